@@ -1,0 +1,126 @@
+#include "Paths.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "Errors.h"
+#include "TextUtils.h"
+
+namespace zvk {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Slashes(std::string_view text) {
+  std::string out(text);
+  std::replace(out.begin(), out.end(), '\\', '/');
+  return out;
+}
+}  // namespace
+
+std::string AsFolder(std::string_view folder) {
+  std::string out = Slashes(folder);
+  if (out.empty() || out.back() != '/') out.push_back('/');
+  return out;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string left = Slashes(folder);
+  std::string right = Slashes(name);
+  if (left.empty()) return right;
+  while (!right.empty() && right.front() == '/') right.erase(right.begin());
+  if (left.back() != '/') left.push_back('/');
+  return left + right;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+void ForceDirectories(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+}
+
+bool DeleteFileIfPresent(const std::string& path) {
+  std::error_code ec;
+  return fs::remove(path, ec);
+}
+
+std::string FindDataFile(std::string_view folder, std::string_view name) {
+  std::string exact = JoinPath(folder, name);
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  std::string dir = AsFolder(folder);
+  fs::directory_iterator it(dir, ec), end;
+  if (ec) return exact;
+  std::vector<std::string> matches;
+  for (; it != end; it.increment(ec)) {
+    if (ec) break;
+    std::string entry = it->path().filename().string();
+    if (SameText(entry, name)) matches.push_back(entry);
+  }
+  if (matches.empty()) return exact;
+  std::sort(matches.begin(), matches.end());  // the same pick whatever order the disk gives
+  return dir + matches.front();
+}
+
+std::vector<std::string> ListFolder(const std::string& folder, std::string_view ext) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec), end;
+  if (ec) return names;
+  for (; it != end; it.increment(ec)) {
+    if (ec) break;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
+    if (!ext.empty()) {
+      std::string suffix = "." + std::string(ext);
+      if (!EndsWithText(name, suffix)) continue;
+    }
+    names.push_back(std::move(name));
+  }
+  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    int c = CompareText(a, b);
+    return c != 0 ? c < 0 : a < b;
+  });
+  return names;
+}
+
+std::string FileNameProblem(std::string_view name) {
+  if (name.empty()) return "An empty name cannot be used as a file name.";
+  if (name == "." || name == "..")
+    return "\"" + std::string(name) + "\" cannot be used as a file name.";
+  for (char c : name) {
+    if (c == '/' || c == '\\')
+      return "\"" + std::string(name) + "\" cannot be used as a file name: it holds '" +
+             std::string(1, c) + "'.";
+    if (static_cast<unsigned char>(c) < 32 || c == 127)
+      return "\"" + std::string(name) + "\" cannot be used as a file name: it holds a control "
+             "character.";
+  }
+  return std::string();
+}
+
+bool IsSafeFileName(std::string_view name) { return FileNameProblem(name).empty(); }
+
+void CheckFileName(std::string_view name) {
+  std::string problem = FileNameProblem(name);
+  if (!problem.empty()) throw EFileError(problem);
+}
+
+std::string ProgramFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return AsFolder(fs::current_path(ec).string());
+  return AsFolder(exe.parent_path().string());
+}
+
+}  // namespace zvk

@@ -1,0 +1,35 @@
+// Whole-file text reading and writing. Files hold Windows-1252 bytes; every line written ends in
+// CR LF; reading splits at CR LF, LF and a lone CR, and a final line end adds no empty line.
+// Saving goes to a temporary file beside the target that is then renamed over it, so a failed
+// save leaves the old file as it was.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SplitStrings.h"
+
+namespace zvk {
+
+// Splits file contents into lines.
+TStrings SplitLines(std::string_view bytes);
+
+// Joins lines, each followed by CR LF.
+std::string JoinLines(const TStrings& lines);
+
+// Reads a whole file; throws EFileError naming the file when it cannot be opened.
+TStrings ReadLines(const std::string& path);
+
+// Reads a whole file's bytes; throws EFileError naming the file when it cannot be opened.
+std::string ReadBytes(const std::string& path);
+
+// Writes the lines atomically, creating missing folders first; throws EFileError naming the file
+// when the save fails (the old file is then unchanged).
+void WriteLines(const std::string& path, const TStrings& lines);
+void WriteBytes(const std::string& path, std::string_view bytes);
+
+// Line index of a list read from a file; throws EListError ("List index out of bounds (%d)").
+const std::string& LineAt(const TStrings& lines, long long index);
+
+}  // namespace zvk

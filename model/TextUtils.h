@@ -1,0 +1,24 @@
+// Small text helpers over Windows-1252 bytes. Letter case is ASCII only, as in the data files'
+// own comparisons.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zvk {
+
+std::string LowerCase(std::string_view text);
+std::string UpperCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);  // equal without regard to case
+int CompareText(std::string_view a, std::string_view b);  // <0, 0, >0 without regard to case
+std::string Trim(std::string_view text);                  // blanks and control characters
+bool StartsWith(std::string_view text, std::string_view prefix);
+bool EndsWithText(std::string_view text, std::string_view suffix);  // without regard to case
+
+// Replaces every occurrence of from by to.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+// A text made fit for one ';' field of a record line: "Unknown" when empty, ',' for ';'.
+std::string RecordField(std::string_view text);
+
+}  // namespace zvk

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer, runs them all with CTest
+# (widget tests on the offscreen platform) and checks the formatting of every source file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${ZVK_TEST_BUILD:-build-test}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVK_SANITIZE=ON \
+  -DZVK_BUILD_BENCH=OFF
+cmake --build "$build" -j "$jobs"
+
+# Qt keeps some allocations for the life of the process; leaks are not what these runs look for.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=offscreen
+
+scripts/check-format.sh
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
