@@ -1,0 +1,18 @@
+# Copies every file under SOURCE into DEST, keeping the folder structure, and skips files that
+# already exist in DEST (the user's own changes to the data root survive a rebuild).
+if(NOT EXISTS "${SOURCE}")
+  return()
+endif()
+file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/*")
+set(copied 0)
+foreach(rel IN LISTS files)
+  if(NOT EXISTS "${DEST}/${rel}")
+    get_filename_component(dir "${DEST}/${rel}" DIRECTORY)
+    file(MAKE_DIRECTORY "${dir}")
+    file(COPY_FILE "${SOURCE}/${rel}" "${DEST}/${rel}")
+    math(EXPR copied "${copied} + 1")
+  endif()
+endforeach()
+if(copied GREATER 0)
+  message(STATUS "Data root: ${copied} new files copied into ${DEST}")
+endif()
