@@ -1,0 +1,77 @@
+// A fighter's (or team's) career: the list of fight results, the history file of one ';' line
+// per fight, and the statistics the grids, profile, moral and commentary read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zvk {
+
+class TFightResult {
+ public:
+  std::string Fighter;          // field 0: whose history this is
+  std::string Opponent;         // field 1
+  std::string Event;            // field 2
+  std::string Organization;     // field 3
+  int Round = 0;                // field 4: round in which the fight ended
+  std::string Time;             // field 5: time in that round, as text
+  std::string Method;           // field 6
+  double FightQuality = 0;      // field 7: the bout's rating
+  double FightHype = 0;         // field 8: the bout's reaction class
+  int FightScore = 0;           // field 16
+  bool TitleBout = false;       // field 9
+  bool ChampionBefore = false;  // field 10
+  bool ChampionAfter = false;   // field 11
+  int Result = 0;               // field 12: 1 win, 0 loss, -1 draw
+  // field 13: 0 knockout, 1 submission, 2 injury, 3 disqualification, 4 decision, 5 draw, 6 no
+  // contest; the simulator also stores its own finish kinds (7 referee stoppage, -1 ...).
+  int ResultType = 0;
+  double RankingPoints = 0;  // field 14
+  std::string ResultDesc;    // field 15
+
+  // Fills the seventeen fields from the line's ';' tokens 0..16 (further tokens are ignored).
+  // Throws EListError when a token is missing and EConvertError when a number does not read;
+  // the fields already read keep their new values.
+  void FromLine(const std::string& line);
+  // The history line. An empty Organization becomes "Unknown" in the record too; every other
+  // empty text is written as "Unknown" and ';' inside a text as ',', so the line reads back.
+  std::string ToLine();
+  std::string ResultLetter() const;                       // "W", "L", "D" or ""
+  std::string OpponentOf(const std::string& name) const;  // the other fighter of the two
+  std::string Description() const;                        // one line for copying and export
+};
+
+class TRecordHistory {
+ public:
+  std::vector<TFightResult> Fights;  // in file order; nothing sorts it
+
+  // Appends the fights of the file, one per line, after those already held; a missing file
+  // changes nothing. Stops at the first line that does not read and raises, keeping the fights
+  // read before it.
+  void LoadFromFile(const std::string& path);
+  // Writes one line per fight in list order, replacing the file (atomic; raises EFileError).
+  void SaveToFile(const std::string& path);
+  void Clear() { Fights.clear(); }
+
+  int Count() const { return static_cast<int>(Fights.size()); }
+  int Wins() const;
+  int Losses() const;
+  int Draws() const;
+  int WinsByKO() const;
+  int WinsBySub() const;
+  int LossesByKO() const;
+  int LossesBySub() const;
+  int TitleFights() const;
+  int TitleDefenses() const;
+  int LongestWinStreak() const;
+  // 0 without fights or after a draw; else the run of equal results at the end, positive for
+  // wins, negative for losses.
+  int CurrentStreak() const;
+  double TotalRankingPoints() const;
+  int TotalFightScore() const;
+  double AverageFightScore() const;                         // 0 without fights
+  int FightsInOrganization(const std::string& name) const;  // exact, case-sensitive
+  std::string RecordText() const;                           // "W - L - D"
+};
+
+}  // namespace zvk
