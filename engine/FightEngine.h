@@ -1,0 +1,194 @@
+// The fight engine: the state of one bout and every operation that plays it. One class, its
+// definitions split into files by concern (FightSetup.cpp, FightClock.cpp, PlayByPlay.cpp,
+// MoveRecords.cpp, Damage.cpp, Initiative.cpp, ActionChoice.cpp, ...). It reaches the outside
+// only through the seams of EngineInterfaces.h, the trace log and the current random source.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EngineInterfaces.h"
+#include "SplitStrings.h"
+
+namespace zvk {
+
+class TApplicationUtils;
+class TBout;
+class TFightCard;
+class TFighter;
+class TJudge;
+class TOrganization;
+class TTraceLog;
+
+class TFightEngine {
+ public:
+  // The view and the clock must outlive the engine; the trace log and the organization store
+  // may be null (a headless run need not trace or save).
+  TFightEngine(std::shared_ptr<TApplicationUtils> appUtils, IFightView& view, IFightClock& clock,
+               TTraceLog* log = nullptr, IOrganizationStore* store = nullptr);
+  ~TFightEngine();
+  TFightEngine(const TFightEngine&) = delete;
+  TFightEngine& operator=(const TFightEngine&) = delete;
+
+  // ---- Engine state (starts zero-filled: 0, false, empty) ----
+
+  // Slot 0 is the bout's first corner, slot 1 the second.
+  std::array<std::shared_ptr<TFighter>, 2> Fighters;
+  // The organization selected in the main window (judges' weights, the elbow rule).
+  std::shared_ptr<TOrganization> Organization;
+  std::shared_ptr<TApplicationUtils> AppUtils;
+  std::shared_ptr<TBout> CurrentBout;
+  std::shared_ptr<TFightCard> CurrentCard;
+  bool CardMode = false;
+  std::shared_ptr<TJudge> Judge;
+  std::vector<std::shared_ptr<TBout>> PlayedBouts;
+  int CrowdFavourite = 0;  // slot, -1 none
+  int RepeatCount = 0;
+  // A counter-attack (or clinch escape) is running, so its failure cannot itself be countered.
+  bool CounterAttacking = false;
+  std::string CurrentMove;  // the move record of the current action
+  int MoveLocation = 0;
+  std::string MoveName;
+  std::string MoveSide;
+  std::string MoveLocationName;
+  bool InClinch = false;
+  int TopFighter = 0;
+  int GroundPosition = 0;  // -1 when the fighters are not both down
+  int RearMountHooks = 0;  // -1 unset, 0..2
+  bool FightFinished = false;
+  bool RoundOver = false;
+  std::string ResultMethod;
+  std::string ResultDetail;
+  // 0 knockout, 1 submission or towel, 2 doctor stoppage, 4 decision, 7 referee stoppage,
+  // -1 after a tournament extra round.
+  int FinishKind = 0;
+  int WinnerSlot = 0;  // -1 draw or none
+  int QuickStrategySlot = 0;
+
+  // The play-by-play (the arena's text control): the engine owns the lines, the view shows them.
+  TStrings PlayByPlay;
+  // Texts of the two preparation labels, set by PrepareFight.
+  std::array<std::string, 2> PreparationText;
+
+  // ---- Seams ----
+  IFightView& View;
+  IFightClock& Timer1;
+  TTraceLog* LogLines;
+  IOrganizationStore* OrganizationStore;
+
+  // ---- Set-up ----
+  void PrepareFight();
+  void PrepareRound();
+  void RecoverBetweenRounds(TFighter& fighter);
+  void RestoreFighter(TFighter& fighter);
+  // "Play": starts or continues the fight.
+  void btPlayClick();
+  std::string GetEventName() const;
+  std::string GetVenueName() const;
+  // By identity: a fighter of the same name that is not in a slot gives -1.
+  int GetFighterIndex(const TFighter& fighter) const;
+  static int GetLoserIndex(int winnerSlot);
+
+  // ---- Clock and tick ----
+  void Timer1Timer();
+  void FightController();
+  int GetExchangeSeconds();
+  void FinishRound();
+  // The speed bar, positions 0..7; other positions are only stored.
+  void tbSimSpeedChange(int position);
+  void cbQUickSimClick(bool checked);
+  // "Stop".
+  void btPauseClick();
+  // Interval of a speed-bar position, 0 for a position outside 0..7.
+  static int SimSpeedInterval(int position);
+  static constexpr int QuickSimInterval = 10;
+  static constexpr int QuickSimOffInterval = 250;
+
+  // ---- Play-by-play ----
+  void DisplayComment(const TFighter& acting, const TFighter& other, const std::string& text);
+  void DisplayCommentWithParams(const TFighter& acting, const TFighter& other,
+                                const TStrings& params, const std::string& text);
+  std::string ReplaceCommentParams(const TFighter& acting, const TFighter& other,
+                                   const TStrings& params, const std::string& text) const;
+  std::string ReplaceCommentMacros(const TFighter& acting, const TFighter& other,
+                                   const std::string& text) const;
+  // A random non-empty line; empty when the list holds no non-empty line.
+  std::string RetrieveComment(const TStrings& list);
+  void WriteText(const std::string& text);
+  void WriteBanner(const std::string& text);
+  static std::string FormatFightTime(int seconds);
+  TStrings GetPBPLines() const;
+
+  // ---- Helpers shared by every concern ----
+  // A trace line (tag, detail) when a trace log is attached.
+  void AddLogEntry(const std::string& tag, const std::string& detail = std::string());
+  // Misc.txt line n, counted from 0; empty past its end.
+  const std::string& MiscLine(int index) const;
+  // A comment-template list by its file name (for example "EndRound.txt"); empty when missing.
+  const TStrings& CommentList(const std::string& fileName) const;
+  // Effective attribute quotients with the divisor guarded: 0 when it is 0 or less.
+  static double SafeQuotient(double numerator, double divisor);
+
+  // ---- Move records, damage, initiative and action choice ----
+  // (Declarations owned by MoveRecords.cpp, Damage.cpp, Initiative.cpp and ActionChoice.cpp.)
+
+  // Move records
+  void SelectMove(const TStrings& list);
+  TStrings SplitCurrentMove() const;
+  std::string GetMoveAttempt();
+  std::string GetMoveSuccess();
+  std::string GetMoveFailure();
+  int GetMoveLocation();
+  int GetMoveCounter1();
+  int GetMoveCounter2();
+  std::string GetMoveFinish();
+  int GetMoveStrikesThrown();
+  int GetMoveStrikesLanded();
+  int GetMoveSubmissionBonus();
+  int GetMoveSuccessPosition();
+  int GetMoveFailurePosition();
+  std::string GetMoveSide(const std::string& line);
+  std::string GetLocationName(int code);
+  std::string GetInjuryComment(const std::string& line) const;
+  std::string GetInjuryName(const std::string& line) const;
+
+  // Damage, stamina and pain
+  int GetAttackLevel(TFighter& attacker, TFighter& defender, double att, double def);
+  void DamageFighter(TFighter& attacker, TFighter& defender, double damage);
+  int ApplyTiredness(const TFighter& fighter, double score) const;
+  int GetPainLevel(const TFighter& fighter) const;
+  void ProcessStaminaLoss(TFighter& fighter, bool isActor);
+  void RecoverFromRocked(TFighter& fighter);
+
+  // Initiative
+  int GetStandUpInitiative(TFighter& fighter0, TFighter& fighter1);
+  int GetGroundInitiative(TFighter& fighter0, TFighter& fighter1);
+  double GetGroundStrikeBonus() const;
+
+  // Action choice
+  int GetFighterAction(TFighter& actor, TFighter& opponent);
+  int GetStandingAction(TFighter& actor, TFighter& opponent);
+  int GetClinchAction(TFighter& actor, TFighter& opponent);
+  int GetGroundAction(TFighter& actor, TFighter& opponent);
+  int GetTopStandingAction(TFighter& actor, TFighter& opponent);
+  int GetBottomAction(TFighter& actor);
+  int GetClinchPunchAction(TFighter& fighter);
+  int GetClinchKneeAction(TFighter& fighter);
+  int GetClinchStrikeStyle(TFighter& fighter);
+  int GetClinchStyle(TFighter& fighter);
+  int GetClinchTakedownStyle(TFighter& fighter);
+  bool IsSubmissionAllowed(TFighter& fighter);
+  int GetSubmissionWeight(TFighter& fighter);
+  bool CheckPunchesExchange(TFighter& actor, TFighter& defender);
+
+  // ---- End of move records, damage, initiative and action choice ----
+
+ private:
+  // Appends one text to the play-by-play: a text holding line breaks becomes several lines.
+  void AppendPBP(const std::string& text);
+  void SetStrategyControlsFromClock();
+};
+
+}  // namespace zvk
