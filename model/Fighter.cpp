@@ -1,0 +1,428 @@
+#include "Fighter.h"
+
+#include <algorithm>
+
+#include "Numbers.h"
+#include "Paths.h"
+#include "RandomSource.h"
+#include "TextFile.h"
+#include "TextUtils.h"
+
+namespace zvk {
+
+namespace {
+
+// The nineteen attribute fields in TAttribute order.
+constexpr double TFighter::*kAttributes[AttributeCount] = {
+    &TFighter::Strength,
+    &TFighter::Agility,
+    &TFighter::Conditioning,
+    &TFighter::KORes,
+    &TFighter::Toughness,
+    &TFighter::Punches,
+    &TFighter::Kicks,
+    &TFighter::ClinchStriking,
+    &TFighter::ClinchGrappling,
+    &TFighter::Takedowns,
+    &TFighter::GnP,
+    &TFighter::Submissions,
+    &TFighter::GroundGame,
+    &TFighter::Aggressiveness,
+    &TFighter::Control,
+    &TFighter::Heart,
+    &TFighter::Dodging,
+    &TFighter::SubDef,
+    &TFighter::TDDef,
+};
+
+bool InRounds(int round) {
+  return round >= 1 && round <= MaxRounds;
+}
+
+// Attributes are meant to be 1..20, so n stays near 30; this only stops a hand-edited file with
+// an absurd Control or Heart from spinning through billions of draws.
+constexpr int kMaxPreparationDraws = 1000;
+
+}  // namespace
+
+void TFighter::Init() {
+  Strategy = TStrategy();
+  Statistic = TStatistic();
+  Team = TTeam();
+  History.Clear();
+  CareerStatus = 2;
+  Modifiers.fill(0);
+}
+
+double& TFighter::Attribute(TAttribute index) {
+  return this->*kAttributes[index];
+}
+
+double TFighter::Attribute(TAttribute index) const {
+  return this->*kAttributes[index];
+}
+
+double TFighter::Effective(TAttribute index) const {
+  return this->*kAttributes[index] + Modifiers[index];
+}
+
+double TFighter::AttackRating() {
+  // On the base attributes: moral and injuries do not move the attack rating.
+  const double p = GetPreparation();
+  return p * (Agility / 4 + AttackBonus + Aggressiveness / 5 - FoulPenalty) / 100;
+}
+
+double TFighter::DefenseRating() {
+  const double p = GetPreparation();
+  double rating = p *
+                  (EffectiveAgility() / 4 + DefenseBonus + EffectiveControl() / 5 -
+                   EffectiveAggressiveness() / 6 - FoulPenalty) /
+                  100;
+  if (Rocked) rating -= 7;
+  return rating;
+}
+
+double TFighter::DamageRating() {
+  const double p = GetPreparation();
+  const double rating =
+      p *
+      (EffectiveStrength() / 2 + DamageBonus + RoundHalfEven(EffectiveAggressiveness() / 8) -
+       FoulPenalty + StyleDamageBonus) /
+      100;
+  return std::clamp(rating, 1.0, 100.0);
+}
+
+double TFighter::InitiativeRating() {
+  const double p = GetPreparation();
+  return p *
+         (EffectiveAgility() / 4 + InitiativeBonus + EffectiveAggressiveness() / 6 +
+          InitiativeStreak - FoulPenalty) /
+         100;
+}
+
+double TFighter::FitnessPercent() const {
+  return Strength + Toughness + Agility + KORes + Conditioning;
+}
+
+double TFighter::StrikingPercent() const {
+  return Punches + Kicks + ClinchStriking + ClinchGrappling + Takedowns;
+}
+
+double TFighter::GroundPercent() const {
+  return (GroundGame + Submissions + GnP) * 100 / 60;
+}
+
+double TFighter::MentalPercent() const {
+  return (Aggressiveness + Control + Heart) * 100 / 60;
+}
+
+double TFighter::DefensePercent() const {
+  return (Dodging + TDDef + SubDef) * 100 / 60;
+}
+
+double TFighter::OverallPercent() const {
+  return (FitnessPercent() + DefensePercent() + GroundPercent() + MentalPercent() +
+          StrikingPercent()) /
+         5;
+}
+
+double TFighter::ClinchAverage() const {
+  return (ClinchStriking + ClinchGrappling) / 2;
+}
+
+double TFighter::RankingPoints() const {
+  double sum = 0;
+  for (auto attribute : kAttributes)
+    sum += this->*attribute;
+  return sum + History.TotalRankingPoints();
+}
+
+int TFighter::CurrentStreak() const {
+  return History.CurrentStreak();
+}
+
+bool TFighter::StrategyComplete() const {
+  return Strategy.StandingComplete() && Strategy.ClinchComplete() && Strategy.GroundComplete();
+}
+
+int TFighter::FightScore() const {
+  int sum = 0;
+  for (int round = 1; round <= MaxRounds; ++round)
+    sum += RoundScore(round);
+  return sum + Statistic.FancyBonus;
+}
+
+int TFighter::RoundScore(int round) const {
+  if (!InRounds(round)) return 0;
+  return StrikingScore[round] + GroundScore[round] + AggressivenessScore[round] +
+         TechniqueScore[round];
+}
+
+double TFighter::GetPreparation() {
+  if (Preparation == 0) ComputePreparation();
+  return Preparation;
+}
+
+double TFighter::ComputePreparation() {
+  int base = 0;
+  int step = 0;  // an unknown status draws Random(0), which is always 0 but still a draw
+  switch (CareerStatus) {
+    case 0:
+    case 4:
+      base = 50;
+      step = 5;
+      break;
+    case 1:
+    case 3:
+      base = 60;
+      step = 5;
+      break;
+    case 2:
+      base = 65;
+      step = 5;
+      break;
+    default:
+      break;
+  }
+  const int n = RoundHalfEven(Control / 2 + Heart);
+  double result = base;
+  if (n >= 0) {
+    const int draws = n >= kMaxPreparationDraws ? kMaxPreparationDraws : n + 1;
+    for (int i = 0; i < draws; ++i)
+      result += Random(step);
+  }
+  if (result > 100) result = 100;
+  Preparation = result;
+  return Preparation;
+}
+
+void TFighter::ComputePools() {
+  const double p = GetPreparation();
+  Health = p * Toughness * 5 / 100;
+  Stamina = p * Conditioning * 5 / 100;
+}
+
+void TFighter::AddHealth(double x) {
+  Health += x;
+  if (Health > Toughness * 5) Health = Toughness * 5;
+}
+
+void TFighter::AddStamina(double x) {
+  Stamina += x;
+  if (Stamina > Conditioning * 5) Stamina = Conditioning * 5;
+}
+
+int TFighter::AddRoundScore(int round, bool striking, double x) {
+  return AddRoundScoreInt(round, RoundHalfEven(x), striking);
+}
+
+int TFighter::AddRoundScoreInt(int round, int value, bool striking) {
+  if (!InRounds(round)) return 0;
+  int& entry = striking ? StrikingScore[round] : GroundScore[round];
+  entry += value;
+  return entry;
+}
+
+void TFighter::ResetRound(int round) {
+  if (!InRounds(round)) return;
+  StrikingScore[round] = 0;
+  GroundScore[round] = 0;
+  AggressivenessScore[round] = 0;
+  TechniqueScore[round] = 0;
+}
+
+void TFighter::ResetRoundScores() {
+  for (int round = 1; round <= MaxRounds; ++round)
+    ResetRound(round);
+}
+
+int TFighter::AddPointDeduction(int round, int points) {
+  if (!InRounds(round)) return 0;
+  PointDeductions[round] += points;
+  return PointDeductions[round];
+}
+
+int TFighter::GetPointDeduction(int round) const {
+  return InRounds(round) ? PointDeductions[round] : 0;
+}
+
+bool TFighter::FoulCheck() const {
+  int p = 0;
+  if (Health < 20)
+    p += 2;
+  else if (Health < 50)
+    p += 1;
+  if (Stamina < 20)
+    p += 2;
+  else if (Stamina < 50)
+    p += 1;
+  p += RoundHalfEven(Aggressiveness / 7);
+  const long long points = static_cast<long long>(p) * DirtyFighting;
+  // Always drawn, even when the points settle it, so every exchange takes the same dice.
+  const int r = Random(120);
+  return points >= r;
+}
+
+void TFighter::AddInjuryText(const std::string& text) {
+  for (const std::string& held : InjuryTexts)
+    if (SameText(held, text)) return;
+  InjuryTexts.push_back(text);
+}
+
+std::string TFighter::HistoryPath(const std::string& recordsFolder) const {
+  return JoinPath(recordsFolder, Name + ".txt");
+}
+
+void TFighter::LoadHistory(const std::string& recordsFolder) {
+  // A name such as "../x" must not reach outside the records folder.
+  if (!IsSafeFileName(Name)) return;
+  History.LoadFromFile(HistoryPath(recordsFolder));
+}
+
+void TFighter::SaveHistory(const std::string& folder) {
+  CheckFileName(Name);
+  History.SaveToFile(HistoryPath(folder));
+}
+
+void TFighter::LoadFromFile(const std::string& path, const std::string& recordsFolder) {
+  if (!FileExists(path)) return;
+  FileName = path;
+  const TStrings lines = ReadLines(path);
+  const auto line = [&lines](int index) -> const std::string& { return LineAt(lines, index); };
+  const auto readInt = [&](int index) { return StrToInt(line(index)); };
+  const auto readReal = [&](int index) { return StrToFloat(line(index)); };
+  const auto readBool = [&](int index) { return StrToBool(line(index)); };
+
+  // Field by field in line order, so a broken line leaves the lines before it read.
+  HeaderNumber = readInt(0);
+  Name = line(1);
+  Nickname = line(2);
+  HeightFeet = readInt(3);
+  HeightInches = readInt(4);
+  Weight = readReal(5);
+  Country = line(6);
+  BirthYear = readInt(7);
+  SherdogId = readInt(8);
+  Strength = readReal(9);
+  Agility = readReal(10);
+  Conditioning = readReal(11);
+  KORes = readReal(12);
+  Toughness = readReal(13);
+  Punches = readReal(14);
+  Kicks = readReal(15);
+  ClinchStriking = readReal(16);
+  Takedowns = readReal(17);
+  GnP = readReal(18);
+  Submissions = readReal(19);
+  GroundGame = readReal(20);
+  Aggressiveness = readReal(21);
+  Control = readReal(22);
+  Heart = readReal(23);
+  Dodging = readReal(24);
+  SubDef = readReal(25);
+  TDDef = readReal(26);
+  Strategy.Punching = readInt(27);
+  Strategy.Kicking = readInt(28);
+  Strategy.Takedowns = readInt(29);
+  Strategy.Clinching = readInt(30);
+  Strategy.CPunching = readInt(31);
+  Strategy.CKnees = readInt(32);
+  Strategy.CTakedowns = readInt(33);
+  Strategy.AvoidClinch = readInt(34);
+  // The file's ground lines run GnP, Sub, Positioning, StandUp, LnP.
+  Strategy.GnP = readInt(35);
+  Strategy.Sub = readInt(36);
+  Strategy.Positioning = readInt(37);
+  Strategy.StandUp = readInt(38);
+  Strategy.LnP = readInt(39);
+  FancyPunches = readInt(40);
+  FancyKicks = readInt(41);
+  FancySubs = readInt(42);
+  DirtyFighting = readInt(43);
+  UsesElbows = readBool(44);
+  UsesStomps = readBool(45);
+  UsesSoccerKicks = readBool(46);
+  UsesKnees = readBool(47);
+  FightingStyle = readInt(48);
+  Tactical = readInt(49);
+  WearsGi = readBool(50);
+  // Line 53 first: a file too short for it fails before the team and class are taken.
+  PullsGuard = readBool(53);
+  TeamName = line(51);
+  WeightClass = readInt(52);
+
+  const size_t count = lines.size();
+  if (count > 54) Retired = readBool(54);
+  if (count > 55)
+    ClinchGrappling = readReal(55);
+  else
+    ClinchGrappling = ClinchStriking;  // older files had one clinch attribute
+  if (count > 62) {
+    ThaiClinch = readBool(56);
+    DirtyBoxing = readBool(57);
+    JudoTD = readBool(58);
+    WrestlingTD = readBool(59);
+    EasySubs = readBool(60);
+    TechSubs = readBool(61);
+    CareerStatus = readInt(62);
+  }
+
+  // The file's history replaces the one held: appending would double it on every reload, and
+  // the editor would then write the doubled list back.
+  History.Clear();
+  LoadHistory(recordsFolder);
+  ComputePreparation();
+  ComputePools();
+  InjuryTexts.clear();
+  DownTurns = 0;
+  CutLevel = 0;
+}
+
+TStrings TFighter::ToLines() const {
+  const auto attribute = [](double value) { return FormatFloat("0.##", value); };
+  TStrings lines;
+  lines.reserve(63);
+  lines.push_back(IntToStr(HeaderNumber));
+  lines.push_back(Name);
+  lines.push_back(Nickname);
+  lines.push_back(IntToStr(HeightFeet));
+  lines.push_back(IntToStr(HeightInches));
+  lines.push_back(FormatFloat("0.#", Weight));
+  lines.push_back(Country);
+  lines.push_back(IntToStr(BirthYear));
+  lines.push_back(IntToStr(SherdogId));
+  for (double value : {Strength, Agility, Conditioning, KORes, Toughness, Punches, Kicks,
+                       ClinchStriking, Takedowns, GnP, Submissions, GroundGame, Aggressiveness,
+                       Control, Heart, Dodging, SubDef, TDDef})
+    lines.push_back(attribute(value));
+  for (int value : {Strategy.Punching, Strategy.Kicking, Strategy.Takedowns, Strategy.Clinching,
+                    Strategy.CPunching, Strategy.CKnees, Strategy.CTakedowns, Strategy.AvoidClinch,
+                    Strategy.GnP, Strategy.Sub, Strategy.Positioning, Strategy.StandUp,
+                    Strategy.LnP, FancyPunches, FancyKicks, FancySubs, DirtyFighting})
+    lines.push_back(IntToStr(value));
+  for (bool value : {UsesElbows, UsesStomps, UsesSoccerKicks, UsesKnees})
+    lines.push_back(BoolToStr(value));
+  lines.push_back(IntToStr(FightingStyle));
+  lines.push_back(IntToStr(Tactical));
+  lines.push_back(BoolToStr(WearsGi));
+  lines.push_back(TeamName);
+  lines.push_back(IntToStr(WeightClass));
+  lines.push_back(BoolToStr(PullsGuard));
+  lines.push_back(BoolToStr(Retired));
+  lines.push_back(attribute(ClinchGrappling));
+  for (bool value : {ThaiClinch, DirtyBoxing, JudoTD, WrestlingTD, EasySubs, TechSubs})
+    lines.push_back(BoolToStr(value));
+  lines.push_back(IntToStr(CareerStatus));
+  return lines;
+}
+
+std::string TFighter::FilePath(const std::string& folder) const {
+  return JoinPath(folder, Name + ".txt");
+}
+
+void TFighter::SaveToFolder(const std::string& folder) const {
+  CheckFileName(Name);
+  WriteLines(FilePath(folder), ToLines());
+}
+
+}  // namespace zvk
