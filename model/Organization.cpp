@@ -1,0 +1,336 @@
+#include "Organization.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Errors.h"
+#include "Numbers.h"
+#include "Paths.h"
+#include "RandomSource.h"
+#include "TextFile.h"
+#include "TextUtils.h"
+
+namespace zvk {
+
+namespace {
+
+const char* const kRosterSuffixes[kWeightClassCount] = {"BW", "FW",  "LW", "WW",
+                                                        "MW", "LHW", "HW", "SHW"};
+constexpr int kOrganizationFileLines = 39;
+constexpr int kHypeLine = 21;
+constexpr size_t kChampionsLines = 9;
+
+const char* const kFightersFolder = "Fighters";
+const char* const kRefListFolder = "RefList";
+const char* const kChampionsFolder = "Champions";
+const char* const kRecordsFolder = "Records";
+
+// The organization file's lines are read in order, so a failure leaves the earlier fields set.
+class TLineReader {
+ public:
+  explicit TLineReader(const TStrings& lines) : lines_(lines) {}
+  const std::string& Text(int index) const { return LineAt(lines_, index); }
+  int Int(int index) const { return StrToInt(Text(index)); }
+  bool Bool(int index) const { return StrToBool(Text(index)); }
+
+ private:
+  const TStrings& lines_;
+};
+
+std::string SubFolder(const std::string& folder, const char* name) {
+  return AsFolder(JoinPath(folder, name));
+}
+
+// The region texts share one walk over regions 1..6: the first region that beats the running
+// value strictly is kept, so the first of equal regions wins.
+std::string RegionText(const TRegionValues& hype, double start, bool best) {
+  static const char* const kNames[] = {"",       "North America (", "South America (", "Europe (",
+                                       "Asia (", "Japan (",         "Australia ("};
+  double value = start;
+  int chosen = 0;
+  for (int r = 1; r <= 6; ++r) {
+    if (best ? hype[r] > value : hype[r] < value) {
+      value = hype[r];
+      chosen = r;
+    }
+  }
+  std::string name = chosen == 0 ? "Various places (" : kNames[chosen];
+  return name + FormatFloat("0.00", value) + "%)";
+}
+
+void CheckSaveName(const std::string& name, const char* what) {
+  std::string problem = FileNameProblem(name);
+  if (!problem.empty())
+    throw EFileError("The organization cannot be saved: its " + std::string(what) +
+                     " is not a valid file name. " + problem);
+}
+
+}  // namespace
+
+TOrganization::TOrganization() : Records(rsRecordCount) {
+  for (int r = 1; r <= 6; ++r)
+    RegionHype[r] = 50.0;
+}
+
+std::string TOrganization::OrganizationFileName(const std::string& base) {
+  return base + ".txt";
+}
+
+std::string TOrganization::RosterFileName(const std::string& base, int weightClass) {
+  if (weightClass < 0 || weightClass >= kWeightClassCount) throw EListError(weightClass);
+  return base + " " + kRosterSuffixes[weightClass] + ".txt";
+}
+
+std::string TOrganization::RefereeListFileName(const std::string& base) {
+  return base + " Ref.txt";
+}
+
+std::string TOrganization::ChampionsFileName(const std::string& base) {
+  return base + " Champions.txt";
+}
+
+std::string TOrganization::KBChampionsFileName(const std::string& base) {
+  return base + " KBChampions.txt";
+}
+
+std::string TOrganization::RecordsFileName(const std::string& acronym) {
+  return "Records " + acronym + ".txt";
+}
+
+TStrings TOrganization::NewChampionsList() {
+  return TStrings(kChampionsLines);
+}
+
+TStrings TOrganization::ToLines() const {
+  TStrings lines;
+  lines.reserve(kOrganizationFileLines);
+  auto text = [&](const std::string& s) { lines.push_back(s); };
+  auto boolean = [&](bool b) { lines.push_back(BoolToStr(b)); };
+  auto integer = [&](int i) { lines.push_back(IntToStr(i)); };
+  text(Name);                         // 0
+  text(Acronym);                      // 1
+  boolean(Ring);                      // 2
+  boolean(KneesAllowed);              // 3
+  boolean(ElbowsAllowed);             // 4
+  boolean(StompsAllowed);             // 5
+  boolean(SoccerKicksAllowed);        // 6
+  boolean(GiAllowed);                 // 7
+  integer(MinsFirstRound);            // 8
+  integer(MinsRounds);                // 9
+  integer(Rounds);                    // 10
+  boolean(NoTimeLimits);              // 11
+  integer(ExtraRounds);               // 12
+  integer(JudgingSystem);             // 13
+  integer(StrikingImportance);        // 14
+  integer(GroundImportance);          // 15
+  integer(TechniqueImportance);       // 16
+  integer(AggressivenessImportance);  // 17
+  boolean(YellowCards);               // 18
+  boolean(CrowdBoo);                  // 19
+  boolean(DoctorsCheckCuts);          // 20
+  std::string hype;                   // 21
+  for (int r = kFirstRegion; r <= kLastRegion; ++r)
+    hype += FormatFloat("0.00", RegionHype[r]) + ";";
+  text(hype);
+  boolean(PromotesMMA);         // 22
+  boolean(PromotesKickboxing);  // 23
+  for (bool flag : ReservedFlags)
+    boolean(flag);              // 24..26
+  boolean(KBElbowsAllowed);     // 27
+  boolean(KBKneesAllowed);      // 28
+  boolean(KBTakedownsAllowed);  // 29
+  integer(KBMinsRound1);        // 30
+  integer(KBMinsNextRounds);    // 31
+  integer(KBRounds);            // 32
+  boolean(KBNoTimeLimits);      // 33
+  integer(KBTitleBoutRounds);   // 34
+  text(Headquarters);           // 35
+  text(Chairman);               // 36
+  text(President);              // 37
+  integer(Budget);              // 38
+  return lines;
+}
+
+void TOrganization::Load(const std::string& folder, const std::string& base) {
+  const TStrings lines = ReadLines(FindDataFile(folder, OrganizationFileName(base)));
+  TLineReader in(lines);
+  Name = in.Text(0);
+  Acronym = in.Text(1);
+  Ring = in.Bool(2);
+  KneesAllowed = in.Bool(3);
+  ElbowsAllowed = in.Bool(4);
+  StompsAllowed = in.Bool(5);
+  SoccerKicksAllowed = in.Bool(6);
+  GiAllowed = in.Bool(7);
+  MinsFirstRound = in.Int(8);
+  MinsRounds = in.Int(9);
+  Rounds = in.Int(10);
+  NoTimeLimits = in.Bool(11);
+  ExtraRounds = in.Int(12);
+  JudgingSystem = in.Int(13);
+  StrikingImportance = in.Int(14);
+  GroundImportance = in.Int(15);
+  TechniqueImportance = in.Int(16);
+  AggressivenessImportance = in.Int(17);
+  YellowCards = in.Bool(18);
+  CrowdBoo = in.Bool(19);
+  DoctorsCheckCuts = in.Bool(20);
+  TStrings hype;
+  SplitString(in.Text(kHypeLine), ';', hype);
+  for (int r = kFirstRegion; r <= kLastRegion; ++r)
+    RegionHype[r] = StrToFloat(LineAt(hype, r - kFirstRegion));
+  PromotesMMA = in.Bool(22);
+  PromotesKickboxing = in.Bool(23);
+  for (int k = 0; k < 3; ++k)
+    ReservedFlags[k] = in.Bool(24 + k);
+  KBElbowsAllowed = in.Bool(27);
+  KBKneesAllowed = in.Bool(28);
+  KBTakedownsAllowed = in.Bool(29);
+  KBMinsRound1 = in.Int(30);
+  KBMinsNextRounds = in.Int(31);
+  KBRounds = in.Int(32);
+  KBNoTimeLimits = in.Bool(33);
+  KBTitleBoutRounds = in.Int(34);
+  Headquarters = in.Text(35);
+  Chairman = in.Text(36);
+  President = in.Text(37);
+  Budget = in.Int(38);
+
+  const std::string fighters = SubFolder(folder, kFightersFolder);
+  for (int k = 0; k < kWeightClassCount; ++k)
+    Rosters[k] = ReadLines(FindDataFile(fighters, RosterFileName(base, k)));
+  Referees = ReadLines(FindDataFile(SubFolder(folder, kRefListFolder), RefereeListFileName(base)));
+  const std::string champions = SubFolder(folder, kChampionsFolder);
+  Champions = ReadLines(FindDataFile(champions, ChampionsFileName(base)));
+  KBChampions = ReadLines(FindDataFile(champions, KBChampionsFileName(base)));
+
+  LoadRecords(SubFolder(folder, kRecordsFolder));
+}
+
+void TOrganization::Save(const std::string& folder, const std::string& base) {
+  CheckSaveName(base, "short name");
+  CheckSaveName(Acronym, "acronym");
+
+  // A short list would leave the later weight classes without a line; pad it with vacant titles
+  // and keep the champions it names.
+  for (TStrings* list : {&Champions, &KBChampions})
+    if (list->size() < kChampionsLines - 1) list->resize(kChampionsLines);
+
+  WriteLines(JoinPath(folder, OrganizationFileName(base)), ToLines());
+  const std::string fighters = SubFolder(folder, kFightersFolder);
+  for (int k = 0; k < kWeightClassCount; ++k)
+    WriteLines(JoinPath(fighters, RosterFileName(base, k)), Rosters[k]);
+  WriteLines(JoinPath(SubFolder(folder, kRefListFolder), RefereeListFileName(base)), Referees);
+  const std::string champions = SubFolder(folder, kChampionsFolder);
+  WriteLines(JoinPath(champions, ChampionsFileName(base)), Champions);
+  WriteLines(JoinPath(champions, KBChampionsFileName(base)), KBChampions);
+  SaveRecords(SubFolder(folder, kRecordsFolder));
+}
+
+void TOrganization::LoadRecords(const std::string& recordsFolder) {
+  const std::string path = FindDataFile(recordsFolder, RecordsFileName(Acronym));
+  if (!FileExists(path)) return;
+  const TStrings lines = ReadLines(path);
+  std::vector<TOrganizationRecord> records;
+  records.reserve(std::max<size_t>(lines.size(), rsRecordCount));
+  for (const std::string& line : lines)
+    records.push_back(ParseRecord(line));
+  // The engine and the views address the six slots directly.
+  if (records.size() < rsRecordCount) records.resize(rsRecordCount);
+  Records = std::move(records);
+}
+
+void TOrganization::SaveRecords(const std::string& recordsFolder) const {
+  CheckSaveName(Acronym, "acronym");
+  TStrings lines;
+  lines.reserve(Records.size());
+  for (const TOrganizationRecord& record : Records)
+    lines.push_back(RecordToLine(record));
+  WriteLines(JoinPath(recordsFolder, RecordsFileName(Acronym)), lines);
+}
+
+TOrganizationRecord TOrganization::ParseRecord(const std::string& line) {
+  TStrings items;
+  SplitString(line, ';', items);
+  TOrganizationRecord record;
+  record.Holder = LineAt(items, 0);
+  record.Opponent = LineAt(items, 1);
+  record.Event = LineAt(items, 2);
+  record.Venue = LineAt(items, 3);
+  record.Value = StrToFloat(LineAt(items, 4));
+  record.Time = StrToInt(LineAt(items, 5));
+  return record;
+}
+
+std::string TOrganization::RecordToLine(const TOrganizationRecord& record) {
+  return RecordField(record.Holder) + ";" + RecordField(record.Opponent) + ";" +
+         RecordField(record.Event) + ";" + RecordField(record.Venue) + ";" +
+         FormatFloat("0.00", record.Value) + ";" + IntToStr(record.Time);
+}
+
+std::string TOrganization::ChampionOf(int weightClass) const {
+  const std::string& name = LineAt(Champions, weightClass);
+  return name.empty() ? "Vacant" : name;
+}
+
+bool TOrganization::IsChampion(const std::string& fighterName) const {
+  // A vacant title is an empty line, and nobody is champion of it.
+  if (fighterName.empty()) return false;
+  return std::find(Champions.begin(), Champions.end(), fighterName) != Champions.end();
+}
+
+int TOrganization::FighterCount() const {
+  size_t count = 0;
+  for (const TStrings& roster : Rosters)
+    count += roster.size();
+  return static_cast<int>(count);
+}
+
+std::string TOrganization::RandomReferee() const {
+  if (Referees.empty()) return "Unknown Ref";
+  return Referees[Random(static_cast<int>(Referees.size()))];
+}
+
+double TOrganization::Hype() const {
+  double sum = 0.0;
+  for (int r = kFirstRegion; r <= kLastRegion; ++r)
+    sum += RegionHype[r];
+  return sum / 10.0;
+}
+
+std::string TOrganization::BestRegionText() const {
+  return RegionText(RegionHype, -1.0, true);
+}
+
+std::string TOrganization::WorstRegionText() const {
+  return RegionText(RegionHype, 9999.0, false);
+}
+
+double TOrganization::RegionHypeChange(int region, int eventRegion, double x, bool freeBroadcast,
+                                       bool onPPV) const {
+  if (!IsRegion(region) || !IsRegion(eventRegion)) return 0.0;
+  const double he = RegionHype[eventRegion];
+  // The loss branch divides by the event region's hype; a region at 0 has nothing to lose by.
+  if (he == 0.0) return 0.0;
+  double change = 0.0;
+  if (region == eventRegion) {
+    change = he / 150.0 * x + 0.1;
+  } else {
+    const int c = RoundHalfEven(RegionHype[region] / 10.0);
+    int d = c;
+    if (freeBroadcast)
+      d = 2 * c;
+    else if (onPPV)
+      d = RoundHalfEven(c * 1.25);
+    if (Random(100) < d) {
+      change = he / 200.0 * x;
+    } else if (Random(100) < 2 * d) {
+      change = -(100.0 / he) * (x - 1.0);
+      if (change > 0.0) change = 0.0;
+    }
+  }
+  if (std::isnan(change)) return 0.0;  // an event value that was not finite
+  return std::clamp(change, -2.5, 3.5);
+}
+
+}  // namespace zvk

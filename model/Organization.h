@@ -1,0 +1,130 @@
+// A fighting organization: names and people, the rules of its two rule sets, judging weights,
+// hype per region, rosters, champions, referees and its six records, stored as a set of text files
+// under the organizations folder (the 39-line organization file, eight rosters, a referee list,
+// two champions lists and a records file).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OrganizationRecord.h"
+#include "SplitStrings.h"
+
+namespace zvk {
+
+// Regions are numbered 1..10 (1 North America, 2 South America, 3 Europe, 4 Asia, 5 Japan,
+// 6 Australia, 7..10 unnamed). Arrays of per-region values are indexed by that number, so slot 0
+// is never used and stays 0.
+constexpr int kFirstRegion = 1;
+constexpr int kLastRegion = 10;
+using TRegionValues = std::array<double, kLastRegion + 1>;
+inline bool IsRegion(int region) {
+  return region >= kFirstRegion && region <= kLastRegion;
+}
+
+constexpr int kWeightClassCount = 8;  // BW, FW, LW, WW, MW, LHW, HW, SHW
+
+// Slots of TOrganization::Records, on which the engine's record checks and the views rely.
+enum TOrganizationRecordSlot {
+  rsBestFight = 0,
+  rsWorstFight = 1,
+  rsFastestKO = 2,
+  rsFastestSubmission = 3,
+  rsMostDamageFight = 4,
+  rsMostDamageHit = 5,
+  rsRecordCount = 6
+};
+
+class TOrganization {
+ public:
+  TOrganization();
+
+  std::string Name;
+  std::string Acronym;  // base name of the saved file set and key of the records file
+  TRegionValues RegionHype{};
+  std::string Headquarters;
+  std::string Chairman;
+  std::string President;
+  int Budget = 0;  // 0 Poor .. 4 Rich
+  bool PromotesMMA = true;
+  bool PromotesKickboxing = false;
+  std::array<bool, 3> ReservedFlags{};  // carried through the file unchanged
+  bool Ring = false;
+  bool KneesAllowed = false;
+  bool ElbowsAllowed = false;
+  bool StompsAllowed = false;
+  bool SoccerKicksAllowed = false;
+  bool GiAllowed = false;
+  int MinsFirstRound = 5;
+  int MinsRounds = 5;
+  int Rounds = 3;
+  bool NoTimeLimits = false;
+  int ExtraRounds = 0;
+  int JudgingSystem = 0;  // 0 whole fight, 1 round by round
+  int GroundImportance = 5;
+  int StrikingImportance = 5;
+  int AggressivenessImportance = 5;
+  int TechniqueImportance = 5;
+  bool YellowCards = false;
+  int KBMinsRound1 = 3;
+  int KBMinsNextRounds = 3;
+  int KBRounds = 3;
+  bool KBNoTimeLimits = false;
+  int KBTitleBoutRounds = 0;
+  bool KBElbowsAllowed = false;
+  bool KBKneesAllowed = false;
+  bool KBTakedownsAllowed = false;
+  std::array<TStrings, kWeightClassCount> Rosters;
+  TStrings Champions;    // line i: champion of weight class i, empty when vacant
+  TStrings KBChampions;  // the same for kickboxing
+  bool CrowdBoo = false;
+  bool DoctorsCheckCuts = true;
+  TStrings Referees;  // stems of referee files in the referees folder
+  std::vector<TOrganizationRecord> Records;
+
+  // The file set. Load reads the set named base from folder and throws (EFileError, EListError,
+  // EConvertError) on the first failure, leaving the fields read so far; the caller decides.
+  // Save writes the set under base, each file atomically, creating the subfolders; a base or
+  // acronym that cannot be a file name is refused with EFileError before anything is written.
+  void Load(const std::string& folder, const std::string& base);
+  void Save(const std::string& folder, const std::string& base);
+  // The records file alone ("Records " + Acronym + ".txt" in recordsFolder). A missing file keeps
+  // the records held before; a file of fewer than six lines gets default records for the rest.
+  void LoadRecords(const std::string& recordsFolder);
+  void SaveRecords(const std::string& recordsFolder) const;
+  static TOrganizationRecord ParseRecord(const std::string& line);
+  static std::string RecordToLine(const TOrganizationRecord& record);
+  static TStrings NewChampionsList();  // nine vacant lines
+
+  // The file names of the set, for the programs that show or delete them.
+  static std::string OrganizationFileName(const std::string& base);  // base + ".txt"
+  static std::string RosterFileName(const std::string& base, int weightClass);
+  static std::string RefereeListFileName(const std::string& base);
+  static std::string ChampionsFileName(const std::string& base);
+  static std::string KBChampionsFileName(const std::string& base);
+  static std::string RecordsFileName(const std::string& acronym);
+
+  // Queries.
+  std::string ChampionOf(int weightClass) const;  // "Vacant" for an empty line
+  bool IsChampion(const std::string& fighterName) const;
+  int FighterCount() const;
+  // A referee name drawn over the whole list, or "Unknown Ref" (no draw) when the list is empty;
+  // the callers then find no such referee file and fall back to "The Referee".
+  std::string RandomReferee() const;
+  double Hype() const;
+  std::string BestRegionText() const;
+  std::string WorstRegionText() const;
+  // The change of RegionHype[region] after an event in eventRegion with event value x, in
+  // -2.5..3.5. Regions outside 1..10 and an event region of hype 0 give 0 without a draw.
+  double RegionHypeChange(int region, int eventRegion, double x, bool freeBroadcast,
+                          bool onPPV) const;
+
+  // The 39 lines of the organization file.
+  TStrings ToLines() const;
+};
+
+using POrganization = std::shared_ptr<TOrganization>;
+
+}  // namespace zvk
