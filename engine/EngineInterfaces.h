@@ -50,7 +50,8 @@ class IFightView {
   virtual void BoutFinished() = 0;
   virtual void CardFinished() = 0;
   virtual void ShowArenaPage() = 0;
-  // The memory-management preference: give unused memory back to the system before a fight.
+  // Gives unused memory back to the system before a fight (asked only with the
+  // memory-management preference on).
   virtual void TrimWorkingSet() = 0;
 };
 

@@ -14,3 +14,11 @@ TFightEngine::TFightEngine(std::shared_ptr<TApplicationUtils> appUtils, IFightVi
 TFightEngine::~TFightEngine() = default;
 
 }  // namespace zvk
+
+namespace zvk {
+
+double TFightEngine::SafeQuotient(double numerator, double divisor) {
+  return divisor > 0 ? numerator / divisor : 0.0;
+}
+
+}  // namespace zvk

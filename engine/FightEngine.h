@@ -71,6 +71,10 @@ class TFightEngine {
   TStrings PlayByPlay;
   // Texts of the two preparation labels, set by PrepareFight.
   std::array<std::string, 2> PreparationText;
+  // Set by card play for a slot whose fighter carries his condition (health, stamina, cut,
+  // injuries) from an earlier bout of the card; PrepareFight keeps that condition and clears the
+  // flags.
+  std::array<bool, 2> KeepsCondition{};
 
   // ---- Seams ----
   IFightView& View;
@@ -118,6 +122,8 @@ class TFightEngine {
   std::string RetrieveComment(const TStrings& list);
   void WriteText(const std::string& text);
   void WriteBanner(const std::string& text);
+  // Empties the play-by-play (a fight is prepared or repeated).
+  void ClearPBP();
   static std::string FormatFightTime(int seconds);
   TStrings GetPBPLines() const;
 
@@ -126,8 +132,8 @@ class TFightEngine {
   void AddLogEntry(const std::string& tag, const std::string& detail = std::string());
   // Misc.txt line n, counted from 0; empty past its end.
   const std::string& MiscLine(int index) const;
-  // A comment-template list by its file name (for example "EndRound.txt"); empty when missing.
-  const TStrings& CommentList(const std::string& fileName) const;
+  // Redraws of a random line before the first usable one is taken instead.
+  static constexpr int kMaxRedraws = 10000;
   // Effective attribute quotients with the divisor guarded: 0 when it is 0 or less.
   static double SafeQuotient(double numerator, double divisor);
 
@@ -183,12 +189,38 @@ class TFightEngine {
   int GetSubmissionWeight(TFighter& fighter);
   bool CheckPunchesExchange(TFighter& actor, TFighter& defender);
 
+ private:
+  // The fields of CurrentMove, split once per move: every action reads several fields, and
+  // splitting the line again for each would cost more than the rest of the exchange.
+  const TStrings& CurrentMoveFields();
+  std::string MoveTextField(size_t index);
+  int MoveIntField(size_t index, const char* accessor);
+  std::string splitMoveLine_;
+  TStrings splitMoveFields_;
+  bool splitMoveValid_ = false;
+
+  // Initiative contest scores of one fighter (all his draws in order).
+  double StandUpInitiativeScore(TFighter& fighter);
+  double GroundInitiativeScore(TFighter& fighter);
+  int DecideInitiative(const char* tag, TFighter& fighter0, double score0, TFighter& fighter1,
+                       double score1);
+  // Whether the fighter's slot is the slot on top.
+  bool IsOnTop(const TFighter& fighter) const;
+  // CurrentClinchDamage / CurrentGroundDamage of the fighter's slot in the bout (0 outside it).
+  double SlotClinchDamage(const TFighter& fighter) const;
+  double SlotGroundDamage(const TFighter& fighter) const;
+  int Roll() const;
+
+ public:
   // ---- End of move records, damage, initiative and action choice ----
 
  private:
   // Appends one text to the play-by-play: a text holding line breaks becomes several lines.
   void AppendPBP(const std::string& text);
-  void SetStrategyControlsFromClock();
+  // The strategy pages and Quick Sim follow the clock: usable while it stands still.
+  void EnableStrategyControls();
+  // Step 17 of the tick: runs the exchange action of the code.
+  void RunAction(int action, TFighter& actor, TFighter& defender);
 };
 
 }  // namespace zvk

@@ -1,7 +1,196 @@
 // Bringing a bout to its first exchange: PrepareFight, rounds, recovery, Play and the lookups.
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "FightCard.h"
 #include "FightEngine.h"
+#include "Fighter.h"
+#include "Numbers.h"
+#include "Organization.h"
 
 namespace zvk {
+
+namespace {
+
+// The state a fight leaves on a fighter object, cleared so that a fighter's next bout (a pool
+// fighter fights again and again in one session) starts from the same footing as his first:
+// the pre-fight adjustments are added to modifiers, so stale ones would pile up.
+void ResetFightState(TFighter& f, bool keepsCondition) {
+  f.Modifiers.fill(0.0);
+  f.ResetRoundScores();
+  f.PointDeductions.fill(0);
+  f.Rocked = false;
+  f.FoulPenalty = 0;
+  f.GroundInactivity = 0;
+  f.DownTurns = 0;
+  f.GroundExchanges = 0;
+  f.ClinchExchanges = 0;
+  if (keepsCondition) return;
+  f.CutLevel = 0;
+  f.HeadInjury = 0;
+  f.LeftArmInjury = 0;
+  f.RightArmInjury = 0;
+  f.ChestInjury = 0;
+  f.BackInjury = 0;
+  f.LeftLegInjury = 0;
+  f.RightLegInjury = 0;
+  f.InjuryTexts.clear();
+}
+
+}  // namespace
+
+void TFightEngine::PrepareFight() {
+  AddLogEntry("PrepareFight", (Fighters[0] ? Fighters[0]->Name : std::string()) + " vs " +
+                                  (Fighters[1] ? Fighters[1]->Name : std::string()));
+  if (AppUtils && AppUtils->MemoryManagement) View.TrimWorkingSet();
+  ClearPBP();
+  RoundOver = false;
+  ResultDetail.clear();
+  if (!CurrentBout) CurrentBout = std::make_shared<TBout>();
+  TBout& bout = *CurrentBout;
+  bout.RatingFloored = false;
+  bout.Seconds = 0;
+  bout.Round = 1;
+  bout.PBPLines.clear();
+  FightFinished = false;
+  bout.Statistics = {};
+  bout.ResultText = "N/A";
+  bout.ResultType = "N/A";
+  bout.EventName = CardMode && CurrentCard ? CurrentCard->Name : "Unknown";
+  Fighters[0] = bout.Fighter1;
+  Fighters[1] = bout.Fighter2;
+  // A bout always carries two fighters from TBout::Init; a caller that emptied a corner gets a
+  // blank fighter rather than a crash.
+  for (auto& f : Fighters)
+    if (!f) f = std::make_shared<TFighter>();
+  TFighter& f0 = *Fighters[0];
+  TFighter& f1 = *Fighters[1];
+
+  const std::array<bool, 2> keeps = KeepsCondition;
+  KeepsCondition = {};
+  ResetFightState(f0, keeps[0]);
+  ResetFightState(f1, keeps[1]);
+  TopFighter = 0;
+  GroundPosition = -1;
+  RearMountHooks = -1;
+  CounterAttacking = false;
+  CurrentMove.clear();
+  MoveLocation = 0;
+  MoveName.clear();
+  MoveSide.clear();
+  MoveLocationName.clear();
+  CrowdFavourite = -1;
+
+  for (TFighter* f : {&f0, &f1}) {
+    f->OnGround = false;
+    f->ResetRound(1);
+    f->InitiativeStreak = 0;
+  }
+  // The weight and height adjustments, crowd favourite, fighting spirit and moral come with the
+  // moral and modifiers operations; the moral effect will run only with the moral preference on.
+  InClinch = false;
+
+  const bool training = AppUtils && AppUtils->TrainingStatus;
+  for (int slot = 0; slot < 2; ++slot) {
+    TFighter& f = *Fighters[slot];
+    double shown;
+    if (training) {
+      shown = f.ComputePreparation();
+    } else {
+      f.Preparation = 100;
+      shown = f.GetPreparation();
+    }
+    // The pools follow the preparation just set, in both branches, unless the card carries
+    // the fighter's condition over from his earlier bout.
+    if (!keeps[slot]) f.ComputePools();
+    PreparationText[slot] = FormatFloat("0.##", shown) + " %";
+  }
+  View.PanelsChanged(epPreparation);
+
+  if (bout.TitleBout) {
+    // The title-fight comment comes with the colour commentary.
+    const TOrganization* org = bout.Organization.get();
+    if (org && f0.WeightClass >= 0 && static_cast<size_t>(f0.WeightClass) < org->Champions.size())
+      bout.TitleHolder = org->Champions[static_cast<size_t>(f0.WeightClass)];
+    else
+      bout.TitleHolder.clear();
+  }
+  // The previous-fights, odds and streak comments come with the colour commentary.
+  DisplayComment(f0, f1, MiscLine(57));
+
+  View.PanelsChanged(epGeneralStrategy0 | epGeneralStrategy1 | epStatistics | epInjuryImage |
+                     epHPandStamina | epMoral | epPerformance);
+  View.SetControlEnabled(TEngineControl::btPlay, true);
+}
+
+void TFightEngine::PrepareRound() {
+  TBout& bout = *CurrentBout;
+  bout.Seconds = 0;
+  bout.Round = bout.Round + 1;
+  RoundOver = false;
+  InClinch = false;
+  for (auto& f : Fighters) {
+    f->ResetRound(bout.Round);
+    f->OnGround = false;
+    f->InitiativeStreak = 0;
+    f->FoulPenalty = 0;
+  }
+}
+
+void TFightEngine::RecoverBetweenRounds(TFighter& fighter) {
+  fighter.AddStamina(TApplicationUtils::UpperHalfRandomReal(fighter.EffectiveConditioning()) +
+                     TApplicationUtils::UpperHalfRandomReal(fighter.Moral) / 2.0);
+  fighter.AddHealth(TApplicationUtils::UpperHalfRandomReal(fighter.EffectiveToughness()) +
+                    TApplicationUtils::UpperHalfRandomReal(fighter.Moral) / 2.0);
+}
+
+void TFightEngine::RestoreFighter(TFighter& fighter) {
+  fighter.Stamina = fighter.EffectiveConditioning() * 5;
+  fighter.AddHealth(fighter.EffectiveToughness() * 2.5);
+  for (int* level :
+       {&fighter.CutLevel, &fighter.HeadInjury, &fighter.LeftArmInjury, &fighter.RightArmInjury,
+        &fighter.ChestInjury, &fighter.BackInjury, &fighter.LeftLegInjury, &fighter.RightLegInjury})
+    *level = std::max(0, *level - 2);
+}
+
+void TFightEngine::btPlayClick() {
+  if (!Fighters[0] || !Fighters[1] || !CurrentBout || !Fighters[0]->StrategyComplete() ||
+      !Fighters[1]->StrategyComplete()) {
+    View.ShowMessage("Cannot begin", "Cannot begin the fight. Check the fighters", 0, false);
+    return;
+  }
+  TBout& bout = *CurrentBout;
+  if (RoundOver && bout.Round < bout.GetRounds()) {
+    RecoverBetweenRounds(*Fighters[0]);
+    RecoverBetweenRounds(*Fighters[1]);
+    PrepareRound();
+  }
+  if (bout.Seconds == 0) WriteBanner(MiscLine(97) + " " + IntToStr(bout.Round));
+  if (bout.Round == 1 && bout.Seconds == 0 && AppUtils)
+    DisplayComment(*Fighters[0], *Fighters[1], RetrieveComment(AppUtils->FirstRound));
+  Timer1.Start();
+  const bool enabled = !Timer1.Enabled();
+  View.SetControlEnabled(TEngineControl::tsStrategy1, enabled);
+  View.SetControlEnabled(TEngineControl::tsStrategy2, enabled);
+  View.SetControlEnabled(TEngineControl::cbEnableMoral, enabled);
+  View.SetControlEnabled(TEngineControl::cbQUickSim, enabled);
+  View.FocusPlayByPlay();
+}
+
+std::string TFightEngine::GetEventName() const {
+  if (CardMode && CurrentCard) return CurrentCard->Name;
+  return MiscLine(91);
+}
+
+std::string TFightEngine::GetVenueName() const {
+  if (CardMode && CurrentCard) return CurrentCard->Venue;
+  return MiscLine(91);
+}
+
+int TFightEngine::GetFighterIndex(const TFighter& fighter) const {
+  if (Fighters[0].get() == &fighter) return 0;
+  if (Fighters[1].get() == &fighter) return 1;
+  return -1;
+}
 
 int TFightEngine::GetLoserIndex(int winnerSlot) {
   if (winnerSlot == 1) return 0;

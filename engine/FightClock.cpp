@@ -1,0 +1,180 @@
+// The fight clock: one exchange per tick of Timer1, the end of a round by time, the speed table,
+// Quick Sim and Stop.
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "FightEngine.h"
+#include "Fighter.h"
+#include "Numbers.h"
+
+namespace zvk {
+
+namespace {
+
+constexpr std::array<int, 8> kSpeedTable = {20000, 12000, 7500, 3000, 1500, 500, 250, 100};
+
+}  // namespace
+
+int TFightEngine::SimSpeedInterval(int position) {
+  if (position < 0 || position >= static_cast<int>(kSpeedTable.size())) return 0;
+  return kSpeedTable[static_cast<size_t>(position)];
+}
+
+void TFightEngine::Timer1Timer() {
+  AddLogEntry("Timer1Timer");
+  FightController();
+}
+
+int TFightEngine::GetExchangeSeconds() {
+  const int s = TApplicationUtils::UpperHalfRandom(15);
+  return std::max(1, s - (Fighters[0]->InitiativeStreak + Fighters[1]->InitiativeStreak) / 2);
+}
+
+void TFightEngine::FightController() {
+  TBout& bout = *CurrentBout;
+  TFighter& f0 = *Fighters[0];
+  TFighter& f1 = *Fighters[1];
+  AddLogEntry("FightController", IntToStr(bout.Seconds) + "\r\n");
+
+  // A fight that finished in the previous tick ends before the clock moves, so the time on
+  // record is that of the finishing exchange.
+  if (FightFinished) {
+    Timer1.Stop();
+    // FinishFight(WinnerSlot) comes with the fight results.
+    return;
+  }
+
+  const int s = GetExchangeSeconds();
+  bout.Seconds += s;
+
+  if (!bout.GetNoTimeLimits() && bout.Seconds >= bout.GetRoundMinutes(bout.Round) * 60) {
+    RoundOver = true;
+    if (bout.Round < bout.GetRounds()) {
+      FinishRound();
+      return;
+    }
+    FightFinished = true;
+    ResultMethod = MiscLine(46);
+    FinishKind = 4;
+    ResultDetail = MiscLine(46);
+    FinishRound();
+    // The judges (JudgeFight with 3 judges), the tournament extra round and FinishFight come with
+    // the judges and the fight results.
+    return;
+  }
+
+  for (int slot = 0; slot < 2; ++slot)
+    if (Fighters[slot]->OnGround) bout.AddGroundTime(slot, s);
+
+  const bool wasInClinch = InClinch;
+  const std::array<bool, 2> wasDown = {f0.OnGround, f1.OnGround};
+
+  if (AppUtils->LineBreaksInPBP) WriteText("\r");
+  if (AppUtils->OldTimeAppearance)
+    WriteText("**" + FormatFightTime(bout.Seconds));
+  else if (bout.Seconds % 5 == 0)
+    DisplayComment(f0, f1,
+                   "The clock says " + FormatFightTime(bout.Seconds) + " in the " +
+                       IntToStr(bout.Round) + " round");
+
+  const int a0 = GetFighterAction(f0, f1);
+  const int a1 = GetFighterAction(f1, f0);
+
+  int actorSlot;
+  if (f0.Rocked != f1.Rocked)
+    actorSlot = f0.Rocked ? 1 : 0;
+  else if (f0.OnGround || f1.OnGround)
+    actorSlot = GetGroundInitiative(f0, f1);
+  else
+    actorSlot = GetStandUpInitiative(f0, f1);
+  actorSlot = actorSlot == 1 ? 1 : 0;
+  TFighter& actor = *Fighters[static_cast<size_t>(actorSlot)];
+  TFighter& defender = *Fighters[static_cast<size_t>(1 - actorSlot)];
+  int action = actorSlot == 1 ? a1 : a0;
+
+  bout.Statistics[static_cast<size_t>(actorSlot)].Initiatives += 1;
+  View.PanelsChanged(epInitiatives);
+  // The position and colour comments come with the colour commentary.
+
+  if (CheckPunchesExchange(actor, defender)) action = 33;
+
+  AddLogEntry("FightController", "Action: " + IntToStr(action));
+  RunAction(action, actor, defender);
+
+  // Unless the fight is finished: the referee's stand-up, the clinch avoidance and the staggered
+  // and stand-up comments come with the referee, positions and colour commentary.
+
+  ProcessStaminaLoss(actor, true);
+  ProcessStaminaLoss(defender, false);
+  RecoverFromRocked(actor);
+  RecoverFromRocked(defender);
+
+  if (wasInClinch && !InClinch) {
+    bout.Statistics[0].CurrentClinchDamage = 0;
+    bout.Statistics[1].CurrentClinchDamage = 0;
+  }
+  for (int slot = 0; slot < 2; ++slot)
+    if (wasDown[static_cast<size_t>(slot)] && !Fighters[static_cast<size_t>(slot)]->OnGround)
+      bout.Statistics[static_cast<size_t>(slot)].CurrentGroundDamage = 0;
+
+  if (actor.OnGround) {
+    actor.DownTurns += 1;
+  } else {
+    actor.GroundInactivity = 0;
+    actor.DownTurns = 0;
+  }
+  if (defender.OnGround) {
+    defender.DownTurns = actor.DownTurns + 1;
+  } else {
+    defender.GroundInactivity = 0;
+    defender.DownTurns = 0;
+  }
+
+  // The fight performance, pain and tiredness and moral checks, the towel and the restart in the
+  // centre come with the moral, knockout and referee operations.
+
+  View.PanelsChanged(epHPandStamina | epInjuryImage | epStatistics | epPerformance | epMoral);
+}
+
+// The exchange actions (codes 1..42) arrive with their own operations; until then an action
+// changes nothing, as the codes 0, 12 and 18 never do.
+void TFightEngine::RunAction(int action, TFighter& actor, TFighter& defender) {
+  (void)action;
+  (void)actor;
+  (void)defender;
+}
+
+void TFightEngine::FinishRound() {
+  Timer1.Stop();
+  EnableStrategyControls();
+  DisplayComment(*Fighters[0], *Fighters[1], RetrieveComment(AppUtils->EndRound));
+  // The end-of-round comment comes with the colour commentary.
+  WriteText("\r\n");
+  // Unless the fight is finished: the between-rounds comments come with the colour commentary.
+  if (AppUtils->QuickSim && !FightFinished) btPlayClick();
+}
+
+void TFightEngine::EnableStrategyControls() {
+  const bool enabled = !Timer1.Enabled();
+  View.SetControlEnabled(TEngineControl::tsStrategy1, enabled);
+  View.SetControlEnabled(TEngineControl::tsStrategy2, enabled);
+  View.SetControlEnabled(TEngineControl::cbQUickSim, enabled);
+}
+
+void TFightEngine::tbSimSpeedChange(int position) {
+  const int interval = SimSpeedInterval(position);
+  if (interval > 0) Timer1.SetInterval(interval);
+  AppUtils->SimSpeed = position;
+}
+
+void TFightEngine::cbQUickSimClick(bool checked) {
+  AppUtils->QuickSim = checked;
+  View.SetControlEnabled(TEngineControl::tbSimSpeed, !checked);
+  Timer1.SetInterval(checked ? QuickSimInterval : QuickSimOffInterval);
+}
+
+void TFightEngine::btPauseClick() {
+  Timer1.Stop();
+  EnableStrategyControls();
+}
+
+}  // namespace zvk
