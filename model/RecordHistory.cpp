@@ -21,6 +21,9 @@ void TFightResult::FromLine(const std::string& line) {
   Method = LineAt(t, 6);
   FightQuality = StrToFloat(LineAt(t, 7));
   FightHype = StrToFloat(LineAt(t, 8));
+  // In the record's field order, so the score (the last token) is asked for early: a line that
+  // lost a field fails with the index error rather than with whatever the shift puts in place.
+  FightScore = StrToInt(LineAt(t, 16));
   TitleBout = StrToBool(LineAt(t, 9));
   ChampionBefore = StrToBool(LineAt(t, 10));
   ChampionAfter = StrToBool(LineAt(t, 11));
@@ -28,7 +31,6 @@ void TFightResult::FromLine(const std::string& line) {
   ResultType = StrToInt(LineAt(t, 13));
   RankingPoints = StrToFloat(LineAt(t, 14));
   ResultDesc = LineAt(t, 15);
-  FightScore = StrToInt(LineAt(t, 16));
 }
 
 std::string TFightResult::ToLine() {

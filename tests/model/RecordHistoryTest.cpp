@@ -1,0 +1,213 @@
+#include "RecordHistory.h"
+
+#include <gtest/gtest.h>
+
+#include "Errors.h"
+#include "TempDir.h"
+#include "TextFile.h"
+
+namespace zvk {
+namespace {
+
+const char* const kExampleLine =
+    "Fighter A;Fighter B;Some Event;Some Org;2;3:41;TKO;123,5;4;-1;0;-1;1;0;12,75;Punches;210";
+
+TFightResult Fight(int result, int resultType = 4, bool title = false, bool before = false,
+                   bool after = false) {
+  TFightResult f;
+  f.Fighter = "Me";
+  f.Opponent = "You";
+  f.Event = "Event";
+  f.Organization = "Org";
+  f.Time = "5:00";
+  f.Method = "Decision";
+  f.ResultDesc = "Unanimous";
+  f.Result = result;
+  f.ResultType = resultType;
+  f.TitleBout = title;
+  f.ChampionBefore = before;
+  f.ChampionAfter = after;
+  return f;
+}
+
+TRecordHistory HistoryOf(const std::string& results) {
+  TRecordHistory h;
+  for (char c : results)
+    h.Fights.push_back(Fight(c == 'W' ? 1 : c == 'L' ? 0 : -1));
+  return h;
+}
+
+TEST(FightResult, ReadsEveryFieldOfAHistoryLineAndWritesItBack) {
+  TFightResult f;
+  f.FromLine(kExampleLine);
+  EXPECT_EQ(f.Fighter, "Fighter A");
+  EXPECT_EQ(f.Opponent, "Fighter B");
+  EXPECT_EQ(f.Event, "Some Event");
+  EXPECT_EQ(f.Organization, "Some Org");
+  EXPECT_EQ(f.Round, 2);
+  EXPECT_EQ(f.Time, "3:41");
+  EXPECT_EQ(f.Method, "TKO");
+  EXPECT_DOUBLE_EQ(f.FightQuality, 123.5);
+  EXPECT_DOUBLE_EQ(f.FightHype, 4);
+  EXPECT_TRUE(f.TitleBout);
+  EXPECT_FALSE(f.ChampionBefore);
+  EXPECT_TRUE(f.ChampionAfter);
+  EXPECT_EQ(f.Result, 1);
+  EXPECT_EQ(f.ResultType, 0);
+  EXPECT_DOUBLE_EQ(f.RankingPoints, 12.75);
+  EXPECT_EQ(f.ResultDesc, "Punches");
+  EXPECT_EQ(f.FightScore, 210);
+  EXPECT_EQ(f.ToLine(), kExampleLine);
+}
+
+TEST(FightResult, TokensBeyondTheSeventeenthAreIgnored) {
+  TFightResult f;
+  f.FromLine(std::string(kExampleLine) + ";surplus;more");
+  EXPECT_EQ(f.FightScore, 210);
+}
+
+// Every text the writer puts out must read back: empty texts become "Unknown" and ';' becomes
+// ',', or the splitter would shift the later fields.
+TEST(FightResult, WriterKeepsEveryLineReadable) {
+  TFightResult f = Fight(1);
+  f.Organization = "";
+  f.Method = "";
+  f.Event = "Night;One";
+  const std::string line = f.ToLine();
+  EXPECT_EQ(f.Organization, "Unknown");  // the record keeps the organization it was given
+  TFightResult back;
+  back.FromLine(line);
+  EXPECT_EQ(back.Organization, "Unknown");
+  EXPECT_EQ(back.Method, "Unknown");
+  EXPECT_EQ(back.Event, "Night,One");
+  EXPECT_EQ(back.ResultDesc, "Unanimous");
+}
+
+TEST(FightResult, LettersOpponentAndDescription) {
+  const std::pair<int, const char*> letters[] = {{1, "W"}, {0, "L"}, {-1, "D"}, {2, ""}};
+  for (auto [result, letter] : letters) {
+    TFightResult f;
+    f.Result = result;
+    EXPECT_EQ(f.ResultLetter(), letter) << result;
+  }
+  TFightResult f;
+  f.FromLine(kExampleLine);
+  EXPECT_EQ(f.OpponentOf("Fighter A"), "Fighter B");
+  EXPECT_EQ(f.OpponentOf("Fighter B"), "Fighter A");
+  EXPECT_EQ(f.Description(),
+            "W  vs Fighter B. Event: Some Event (Some Org) 3:41 (Round 2) TKO (Punches)");
+}
+
+TEST(FightResult, MalformedLinesRaise) {
+  TFightResult f;
+  EXPECT_THROW(f.FromLine(""), EListError);
+  // An empty text field vanishes in the splitter, leaving sixteen tokens.
+  EXPECT_THROW(f.FromLine("A;B;Ev;Org;2;3:41;;123,5;4;-1;0;-1;1;0;12,75;Punches;210"), EListError);
+  EXPECT_THROW(f.FromLine("A;B;Ev;Org;2;3:41;TKO;123.5;4;-1;0;-1;1;0;12,75;Punches;210"),
+               EConvertError);
+}
+
+TEST(RecordHistory, Streaks) {
+  struct Case {
+    const char* results;
+    int longest;
+    int current;
+  };
+  const Case cases[] = {
+      {"", 0, 0},      {"WWLWWW", 3, 3}, {"LL", 0, -2}, {"WD", 1, 0},
+      {"WWWLW", 3, 1}, {"WLL", 1, -2},   {"DDD", 0, 0}, {"LWWWWL", 4, -1},
+  };
+  for (const Case& c : cases) {
+    const TRecordHistory h = HistoryOf(c.results);
+    EXPECT_EQ(h.LongestWinStreak(), c.longest) << c.results;
+    EXPECT_EQ(h.CurrentStreak(), c.current) << c.results;
+  }
+}
+
+TEST(RecordHistory, Counts) {
+  TRecordHistory h;
+  h.Fights = {Fight(1, 0),
+              Fight(1, 1),
+              Fight(1, 4, true, false, true),
+              Fight(1, 0, true, true, true),
+              Fight(0, 0, true, true, false),
+              Fight(0, 1),
+              Fight(0, 4),
+              Fight(-1, 5)};
+  h.Fights[0].RankingPoints = 10.5;
+  h.Fights[4].RankingPoints = -3.25;
+  h.Fights[0].FightScore = 100;
+  h.Fights[1].FightScore = 33;
+  h.Fights[7].Organization = "org";  // differs only in letter case
+  EXPECT_EQ(h.Count(), 8);
+  EXPECT_EQ(h.Wins(), 4);
+  EXPECT_EQ(h.Losses(), 3);
+  EXPECT_EQ(h.Draws(), 1);
+  EXPECT_EQ(h.WinsByKO(), 2);
+  EXPECT_EQ(h.WinsBySub(), 1);
+  EXPECT_EQ(h.LossesByKO(), 1);
+  EXPECT_EQ(h.LossesBySub(), 1);
+  EXPECT_EQ(h.TitleFights(), 3);
+  EXPECT_EQ(h.TitleDefenses(), 1);
+  EXPECT_DOUBLE_EQ(h.TotalRankingPoints(), 7.25);
+  EXPECT_EQ(h.TotalFightScore(), 133);
+  EXPECT_DOUBLE_EQ(h.AverageFightScore(), 133.0 / 8);
+  EXPECT_EQ(h.FightsInOrganization("Org"), 7);
+  EXPECT_EQ(h.FightsInOrganization("org"), 1);
+  EXPECT_EQ(h.RecordText(), "4 - 3 - 1");
+}
+
+TEST(RecordHistory, EmptyHistory) {
+  const TRecordHistory h;
+  EXPECT_EQ(h.AverageFightScore(), 0);
+  EXPECT_EQ(h.RecordText(), "0 - 0 - 0");
+  EXPECT_EQ(h.TotalRankingPoints(), 0);
+}
+
+TEST(RecordHistory, SavedHistoryReadsBackUnchanged) {
+  test::TempDir dir;
+  TRecordHistory h;
+  h.Fights = {Fight(1, 0, true, false, true), Fight(0, 1), Fight(-1, 5)};
+  h.Fights[0].FightQuality = 87.125;  // written with two decimals
+  h.Fights[1].RankingPoints = -4.5;
+  h.Fights[2].FightHype = 3;
+  h.SaveToFile(dir.File("Me.txt"));
+  TRecordHistory back;
+  back.LoadFromFile(dir.File("Me.txt"));
+  ASSERT_EQ(back.Count(), 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(back.Fights[i].ToLine(), h.Fights[i].ToLine()) << i;
+  EXPECT_DOUBLE_EQ(back.Fights[0].FightQuality, 87.13);
+  EXPECT_DOUBLE_EQ(back.Fights[1].RankingPoints, -4.5);
+}
+
+TEST(RecordHistory, LoadingAppendsAndAMissingFileChangesNothing) {
+  test::TempDir dir;
+  WriteLines(dir.File("h.txt"), {kExampleLine, kExampleLine});
+  TRecordHistory h;
+  h.LoadFromFile(dir.File("missing.txt"));
+  EXPECT_EQ(h.Count(), 0);
+  h.LoadFromFile(dir.File("h.txt"));
+  h.LoadFromFile(dir.File("h.txt"));
+  EXPECT_EQ(h.Count(), 4);
+  EXPECT_EQ(h.Wins(), 4);
+}
+
+TEST(RecordHistory, StopsAtTheFirstBadLineKeepingTheFightsBefore) {
+  test::TempDir dir;
+  const std::string bad =
+      "A;B;Ev;Org;2;3:41;TKO;123.5;4;-1;0;-1;1;0;12,75;Punches;210";  // a real with a point
+  WriteLines(dir.File("h.txt"), {kExampleLine, bad, kExampleLine});
+  TRecordHistory h;
+  EXPECT_THROW(h.LoadFromFile(dir.File("h.txt")), EConvertError);
+  ASSERT_EQ(h.Count(), 1);
+  EXPECT_EQ(h.Fights[0].Fighter, "Fighter A");
+
+  WriteLines(dir.File("blank.txt"), {kExampleLine, ""});
+  TRecordHistory h2;
+  EXPECT_THROW(h2.LoadFromFile(dir.File("blank.txt")), EListError);
+  EXPECT_EQ(h2.Count(), 1);
+}
+
+}  // namespace
+}  // namespace zvk
