@@ -1,0 +1,365 @@
+// Action choice: what each fighter would do in the coming exchange, drawn against his strategy
+// and then overridden by attributes, styles, fouls, fatigue and the opponent's state. Conditions
+// made of several rolls draw left to right and stop at the first that decides them.
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "FightEngine.h"
+#include "Fighter.h"
+#include "Numbers.h"
+#include "Organization.h"
+#include "RandomSource.h"
+
+namespace zvk {
+
+namespace {
+
+using U = TApplicationUtils;
+
+// Action codes the choosers produce (the exchange action table runs them).
+enum TActionCode : int {
+  acPunch = 1,
+  acKick = 2,
+  acClinch = 3,
+  acTakedown = 4,
+  acDirtyBoxingPunch = 5,
+  acThaiPunch = 6,
+  acClinchTakedown = 7,
+  acBreakClinch = 8,
+  acGnP = 9,
+  acPositioning = 10,
+  acSubmission = 11,
+  acStandUp = 13,
+  acLnP = 14,
+  acFancyPunch = 15,
+  acFancyKick = 16,
+  acHeadbutt = 17,
+  acEyePoke = 19,
+  acRest = 20,
+  acGroinKick = 21,
+  acSlam = 22,
+  acSoccerKicks = 24,
+  acStomps = 25,
+  acKickToGround = 26,
+  acMoveToGround = 27,
+  acStrikesFromGuard = 28,
+  acGroundKicksToStand = 29,
+  acRestInClinch = 30,
+  acNoAction = 31,
+  acAllowToStand = 32,
+  acPunchesExchange = 33,
+  acPullGuard = 34,
+  acGnPElbows = 35,
+  acCapitalizeStanding = 36,
+  acCapitalizeGround = 37,
+  acKneesOnGround = 38,
+  acFancySubmission = 39,
+  acThaiKnee = 40,
+  acGrapplingKnee = 41,
+  acGrapplingPunch = 42,
+};
+
+// Ground position codes.
+enum TGroundPosition : int {
+  gpRearMount = 0,
+  gpFullMount = 1,
+  gpSideMount = 2,
+  gpHalfGuard = 3,
+  gpOpenGuard = 4,
+  gpClosedGuard = 5,
+};
+
+}  // namespace
+
+bool TFightEngine::IsOnTop(const TFighter& fighter) const {
+  // By slot, not by name: two fighters of the same name must not both count as on top.
+  return GetFighterIndex(fighter) == TopFighter;
+}
+
+double TFightEngine::SlotClinchDamage(const TFighter& fighter) const {
+  const int slot = GetFighterIndex(fighter);
+  return CurrentBout && slot >= 0 ? CurrentBout->Statistics[slot].CurrentClinchDamage : 0.0;
+}
+
+double TFightEngine::SlotGroundDamage(const TFighter& fighter) const {
+  const int slot = GetFighterIndex(fighter);
+  return CurrentBout && slot >= 0 ? CurrentBout->Statistics[slot].CurrentGroundDamage : 0.0;
+}
+
+int TFightEngine::GetFighterAction(TFighter& actor, TFighter& opponent) {
+  const int r = Random(18);
+  if (r >= actor.EffectiveAggressiveness() + actor.InitiativeStreak && !InClinch &&
+      !actor.OnGround && !opponent.OnGround)
+    return acNoAction;
+  if (actor.OnGround && opponent.OnGround) {
+    AddLogEntry("GetFighterAction", "1");
+    return GetGroundAction(actor, opponent);
+  }
+  if (opponent.OnGround) {
+    AddLogEntry("GetFighterAction", "2");
+    return GetTopStandingAction(actor, opponent);
+  }
+  if (actor.OnGround) {
+    AddLogEntry("GetFighterAction", "3");
+    return GetBottomAction(actor);
+  }
+  if (InClinch) {
+    AddLogEntry("GetFighterAction", "4");
+    return GetClinchAction(actor, opponent);
+  }
+  AddLogEntry("GetFighterAction", "5");
+  return GetStandingAction(actor, opponent);
+}
+
+int TFightEngine::GetStandingAction(TFighter& actor, TFighter& opponent) {
+  const TStrategy& st = actor.Strategy;
+  const int r = Random(100) + 1;
+  int action = acTakedown;
+  if (r <= st.Punching)
+    action = acPunch;
+  else if (r <= st.Punching + st.Kicking)
+    action = acKick;
+  else if (r <= st.Punching + st.Kicking + st.Clinching)
+    action = acClinch;
+
+  if (actor.FoulCheck()) action = acEyePoke;
+
+  if (actor.FancyPunches > 0 && action == acPunch) {
+    if (Roll() < actor.EffectiveAgility() && Roll() < actor.EffectivePunches() &&
+        Roll() < actor.FancyPunches * 2)
+      action = acFancyPunch;
+  } else if (actor.FancyKicks > 0 && action == acKick) {
+    if (Roll() < actor.EffectiveAgility() && Roll() < actor.EffectiveKicks() &&
+        Roll() < actor.FancyKicks * 2)
+      action = acFancyKick;
+  } else if (actor.FancySubs > 0) {
+    if (Roll() < actor.EffectiveAgility() && Roll() < actor.EffectiveSubmissions() &&
+        Roll() < actor.FancySubs * 2)
+      action = acFancySubmission;
+  } else if (action == acTakedown && actor.EffectiveStrength() > 15 && Roll() < 2) {
+    action = acSlam;
+  }
+
+  if (Random(100) < 40 && Roll() > actor.EffectiveControl() && Roll() * 5 > actor.Stamina &&
+      CurrentBout && CurrentBout->Seconds > 100)
+    action = acRest;
+
+  if (opponent.Rocked && U::UpperHalfRandomReal(actor.EffectiveAggressiveness()) > 10)
+    action = acCapitalizeStanding;
+  return action;
+}
+
+int TFightEngine::GetClinchAction(TFighter& actor, TFighter& opponent) {
+  const TStrategy& st = actor.Strategy;
+  const int r = Random(100) + 1;
+  int action;
+  if (r <= st.CPunching)
+    action = GetClinchPunchAction(actor);
+  else if (r <= st.CPunching + st.CKnees)
+    action = GetClinchKneeAction(actor);
+  else if (r <= st.CPunching + st.CKnees + st.AvoidClinch)
+    action = acBreakClinch;
+  else
+    action = acClinchTakedown;
+
+  // A fighter who has only just entered the clinch works in it before he breaks away.
+  if (actor.ClinchExchanges > 0 && actor.ClinchExchanges < 3 && action == acBreakClinch)
+    action = acDirtyBoxingPunch;
+  ++actor.ClinchExchanges;
+
+  if (actor.FoulCheck()) action = acGroinKick;
+
+  if (action == acClinchTakedown && actor.PullsGuard &&
+      Roll() < (actor.EffectiveAgility() + actor.EffectiveTakedowns()) / 6)
+    action = acPullGuard;
+
+  if (SlotClinchDamage(actor) > actor.EffectiveToughness() * 12.5 &&
+      Roll() < actor.EffectiveControl())
+    action = acBreakClinch;
+
+  if (Random(100) < 40 && Roll() > actor.EffectiveControl() && Roll() * 5 > actor.Stamina)
+    action = acRestInClinch;
+
+  if (action == acThaiPunch && !actor.ThaiClinch)
+    action = acGrapplingPunch;
+  else if (action == acThaiKnee && !actor.ThaiClinch)
+    action = acGrapplingKnee;
+  else if (action == acDirtyBoxingPunch && !actor.DirtyBoxing)
+    action = acGrapplingPunch;
+  return action;
+}
+
+int TFightEngine::GetClinchPunchAction(TFighter& fighter) {
+  const double kicking = Roll() + fighter.Strategy.Kicking;
+  const double punching = Roll() + fighter.Strategy.Punching;
+  return kicking > punching * 1.25 ? acGrapplingKnee : acDirtyBoxingPunch;
+}
+
+int TFightEngine::GetClinchKneeAction(TFighter& fighter) {
+  const double kicking = Roll() + fighter.Strategy.Kicking;
+  const double punching = Roll() + fighter.Strategy.Punching;
+  return kicking * 1.25 > punching ? acThaiKnee : acThaiPunch;
+}
+
+int TFightEngine::GetGroundAction(TFighter& actor, TFighter& opponent) {
+  const TStrategy& st = actor.Strategy;
+  const int p = GroundPosition;
+  const bool onTop = IsOnTop(actor);
+
+  const int r = Random(100) + 1;
+  const int a = st.GnP;
+  const int s = IsSubmissionAllowed(actor) ? a + GetSubmissionWeight(actor) : 0;
+  int pos = onTop && (p == gpRearMount || p == gpFullMount) ? 0 : s + st.Positioning;
+  int l = pos + st.LnP;
+  int su = 0;
+  if ((p == gpHalfGuard || p == gpOpenGuard || (onTop && (p == gpSideMount || p == gpOpenGuard))) &&
+      actor.DownTurns <= 0) {
+    su = l + st.StandUp;
+  } else {
+    pos += st.StandUp;
+    l = pos + st.LnP;
+  }
+
+  int action = acPositioning;
+  if (r <= a)
+    action = acGnP;
+  else if (r <= s)
+    action = acSubmission;
+  else if (r <= pos)
+    action = acPositioning;
+  else if (r <= l)
+    action = acLnP;
+  else if (su > 0 && r <= su)
+    action = acStandUp;
+
+  if (actor.FancySubs > 0 && action == acSubmission && Roll() < actor.EffectiveAgility() &&
+      Roll() < actor.EffectiveSubmissions() && Roll() < actor.FancySubs * 2)
+    action = acFancySubmission;
+
+  if (action == acGnP && onTop && (p == gpSideMount || p == gpHalfGuard) && actor.UsesKnees &&
+      U::UpperHalfRandomReal(actor.EffectiveAggressiveness()) + 3 > 20)
+    action = acKneesOnGround;
+
+  if (actor.FoulCheck()) action = acEyePoke;
+  if (actor.FoulCheck()) action = acHeadbutt;
+
+  if (!onTop && action == acGnP) action = acStrikesFromGuard;
+
+  if (action == acGnP && actor.UsesElbows && Organization && Organization->ElbowsAllowed &&
+      Roll() < actor.EffectiveAggressiveness())
+    action = acGnPElbows;
+
+  if (SlotGroundDamage(actor) > actor.EffectiveToughness() * 12.5 &&
+      Roll() < actor.EffectiveControl())
+    action = acStandUp;
+
+  if (opponent.Rocked && U::UpperHalfRandomReal(actor.EffectiveAggressiveness()) > 10)
+    action = acCapitalizeGround;
+  return action;
+}
+
+int TFightEngine::GetTopStandingAction(TFighter& actor, TFighter& opponent) {
+  const TStrategy& st = actor.Strategy;
+  const int a = U::UpperHalfRandom(st.Takedowns);
+  const int b = U::UpperHalfRandom((st.Kicking + st.StandUp) / 2);
+  int action = b < a ? acMoveToGround : acKickToGround;
+
+  if (Roll() > actor.EffectiveAggressiveness()) action = acAllowToStand;
+
+  if (action == acKickToGround) {
+    const TOrganization* rules = CurrentBout ? CurrentBout->Organization.get() : nullptr;
+    double soccer = 0;
+    if (rules && rules->SoccerKicksAllowed && actor.UsesSoccerKicks &&
+        U::UpperHalfRandomReal(actor.EffectiveAggressiveness()) + 2 > 20)
+      soccer = U::UpperHalfRandomReal(actor.EffectiveKicks());
+    double stomps = 0;
+    if (rules && rules->StompsAllowed && actor.UsesStomps &&
+        U::UpperHalfRandomReal(actor.EffectiveAggressiveness()) + 3 > 20)
+      stomps = U::UpperHalfRandomReal(actor.EffectiveKicks());
+    if (stomps < soccer)
+      action = acSoccerKicks;
+    else if (soccer < stomps)
+      action = acStomps;
+  }
+
+  if (opponent.Rocked && U::UpperHalfRandomReal(actor.EffectiveAggressiveness()) > 10)
+    action = acCapitalizeGround;
+  return action;
+}
+
+int TFightEngine::GetBottomAction(TFighter& actor) {
+  const int kicks = U::UpperHalfRandom(actor.Strategy.Kicking / 2);
+  const int standUp = U::UpperHalfRandom(actor.Strategy.StandUp);
+  return kicks < standUp ? acStandUp : acGroundKicksToStand;
+}
+
+bool TFightEngine::IsSubmissionAllowed(TFighter& fighter) {
+  if (fighter.TechSubs) return true;
+  if (!fighter.EasySubs) return false;
+  return GetFighterIndex(fighter) == TopFighter &&
+         (GroundPosition == gpRearMount || GroundPosition == gpFullMount);
+}
+
+int TFightEngine::GetSubmissionWeight(TFighter& fighter) {
+  double m = 1;
+  switch (GroundPosition) {
+    case gpFullMount:
+      m = 1.15;
+      break;
+    case gpSideMount:
+      m = 0.9;
+      break;
+    case gpHalfGuard:
+    case gpOpenGuard:
+      m = 0.75;
+      break;
+    case gpClosedGuard:
+      m = 0.7;
+      break;
+    default:  // rear mount and anything else
+      break;
+  }
+  return RoundHalfEven(fighter.Strategy.Sub * m);
+}
+
+int TFightEngine::GetClinchStrikeStyle(TFighter& fighter) {
+  double t = Roll();
+  double d = Roll();
+  const double g = Roll();
+  if (!fighter.ThaiClinch) t *= 0.5;
+  d *= fighter.DirtyBoxing ? 1.5 : 0.5;
+  if (g > t && g > d) return 3;
+  if (d > t && d > g) return 2;
+  if (t > d && t > g) return 1;
+  return 3;
+}
+
+int TFightEngine::GetClinchStyle(TFighter& fighter) {
+  double t = Roll();
+  double d = Roll();
+  const double g = Roll();
+  if (!fighter.ThaiClinch) t *= 0.5;
+  if (!fighter.DirtyBoxing) d *= 0.5;
+  if (g > t && g > d) return 2;
+  if (d > t && d > g) return 0;
+  if (t > d && t > g) return 1;
+  return 2;
+}
+
+int TFightEngine::GetClinchTakedownStyle(TFighter& fighter) {
+  double p = Roll();
+  double q = Roll();
+  if (fighter.WrestlingTD) p *= 0.25;
+  if (fighter.JudoTD) q *= 0.25;
+  return p > q ? 2 : 1;
+}
+
+bool TFightEngine::CheckPunchesExchange(TFighter& actor, TFighter& defender) {
+  AddLogEntry("CheckPunchesExchange");
+  if (actor.OnGround || defender.OnGround || InClinch || Roll() >= 8) return false;
+  if (Roll() < RoundHalfEven(actor.EffectiveAggressiveness() - actor.EffectiveControl() / 2))
+    return true;
+  return Roll() <
+         RoundHalfEven(defender.EffectiveAggressiveness() - defender.EffectiveControl() / 2);
+}
+
+}  // namespace zvk
