@@ -1,0 +1,193 @@
+#include "FighterListUtils.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "ApplicationUtils.h"
+#include "Organization.h"
+#include "Paths.h"
+#include "RandomSource.h"
+#include "TraceLog.h"
+
+namespace zvk {
+
+namespace {
+
+// A new list of the fighters ordered by a score, highest first; equal scores keep their order.
+// Each score is computed once, as a fighter's ranking points walk his whole history.
+template <typename TScore>
+TFighterList SortByScore(const TFighterList& fighters, TScore score) {
+  std::vector<std::pair<double, PFighter>> scored;
+  scored.reserve(fighters.size());
+  for (const PFighter& f : fighters)
+    scored.emplace_back(score(*f), f);
+  std::stable_sort(scored.begin(), scored.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  TFighterList sorted;
+  sorted.reserve(scored.size());
+  for (auto& entry : scored)
+    sorted.push_back(std::move(entry.second));
+  return sorted;
+}
+
+}  // namespace
+
+TFighterListUtils::TFighterListUtils(const TApplicationUtils& utils, TTraceLog* log, bool load)
+    : appPath_(utils.AppPath),
+      fightersDir_(utils.FightersDir),
+      recordsDir_(utils.RecordsDir),
+      log_(log) {
+  if (load) loadFighters();
+}
+
+void TFighterListUtils::Trace(const std::string& tag, const std::string& detail) const {
+  if (log_) log_->AddLogEntry(tag, detail);
+}
+
+std::string TFighterListUtils::ClassFolder(int weightClass) const {
+  if (!ValidClass(weightClass)) return {};
+  return fightersDir_ + ClassNames[weightClass] + "/";
+}
+
+void TFighterListUtils::loadFighters() {
+  Trace("App Path", appPath_);
+  IncompatibleFiles.clear();
+  for (int c = 0; c < ClassCount; ++c) {
+    Trace(std::string("load") + ClassNames[c], "");
+    TFighterList list;
+    for (const std::string& path : TApplicationUtils::ListTxtFiles(ClassFolder(c))) {
+      auto fighter = std::make_shared<TFighter>();
+      try {
+        fighter->LoadFromFile(path, recordsDir_);
+        list.push_back(std::move(fighter));
+      } catch (const std::exception&) {
+        IncompatibleFiles.push_back(path);
+      }
+    }
+    ClassLists[c] = std::move(list);
+  }
+  if (!IncompatibleFiles.empty()) {
+    Trace("loadFighters", "Uncompatible Fighters");
+    for (const std::string& path : IncompatibleFiles)
+      Trace("Uncompatible ->", path);
+  }
+}
+
+TFighterList TFighterListUtils::LoadFromNames(const std::string& folder,
+                                              const TStrings& names) const {
+  TFighterList list;
+  list.reserve(names.size());
+  for (const std::string& name : names) {
+    // A roster line that cannot be a file name names no fighter file; it must not lead the
+    // reader outside the class folder.
+    if (!IsSafeFileName(name)) continue;
+    auto fighter = std::make_shared<TFighter>();
+    fighter->LoadFromFile(FindDataFile(folder, name + ".txt"), recordsDir_);
+    if (!fighter->Name.empty()) list.push_back(std::move(fighter));
+  }
+  return list;
+}
+
+void TFighterListUtils::LoadClassFromNames(const TStrings& names, int weightClass) {
+  if (!ValidClass(weightClass)) return;
+  ClassLists[weightClass] = LoadFromNames(ClassFolder(weightClass), names);
+}
+
+int TFighterListUtils::FighterCount() const {
+  size_t count = 0;
+  for (const TFighterList& list : ClassLists)
+    count += list.size();
+  return static_cast<int>(count);
+}
+
+TFighterList TFighterListUtils::AllFighters() const {
+  TFighterList all;
+  all.reserve(FighterCount());
+  for (const TFighterList& list : ClassLists)
+    all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
+PFighter TFighterListUtils::FindFighter(const std::string& name, int weightClass) const {
+  if (!ValidClass(weightClass)) return nullptr;
+  for (const PFighter& f : ClassLists[weightClass])
+    if (f->Name == name) return f;
+  return nullptr;
+}
+
+PFighter TFighterListUtils::RandomFighter(int weightClass) const {
+  if (!ValidClass(weightClass) || ClassLists[weightClass].empty())
+    return std::make_shared<TFighter>();
+  const TFighterList& list = ClassLists[weightClass];
+  return list[Random(static_cast<int>(list.size()))];
+}
+
+int TFighterListUtils::RandomClass() const {
+  if (FighterCount() == 0) return -1;
+  // The chance that a thousand draws all miss is far below anything observable; the bound only
+  // keeps the loop finite.
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    int c = Random(ClassCount);
+    if (!ClassLists[c].empty()) return c;
+  }
+  for (int c = 0; c < ClassCount; ++c)
+    if (!ClassLists[c].empty()) return c;
+  return -1;
+}
+
+TFighterPair TFighterListUtils::RandomPairInClass(int weightClass) const {
+  PFighter first = RandomFighter(weightClass);
+  PFighter second = RandomFighter(weightClass);
+  for (int i = 0; i < PairRedraws && second->Name == first->Name; ++i)
+    second = RandomFighter(weightClass);
+  return {first, second};
+}
+
+TFighterPair TFighterListUtils::RandomPairSameClass() const {
+  int c = RandomClass();
+  if (c < 0) return {std::make_shared<TFighter>(), std::make_shared<TFighter>()};
+  return RandomPairInClass(c);
+}
+
+TFighterPair TFighterListUtils::RandomPair() const {
+  int c = RandomClass();
+  if (c < 0) return {std::make_shared<TFighter>(), std::make_shared<TFighter>()};
+  PFighter first = RandomFighter(c);
+  PFighter second = RandomFighter(RandomClass());
+  for (int i = 0; i < PairRedraws && second->Name == first->Name; ++i)
+    second = RandomFighter(RandomClass());
+  return {first, second};
+}
+
+TFighterList TFighterListUtils::RankedClass(int weightClass) const {
+  if (!ValidClass(weightClass)) return {};
+  return SortByScore(ClassLists[weightClass], [](const TFighter& f) { return f.RankingPoints(); });
+}
+
+double TFighterListUtils::FavouriteScore(const TFighter& fighter,
+                                         const TOrganization& organization) {
+  double s = fighter.History.AverageFightScore();
+  if (organization.IsChampion(fighter.Name)) s *= 1.25;
+  s += fighter.History.FightsInOrganization(organization.Name);
+  s += fighter.RankingPoints() / 8;
+  return s;
+}
+
+TFighterList TFighterListUtils::FavouriteFighters(const TOrganization& organization) const {
+  return SortByScore(AllFighters(), [&organization](const TFighter& f) {
+    return FavouriteScore(f, organization);
+  });
+}
+
+int TFighterListUtils::RemoveFighter(const std::string& name, int weightClass) {
+  if (ValidClass(weightClass)) RemoveFromList(name, ClassLists[weightClass]);
+  return 0;
+}
+
+void TFighterListUtils::RemoveFromList(const std::string& name, TFighterList& list) {
+  auto it = std::find_if(list.begin(), list.end(),
+                         [&name](const PFighter& f) { return f->Name == name; });
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace zvk
