@@ -1,0 +1,314 @@
+// The fight clock: exchange seconds, the tick's order around the round end, the speed table,
+// Quick Sim and Stop, and a whole bout run headless with a manual clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "EngineHarness.h"
+#include "ScriptedRandom.h"
+
+namespace zvk {
+namespace {
+
+using test::EngineHarness;
+using test::ScriptedRandom;
+
+TEST(GetExchangeSeconds, UpperHalfOfFifteenShortenedByHalfTheStreaks) {
+  struct Case {
+    int streak0, streak1, draw, seconds;
+  };
+  for (Case c : {Case{0, 0, 0, 8}, Case{0, 0, 6, 14}, Case{6, 6, 0, 2}, Case{6, 6, 6, 8},
+                 Case{3, 0, 0, 7}, Case{1, 0, 0, 8}}) {
+    EngineHarness h;
+    h.PrepareBout();
+    h.Engine.Fighters[0]->InitiativeStreak = c.streak0;
+    h.Engine.Fighters[1]->InitiativeStreak = c.streak1;
+    ScriptedRandom dice;
+    dice.Then(c.draw, 7);
+    TRandomScope scope(dice);
+    EXPECT_EQ(h.Engine.GetExchangeSeconds(), c.seconds)
+        << c.streak0 << "/" << c.streak1 << " draw " << c.draw;
+  }
+}
+
+TEST(SpeedControls, TableQuickSimAndStop) {
+  EngineHarness h;
+  TFightEngine& e = h.Engine;
+  const int table[] = {20000, 12000, 7500, 3000, 1500, 500, 250, 100};
+  for (int pos = 0; pos < 8; ++pos) {
+    e.tbSimSpeedChange(pos);
+    EXPECT_EQ(h.Clock.Interval(), table[pos]) << pos;
+    EXPECT_EQ(h.Utils->SimSpeed, pos);
+  }
+  e.tbSimSpeedChange(9);  // stored only
+  EXPECT_EQ(h.Clock.Interval(), 100);
+  EXPECT_EQ(h.Utils->SimSpeed, 9);
+
+  e.cbQUickSimClick(true);
+  EXPECT_TRUE(h.Utils->QuickSim);
+  EXPECT_EQ(h.Clock.Interval(), 10);
+  EXPECT_EQ(h.View.IsEnabled(TEngineControl::tbSimSpeed), 0);
+  e.tbSimSpeedChange(2);
+  e.cbQUickSimClick(false);  // 250 ms, not the speed bar's value
+  EXPECT_FALSE(h.Utils->QuickSim);
+  EXPECT_EQ(h.Clock.Interval(), 250);
+  EXPECT_EQ(h.View.IsEnabled(TEngineControl::tbSimSpeed), 1);
+
+  h.PrepareBout();
+  e.btPlayClick();
+  ASSERT_TRUE(h.Clock.Enabled());
+  e.btPauseClick();
+  EXPECT_FALSE(h.Clock.Enabled());
+  EXPECT_EQ(h.View.IsEnabled(TEngineControl::tsStrategy1), 1);
+  EXPECT_EQ(h.View.IsEnabled(TEngineControl::tsStrategy2), 1);
+  EXPECT_EQ(h.View.IsEnabled(TEngineControl::cbQUickSim), 1);
+  EXPECT_EQ(h.View.IsEnabled(TEngineControl::cbEnableMoral), 0);  // stays as Play left it
+}
+
+// The exchange that crosses the round limit does not happen: the script holds only the clock's
+// draw and the end-of-round line's, so any draw of an action would fail the test.
+TEST(FightController, RoundEndsByTimeWithoutAnAction) {
+  struct Case {
+    const char* name;
+    int round;
+    bool quickSim;
+    bool fightFinished;
+    int roundAfter;
+    bool clockRunning;
+  };
+  for (Case c : {Case{"round 1 of 3", 1, false, false, 1, false},
+                 Case{"last round", 3, false, true, 3, false},
+                 Case{"quick sim goes on", 1, true, false, 2, true}}) {
+    SCOPED_TRACE(c.name);
+    EngineHarness h;
+    TBout& bout = h.PrepareBout();
+    TFightEngine& e = h.Engine;
+    h.Utils->QuickSim = c.quickSim;
+    bout.Round = c.round;
+    bout.Seconds = 296;
+    e.btPlayClick();
+    ScriptedRandom dice;
+    dice.Then(0, 7)                      // 8 seconds: 304
+        .Then(0, 1);                     // the EndRound.txt line
+    if (c.quickSim) dice.ThenAlways(0);  // recovery before round 2
+    TRandomScope scope(dice);
+    const size_t before = e.PlayByPlay.size();
+
+    e.Timer1Timer();
+
+    EXPECT_EQ(bout.Round, c.roundAfter);
+    EXPECT_EQ(e.FightFinished, c.fightFinished);
+    EXPECT_EQ(h.Clock.Enabled(), c.clockRunning);
+    EXPECT_EQ(bout.Statistics[0].Initiatives + bout.Statistics[1].Initiatives, 0);
+    ASSERT_GE(e.PlayByPlay.size(), before + 3);
+    EXPECT_EQ(e.PlayByPlay[before], "The bell ends round " + std::to_string(c.round));
+    EXPECT_EQ(e.PlayByPlay[before + 1], "");
+    EXPECT_EQ(e.PlayByPlay[before + 2], "");
+    if (c.fightFinished) {
+      EXPECT_TRUE(e.RoundOver);
+      EXPECT_EQ(e.ResultMethod, "Decision");  // Misc.txt line 46
+      EXPECT_EQ(e.ResultDetail, "Decision");
+      EXPECT_EQ(e.FinishKind, 4);
+      EXPECT_EQ(bout.Seconds, 304);
+    }
+    if (c.quickSim) {
+      EXPECT_FALSE(e.RoundOver);
+      EXPECT_EQ(bout.Seconds, 0);
+      EXPECT_EQ(e.PlayByPlay[before + 5], "ROUND 2");
+    }
+  }
+}
+
+TEST(FightController, AFinishedFightStopsTheClockBeforeItMoves) {
+  EngineHarness h;
+  TBout& bout = h.PrepareBout();
+  TFightEngine& e = h.Engine;
+  e.btPlayClick();
+  bout.Seconds = 123;
+  e.FightFinished = true;
+  ScriptedRandom dice;  // no draw at all
+  TRandomScope scope(dice);
+  e.Timer1Timer();
+  EXPECT_FALSE(h.Clock.Enabled());
+  EXPECT_EQ(bout.Seconds, 123);
+  EXPECT_EQ(dice.Draws(), 0);
+}
+
+TEST(FightController, NoTimeLimitsNeverEndARoundByTime) {
+  EngineHarness h;
+  TBout& bout = h.PrepareBout();
+  TFightEngine& e = h.Engine;
+  bout.NoTimeLimits = true;
+  e.btPlayClick();
+  bout.Seconds = 3000;
+  ScriptedRandom dice;
+  dice.ThenAlways(0);
+  TRandomScope scope(dice);
+  for (int i = 0; i < 20; ++i)
+    e.Timer1Timer();
+  EXPECT_FALSE(e.RoundOver);
+  EXPECT_FALSE(e.FightFinished);
+  EXPECT_TRUE(h.Clock.Enabled());
+  EXPECT_EQ(bout.Round, 1);
+  EXPECT_GE(bout.Seconds, 3000 + 20 * 2);
+  EXPECT_EQ(bout.Statistics[0].Initiatives + bout.Statistics[1].Initiatives, 20);
+}
+
+TEST(FightController, ClockLineByTimeAppearanceAndLineBreaks) {
+  struct Case {
+    const char* name;
+    bool oldTime;
+    bool lineBreaks;
+    int start;  // the exchange adds 8 seconds
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"first item", true, false, 4, {"**0:12"}},
+      {"second item on a multiple of 5", false, false, 7, {"The clock says 0:15 in the 1 round"}},
+      {"second item between multiples", false, false, 4, {}},
+      {"line break before", true, true, 52, {"", "**1:00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineHarness h;
+    TBout& bout = h.PrepareBout();
+    TFightEngine& e = h.Engine;
+    h.Utils->OldTimeAppearance = c.oldTime;
+    h.Utils->LineBreaksInPBP = c.lineBreaks;
+    e.btPlayClick();
+    bout.Seconds = c.start;
+    ScriptedRandom dice;
+    dice.Then(0, 7).ThenAlways(0);
+    TRandomScope scope(dice);
+    const size_t before = e.PlayByPlay.size();
+    e.Timer1Timer();
+    std::vector<std::string> added(e.PlayByPlay.begin() + static_cast<long>(before),
+                                   e.PlayByPlay.end());
+    EXPECT_EQ(added, c.lines);
+  }
+}
+
+// With slot 0 rocked, slot 1 acts whatever the dice; the down counters follow the actor.
+TEST(FightController, DownCountersGroundTimeAndInitiativeCount) {
+  struct Case {
+    bool actorDown, defenderDown;
+    int actorTurns, defenderTurns;
+    int actorTurnsAfter, defenderTurnsAfter;
+  };
+  for (Case c : {Case{true, true, 2, 0, 3, 4}, Case{true, false, 2, 5, 3, 0},
+                 Case{false, true, 2, 0, 0, 1}, Case{false, false, 2, 5, 0, 0}}) {
+    SCOPED_TRACE(std::to_string(c.actorDown) + "/" + std::to_string(c.defenderDown));
+    EngineHarness h;
+    TBout& bout = h.PrepareBout();
+    TFightEngine& e = h.Engine;
+    e.btPlayClick();
+    TFighter& defender = *e.Fighters[0];
+    TFighter& actor = *e.Fighters[1];
+    defender.Rocked = true;
+    actor.OnGround = c.actorDown;
+    defender.OnGround = c.defenderDown;
+    actor.DownTurns = c.actorTurns;
+    defender.DownTurns = c.defenderTurns;
+    actor.GroundInactivity = 4;
+    defender.GroundInactivity = 4;
+    ScriptedRandom dice;
+    dice.Then(1, 7).ThenAlways(0);  // 9 seconds
+    TRandomScope scope(dice);
+    e.Timer1Timer();
+    EXPECT_EQ(actor.DownTurns, c.actorTurnsAfter);
+    EXPECT_EQ(defender.DownTurns, c.defenderTurnsAfter);
+    EXPECT_EQ(actor.GroundInactivity, c.actorDown ? 4 : 0);
+    EXPECT_EQ(defender.GroundInactivity, c.defenderDown ? 4 : 0);
+    EXPECT_EQ(bout.Statistics[1].GroundTime, c.actorDown ? 9 : 0);
+    EXPECT_EQ(bout.Statistics[0].GroundTime, c.defenderDown ? 9 : 0);
+    EXPECT_EQ(bout.Statistics[1].Initiatives, 1);
+    EXPECT_EQ(bout.Statistics[0].Initiatives, 0);
+  }
+}
+
+struct HeadlessRun {
+  TStrings Lines;
+  int Ticks = 0;
+  int Plays = 0;
+};
+
+// Plays a prepared bout the way the window does: Play, then ticks while the clock runs, Play
+// again at each round break, until the fight is over.
+HeadlessRun PlayHeadless(EngineHarness& h) {
+  HeadlessRun run;
+  TFightEngine& e = h.Engine;
+  while (!e.FightFinished && run.Plays < 20) {
+    e.btPlayClick();
+    ++run.Plays;
+    while (h.Clock.Enabled() && run.Ticks < 10000) {
+      e.Timer1Timer();
+      ++run.Ticks;
+    }
+  }
+  run.Lines = e.GetPBPLines();
+  return run;
+}
+
+TEST(HeadlessBout, RunsThreeRoundsTickByTickToTheDecision) {
+  for (bool quickSim : {false, true}) {
+    SCOPED_TRACE(quickSim ? "quick sim" : "a click per round");
+    EngineHarness h;
+    h.Utils->QuickSim = quickSim;
+    TSeededRandom dice(20240611);
+    TRandomScope scope(dice);
+    TBout& bout = h.PrepareBout();
+    HeadlessRun run = PlayHeadless(h);
+    TFightEngine& e = h.Engine;
+
+    EXPECT_EQ(run.Plays, quickSim ? 1 : 3);
+    EXPECT_TRUE(e.FightFinished);
+    EXPECT_TRUE(e.RoundOver);
+    EXPECT_FALSE(h.Clock.Enabled());
+    EXPECT_EQ(bout.Round, 3);
+    EXPECT_GE(bout.Seconds, 300);
+    EXPECT_LT(bout.Seconds, 300 + 14);
+    EXPECT_EQ(e.FinishKind, 4);
+    EXPECT_EQ(run.Lines, h.View.Lines);
+
+    // Every exchange but the three that crossed a round limit was one initiative.
+    EXPECT_EQ(bout.Statistics[0].Initiatives + bout.Statistics[1].Initiatives, run.Ticks - 3);
+
+    const auto count = [&](const std::string& text) {
+      return std::count(run.Lines.begin(), run.Lines.end(), text);
+    };
+    EXPECT_EQ(count("ROUND 1"), 1);
+    EXPECT_EQ(count("ROUND 2"), 1);
+    EXPECT_EQ(count("ROUND 3"), 1);
+    EXPECT_EQ(count("The bell ends round 1"), 1);
+    EXPECT_EQ(count("The bell ends round 3"), 1);
+    EXPECT_EQ(count("Ann Alpha walks to the centre of the cage"), 1);
+    ASSERT_FALSE(run.Lines.empty());
+    EXPECT_EQ(run.Lines[0], "Ann Alpha and Bea Beta touch gloves in the cage");
+
+    // Clock sentences name multiples of 5 seconds inside the round, rounds in order.
+    int lastRound = 1, clockLines = 0;
+    for (const std::string& line : run.Lines) {
+      if (line.rfind("The clock says ", 0) != 0) continue;
+      ++clockLines;
+      int m = 0, s = 0, r = 0;
+      ASSERT_EQ(std::sscanf(line.c_str(), "The clock says %d:%d in the %d round", &m, &s, &r), 3)
+          << line;
+      EXPECT_EQ(s % 5, 0) << line;
+      EXPECT_LT(m * 60 + s, 300) << line;
+      EXPECT_GE(r, lastRound) << line;
+      lastRound = r;
+    }
+    EXPECT_GT(clockLines, 0);
+
+    // Played again from the same seed, the bout reads the same.
+    EngineHarness again;
+    again.Utils->QuickSim = quickSim;
+    TSeededRandom sameDice(20240611);
+    TRandomScope sameScope(sameDice);
+    again.PrepareBout();
+    EXPECT_EQ(PlayHeadless(again).Lines, run.Lines);
+  }
+}
+
+}  // namespace
+}  // namespace zvk

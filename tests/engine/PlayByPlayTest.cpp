@@ -1,0 +1,181 @@
+// The play-by-play: time texts, macro expansion, parameters, CAPS lock, random lines and the
+// lines the engine hands to the view.
+#include <gtest/gtest.h>
+
+#include "EngineHarness.h"
+#include "FightCard.h"
+#include "ScriptedRandom.h"
+
+namespace zvk {
+namespace {
+
+using test::EngineHarness;
+using test::MakeEngineFighter;
+using test::ScriptedRandom;
+
+TEST(FormatFightTime, MinutesWithoutLeadingZeroAndTwoDigitSeconds) {
+  struct Case {
+    int seconds;
+    const char* text;
+  };
+  for (Case c : {Case{0, "0:00"}, Case{9, "0:09"}, Case{59, "0:59"}, Case{60, "1:00"},
+                 Case{65, "1:05"}, Case{605, "10:05"}, Case{3600, "60:00"}})
+    EXPECT_EQ(TFightEngine::FormatFightTime(c.seconds), c.text) << c.seconds;
+}
+
+struct MacroCase {
+  const char* name;
+  std::string text;
+  std::string expected;
+  bool ring = false;
+  int finishKind = 0;
+  bool cardMode = false;
+};
+
+TEST(ReplaceCommentMacros, ExpandsEachMacroInItsOrder) {
+  const std::vector<MacroCase> cases = {
+      {"cage hold site", "%a1 pins %d1 against the %holdSite",
+       "Ann Alpha pins Bea Beta against the fence"},
+      {"ring sites", "%site %HoldSite %holdSite", "ring ropes ropes", true},
+      {"nicknames", "%a2 and %d2", "The Axe and The Bolt"},
+      {"referee and side", "%ref looks at the [SIDE] %location", "Ray Ref looks at the left chin"},
+      {"time and round first", "%time_and_round / %time / %round", "1:05 Round 2 / 1:05 / 2"},
+      {"decision method", "by %method", "by Decision", false, 4},
+      {"finish method with detail", "by %method", "by KO (Punch)", false, 0},
+      {"organization", "the %organization title", "the Test League title"},
+      {"venue outside card mode", "live from the %venue", "live from the venue"},
+      {"venue in card mode", "live from the %venue", "live from the Harbour Hall", false, 0, true},
+      {"case-sensitive", "%Site %METHOD %A1", "%Site %METHOD %A1"},
+      {"move name holding a later macro", "a %movename", "a Ann Alpha special"},
+      {"no macro", "plain words", "plain words"},
+  };
+  for (const MacroCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineHarness h;
+    TBout& bout = h.PrepareBout();
+    TFightEngine& e = h.Engine;
+    bout.Organization->Ring = c.ring;
+    bout.Round = 2;
+    bout.Seconds = 65;
+    e.FinishKind = c.finishKind;
+    e.ResultMethod = c.finishKind == 4 ? "Decision" : "KO";
+    e.ResultDetail = "Punch";
+    e.MoveName = "%a1 special";
+    e.MoveSide = "left";
+    e.MoveLocationName = "chin";
+    e.CurrentCard = std::make_shared<TFightCard>();
+    e.CurrentCard->Venue = "Harbour Hall";
+    e.CardMode = c.cardMode;
+    EXPECT_EQ(e.ReplaceCommentMacros(*e.Fighters[0], *e.Fighters[1], c.text), c.expected);
+  }
+}
+
+TEST(ReplaceCommentMacros, TextInsertedIsNotSearchedByEarlierMacrosAndRolesSwap) {
+  EngineHarness h;
+  h.PrepareBout(MakeEngineFighter("Ann Alpha", "Queen of the %site"),
+                MakeEngineFighter("Bea Beta", "The Bolt"));
+  TFightEngine& e = h.Engine;
+  EXPECT_EQ(e.ReplaceCommentMacros(*e.Fighters[0], *e.Fighters[1], "%a2 meets %d1"),
+            "Queen of the %site meets Bea Beta");
+  EXPECT_EQ(e.ReplaceCommentMacros(*e.Fighters[1], *e.Fighters[0], "%a1 hits %d1"),
+            "Bea Beta hits Ann Alpha");
+}
+
+TEST(ReplaceCommentParams, FightersFirstThenNumberedParameters) {
+  EngineHarness h;
+  h.PrepareBout();
+  TFightEngine& e = h.Engine;
+  EXPECT_EQ(e.ReplaceCommentParams(*e.Fighters[0], *e.Fighters[1], {"%d1", "3"},
+                                   "%a1 (%param1) in %param2 and %site"),
+            "Ann Alpha (%d1) in 3 and %site");
+  // The parameters then pass through the macros when shown.
+  e.DisplayCommentWithParams(*e.Fighters[0], *e.Fighters[1], {"%d1"},
+                             "%a1 beat %param1 in the %site");
+  EXPECT_EQ(e.PlayByPlay.back(), "Ann Alpha beat Bea Beta in the cage");
+}
+
+TEST(CapsLock, UpperCasesShownLinesOnlyAndAccentedLettersToo) {
+  EngineHarness h;
+  h.PrepareBout(MakeEngineFighter("Jos\xE9 \xC1lvarez", "el Ni\xF1o"),
+                MakeEngineFighter("Bea Beta", "The Bolt"));
+  TFightEngine& e = h.Engine;
+  h.Utils->CapsLock = true;
+  const std::string text = "%a1 (%a2) wins by %method";
+  e.ResultMethod = "Decision";
+  e.FinishKind = 4;
+  e.DisplayComment(*e.Fighters[0], *e.Fighters[1], text);
+  EXPECT_EQ(e.PlayByPlay.back(), "JOS\xC9 \xC1LVAREZ (EL NI\xD1O) WINS BY DECISION");
+  // The expansion alone keeps its case (the stored result text is made this way).
+  EXPECT_EQ(e.ReplaceCommentMacros(*e.Fighters[0], *e.Fighters[1], text),
+            "Jos\xE9 \xC1lvarez (el Ni\xF1o) wins by Decision");
+  e.WriteText("stats \x9C\xFF");
+  EXPECT_EQ(e.PlayByPlay.back(), "STATS \x8C\x9F");
+  e.DisplayCommentWithParams(*e.Fighters[0], *e.Fighters[1], {"two"}, "%param1 rounds");
+  EXPECT_EQ(e.PlayByPlay.back(), "TWO ROUNDS");
+}
+
+TEST(RetrieveComment, DrawsUntilANonEmptyLineAndNeverLoopsOnEmptyLists) {
+  EngineHarness h;
+  TFightEngine& e = h.Engine;
+  {
+    ScriptedRandom dice;
+    dice.Then(0, 4).Then(3, 4).Then(2, 4);
+    TRandomScope scope(dice);
+    EXPECT_EQ(e.RetrieveComment({"", "", "only", ""}), "only");
+    EXPECT_TRUE(dice.Finished());
+  }
+  {
+    ScriptedRandom dice;  // no draw expected
+    TRandomScope scope(dice);
+    EXPECT_EQ(e.RetrieveComment({}), "");
+    EXPECT_EQ(e.RetrieveComment({"", "", ""}), "");
+    EXPECT_EQ(dice.Draws(), 0);
+  }
+  {
+    ScriptedRandom dice;  // a source stuck on an empty line still ends
+    dice.ThenAlways(0);
+    TRandomScope scope(dice);
+    EXPECT_EQ(e.RetrieveComment({"", "late"}), "late");
+  }
+}
+
+TEST(PlayByPlayLines, LineBreaksSplitTextsAndTheViewSeesEveryLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"one line", "a jab", {"a jab"}},
+      {"pair inside", "first\r\nsecond", {"first", "second"}},
+      {"pair at the end", "text\r\n", {"text", ""}},
+      {"pair alone", "\r\n", {"", ""}},
+      {"lone carriage return", "\r", {""}},
+      {"empty", "", {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineHarness h;
+    TFightEngine& e = h.Engine;
+    e.WriteText(c.text);
+    EXPECT_EQ(e.PlayByPlay, c.lines);
+    EXPECT_EQ(h.View.Lines, c.lines);
+  }
+}
+
+TEST(PlayByPlayLines, BannerAndCopies) {
+  EngineHarness h;
+  TFightEngine& e = h.Engine;
+  e.WriteBanner("ROUND 3");
+  const std::string rule(41, '=');
+  EXPECT_EQ(e.PlayByPlay, (TStrings{"", rule, "ROUND 3", rule, ""}));
+  TStrings copy = e.GetPBPLines();
+  e.WriteText("more");
+  EXPECT_EQ(copy.size(), 5u);
+  e.ClearPBP();
+  EXPECT_TRUE(e.PlayByPlay.empty());
+  EXPECT_TRUE(h.View.Lines.empty());
+}
+
+}  // namespace
+}  // namespace zvk
