@@ -107,6 +107,9 @@ inline constexpr std::array kMiscLinesRead{
     MiscLineRead{120, "popularity, top (also a negative total)"},
 };
 
+// Misc.txt must hold at least this many lines (up to the last index read).
+inline constexpr int kMiscLinesRequired = 121;
+
 // Misc.txt lines that take parameters: the line must hold Needs and no %param above Passed.
 struct MiscParamLine {
   int Index;
