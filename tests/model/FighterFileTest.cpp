@@ -264,12 +264,21 @@ const char* const kFightLine =
 
 TEST_F(FighterFile, ReadsTheHistoryFromTheRecordsFolder) {
   WriteLines(Records() + "Ana Sample.txt", {kFightLine, kFightLine});
-  TFighter f;
-  f.LoadFromFile(Write(SampleLines()), Records());
-  EXPECT_EQ(f.History.Count(), 2);
-  EXPECT_EQ(f.History.Wins(), 2);
-  EXPECT_DOUBLE_EQ(f.RankingPoints(), 186.75 + 11);  // attributes plus the fights' points
-  EXPECT_DOUBLE_EQ(f.History.TotalRankingPoints(), 11);
+  const std::string path = Write(SampleLines());
+  // However the folder is spelled, the history is found and written at the same file.
+  const std::string records = dir_.File("records");
+  for (const std::string& folder : {records, records + "/", records + "\\"}) {
+    SCOPED_TRACE(folder);
+    TFighter f;
+    f.LoadFromFile(path, folder);
+    EXPECT_EQ(f.History.Count(), 2);
+    EXPECT_EQ(f.History.Wins(), 2);
+    EXPECT_DOUBLE_EQ(f.RankingPoints(), 186.75 + 11);  // attributes plus the fights' points
+    f.History.Fights.pop_back();
+    f.SaveHistory(folder);
+    EXPECT_EQ(ReadLines(Records() + "Ana Sample.txt").size(), 1u);
+    WriteLines(Records() + "Ana Sample.txt", {kFightLine, kFightLine});
+  }
 }
 
 // Reloading must not double the fights: the editor would write the doubled list back.
