@@ -318,7 +318,9 @@ TSkinPreferences ReadSkinPreferences(const std::string& utilsDir) {
   skin.Found = true;
   skin.SkinName = lines[8];
   skin.DisableSkins = StrToBool(lines[12]);
-  if (!skin.DisableSkins) skin.ThemeFile = JoinPath(AsFolder(utilsDir) + "Skins/", skin.SkinName);
+  // Without a skin name there is no theme to apply, only the skins folder.
+  if (!skin.DisableSkins && !skin.SkinName.empty())
+    skin.ThemeFile = JoinPath(AsFolder(utilsDir) + "Skins/", skin.SkinName);
   return skin;
 }
 

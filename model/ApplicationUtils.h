@@ -26,6 +26,7 @@ struct TSkinPreferences {
   std::string SkinName;       // line 8
   bool DisableSkins = false;  // line 12
   std::string ThemeFile;      // utils folder + "Skins/" + SkinName; empty when skins are off
+                              // or no skin is named
 };
 
 // Reads the skin lines of utilsDir's Preferences.txt. A missing file or one of fewer than 13 lines

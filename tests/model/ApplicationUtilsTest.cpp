@@ -407,6 +407,11 @@ TEST(ApplicationUtilsTest, EditorsReadTheSkinLines) {
   EXPECT_TRUE(off.DisableSkins);
   EXPECT_EQ(off.ThemeFile, "");
 
+  lines[8] = "";
+  lines[12] = "0";
+  WriteLines(utilsDir + "Preferences.txt", lines);
+  EXPECT_EQ(ReadSkinPreferences(utilsDir).ThemeFile, "");  // skins on, but none named
+
   lines.resize(12);
   WriteLines(utilsDir + "Preferences.txt", lines);
   EXPECT_FALSE(ReadSkinPreferences(utilsDir).Found);
