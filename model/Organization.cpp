@@ -310,8 +310,6 @@ double TOrganization::RegionHypeChange(int region, int eventRegion, double x, bo
                                        bool onPPV) const {
   if (!IsRegion(region) || !IsRegion(eventRegion)) return 0.0;
   const double he = RegionHype[eventRegion];
-  // The loss branch divides by the event region's hype; a region at 0 has nothing to lose by.
-  if (he == 0.0) return 0.0;
   double change = 0.0;
   if (region == eventRegion) {
     change = he / 150.0 * x + 0.1;
@@ -324,11 +322,14 @@ double TOrganization::RegionHypeChange(int region, int eventRegion, double x, bo
       d = RoundHalfEven(c * 1.25);
     if (Random(100) < d) {
       change = he / 200.0 * x;
-    } else if (Random(100) < 2 * d) {
+    } else if (Random(100) < 2 * d && he != 0.0) {
       change = -(100.0 / he) * (x - 1.0);
       if (change > 0.0) change = 0.0;
     }
   }
+  // An event region without hype spreads nothing and the loss would divide by it. The dice are
+  // still taken as for any other event, so the regions after this one draw the same numbers.
+  if (he == 0.0) return 0.0;
   if (std::isnan(change)) return 0.0;  // an event value that was not finite
   return std::clamp(change, -2.5, 3.5);
 }

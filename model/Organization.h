@@ -117,7 +117,8 @@ class TOrganization {
   std::string BestRegionText() const;
   std::string WorstRegionText() const;
   // The change of RegionHype[region] after an event in eventRegion with event value x, in
-  // -2.5..3.5. Regions outside 1..10 and an event region of hype 0 give 0 without a draw.
+  // -2.5..3.5. Regions outside 1..10 give 0 without a draw; an event region of hype 0 gives 0
+  // after the usual draws.
   double RegionHypeChange(int region, int eventRegion, double x, bool freeBroadcast,
                           bool onPPV) const;
 

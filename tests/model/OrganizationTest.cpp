@@ -440,7 +440,10 @@ TEST(OrganizationQueries, RegionHypeChangeWithScriptedDraws) {
       {"second draw loses", 2, 1, 40, 50, 2.0, false, false, {50, 7}, -2.0},
       {"second draw loss clamped", 2, 1, 40, 10, 2.0, false, false, {50, 7}, -2.5},
       {"second draw with x below 1", 2, 1, 40, 50, 0.5, false, false, {50, 0}, 0.0},
-      {"event region at hype 0", 2, 1, 40, 0, 2.0, false, false, {}, 0.0},
+      // Hype 0 in the event's region gives 0, but the dice are taken as for any event.
+      {"event region at hype 0, first draw hits", 2, 1, 40, 0, 2.0, false, false, {3}, 0.0},
+      {"event region at hype 0, second draw hits", 2, 1, 40, 0, 2.0, false, false, {50, 7}, 0.0},
+      {"event region at hype 0, both miss", 2, 1, 40, 0, 2.0, false, false, {50, 8}, 0.0},
       {"own region at hype 0", 1, 1, 0, 0, 2.0, false, false, {}, 0.0},
       {"region outside 1..10", 11, 1, 40, 50, 2.0, false, false, {}, 0.0},
       {"event region outside 1..10", 2, 0, 40, 50, 2.0, false, false, {}, 0.0},
