@@ -161,6 +161,9 @@ TEST(Fighter, RatingsFollowTheirFormulas) {
   EXPECT_DOUBLE_EQ(f.InitiativeRating(), 80 * (2.5 + 4 + 20.0 / 6 + 2 - 1) / 100);
   f.Rocked = true;
   EXPECT_DOUBLE_EQ(f.DefenseRating(), 80 * (2.5 + 2 + 3 - 20.0 / 6 - 1) / 100 - 7);
+  // Round, not truncation: 23/8 = 2.875 counts 3.
+  f.Modifiers[atAggressiveness] = 8;
+  EXPECT_DOUBLE_EQ(f.DamageRating(), 80 * 13.5 / 100);
 }
 
 TEST(Fighter, DamageRatingStaysWithinOneToHundred) {

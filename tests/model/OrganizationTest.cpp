@@ -437,6 +437,11 @@ TEST(OrganizationQueries, RegionHypeChangeWithScriptedDraws) {
       {"first draw misses at d", 2, 1, 40, 50, 2.0, false, false, {4, 8}, 0.0},
       {"pay-per-view: d = 5", 2, 1, 40, 50, 2.0, false, true, {4}, 0.5},
       {"free broadcast: d = 8", 2, 1, 40, 50, 2.0, true, true, {7}, 0.5},
+      // c and d round half to even: 2.5 gives 2, 3.8 gives 4, 2 x 1.25 gives 2, 3 x 1.25 gives 4.
+      {"hype 25: c = 2", 2, 1, 25, 50, 2.0, false, false, {2, 4}, 0.0},
+      {"hype 38: c = 4", 2, 1, 38, 50, 2.0, false, false, {3}, 0.5},
+      {"pay-per-view, c = 2: d = 2", 2, 1, 20, 50, 2.0, false, true, {2, 4}, 0.0},
+      {"pay-per-view, c = 3: d = 4", 2, 1, 30, 50, 2.0, false, true, {3}, 0.5},
       {"second draw loses", 2, 1, 40, 50, 2.0, false, false, {50, 7}, -2.0},
       {"second draw loss clamped", 2, 1, 40, 10, 2.0, false, false, {50, 7}, -2.5},
       {"second draw with x below 1", 2, 1, 40, 50, 0.5, false, false, {50, 0}, 0.0},
