@@ -1,0 +1,1040 @@
+#include "DataCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <map>
+#include <set>
+#include <string>
+
+#include "ApplicationUtils.h"
+#include "CommentRequirements.h"
+#include "Errors.h"
+#include "FightCard.h"
+#include "Fighter.h"
+#include "FighterListUtils.h"
+#include "MessageRequirements.h"
+#include "MoveListRequirements.h"
+#include "Numbers.h"
+#include "Organization.h"
+#include "Paths.h"
+#include "Referee.h"
+#include "SplitStrings.h"
+#include "TextFile.h"
+#include "TextUtils.h"
+
+namespace zvk::test {
+
+namespace {
+
+constexpr int kClassCount = TFighterListUtils::ClassCount;
+constexpr const char* kUnusedMiscLine = "(unused)";
+
+// Collects problems as "file: what" or "file:line: what", the line counted from 1 as editors
+// show it.
+class TReport {
+ public:
+  explicit TReport(TProblems& out) : out_(out) {}
+  void File(const std::string& file, const std::string& what) {
+    out_.push_back(file + ": " + what);
+  }
+  void Line(const std::string& file, size_t index, const std::string& what) {
+    out_.push_back(file + ":" + std::to_string(index + 1) + ": " + what);
+  }
+
+ private:
+  TProblems& out_;
+};
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+std::string What(const std::exception& e) {
+  return e.what();
+}
+
+// The ';' fields of a line with the empty ones kept, so a check can say which field is empty
+// (the programs' splitter drops it and moves every later field up).
+TStrings RawFields(std::string_view line) {
+  TStrings fields;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = line.find(';', start);
+    fields.emplace_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return fields;
+}
+
+bool IsBlank(std::string_view text) {
+  return Trim(text).empty();
+}
+
+// The first bytes that read as a UTF-8 sequence: the files are Windows-1252, where such a pair
+// shows as two wrong letters.
+bool HoldsUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t follow = lead >= 0xC2 && lead <= 0xDF   ? 1
+                          : lead >= 0xE0 && lead <= 0xEF ? 2
+                          : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                         : 0;
+    if (follow == 0 || i + follow >= text.size()) continue;
+    bool sequence = true;
+    for (size_t k = 1; k <= follow; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      sequence = sequence && next >= 0x80 && next <= 0xBF;
+    }
+    if (sequence) return true;
+  }
+  return false;
+}
+
+void CheckEncoding(TReport& report, const std::string& file, const TStrings& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (HoldsUtf8(lines[i])) {
+      report.Line(file, i, "holds UTF-8 text; the data files are Windows-1252");
+      return;  // one report per file is enough to find the editor that wrote it
+    }
+  }
+}
+
+bool UsesMacro(const std::vector<TMacroUse>& uses, std::string_view macro) {
+  return std::any_of(uses.begin(), uses.end(),
+                     [&](const TMacroUse& use) { return use.Token == macro; });
+}
+
+int HighestParam(const std::vector<TMacroUse>& uses) {
+  int highest = 0;
+  for (const TMacroUse& use : uses)
+    highest = std::max(highest, use.Param);
+  return highest;
+}
+
+std::string ParamsText(int passed) {
+  if (passed == 0) return "no parameters";
+  return "only " + std::to_string(passed) + (passed == 1 ? " parameter" : " parameters");
+}
+
+// A file of the data root read whole, or nothing (and a problem) when it is missing.
+bool ReadRequired(TReport& report, const std::string& root, const std::string& folder,
+                  const std::string& name, TStrings& lines) {
+  const std::string file = folder + name;
+  const std::string path = FindDataFile(JoinPath(root, folder), name);
+  if (!FileExists(path)) {
+    report.File(file, "missing");
+    return false;
+  }
+  try {
+    lines = ReadLines(path);
+  } catch (const std::exception& e) {
+    report.File(file, "cannot be read: " + What(e));
+    return false;
+  }
+  return true;
+}
+
+size_t CountNonEmpty(const TStrings& lines) {
+  return static_cast<size_t>(
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); }));
+}
+
+// ---- The comment folder ----
+
+constexpr std::string_view kCommentFolder = "EN-Comments/";
+
+class TCommentCheck {
+ public:
+  TCommentCheck(const std::string& root, TProblems& out) : root_(root), report_(out) {}
+
+  void Run() {
+    LoadCatalogue();
+    for (const MoveListRequirement& req : kMoveLists)
+      CheckMoveList(req);
+    CheckPunchExchange();
+    for (const InjuryListRequirement& req : kInjuryLists)
+      CheckInjuryList(req);
+    CheckGuards();
+    for (const MovePlainList& req : kMovePlainLists)
+      CheckMovePlainList(req);
+    for (const PlainCommentList& req : kPlainCommentLists)
+      CheckPlainList(req);
+    CheckMisc();
+    CheckMacros();
+  }
+
+ private:
+  std::string FileOf(std::string_view name) const {
+    return std::string(kCommentFolder) + std::string(name);
+  }
+
+  void LoadCatalogue() {
+    for (const std::string& name : TApplicationUtils::CommentFileNames()) {
+      TStrings lines;
+      if (!ReadRequired(report_, root_, std::string(kCommentFolder), name, lines)) continue;
+      CheckEncoding(report_, FileOf(name), lines);
+      files_.emplace(name, std::move(lines));
+    }
+  }
+
+  // The lines of a file the engine reads, or null when it is missing (reported once already)
+  // or, a fault of the tables themselves, not in the catalogue at all.
+  const TStrings* Lines(std::string_view name) {
+    if (const auto it = files_.find(std::string(name)); it != files_.end()) return &it->second;
+    const TStrings names = TApplicationUtils::CommentFileNames();
+    if (std::find(names.begin(), names.end(), name) == names.end())
+      report_.File(FileOf(name), "is read by the engine but the catalogue does not load it");
+    return nullptr;
+  }
+
+  void CheckMinimum(std::string_view name, const TStrings& lines, int minimum, const char* what) {
+    const size_t count = CountNonEmpty(lines);
+    if (count < static_cast<size_t>(minimum))
+      report_.File(FileOf(name), "holds " + std::to_string(count) + " " + what + ", at least " +
+                                     std::to_string(minimum) + " needed");
+  }
+
+  // A drawn line that holds only blanks is drawn like any other and shows as nothing.
+  bool SkipLine(const std::string& file, size_t index, const std::string& line) {
+    if (line.empty()) return true;  // never drawn
+    if (IsBlank(line)) {
+      report_.Line(file, index, "holds only blanks, yet the engine draws it");
+      return true;
+    }
+    return false;
+  }
+
+  // Every field non-empty, so that none moves up when the splitter drops an empty one.
+  bool CheckFieldCount(const std::string& file, size_t index, const TStrings& fields) {
+    if (fields.size() != kMoveRecordFieldCount) {
+      report_.Line(file, index,
+                   "holds " + std::to_string(fields.size()) + " fields, a record needs " +
+                       std::to_string(kMoveRecordFieldCount));
+      return false;
+    }
+    bool whole = true;
+    for (size_t f = 0; f < fields.size(); ++f) {
+      if (IsBlank(fields[f])) {
+        report_.Line(file, index,
+                     "field " + std::to_string(f) +
+                         " is empty, so every later field would move up one place");
+        whole = false;
+      }
+    }
+    return whole;
+  }
+
+  bool IntegerField(const std::string& file, size_t index, const TStrings& fields, int field,
+                    const char* label, int& value) {
+    if (TryStrToInt(fields[field], value)) return true;
+    report_.Line(file, index,
+                 "field " + std::to_string(field) + " (" + label + ") " + Quoted(fields[field]) +
+                     " is not an integer");
+    return false;
+  }
+
+  void CheckRange(const std::string& file, size_t index, int field, const char* label, int value,
+                  FieldRange range) {
+    if (value >= range.Min && value <= range.Max) return;
+    report_.Line(file, index,
+                 "field " + std::to_string(field) + " (" + label + ") " + std::to_string(value) +
+                     " is outside " + std::to_string(range.Min) + ".." + std::to_string(range.Max));
+  }
+
+  void CheckMoveList(const MoveListRequirement& req) {
+    const TStrings* lines = Lines(req.File);
+    if (!lines) return;
+    const std::string file = FileOf(req.File);
+    CheckMinimum(req.File, *lines, req.MinRecords, "records");
+    struct TIntField {
+      int Field;
+      const char* Label;
+      FieldRange Range;
+    };
+    const std::array<TIntField, 8> ints{{{3, "location", req.Location},
+                                         {5, "counter", req.Counter},
+                                         {6, "counter", req.Counter},
+                                         {8, "strikes thrown", req.StrikesThrown},
+                                         {9, "strikes landed", req.StrikesLanded},
+                                         {12, "submission bonus", req.SubmissionBonus},
+                                         {13, "success position", req.SuccessPosition},
+                                         {14, "failure position", req.FailurePosition}}};
+    for (size_t i = 0; i < lines->size(); ++i) {
+      const std::string& line = (*lines)[i];
+      if (SkipLine(file, i, line)) continue;
+      const TStrings fields = RawFields(line);
+      if (!CheckFieldCount(file, i, fields)) continue;
+      std::array<int, kMoveRecordFieldCount> value{};
+      bool numbers = true;
+      for (const TIntField& f : ints) {
+        if (!IntegerField(file, i, fields, f.Field, f.Label, value[f.Field])) {
+          numbers = false;
+          continue;
+        }
+        CheckRange(file, i, f.Field, f.Label, value[f.Field], f.Range);
+      }
+      if (!numbers) continue;
+      if (value[9] > value[8])
+        report_.Line(file, i,
+                     "lands " + std::to_string(value[9]) + " strikes of " +
+                         std::to_string(value[8]) + " thrown");
+      CheckLocationMacros(file, i, fields, value[3]);
+    }
+  }
+
+  // %location and [SIDE] have a value only for some locations; elsewhere the text would read
+  // "on the " or " arm".
+  void CheckLocationMacros(const std::string& file, size_t index, const TStrings& fields,
+                           int location) {
+    const bool left = std::find(kLeftSideLocations.begin(), kLeftSideLocations.end(), location) !=
+                      kLeftSideLocations.end();
+    for (int f : kMoveRecordTextFields) {
+      const auto uses = FindMacros(fields[f]);
+      if (UsesMacro(uses, "%location") && location > kLocationTextMaxCode)
+        report_.Line(file, index,
+                     "field " + std::to_string(f) +
+                         " uses %location, which is empty for location " +
+                         std::to_string(location));
+      if (UsesMacro(uses, "[SIDE]") && !left)
+        report_.Line(file, index,
+                     "field " + std::to_string(f) + " uses [SIDE], which is empty for location " +
+                         std::to_string(location));
+    }
+  }
+
+  void CheckPunchExchange() {
+    const PunchExchangeRequirement& req = kPunchExchange;
+    const TStrings* lines = Lines(req.File);
+    if (!lines) return;
+    const std::string file = FileOf(req.File);
+    CheckMinimum(req.File, *lines, req.MinRecords, "records");
+    for (size_t i = 0; i < lines->size(); ++i) {
+      const std::string& line = (*lines)[i];
+      if (SkipLine(file, i, line)) continue;
+      const TStrings fields = RawFields(line);
+      if (!CheckFieldCount(file, i, fields)) continue;
+      std::array<int, kMoveRecordFieldCount> value{};
+      bool numbers = true;
+      for (int f : req.CountFields) {
+        if (!IntegerField(file, i, fields, f, "punch count", value[f])) {
+          numbers = false;
+          continue;
+        }
+        CheckRange(file, i, f, "punch count", value[f], req.Count);
+      }
+      if (!numbers) continue;
+      for (const auto& pair : req.ThrownLandedPairs) {
+        if (value[pair[1]] > value[pair[0]])
+          report_.Line(file, i,
+                       "field " + std::to_string(pair[1]) + " lands " +
+                           std::to_string(value[pair[1]]) + " punches of " +
+                           std::to_string(value[pair[0]]) + " thrown in field " +
+                           std::to_string(pair[0]));
+      }
+      if (value[req.ZeroField] != 0)
+        report_.Line(file, i, "field " + std::to_string(req.ZeroField) + " must be 0");
+    }
+  }
+
+  void CheckInjuryList(const InjuryListRequirement& req) {
+    const TStrings* lines = Lines(req.File);
+    if (!lines) return;
+    const std::string file = FileOf(req.File);
+    CheckMinimum(req.File, *lines, req.MinLines, "lines");
+    for (size_t i = 0; i < lines->size(); ++i) {
+      const std::string& line = (*lines)[i];
+      if (SkipLine(file, i, line)) continue;
+      // Read with the engine's own splitter: empty fields vanish.
+      const TStrings fields = SplitFields(line);
+      if (fields.size() < 2 || IsBlank(fields[0]) || IsBlank(fields[1])) {
+        report_.Line(file, i, "needs a text and a name, \"text;name\"");
+        continue;
+      }
+      if (req.MayUseLocation) continue;
+      const auto uses = FindMacros(line);
+      for (std::string_view macro : {std::string_view("%location"), std::string_view("[SIDE]")})
+        if (UsesMacro(uses, macro))
+          report_.Line(file, i,
+                       "uses " + std::string(macro) + ", which has a value only for head injuries");
+    }
+  }
+
+  void CheckGuards() {
+    const TStrings* lines = Lines(kGuardsFile);
+    if (!lines) return;
+    const std::string file = FileOf(kGuardsFile);
+    if (lines->size() < static_cast<size_t>(kGuardsLinesRequired))
+      report_.File(file, "holds " + std::to_string(lines->size()) + " lines, the positions need " +
+                             std::to_string(kGuardsLinesRequired));
+    const size_t read = std::min(lines->size(), static_cast<size_t>(kGuardsLinesRequired));
+    for (size_t i = 0; i < read; ++i)
+      if (IsBlank((*lines)[i])) report_.Line(file, i, "is empty, yet a position reads it");
+  }
+
+  void CheckMovePlainList(const MovePlainList& req) {
+    const TStrings* lines = Lines(req.File);
+    if (!lines) return;
+    const std::string file = FileOf(req.File);
+    CheckMinimum(req.File, *lines, req.MinLines, "lines");
+    for (size_t i = 0; i < lines->size(); ++i) {
+      const std::string& line = (*lines)[i];
+      if (SkipLine(file, i, line)) continue;
+      if (!req.MayUseMoveName && UsesMacro(FindMacros(line), "%movename"))
+        report_.Line(file, i, "uses %movename, which is stale or empty when this list is drawn");
+    }
+  }
+
+  void CheckPlainList(const PlainCommentList& req) {
+    const TStrings* lines = Lines(req.File);
+    if (!lines) return;
+    const std::string file = FileOf(req.File);
+    CheckMinimum(req.File, *lines, req.MinLines, "lines");
+    const bool asRecords =
+        std::find(kPlainListsReadAsMoveRecords.begin(), kPlainListsReadAsMoveRecords.end(),
+                  req.File) != kPlainListsReadAsMoveRecords.end();
+    for (size_t i = 0; i < lines->size(); ++i) {
+      const std::string& line = (*lines)[i];
+      if (SkipLine(file, i, line)) continue;
+      if (asRecords && line.find(';') != std::string::npos)
+        report_.Line(file, i, "holds ';', which cuts the text short (only its first field shows)");
+      const auto uses = FindMacros(line);
+      for (const MacroScope& scope : kPlainListMacroScopes) {
+        if (!UsesMacro(uses, scope.Macro)) continue;
+        if (std::find(scope.OnlyIn.begin(), scope.OnlyIn.end(), req.File) != scope.OnlyIn.end())
+          continue;
+        std::string where;
+        for (std::string_view allowed : scope.OnlyIn)
+          if (!allowed.empty()) where += (where.empty() ? "" : ", ") + std::string(allowed);
+        report_.Line(file, i,
+                     "uses " + std::string(scope.Macro) + ", which has a value " +
+                         (where.empty() ? std::string("in no plain list") : "only in " + where));
+      }
+    }
+    paramsPassed_[std::string(req.File)] = req.Params;
+  }
+
+  void CheckMisc() {
+    const TStrings* lines = Lines("Misc.txt");
+    if (!lines) return;
+    const std::string file = FileOf("Misc.txt");
+    if (lines->size() < static_cast<size_t>(kMiscLinesRequired))
+      report_.File(file, "holds " + std::to_string(lines->size()) +
+                             " lines, the programs read up to " +
+                             std::to_string(kMiscLinesRequired));
+    for (const MiscLineRead& read : kMiscLinesRead) {
+      const size_t index = static_cast<size_t>(read.Index);
+      const std::string about =
+          "index " + std::to_string(read.Index) + " (" + std::string(read.Holds) + ")";
+      if (index >= lines->size()) continue;  // the length problem above covers it
+      const std::string& line = (*lines)[index];
+      if (IsBlank(line) || Trim(line) == kUnusedMiscLine) {
+        report_.Line(file, index, about + " is a placeholder, yet it is read");
+        continue;
+      }
+      const auto uses = FindMacros(line);
+      int passed = 0;
+      for (const MiscParamLine& param : kMiscParamLines) {
+        if (param.Index != read.Index) continue;
+        passed = param.Passed;
+        if (!UsesMacro(uses, param.Needs))
+          report_.Line(file, index, about + " lacks " + std::string(param.Needs));
+      }
+      if (HighestParam(uses) > passed)
+        report_.Line(file, index,
+                     about + " uses %param" + std::to_string(HighestParam(uses)) +
+                         ", but the reader passes " + ParamsText(passed));
+      const bool allMacros = std::find(kMiscLinesWithMacros.begin(), kMiscLinesWithMacros.end(),
+                                       read.Index) != kMiscLinesWithMacros.end();
+      const bool fighterMacros =
+          std::find(kMiscLinesWithFighterMacrosOnly.begin(), kMiscLinesWithFighterMacrosOnly.end(),
+                    read.Index) != kMiscLinesWithFighterMacrosOnly.end();
+      if (allMacros) continue;
+      for (const TMacroUse& use : uses) {
+        if (!use.Known || use.Param > 0) continue;
+        const bool fighter = std::find(kFighterMacros.begin(), kFighterMacros.end(), use.Token) !=
+                             kFighterMacros.end();
+        if (fighterMacros && fighter) continue;
+        report_.Line(file, index,
+                     about + " uses " + use.Token + ", which is shown there as it stands");
+      }
+    }
+  }
+
+  // Every text of the folder: no unknown macro, and no %param where the engine passes none.
+  void CheckMacros() {
+    for (const auto& [name, lines] : files_) {
+      const std::string file = FileOf(name);
+      const bool misc = name == "Misc.txt";  // its parameters are checked line by line
+      const auto passed = paramsPassed_.find(name);
+      const int allowed = passed == paramsPassed_.end() ? 0 : passed->second;
+      for (size_t i = 0; i < lines.size(); ++i) {
+        const auto uses = FindMacros(lines[i]);
+        for (const TMacroUse& use : uses)
+          if (!use.Known) report_.Line(file, i, "uses the unknown macro " + use.Token);
+        const int highest = HighestParam(uses);
+        if (!misc && highest > allowed)
+          report_.Line(file, i,
+                       "uses %param" + std::to_string(highest) + ", but the engine passes " +
+                           ParamsText(allowed) + " to this list");
+      }
+    }
+  }
+
+  const std::string& root_;
+  TReport report_;
+  std::map<std::string, TStrings, std::less<>> files_;
+  std::map<std::string, int, std::less<>> paramsPassed_;
+};
+
+// ---- The utilities folder ----
+
+constexpr std::string_view kUtilsFolder = "Utils/";
+
+class TUtilsCheck {
+ public:
+  TUtilsCheck(const std::string& root, TProblems& out) : root_(root), report_(out) {}
+
+  void Run() {
+    CheckMessages();
+    CheckClassList("Weight.txt");
+    CheckClassList("FullWeightClass.txt");
+    CheckClassPrefixes();
+    CheckClassBoundaries();
+    // The generator draws style 0..4, tactic 0..4, dirty fighting 0..2, career status 0..3 and
+    // resistance 1; the editor's combos show every index a fighter file holds.
+    CheckChoiceList("Style.txt", 5);
+    CheckChoiceList("Tactical.txt", 5);
+    CheckChoiceList("Dirty.txt", 3);
+    CheckChoiceList("CareerStatus.txt", 4);
+    CheckChoiceList("Fancy.txt", 1);
+    CheckChoiceList("Resistance.txt", 2);
+    CheckChoiceList("Country list.txt", 1);
+    CheckPreferences();
+    CheckVenues();
+    CheckEventNames();
+    CheckNameLists();
+  }
+
+ private:
+  std::string FileOf(std::string_view name) const {
+    return std::string(kUtilsFolder) + std::string(name);
+  }
+
+  bool Read(std::string_view name, TStrings& lines) {
+    if (!ReadRequired(report_, root_, std::string(kUtilsFolder), std::string(name), lines))
+      return false;
+    CheckEncoding(report_, FileOf(name), lines);
+    return true;
+  }
+
+  void CheckMessages() {
+    TStrings lines;
+    if (!Read("Messages.txt", lines)) return;
+    const std::string file = FileOf("Messages.txt");
+    if (lines.size() < static_cast<size_t>(MessageLinesRequired))
+      report_.File(file, "holds " + std::to_string(lines.size()) +
+                             " lines, the editors read up to " +
+                             std::to_string(MessageLinesRequired));
+    // Messages fill only %param1 and %param2; a comment macro would show raw.
+    for (size_t i = 0; i < lines.size(); ++i)
+      for (const TMacroUse& use : FindMacros(lines[i]))
+        if (!use.Known)
+          report_.Line(file, i, "uses the unknown macro " + use.Token);
+        else if (use.Param == 0)
+          report_.Line(file, i, "uses " + use.Token + ", which messages never replace");
+    for (const TMessageRequirement& req : MessageRequirements) {
+      const size_t index = static_cast<size_t>(req.Line);
+      if (index >= lines.size()) continue;
+      const std::string about = "index " + std::to_string(req.Line) + " (" + req.Use + ")";
+      const std::string& line = lines[index];
+      if (IsBlank(line)) {
+        report_.Line(file, index, about + " is empty, yet it is read");
+        continue;
+      }
+      const auto uses = FindMacros(line);
+      for (int p = 1; p <= req.Params; ++p)
+        if (!UsesMacro(uses, "%param" + std::to_string(p)))
+          report_.Line(file, index, about + " lacks %param" + std::to_string(p));
+      if (HighestParam(uses) > req.Params)
+        report_.Line(file, index,
+                     about + " uses %param" + std::to_string(HighestParam(uses)) +
+                         ", but the caller passes " + ParamsText(req.Params));
+    }
+  }
+
+  // Line i names weight class i.
+  bool CheckClassList(std::string_view name, TStrings* out = nullptr) {
+    TStrings lines;
+    if (!Read(name, lines)) return false;
+    if (lines.size() < static_cast<size_t>(kClassCount)) {
+      report_.File(FileOf(name), "holds " + std::to_string(lines.size()) +
+                                     " lines, one per weight class (8) needed");
+    }
+    for (size_t i = 0; i < std::min(lines.size(), static_cast<size_t>(kClassCount)); ++i)
+      if (IsBlank(lines[i])) report_.Line(FileOf(name), i, "is empty, yet it names a weight class");
+    if (out) *out = std::move(lines);
+    return true;
+  }
+
+  // The fighter editor saves into Fighters/<line i>, the pools read Fighters/BW .. SHW.
+  void CheckClassPrefixes() {
+    TStrings lines;
+    if (!CheckClassList("WeightClassPrefix.txt", &lines)) return;
+    for (size_t i = 0; i < std::min(lines.size(), static_cast<size_t>(kClassCount)); ++i) {
+      const char* folder = TFighterListUtils::ClassNames[i];
+      if (!IsBlank(lines[i]) && lines[i] != folder)
+        report_.Line(
+            FileOf("WeightClassPrefix.txt"), i,
+            Quoted(lines[i]) + " is not the class folder " + folder + " that the pools read");
+    }
+  }
+
+  void CheckClassBoundaries() {
+    TStrings lines;
+    if (!CheckClassList("WeightClassBoundaries.txt", &lines)) return;
+    const std::string file = FileOf("WeightClassBoundaries.txt");
+    int previous = 0;
+    for (size_t i = 0; i < std::min(lines.size(), static_cast<size_t>(kClassCount)); ++i) {
+      int value = 0;
+      if (IsBlank(lines[i])) continue;
+      if (!TryStrToInt(lines[i], value)) {
+        report_.Line(file, i, Quoted(lines[i]) + " is not a whole number of pounds");
+        continue;
+      }
+      if (value <= previous)
+        report_.Line(file, i, std::to_string(value) + " is not above the lighter class's limit");
+      previous = value;
+    }
+  }
+
+  void CheckChoiceList(std::string_view name, int minimum) {
+    TStrings lines;
+    if (!Read(name, lines)) return;
+    if (lines.size() < static_cast<size_t>(minimum))
+      report_.File(FileOf(name), "holds " + std::to_string(lines.size()) + " lines, at least " +
+                                     std::to_string(minimum) + " needed");
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (IsBlank(lines[i])) report_.Line(FileOf(name), i, "is an empty choice");
+  }
+
+  void CheckPreferences() {
+    const std::string folder = AsFolder(JoinPath(root_, kUtilsFolder));
+    if (!FileExists(FindDataFile(folder, "Preferences.txt"))) return;  // defaults then apply
+    TApplicationUtils utils(folder, nullptr, false);
+    utils.UtilsDir = folder;
+    try {
+      utils.LoadPreferences();
+    } catch (const std::exception& e) {
+      report_.File(FileOf("Preferences.txt"), "does not load: " + What(e));
+    }
+  }
+
+  void CheckVenues() {
+    TStrings lines;
+    if (!Read("venues.txt", lines)) return;
+    const std::string file = FileOf("venues.txt");
+    if (lines.empty()) report_.File(file, "holds no venue");
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const TStrings fields = SplitFields(lines[i]);
+      if (fields.size() < 3 || IsBlank(fields[0])) {
+        report_.Line(file, i, "needs \"name;capacity;region\"");
+        continue;
+      }
+      int capacity = 0;
+      int region = 0;
+      if (!TryStrToInt(Trim(fields[1]), capacity) || capacity <= 0)
+        report_.Line(file, i, "capacity " + Quoted(fields[1]) + " is not a number of seats");
+      if (!TryStrToInt(Trim(fields[2]), region) || !IsRegion(region))
+        report_.Line(file, i, "region " + Quoted(fields[2]) + " is not a region 1..10");
+    }
+  }
+
+  void CheckEventNames() {
+    TStrings lines;
+    if (!Read("EventsNames.txt", lines)) return;
+    const std::string file = FileOf("EventsNames.txt");
+    if (lines.empty()) report_.File(file, "holds no event name");
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (IsBlank(lines[i]))
+        report_.Line(file, i, "is empty, yet a random card name may be drawn from it");
+      else if (!IsSafeFileName(lines[i]))  // a stored card is named after its event
+        report_.Line(file, i, Quoted(lines[i]) + ": " + FileNameProblem(lines[i]));
+    }
+  }
+
+  // Names_Codes.txt and the two lists of each code; a drawn name becomes the fighter's file name.
+  void CheckNameLists() {
+    const std::string names = "Names/";
+    TStrings codes;
+    if (!Read(names + "Names_Codes.txt", codes)) return;
+    const std::string file = FileOf(names + "Names_Codes.txt");
+    if (codes.empty()) report_.File(file, "holds no origin");
+    for (size_t i = 0; i < codes.size(); ++i) {
+      const TStrings fields = SplitFields(codes[i]);
+      if (fields.size() < 2 || IsBlank(fields[0])) {
+        report_.Line(file, i, "needs a code and at least one country, \"code;country\"");
+        continue;
+      }
+      for (const char* kind : {"_Names.txt", "_Surnames.txt"}) {
+        TStrings list;
+        const std::string name = names + Trim(fields[0]) + kind;
+        if (!Read(name, list)) continue;
+        if (list.empty()) report_.File(FileOf(name), "holds no name");
+        for (size_t n = 0; n < list.size(); ++n) {
+          if (IsBlank(list[n]))
+            report_.Line(FileOf(name), n, "is empty, yet a random fighter may be named from it");
+          else if (!IsSafeFileName(list[n]))
+            report_.Line(FileOf(name), n, Quoted(list[n]) + ": " + FileNameProblem(list[n]));
+        }
+      }
+    }
+  }
+
+  const std::string& root_;
+  TReport report_;
+};
+
+// ---- The world ----
+
+class TWorldCheck {
+ public:
+  TWorldCheck(const std::string& root, TProblems& out) : root_(root), report_(out) {}
+
+  void Run() {
+    ReadChoiceSizes();
+    CheckReferees();
+    CheckFighters();
+    CheckOrganizations();
+    CheckEvents();
+    CheckDefaultOrganization();
+  }
+
+ private:
+  std::string Folder(std::string_view name) const { return AsFolder(JoinPath(root_, name)); }
+
+  // The item counts of the lists a fighter's style indexes point into (0 when missing: the
+  // utilities check reports that).
+  void ReadChoiceSizes() {
+    const std::string utils = Folder("Utils");
+    for (const char* name :
+         {"Style.txt", "Tactical.txt", "Dirty.txt", "Fancy.txt", "CareerStatus.txt"}) {
+      const std::string path = FindDataFile(utils, name);
+      try {
+        if (FileExists(path)) choices_[name] = static_cast<int>(ReadLines(path).size());
+      } catch (const std::exception&) {
+      }
+    }
+  }
+
+  void CheckReferees() {
+    const std::string folder = Folder("Referees");
+    if (!DirectoryExists(folder)) {
+      report_.File("Referees/", "missing");
+      return;
+    }
+    for (const std::string& name : ListFolder(folder, "txt")) {
+      const std::string file = "Referees/" + name;
+      const std::string stem = TApplicationUtils::NameWithoutExt(name);
+      TReferee referee;
+      try {
+        referee.LoadFromFile(JoinPath(folder, name));
+      } catch (const std::exception& e) {
+        report_.File(file, "does not load: " + What(e));
+        continue;
+      }
+      referees_.insert(stem);
+      if (referee.Name != stem)
+        report_.Line(file, 0, "names " + Quoted(referee.Name) + ", not the file's " + Quoted(stem));
+      const std::array<int, 6> ratings{referee.TKOAwareness,        referee.SubmissionAwareness,
+                                       referee.Strictness,          referee.StandUpTendency,
+                                       referee.BreakClinchTendency, referee.Professionalism};
+      for (size_t r = 0; r < ratings.size(); ++r)
+        if (ratings[r] < 1 || ratings[r] > 10)
+          report_.Line(file, r + 1, "rating " + std::to_string(ratings[r]) + " is outside 1..10");
+    }
+    // The bout makers and tournaments fall back to him when a referee's file is missing.
+    if (!referees_.count("The Referee")) report_.File("Referees/The Referee.txt", "missing");
+  }
+
+  void CheckFighters() {
+    const std::string fighters = Folder("Fighters");
+    const std::string records = Folder("Records");
+    if (!DirectoryExists(fighters)) {
+      report_.File("Fighters/", "missing");
+      return;
+    }
+    for (int c = 0; c < kClassCount; ++c) {
+      const std::string classFolder =
+          std::string("Fighters/") + TFighterListUtils::ClassNames[c] + "/";
+      const std::string folder = Folder(classFolder);
+      if (!DirectoryExists(folder)) {
+        report_.File(classFolder, "missing");
+        continue;
+      }
+      for (const std::string& name : ListFolder(folder, "txt"))
+        CheckFighter(c, classFolder + name, JoinPath(folder, name), records);
+    }
+  }
+
+  void CheckFighter(int weightClass, const std::string& file, const std::string& path,
+                    const std::string& records) {
+    const std::string stem = TApplicationUtils::NameWithoutExt(file);
+    TFighter fighter;
+    try {
+      fighter.LoadFromFile(path, records);
+    } catch (const std::exception& e) {
+      if (!LocateHistoryFault(stem, records)) report_.File(file, "does not load: " + What(e));
+      return;
+    }
+    if (const auto seen = classOf_.find(stem); seen != classOf_.end())
+      report_.File(file, "is also a fighter of " +
+                             std::string(TFighterListUtils::ClassNames[seen->second]) +
+                             "; the two would share one history file");
+    classOf_[stem] = weightClass;
+    if (fighter.Name != stem)
+      report_.Line(file, 1, "names " + Quoted(fighter.Name) + ", not the file's " + Quoted(stem));
+    if (fighter.WeightClass != weightClass)
+      report_.Line(file, 52,
+                   "weight class " + std::to_string(fighter.WeightClass) +
+                       " lies in the folder of " + TFighterListUtils::ClassNames[weightClass]);
+    for (int a = 0; a < AttributeCount; ++a) {
+      const double value = fighter.Attribute(static_cast<TAttribute>(a));
+      if (value < 1 || value > 20)
+        report_.File(file, "attribute " + std::to_string(a) + " is " + FloatToStr(value) +
+                               ", outside 1..20");
+    }
+    if (!fighter.StrategyComplete()) report_.File(file, "a strategy group does not total 100");
+    const struct {
+      const char* List;
+      int Value;
+      size_t Line;
+    } indexes[] = {
+        {"Style.txt", fighter.FightingStyle, 48},      {"Tactical.txt", fighter.Tactical, 49},
+        {"Dirty.txt", fighter.DirtyFighting, 43},      {"Fancy.txt", fighter.FancyPunches, 40},
+        {"Fancy.txt", fighter.FancyKicks, 41},         {"Fancy.txt", fighter.FancySubs, 42},
+        {"CareerStatus.txt", fighter.CareerStatus, 62}};
+    for (const auto& index : indexes) {
+      const auto size = choices_.find(index.List);
+      if (size == choices_.end()) continue;
+      if (index.Value < 0 || index.Value >= size->second)
+        report_.Line(file, index.Line,
+                     std::to_string(index.Value) + " is no item of Utils/" + index.List);
+    }
+  }
+
+  // Reads the history line by line to say which line stops the fighter's load; false when the
+  // history reads (the fault lies in the fighter file).
+  bool LocateHistoryFault(const std::string& name, const std::string& records) {
+    const std::string path = JoinPath(records, name + ".txt");
+    if (!FileExists(path)) return false;
+    TStrings lines;
+    try {
+      lines = ReadLines(path);
+    } catch (const std::exception& e) {
+      report_.File("Records/" + name + ".txt", "cannot be read: " + What(e));
+      return true;
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+      TFightResult result;
+      try {
+        result.FromLine(lines[i]);
+      } catch (const std::exception& e) {
+        report_.Line("Records/" + name + ".txt", i,
+                     "does not read, so fighter " + Quoted(name) + " does not load: " + What(e));
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void CheckName(const std::string& file, size_t index, const std::string& name, int weightClass,
+                 const char* role) {
+    const auto found = classOf_.find(name);
+    if (found == classOf_.end()) {
+      report_.Line(file, index,
+                   std::string(role) + " " + Quoted(name) + " has no fighter file in Fighters/");
+    } else if (found->second != weightClass) {
+      report_.Line(file, index,
+                   std::string(role) + " " + Quoted(name) + " is a fighter of " +
+                       TFighterListUtils::ClassNames[found->second] + ", not of " +
+                       TFighterListUtils::ClassNames[weightClass]);
+    }
+  }
+
+  void CheckOrganizations() {
+    const std::string folder = Folder("Organizations");
+    if (!DirectoryExists(folder)) {
+      report_.File("Organizations/", "missing");
+      return;
+    }
+    for (const std::string& name : ListFolder(folder, "txt")) {
+      const std::string stem = TApplicationUtils::NameWithoutExt(name);
+      const std::string file = "Organizations/" + name;
+      TOrganization organization;
+      try {
+        organization.Load(folder, stem);
+      } catch (const std::exception& e) {
+        report_.File(file, "the organization set does not load: " + What(e));
+        continue;
+      }
+      organizations_.insert(organization.Name);
+      // The simulator writes every organization back under its acronym.
+      if (organization.Acronym != stem)
+        report_.Line(file, 1,
+                     "acronym " + Quoted(organization.Acronym) +
+                         " differs from the file's name, so saving writes a second set");
+      for (int c = 0; c < kClassCount; ++c) {
+        const std::string roster =
+            "Organizations/Fighters/" + TOrganization::RosterFileName(stem, c);
+        const TStrings& names = organization.Rosters[c];
+        for (size_t i = 0; i < names.size(); ++i) {
+          if (IsBlank(names[i]))
+            report_.Line(roster, i, "is empty");
+          else
+            CheckName(roster, i, names[i], c, "fighter");
+        }
+      }
+      CheckChampions("Organizations/Champions/" + TOrganization::ChampionsFileName(stem),
+                     organization.Champions);
+      CheckChampions("Organizations/Champions/" + TOrganization::KBChampionsFileName(stem),
+                     organization.KBChampions);
+      const std::string refList =
+          "Organizations/RefList/" + TOrganization::RefereeListFileName(stem);
+      for (size_t i = 0; i < organization.Referees.size(); ++i) {
+        const std::string& referee = organization.Referees[i];
+        if (IsBlank(referee))
+          report_.Line(refList, i, "is empty");
+        else if (!referees_.count(referee))
+          report_.Line(refList, i, "referee " + Quoted(referee) + " has no file in Referees/");
+      }
+    }
+  }
+
+  void CheckChampions(const std::string& file, const TStrings& champions) {
+    for (size_t c = 0; c < std::min(champions.size(), static_cast<size_t>(kClassCount)); ++c)
+      if (!champions[c].empty()) CheckName(file, c, champions[c], static_cast<int>(c), "champion");
+  }
+
+  void CheckEvents() {
+    const std::string folder = Folder("Organizations/Events");
+    if (!DirectoryExists(folder)) return;  // no stored card yet
+    for (const std::string& name : ListFolder(folder, "txt")) {
+      const std::string file = "Organizations/Events/" + name;
+      TFightCard card;
+      try {
+        card.LoadFromFile(JoinPath(folder, name));
+      } catch (const std::exception& e) {
+        report_.File(file, "does not load: " + What(e));
+        continue;
+      }
+      if (!organizations_.count(card.Organization->Name))
+        report_.Line(file, 1,
+                     "organization " + Quoted(card.Organization->Name) + " does not exist");
+      if (!IsRegion(card.Region))
+        report_.Line(file, 16, "region " + std::to_string(card.Region) + " is not 1..10");
+      for (size_t b = 0; b < card.BoutLines.size(); ++b) {
+        const size_t line = 17 + b;
+        const TStrings fields = SplitFields(card.BoutLines[b]);
+        int number = 0;
+        if (fields.size() < 6)
+          report_.Line(file, line,
+                       "bout holds " + std::to_string(fields.size()) +
+                           " fields, \"fighter;fighter;round;seconds;result;referee;\" needs 6");
+        else if (!TryStrToInt(fields[2], number) || !TryStrToInt(fields[3], number))
+          report_.Line(file, line, "bout round and seconds must be integers");
+      }
+    }
+  }
+
+  void CheckDefaultOrganization() {
+    const std::string utils = Folder("Utils");
+    if (!FileExists(FindDataFile(utils, "Preferences.txt"))) return;
+    TApplicationUtils preferences(utils, nullptr, false);
+    preferences.UtilsDir = utils;
+    try {
+      preferences.LoadPreferences();
+    } catch (const std::exception&) {
+      return;  // the utilities check reports it
+    }
+    const std::string& name = preferences.DefaultOrganization;
+    if (!name.empty() && !organizations_.count(name))
+      report_.Line("Utils/Preferences.txt", 0,
+                   "default organization " + Quoted(name) + " does not exist");
+  }
+
+  const std::string& root_;
+  TReport report_;
+  std::map<std::string, int, std::less<>> choices_;
+  std::map<std::string, int, std::less<>> classOf_;  // fighter file stem -> weight class
+  std::set<std::string, std::less<>> referees_;
+  std::set<std::string, std::less<>> organizations_;
+};
+
+}  // namespace
+
+std::vector<TMacroUse> FindMacros(std::string_view text) {
+  // Longest names first: "%time_and_round" must not be read as "%time".
+  static const std::vector<std::string_view> macros = [] {
+    std::vector<std::string_view> sorted(kCommentMacros.begin(), kCommentMacros.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    return sorted;
+  }();
+  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::vector<TMacroUse> uses;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%' && text[i] != '[') continue;
+    const std::string_view rest = text.substr(i);
+    const auto known = std::find_if(macros.begin(), macros.end(), [&](std::string_view macro) {
+      return rest.substr(0, macro.size()) == macro;
+    });
+    if (known != macros.end()) {
+      uses.push_back({std::string(*known), true, 0});
+      i += known->size() - 1;
+      continue;
+    }
+    if (text[i] != '%' || i + 1 >= text.size() || !isLetter(text[i + 1])) continue;
+    size_t end = i + 1;
+    while (end < text.size() && (isLetter(text[end]) || isDigit(text[end]) || text[end] == '_'))
+      ++end;
+    const std::string token(text.substr(i, end - i));
+    const std::string_view prefix = kParamMacroPrefix;
+    int param = 0;
+    const bool isParam = token.size() > prefix.size() && token.substr(0, prefix.size()) == prefix &&
+                         TryStrToInt(token.substr(prefix.size()), param) && param >= 1 &&
+                         std::all_of(token.begin() + prefix.size(), token.end(), isDigit);
+    uses.push_back({token, isParam, isParam ? param : 0});
+    i = end - 1;
+  }
+  return uses;
+}
+
+TProblems CheckCommentFolder(const std::string& root) {
+  TProblems problems;
+  TCommentCheck(root, problems).Run();
+  return problems;
+}
+
+TProblems CheckUtilsFolder(const std::string& root) {
+  TProblems problems;
+  TUtilsCheck(root, problems).Run();
+  return problems;
+}
+
+TProblems CheckWorld(const std::string& root) {
+  TProblems problems;
+  TWorldCheck(root, problems).Run();
+  return problems;
+}
+
+TProblems CheckDataRoot(const std::string& root) {
+  TProblems problems = CheckCommentFolder(root);
+  for (TProblems more : {CheckUtilsFolder(root), CheckWorld(root)})
+    problems.insert(problems.end(), more.begin(), more.end());
+  return problems;
+}
+
+}  // namespace zvk::test

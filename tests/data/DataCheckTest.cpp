@@ -1,0 +1,260 @@
+// The shipped data root passes the data check, and the check finds each kind of fault in a copy
+// of the root broken in one place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DataCheck.h"
+#include "Paths.h"
+#include "TempDir.h"
+#include "TextFile.h"
+
+namespace zvk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRoot = ZVK_DATA_ROOT;
+
+std::string Listed(const TProblems& problems) {
+  std::string text;
+  for (const std::string& problem : problems)
+    text += "  " + problem + "\n";
+  return text;
+}
+
+bool Has(const TProblems& problems, const std::string& expected) {
+  return std::any_of(problems.begin(), problems.end(), [&](const std::string& problem) {
+    return problem.find(expected) != std::string::npos;
+  });
+}
+
+// Copies folders of the shipped root (relative paths) into a new root.
+void CopyFromShipped(const TempDir& to, std::initializer_list<const char*> folders) {
+  for (const char* folder : folders) {
+    fs::create_directories((fs::path(to.Folder()) / folder).parent_path());
+    fs::copy(fs::path(kRoot) / folder, fs::path(to.Folder()) / folder, fs::copy_options::recursive);
+  }
+}
+
+void SetLine(const std::string& path, size_t index, const std::string& text) {
+  TStrings lines = ReadLines(path);
+  lines.resize(std::max(lines.size(), index + 1));
+  lines[index] = text;
+  WriteLines(path, lines);
+}
+
+void AddLine(const std::string& path, const std::string& text) {
+  TStrings lines = ReadLines(path);
+  lines.push_back(text);
+  WriteLines(path, lines);
+}
+
+TEST(DataCheckTest, ShippedRootPasses) {
+  const TProblems problems = CheckDataRoot(kRoot);
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems in " << kRoot << ":\n"
+                                << Listed(problems);
+}
+
+TEST(DataCheckTest, FindsMacros) {
+  struct Case {
+    const char* Text;
+    std::vector<std::string> Tokens;
+    std::vector<bool> Known;
+  };
+  const Case cases[] = {
+      {"%a1 beats %d1 at %time_and_round.", {"%a1", "%d1", "%time_and_round"}, {true, true, true}},
+      {"%time of %round", {"%time", "%round"}, {true, true}},
+      {"the [SIDE] %location", {"[SIDE]", "%location"}, {true, true}},
+      {"%param1 and %param12", {"%param1", "%param12"}, {true, true}},
+      {"%Site and %Method", {"%Site", "%Method"}, {false, false}},
+      {"%opponent, %param, %param0, %paramX",
+       {"%opponent", "%param", "%param0", "%paramX"},
+       {false, false, false, false}},
+      {"100% sure, 50 %, %% and [side]", {}, {}},
+  };
+  for (const Case& c : cases) {
+    const auto uses = FindMacros(c.Text);
+    std::vector<std::string> tokens;
+    std::vector<bool> known;
+    for (const TMacroUse& use : uses) {
+      tokens.push_back(use.Token);
+      known.push_back(use.Known);
+    }
+    EXPECT_EQ(tokens, c.Tokens) << c.Text;
+    EXPECT_EQ(known, c.Known) << c.Text;
+  }
+  EXPECT_EQ(FindMacros("%param12")[0].Param, 12);
+}
+
+TEST(DataCheckTest, EmptyRootReportsWhatIsMissing) {
+  TempDir root;
+  const TProblems problems = CheckDataRoot(root.Folder());
+  for (const char* expected :
+       {"EN-Comments/Punch1.txt: missing", "EN-Comments/Misc.txt: missing",
+        "Utils/Messages.txt: missing", "Utils/venues.txt: missing", "Fighters/: missing",
+        "Organizations/: missing", "Referees/: missing"})
+    EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
+}
+
+// One line of a comment list replaced by a faulty one.
+TEST(DataCheckTest, FindsFaultyCommentLines) {
+  struct Case {
+    const char* File;
+    size_t Index;
+    const char* Line;
+    const char* Expected;  // after "EN-Comments/<file>:<line>: "
+  };
+  const Case cases[] = {
+      {"Punch1.txt", 0, "A;S;F;0;0;1;2;Fin;1;1;0;0;0;;0",
+       "field 13 is empty, so every later field would move up one place"},
+      {"Punch1.txt", 0, "A;S;F;0;0;1;2;Fin;1;1;0;0;0;0", "holds 14 fields, a record needs 15"},
+      {"Punch1.txt", 0, "A;S;F;head;0;1;2;Fin;1;1;0;0;0;0;0",
+       "field 3 (location) 'head' is not an integer"},
+      {"Punch1.txt", 0, "A;S;F;0;0;9;2;Fin;1;1;0;0;0;0;0", "field 5 (counter) 9 is outside 0..4"},
+      {"Kick1.txt", 2, "A;S;F;0;0;1;2;Fin;1;2;0;0;0;0;0", "lands 2 strikes of 1 thrown"},
+      {"Punch2.txt", 1, "A;It lands on the %location.;F;9;0;1;2;Fin;1;1;0;0;0;0;0",
+       "field 1 uses %location, which is empty for location 9"},
+      {"GnP1.txt", 0, "   ", "holds only blanks, yet the engine draws it"},
+      {"PunchExchange.txt", 0, "O;One;4;3;3;0;Both;4;2;4;5;None;3;0;0",
+       "field 10 lands 5 punches of 4 thrown in field 9"},
+      {"FaceInjuries0.txt", 0, "%d1's eye is swelling.", "needs a text and a name"},
+      {"LegInjuries1.txt", 0, "His [SIDE] knee buckles.;knee",
+       "uses [SIDE], which has a value only for head injuries"},
+      {"Guards.txt", 8, "", "is empty, yet a position reads it"},
+      {"Tired.txt", 0, "%a1 grins at %opponent.", "uses the unknown macro %opponent"},
+      {"Tired.txt", 0, "%a1 is tired of the %Site.", "uses the unknown macro %Site"},
+      {"Tired.txt", 0, "%a1 drags his feet after %method.",
+       "uses %method, which has a value only in Winner.txt, Draw.txt"},
+      {"RefAware.txt", 0, "%ref warns %a1 for %param2.",
+       "uses %param2, but the engine passes only 1 parameter to this list"},
+      {"NoAction.txt", 0, "Nothing happens; both wait.", "holds ';', which cuts the text short"},
+      {"Misc.txt", 98, "They met before.",
+       "index 98 (earlier meetings: their count) lacks %param1"},
+      {"Misc.txt", 40, "(unused)", "index 40 (result type of a knockout) is a placeholder"},
+      {"Misc.txt", 42, "Submission by %movename",
+       "index 42 (result type of a submission; also the results window's label for them) uses "
+       "%movename, which is shown there as it stands"},
+  };
+  TempDir root;
+  CopyFromShipped(root, {"EN-Comments"});
+  const std::string folder = root.File("EN-Comments/");
+  for (const Case& c : cases) {
+    const std::string path = folder + c.File;
+    const TStrings original = ReadLines(path);
+    SetLine(path, c.Index, c.Line);
+    const TProblems problems = CheckCommentFolder(root.Folder());
+    const std::string expected = std::string("EN-Comments/") + c.File + ":" +
+                                 std::to_string(c.Index + 1) + ": " + c.Expected;
+    EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
+    WriteLines(path, original);
+  }
+}
+
+TEST(DataCheckTest, FindsMissingCatalogueFiles) {
+  // DoctorCheckCuts.txt is never drawn from, yet the catalogue loads it like any other.
+  for (const char* file : {"Misc.txt", "DoctorCheckCuts.txt", "KneesOnGroundHead.txt"}) {
+    TempDir root;
+    CopyFromShipped(root, {"EN-Comments"});
+    fs::remove(root.File(std::string("EN-Comments/") + file));
+    const TProblems problems = CheckCommentFolder(root.Folder());
+    const std::string expected = std::string("EN-Comments/") + file + ": missing";
+    EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
+  }
+}
+
+TEST(DataCheckTest, FindsFaultyUtilsLines) {
+  struct Case {
+    const char* File;
+    size_t Index;
+    const char* Line;
+    const char* Expected;  // after "Utils/<file>:<line>: "
+  };
+  const Case cases[] = {
+      {"Messages.txt", 13, "%param1 saved.",
+       "index 13 (both editors: %param1 (Log, Organization or Referee) saved in %param2 (the "
+       "path)) lacks %param2"},
+      {"Messages.txt", 3, "%a1 is incomplete.", "uses %a1, which messages never replace"},
+      {"venues.txt", 0, "Harborline Arena;many;1", "capacity 'many' is not a number of seats"},
+      {"venues.txt", 0, "Harborline Arena;18500", "needs \"name;capacity;region\""},
+      {"EventsNames.txt", 0, "Night/Day", "'Night/Day'"},
+      {"WeightClassPrefix.txt", 2, "Light", "'Light' is not the class folder LW"},
+      {"Names/USA_Names.txt", 0, "", "is empty, yet a random fighter may be named from it"},
+  };
+  TempDir root;
+  CopyFromShipped(root, {"Utils/Names"});
+  for (const char* file :
+       {"Messages.txt", "venues.txt", "EventsNames.txt", "Weight.txt", "FullWeightClass.txt",
+        "WeightClassPrefix.txt", "WeightClassBoundaries.txt", "Style.txt", "Tactical.txt",
+        "Dirty.txt", "CareerStatus.txt", "Fancy.txt", "Resistance.txt", "Country list.txt",
+        "Preferences.txt"})
+    fs::copy(fs::path(kRoot) / "Utils" / file, fs::path(root.Folder()) / "Utils" / file);
+  const std::string folder = root.File("Utils/");
+  ASSERT_TRUE(CheckUtilsFolder(root.Folder()).empty()) << Listed(CheckUtilsFolder(root.Folder()));
+  for (const Case& c : cases) {
+    const std::string path = folder + c.File;
+    const TStrings original = ReadLines(path);
+    SetLine(path, c.Index, c.Line);
+    const TProblems problems = CheckUtilsFolder(root.Folder());
+    const std::string expected =
+        std::string("Utils/") + c.File + ":" + std::to_string(c.Index + 1) + ": " + c.Expected;
+    EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
+    WriteLines(path, original);
+  }
+}
+
+// The world's cross references: rosters, champions and referee lists name files that exist.
+TEST(DataCheckTest, FindsNamesOfMissingFightersAndReferees) {
+  TempDir root;
+  CopyFromShipped(root, {"Fighters", "Referees", "Organizations"});
+  const std::string organizations = root.File("Organizations/");
+  const TStrings files = ListFolder(organizations, "txt");
+  ASSERT_FALSE(files.empty());
+  const std::string base = files[0].substr(0, files[0].size() - 4);
+
+  const std::string roster = "Organizations/Fighters/" + base + " LW.txt";
+  AddLine(root.File(roster), "Ghost Fighter");
+  const std::string refList = "Organizations/RefList/" + base + " Ref.txt";
+  AddLine(root.File(refList), "Ghost Referee");
+  // A heavyweight named champion of the bantamweights.
+  const std::string heavyweight = ListFolder(root.File("Fighters/HW/"), "txt").at(0);
+  const std::string champions = "Organizations/Champions/" + base + " Champions.txt";
+  SetLine(root.File(champions), 0, heavyweight.substr(0, heavyweight.size() - 4));
+
+  const TProblems problems = CheckWorld(root.Folder());
+  const size_t rosterLine = ReadLines(root.File(roster)).size();
+  const size_t refLine = ReadLines(root.File(refList)).size();
+  for (const std::string& expected :
+       {roster + ":" + std::to_string(rosterLine) +
+            ": fighter 'Ghost Fighter' has no fighter file in Fighters/",
+        refList + ":" + std::to_string(refLine) +
+            ": referee 'Ghost Referee' has no file in Referees/",
+        champions + ":1: champion '" + heavyweight.substr(0, heavyweight.size() - 4) +
+            "' is a fighter of HW, not of BW"})
+    EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
+}
+
+TEST(DataCheckTest, FindsFighterFilesThatDoNotLoad) {
+  TempDir root;
+  CopyFromShipped(root, {"Fighters", "Records", "Referees", "Organizations"});
+  const std::string folder = root.File("Fighters/MW/");
+  const TStrings names = ListFolder(folder, "txt");
+  ASSERT_GE(names.size(), 2u);
+  // A real with a point does not convert; a history line short of a field fails the load too.
+  SetLine(folder + names[0], 9, "12.5");
+  const std::string second = names[1].substr(0, names[1].size() - 4);
+  const std::string history = root.File("Records/" + second + ".txt");
+  WriteLines(history, {"only;three;fields"});
+
+  const TProblems problems = CheckWorld(root.Folder());
+  for (const std::string& expected :
+       {"Fighters/MW/" + names[0] + ": does not load: '12.5' is not a valid floating point value",
+        "Records/" + second + ".txt:1: does not read, so fighter '" + second + "' does not load"})
+    EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
+}
+
+}  // namespace
+}  // namespace zvk::test
