@@ -20,12 +20,16 @@ int Saturate(double value) {
 }
 
 std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
   return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Decimal digits of |value| with 15 significant digits: digits "d1d2..." and the position of the
 // decimal point counted from the left of the digit string.
@@ -53,7 +57,9 @@ int RoundHalfEven(double value) {
   return Saturate(std::nearbyint(value));  // the default rounding mode is to nearest, ties even
 }
 
-int Truncate(double value) { return Saturate(std::trunc(value)); }
+int Truncate(double value) {
+  return Saturate(std::trunc(value));
+}
 
 double SafeDivide(double x, double y) {
   if (y == 0) return 0;
@@ -89,11 +95,13 @@ bool TryStrToFloat(std::string_view text, double& value) {
   size_t i = 0;
   if (text[i] == '-' || text[i] == '+') normal.push_back(text[i++]);
   size_t mantissaDigits = 0;
-  while (i < text.size() && IsDigit(text[i])) normal.push_back(text[i++]), ++mantissaDigits;
+  while (i < text.size() && IsDigit(text[i]))
+    normal.push_back(text[i++]), ++mantissaDigits;
   if (i < text.size() && text[i] == ',') {
     normal.push_back('.');
     ++i;
-    while (i < text.size() && IsDigit(text[i])) normal.push_back(text[i++]), ++mantissaDigits;
+    while (i < text.size() && IsDigit(text[i]))
+      normal.push_back(text[i++]), ++mantissaDigits;
   }
   if (mantissaDigits == 0) return false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -101,7 +109,8 @@ bool TryStrToFloat(std::string_view text, double& value) {
     ++i;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) normal.push_back(text[i++]);
     size_t expDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) normal.push_back(text[i++]), ++expDigits;
+    while (i < text.size() && IsDigit(text[i]))
+      normal.push_back(text[i++]), ++expDigits;
     if (expDigits == 0) return false;
   }
   if (i != text.size()) return false;
@@ -141,9 +150,13 @@ bool StrToBool(std::string_view text) {
   throw EConvertError::Boolean(std::string(text));
 }
 
-std::string IntToStr(long long value) { return std::to_string(value); }
+std::string IntToStr(long long value) {
+  return std::to_string(value);
+}
 
-std::string BoolToStr(bool value) { return value ? "-1" : "0"; }
+std::string BoolToStr(bool value) {
+  return value ? "-1" : "0";
+}
 
 std::string FormatFloat(std::string_view pattern, double value) {
   if (!std::isfinite(value)) value = 0;

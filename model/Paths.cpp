@@ -28,7 +28,8 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string left = Slashes(folder);
   std::string right = Slashes(name);
   if (left.empty()) return right;
-  while (!right.empty() && right.front() == '/') right.erase(right.begin());
+  while (!right.empty() && right.front() == '/')
+    right.erase(right.begin());
   if (left.back() != '/') left.push_back('/');
   return left + right;
 }
@@ -103,13 +104,16 @@ std::string FileNameProblem(std::string_view name) {
       return "\"" + std::string(name) + "\" cannot be used as a file name: it holds '" +
              std::string(1, c) + "'.";
     if (static_cast<unsigned char>(c) < 32 || c == 127)
-      return "\"" + std::string(name) + "\" cannot be used as a file name: it holds a control "
+      return "\"" + std::string(name) +
+             "\" cannot be used as a file name: it holds a control "
              "character.";
   }
   return std::string();
 }
 
-bool IsSafeFileName(std::string_view name) { return FileNameProblem(name).empty(); }
+bool IsSafeFileName(std::string_view name) {
+  return FileNameProblem(name).empty();
+}
 
 void CheckFileName(std::string_view name) {
   std::string problem = FileNameProblem(name);

@@ -10,7 +10,9 @@ TSeededRandom::TSeededRandom()
 
 TSeededRandom::TSeededRandom(std::uint64_t seed) : engine_(seed) {}
 
-void TSeededRandom::Seed(std::uint64_t seed) { engine_.seed(seed); }
+void TSeededRandom::Seed(std::uint64_t seed) {
+  engine_.seed(seed);
+}
 
 int TSeededRandom::Random(int n) {
   std::uint64_t draw = engine_();
@@ -41,6 +43,8 @@ IRandomSource* SetCurrentRandom(IRandomSource* source) {
   return previous;
 }
 
-int Random(int n) { return CurrentRandom().Random(n); }
+int Random(int n) {
+  return CurrentRandom().Random(n);
+}
 
 }  // namespace zvk

@@ -39,7 +39,8 @@ TStrings SplitLines(std::string_view bytes) {
 
 std::string JoinLines(const TStrings& lines) {
   size_t size = 0;
-  for (const auto& line : lines) size += line.size() + 2;
+  for (const auto& line : lines)
+    size += line.size() + 2;
   std::string out;
   out.reserve(size);
   for (const auto& line : lines) {
@@ -55,14 +56,17 @@ std::string ReadBytes(const std::string& path) {
   std::string bytes;
   char buf[65536];
   size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, got);
+  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0)
+    bytes.append(buf, got);
   bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) throw EFileError("Cannot read file \"" + path + "\".");
   return bytes;
 }
 
-TStrings ReadLines(const std::string& path) { return SplitLines(ReadBytes(path)); }
+TStrings ReadLines(const std::string& path) {
+  return SplitLines(ReadBytes(path));
+}
 
 void WriteBytes(const std::string& path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};

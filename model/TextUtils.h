@@ -9,7 +9,7 @@ namespace zvk {
 
 std::string LowerCase(std::string_view text);
 std::string UpperCase(std::string_view text);
-bool SameText(std::string_view a, std::string_view b);  // equal without regard to case
+bool SameText(std::string_view a, std::string_view b);    // equal without regard to case
 int CompareText(std::string_view a, std::string_view b);  // <0, 0, >0 without regard to case
 std::string Trim(std::string_view text);                  // blanks and control characters
 bool StartsWith(std::string_view text, std::string_view prefix);

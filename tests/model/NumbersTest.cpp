@@ -58,7 +58,8 @@ TEST(Numbers, ReadsRealsWithTheDecimalComma) {
 TEST(Numbers, ReadsBooleans) {
   for (const char* yes : {"-1", "1", "2", "0,5", "true", "TRUE", "True"})
     EXPECT_TRUE(StrToBool(yes)) << yes;
-  for (const char* no : {"0", "FALSE", "false"}) EXPECT_FALSE(StrToBool(no)) << no;
+  for (const char* no : {"0", "FALSE", "false"})
+    EXPECT_FALSE(StrToBool(no)) << no;
   try {
     StrToBool("yes");
     FAIL();

@@ -11,16 +11,9 @@ TEST(SplitString, FieldsAreRunsBetweenDelimiters) {
     TStrings tokens;
   };
   const Case cases[] = {
-      {"a;b;c", {"a", "b", "c"}},
-      {"a;;b", {"a", "b"}},
-      {";a", {"a"}},
-      {"a;", {"a"}},
-      {"a;;", {"a", ""}},
-      {"a;;;", {"a", ""}},
-      {";", {""}},
-      {"", {}},
-      {"a; b", {"a", " b"}},
-      {"1;2;;4", {"1", "2", "4"}},
+      {"a;b;c", {"a", "b", "c"}}, {"a;;b", {"a", "b"}},        {";a", {"a"}}, {"a;", {"a"}},
+      {"a;;", {"a", ""}},         {"a;;;", {"a", ""}},         {";", {""}},   {"", {}},
+      {"a; b", {"a", " b"}},      {"1;2;;4", {"1", "2", "4"}},
   };
   for (const auto& c : cases) {
     TStrings list;

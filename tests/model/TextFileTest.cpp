@@ -25,7 +25,8 @@ TEST(SplitLines, AcceptsEveryLineEndAndAddsNoLineForAFinalEnd) {
       {"a\n\rb", {"a", "", "b"}},  // LF then a lone CR: two line ends
       {"\r\n", {""}},
   };
-  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.bytes), c.lines) << c.bytes;
+  for (const auto& c : cases)
+    EXPECT_EQ(SplitLines(c.bytes), c.lines) << c.bytes;
 }
 
 TEST(TextFile, WritesCrLfAfterEveryLineAndReadsBack) {
@@ -43,7 +44,8 @@ TEST(TextFile, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
   WriteLines(path, {"four"});
   EXPECT_EQ(ReadLines(path), TStrings{"four"});
   int entries = 0;
-  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.Folder())) ++entries;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.Folder()))
+    ++entries;
   EXPECT_EQ(entries, 1);
 }
 

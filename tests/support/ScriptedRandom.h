@@ -36,8 +36,8 @@ class ScriptedRandom : public IRandomSource {
     Entry e = script_.front();
     script_.pop_front();
     if (e.expectedN != kAnyN && e.expectedN != n)
-      throw std::logic_error("ScriptedRandom: draw " + std::to_string(draws_) + " asked for n = " +
-                             std::to_string(n) + ", the script expects " +
+      throw std::logic_error("ScriptedRandom: draw " + std::to_string(draws_) +
+                             " asked for n = " + std::to_string(n) + ", the script expects " +
                              std::to_string(e.expectedN));
     return Fit(e.value, n);
   }
