@@ -73,8 +73,8 @@ QColor Shade(const QColor& colour, double factor) {
   return result.toRgb();
 }
 
-QColor Hsv(int hue, int saturation, int value) {
-  return QColor::fromHsv(((hue % 360) + 360) % 360, saturation, value);
+QColor Hsv(int hue, int saturation, int value, int alpha) {
+  return QColor::fromHsv(((hue % 360) + 360) % 360, saturation, value, alpha);
 }
 
 std::uint32_t NameHash(const std::string& name) {

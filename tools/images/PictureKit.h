@@ -35,8 +35,8 @@ void SavePicture(const QImage& image, const std::string& path);
 
 // The colour with its lightness scaled: factor > 1 lighter, < 1 darker, hue kept.
 QColor Shade(const QColor& colour, double factor);
-// A colour from hue (0..359), saturation and value (0..255).
-QColor Hsv(int hue, int saturation, int value);
+// A colour from hue (any integer, taken round the wheel), saturation, value and alpha (0..255).
+QColor Hsv(int hue, int saturation, int value, int alpha = 255);
 
 // FNV-1a of the bytes: a stable number for per-name choices, the same on every machine.
 std::uint32_t NameHash(const std::string& name);
