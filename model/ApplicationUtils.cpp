@@ -181,8 +181,11 @@ std::string TApplicationUtils::StarPicture(double scale, double value) const {
 
 TStrings TApplicationUtils::ListTxtFiles(const std::string& folder) {
   TStrings paths = ListFolder(folder, "txt");
+  // The folder is normalised once; a listed name is a plain file name, so it needs no joining
+  // rules of its own (and a '\' that is part of a name on this platform stays part of it).
+  const std::string base = AsFolder(folder);
   for (std::string& name : paths)
-    name = JoinPath(folder, name);
+    name.insert(0, base);
   return paths;
 }
 

@@ -54,8 +54,10 @@ void TFighterListUtils::loadFighters() {
   IncompatibleFiles.clear();
   for (int c = 0; c < ClassCount; ++c) {
     Trace(std::string("load") + ClassNames[c], "");
+    const TStrings paths = TApplicationUtils::ListTxtFiles(ClassFolder(c));
     TFighterList list;
-    for (const std::string& path : TApplicationUtils::ListTxtFiles(ClassFolder(c))) {
+    list.reserve(paths.size());
+    for (const std::string& path : paths) {
       auto fighter = std::make_shared<TFighter>();
       try {
         fighter->LoadFromFile(path, recordsDir_);

@@ -49,13 +49,17 @@ TTraceLog TTraceLog::Editor() {
 
 void TTraceLog::AddLogEntry(std::string_view tag, std::string_view detail) {
   if (capped_ && LogLines.size() > kSimulatorLimit) LogLines.clear();
-  std::string line = clock_ ? FormatLogDateTime(clock_()) : CurrentStamp();
-  line.reserve(line.size() + tag.size() + detail.size() + 4);
+  // The engine traces every step, so the line is built in one allocation and moved into the list.
+  std::string fixed;
+  const std::string& stamp = clock_ ? (fixed = FormatLogDateTime(clock_())) : CurrentStamp();
+  std::string line;
+  line.reserve(stamp.size() + tag.size() + detail.size() + 4);
+  line += stamp;
   line += " [";
   line += tag;
   line += "] ";
   line += detail;
-  LogLines.push_back(line);
+  LogLines.push_back(std::move(line));
   if (sink_) sink_(LogLines.back());
 }
 

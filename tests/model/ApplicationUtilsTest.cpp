@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Errors.h"
+#include "Numbers.h"
 #include "Paths.h"
 #include "ScriptedRandom.h"
 #include "TempDir.h"
@@ -327,6 +328,61 @@ TEST(ApplicationUtilsTest, PreferencesLoadAndRoundTrip) {
   copy.SavePreferences();
   EXPECT_EQ(ReadLines(root.Path("Again/Preferences.txt")),
             ReadLines(kRoot + "Utils/Preferences.txt"));
+}
+
+// Each line feeds its own field and is written back at its own place: a round trip alone would
+// not notice two lines swapped in both the reader and the writer.
+TEST(ApplicationUtilsTest, PreferencesEachLineIsItsField) {
+  using U = TApplicationUtils;
+  struct Case {
+    int line;
+    const char* text;
+    std::function<std::string(const U&)> field;
+  };
+  auto flag = [](bool U::*f) { return [f](const U& u) { return BoolToStr(u.*f); }; };
+  auto number = [](int U::*f) { return [f](const U& u) { return IntToStr(u.*f); }; };
+  auto text = [](std::string U::*f) { return [f](const U& u) { return u.*f; }; };
+  const Case cases[] = {
+      {0, "Iron Circle", text(&U::DefaultOrganization)},
+      {1, "6", number(&U::SimSpeed)},
+      {2, "-1", flag(&U::QuickSim)},
+      {3, "-1", flag(&U::OldTimeAppearance)},
+      {4, "0", flag(&U::EnableMoral)},
+      {5, "0", flag(&U::ColorComments)},
+      {6, "-1", flag(&U::ShowRecordsOnPBP)},
+      {7, "-1", flag(&U::StartMaximized)},
+      {8, "Amber.THEME", text(&U::SkinName)},
+      {9, "-1", flag(&U::GenerateCardNames)},
+      {10, "-1", flag(&U::SaveRecords)},
+      {11, "-1", flag(&U::LineBreaksInPBP)},
+      {12, "-1", flag(&U::DisableSkins)},
+      {13, "11", number(&U::Randomness)},
+      {14, "-7", number(&U::KOFrequency)},
+      {15, "3", number(&U::SubFrequency)},
+      {16, "-9", number(&U::InjuryFrequency)},
+      {17, "-1", flag(&U::ShowRankingMods)},
+      {18, "-1", flag(&U::TrainingStatus)},
+      {19, "-1", flag(&U::StatsModifications)},
+      {20, "-1", flag(&U::CapsLock)},
+      {21, "-1", flag(&U::MemoryManagement)},
+  };
+  WritableRoot root;
+  const std::string file = root.Path("Utils/Preferences.txt");
+  for (const Case& c : cases) {
+    TStrings lines = DefaultPreferenceLines();
+    ASSERT_NE(lines[c.line], c.text) << "line " << c.line;
+    lines[c.line] = c.text;
+    WriteLines(file, lines);
+    TApplicationUtils utils(root.program, nullptr, false);
+    utils.LoadPreferences();
+    // Only this line's field moved away from its default.
+    for (const Case& other : cases)
+      EXPECT_EQ(other.field(utils),
+                other.line == c.line ? c.text : DefaultPreferenceLines()[other.line])
+          << "line " << c.line << " set, field of line " << other.line;
+    utils.SavePreferences();
+    EXPECT_EQ(ReadLines(file), lines) << "line " << c.line;
+  }
 }
 
 TEST(ApplicationUtilsTest, PreferencesFailAtTheBadLineAfterTakingTheEarlierOnes) {
