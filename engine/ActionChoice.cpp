@@ -91,22 +91,22 @@ int TFightEngine::GetFighterAction(TFighter& actor, TFighter& opponent) {
       !actor.OnGround && !opponent.OnGround)
     return acNoAction;
   if (actor.OnGround && opponent.OnGround) {
-    AddLogEntry("GetFighterAction", "1");
+    if (LogLines) AddLogEntry("GetFighterAction", "1");
     return GetGroundAction(actor, opponent);
   }
   if (opponent.OnGround) {
-    AddLogEntry("GetFighterAction", "2");
+    if (LogLines) AddLogEntry("GetFighterAction", "2");
     return GetTopStandingAction(actor, opponent);
   }
   if (actor.OnGround) {
-    AddLogEntry("GetFighterAction", "3");
+    if (LogLines) AddLogEntry("GetFighterAction", "3");
     return GetBottomAction(actor);
   }
   if (InClinch) {
-    AddLogEntry("GetFighterAction", "4");
+    if (LogLines) AddLogEntry("GetFighterAction", "4");
     return GetClinchAction(actor, opponent);
   }
-  AddLogEntry("GetFighterAction", "5");
+  if (LogLines) AddLogEntry("GetFighterAction", "5");
   return GetStandingAction(actor, opponent);
 }
 
@@ -354,7 +354,7 @@ int TFightEngine::GetClinchTakedownStyle(TFighter& fighter) {
 }
 
 bool TFightEngine::CheckPunchesExchange(TFighter& actor, TFighter& defender) {
-  AddLogEntry("CheckPunchesExchange");
+  if (LogLines) AddLogEntry("CheckPunchesExchange");
   if (actor.OnGround || defender.OnGround || InClinch || Roll() >= 8) return false;
   if (Roll() < RoundHalfEven(actor.EffectiveAggressiveness() - actor.EffectiveControl() / 2))
     return true;

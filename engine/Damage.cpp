@@ -13,7 +13,7 @@ int TFightEngine::Roll() const {
 }
 
 int TFightEngine::GetAttackLevel(TFighter& attacker, TFighter& defender, double att, double def) {
-  AddLogEntry("GetAttackLevel", attacker.Name);
+  if (LogLines) AddLogEntry("GetAttackLevel", attacker.Name);
   using U = TApplicationUtils;
 
   double sa = U::UpperHalfRandomReal(attacker.EffectiveAggressiveness());
@@ -53,7 +53,7 @@ int TFightEngine::GetAttackLevel(TFighter& attacker, TFighter& defender, double 
 }
 
 void TFightEngine::DamageFighter(TFighter& attacker, TFighter& defender, double damage) {
-  AddLogEntry("DamageFighter", FormatFloat("#.00", damage));
+  if (LogLines) AddLogEntry("DamageFighter", FormatFloat("#.00", damage));
   if (damage < 0) damage = 1;
   // The one-hit damage record of the organization is checked here once the records exist.
   if (CurrentBout) {
@@ -83,7 +83,7 @@ int TFightEngine::GetPainLevel(const TFighter& fighter) const {
 }
 
 void TFightEngine::ProcessStaminaLoss(TFighter& fighter, bool isActor) {
-  AddLogEntry("ProcessStaminaLoss", fighter.Name);
+  if (LogLines) AddLogEntry("ProcessStaminaLoss", fighter.Name);
   const double x = TApplicationUtils::UpperHalfRandom(10) * fighter.StaminaLossFactor;
   fighter.Stamina -= isActor ? x * 1.1 / 10 : x / 10;
   if (fighter.Stamina < 0) fighter.Stamina = 0;

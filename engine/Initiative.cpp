@@ -40,8 +40,11 @@ double TFightEngine::GroundInitiativeScore(TFighter& fighter) {
 
 int TFightEngine::DecideInitiative(const char* tag, TFighter& fighter0, double score0,
                                    TFighter& fighter1, double score1) {
-  AddLogEntry(tag, fighter0.Name + " " + FormatFloat("0.##", score0));
-  AddLogEntry(tag, fighter1.Name + " " + FormatFloat("0.##", score1));
+  // The scores are formatted only for a log that will keep them: this runs every exchange.
+  if (LogLines) {
+    AddLogEntry(tag, fighter0.Name + " " + FormatFloat("0.##", score0));
+    AddLogEntry(tag, fighter1.Name + " " + FormatFloat("0.##", score1));
+  }
   // Slot 1 wins ties.
   const int acting = score0 > score1 ? 0 : 1;
   TFighter& winner = acting == 0 ? fighter0 : fighter1;
@@ -52,14 +55,14 @@ int TFightEngine::DecideInitiative(const char* tag, TFighter& fighter0, double s
 }
 
 int TFightEngine::GetStandUpInitiative(TFighter& fighter0, TFighter& fighter1) {
-  AddLogEntry("GetStandUpInitiative");
+  if (LogLines) AddLogEntry("GetStandUpInitiative");
   const double score0 = StandUpInitiativeScore(fighter0);
   const double score1 = StandUpInitiativeScore(fighter1);
   return DecideInitiative("GetStandUpInitiative", fighter0, score0, fighter1, score1);
 }
 
 int TFightEngine::GetGroundInitiative(TFighter& fighter0, TFighter& fighter1) {
-  AddLogEntry("GetGroundInitiative");
+  if (LogLines) AddLogEntry("GetGroundInitiative");
   const double score0 = GroundInitiativeScore(fighter0);
   const double score1 = GroundInitiativeScore(fighter1);
   return DecideInitiative("GetGroundInitiative", fighter0, score0, fighter1, score1);

@@ -92,8 +92,9 @@ int TFightEngine::MoveIntField(size_t index, const char* accessor) {
   if (TryStrToInt(fields[index], value)) return value;
   // A mistyped number in one comment file must not stop the fight: the field reads as missing,
   // and the trace names the field and the line so the file can be mended.
-  AddLogEntry(accessor,
-              EConvertError::Integer(fields[index]).what() + std::string(" in: ") + CurrentMove);
+  if (LogLines)
+    AddLogEntry(accessor,
+                EConvertError::Integer(fields[index]).what() + std::string(" in: ") + CurrentMove);
   return 0;
 }
 
@@ -142,7 +143,7 @@ std::string TFightEngine::GetMoveSide(const std::string& line) {
 }
 
 std::string TFightEngine::GetLocationName(int code) {
-  AddLogEntry("GetLocationName", IntToStr(code));
+  if (LogLines) AddLogEntry("GetLocationName", IntToStr(code));
   // An unspecified location reads as some part of the head, drawn anew each time.
   if (code == 0) code = Random(8) + 1;
   if (code >= 1 && code <= 8) return MiscLine(19 + code);

@@ -155,6 +155,26 @@ TEST_F(ActionChoiceTest, StandingOverrides) {
          Draw(40, 100), NoFoul(), Roll(9), Roll(9), Roll(3), NoRest();
        },
        16},
+      {"a fancy puncher who draws a kick tries the fancy kick",
+       [&] {
+         A->FancyPunches = 3;
+         A->FancyKicks = 2;
+         Draw(40, 100), NoFoul(), Roll(9), Roll(9), Roll(3), NoRest();
+       },
+       16},
+      {"an eye poke is no punch to make fancy",
+       [&] {
+         A->FancyPunches = 3;
+         Draw(0, 100), Foul(), NoRest();
+       },
+       19},
+      {"a fancy-submission fighter never slams",
+       [&] {
+         A->FancySubs = 1;
+         A->Strength = 16;
+         Draw(99, 100), NoFoul(), Roll(20), NoRest();
+       },
+       4},
       {"fancy submission whatever the action",
        [&] {
          A->FancySubs = 1;
@@ -456,6 +476,12 @@ TEST_F(ActionChoiceTest, GroundOverrides) {
          Draw(0, 100), NoFoul(), NoFoul();
        },
        9},
+      {"no knees from underneath",
+       [&] {
+         gnpOnly(), A->UsesKnees = true, A->Aggressiveness = 20, Engine.TopFighter = 1;
+         Draw(0, 100), NoFoul(), NoFoul();
+       },
+       28},
       {"eye poke", [&] { gnpOnly(), Draw(0, 100), Foul(), NoFoul(); }, 19},
       {"a headbutt replaces the eye poke", [&] { gnpOnly(), Draw(0, 100), Foul(), Foul(); }, 17},
       {"headbutt alone", [&] { gnpOnly(), Draw(0, 100), NoFoul(), Foul(); }, 17},
