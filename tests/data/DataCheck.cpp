@@ -706,6 +706,7 @@ class TWorldCheck {
     ReadChoiceSizes();
     CheckReferees();
     CheckFighters();
+    CheckHistories();
     CheckOrganizations();
     CheckEvents();
     CheckDefaultOrganization();
@@ -781,6 +782,13 @@ class TWorldCheck {
   void CheckFighter(int weightClass, const std::string& file, const std::string& path,
                     const std::string& records) {
     const std::string stem = TApplicationUtils::NameWithoutExt(file);
+    // The file exists, so rosters naming him are right even when it does not load; that fault
+    // is reported once, here.
+    if (const auto seen = classOf_.find(stem); seen != classOf_.end())
+      report_.File(file, "is also a fighter of " +
+                             std::string(TFighterListUtils::ClassNames[seen->second]) +
+                             "; the two would share one history file");
+    classOf_[stem] = weightClass;
     TFighter fighter;
     try {
       fighter.LoadFromFile(path, records);
@@ -788,11 +796,7 @@ class TWorldCheck {
       if (!LocateHistoryFault(stem, records)) report_.File(file, "does not load: " + What(e));
       return;
     }
-    if (const auto seen = classOf_.find(stem); seen != classOf_.end())
-      report_.File(file, "is also a fighter of " +
-                             std::string(TFighterListUtils::ClassNames[seen->second]) +
-                             "; the two would share one history file");
-    classOf_[stem] = weightClass;
+    histories_[stem] = std::move(fighter.History.Fights);
     if (fighter.Name != stem)
       report_.Line(file, 1, "names " + Quoted(fighter.Name) + ", not the file's " + Quoted(stem));
     if (fighter.WeightClass != weightClass)
@@ -848,6 +852,47 @@ class TWorldCheck {
     }
     return false;
   }
+
+  // Every history reads, and a fight between two fighters of the world stands in both
+  // histories with the results the other way round.
+  void CheckHistories() {
+    const std::string folder = Folder("Records");
+    if (!DirectoryExists(folder)) return;  // nobody has fought yet
+    for (const std::string& name : ListFolder(folder, "txt")) {
+      const std::string stem = TApplicationUtils::NameWithoutExt(name);
+      if (!classOf_.count(stem)) LocateHistoryFault(stem, folder);  // no fighter reads it
+    }
+    for (const auto& [name, fights] : histories_) {
+      const std::string file = "Records/" + name + ".txt";
+      for (size_t i = 0; i < fights.size(); ++i) {
+        const TFightResult& fight = fights[i];
+        if (fight.Fighter != name) {
+          report_.Line(file, i,
+                       "names " + Quoted(fight.Fighter) + " as the fighter, not " + Quoted(name));
+          continue;
+        }
+        const auto other = histories_.find(fight.Opponent);
+        if (other == histories_.end()) continue;  // an opponent from outside the world
+        const auto same = std::find_if(
+            other->second.begin(), other->second.end(), [&](const TFightResult& theirs) {
+              return theirs.Opponent == name && theirs.Event == fight.Event &&
+                     theirs.Round == fight.Round && theirs.Time == fight.Time;
+            });
+        const std::string about =
+            "the fight with " + Quoted(fight.Opponent) + " at " + Quoted(fight.Event);
+        if (same == other->second.end())
+          report_.Line(file, i,
+                       about + " is missing from the history of " + Quoted(fight.Opponent));
+        else if (name < fight.Opponent && same->Result != MirroredResult(fight.Result))
+          report_.Line(file, i,
+                       about + " has result " + std::to_string(fight.Result) + " here and " +
+                           std::to_string(same->Result) + " in the history of " +
+                           Quoted(fight.Opponent));
+      }
+    }
+  }
+
+  static int MirroredResult(int result) { return result == 1 ? 0 : result == 0 ? 1 : result; }
 
   void CheckName(const std::string& file, size_t index, const std::string& name, int weightClass,
                  const char* role) {
@@ -944,6 +989,11 @@ class TWorldCheck {
                            " fields, \"fighter;fighter;round;seconds;result;referee;\" needs 6");
         else if (!TryStrToInt(fields[2], number) || !TryStrToInt(fields[3], number))
           report_.Line(file, line, "bout round and seconds must be integers");
+        for (size_t f : {size_t{0}, size_t{1}})
+          if (f < fields.size() && !classOf_.count(fields[f]))
+            report_.Line(file, line, "fighter " + Quoted(fields[f]) + " has no fighter file");
+        if (fields.size() >= 6 && !referees_.count(fields[5]))
+          report_.Line(file, line, "referee " + Quoted(fields[5]) + " has no file in Referees/");
       }
     }
   }
@@ -968,6 +1018,7 @@ class TWorldCheck {
   TReport report_;
   std::map<std::string, int, std::less<>> choices_;
   std::map<std::string, int, std::less<>> classOf_;  // fighter file stem -> weight class
+  std::map<std::string, std::vector<TFightResult>, std::less<>> histories_;
   std::set<std::string, std::less<>> referees_;
   std::set<std::string, std::less<>> organizations_;
 };

@@ -9,6 +9,7 @@
 
 #include "DataCheck.h"
 #include "Paths.h"
+#include "RecordHistory.h"
 #include "TempDir.h"
 #include "TextFile.h"
 
@@ -224,7 +225,13 @@ TEST(DataCheckTest, FindsNamesOfMissingFightersAndReferees) {
   const std::string champions = "Organizations/Champions/" + base + " Champions.txt";
   SetLine(root.File(champions), 0, heavyweight.substr(0, heavyweight.size() - 4));
 
+  const std::string card =
+      "Organizations/Events/" + ListFolder(root.File("Organizations/Events/"), "txt").at(0);
+  AddLine(root.File(card), "Ghost Fighter;" + heavyweight.substr(0, heavyweight.size() - 4) +
+                               ";1;60;N/A;The Referee;");
+
   const TProblems problems = CheckWorld(root.Folder());
+  const size_t cardLine = ReadLines(root.File(card)).size();
   const size_t rosterLine = ReadLines(root.File(roster)).size();
   const size_t refLine = ReadLines(root.File(refList)).size();
   for (const std::string& expected :
@@ -232,26 +239,49 @@ TEST(DataCheckTest, FindsNamesOfMissingFightersAndReferees) {
             ": fighter 'Ghost Fighter' has no fighter file in Fighters/",
         refList + ":" + std::to_string(refLine) +
             ": referee 'Ghost Referee' has no file in Referees/",
+        card + ":" + std::to_string(cardLine) + ": fighter 'Ghost Fighter' has no fighter file",
         champions + ":1: champion '" + heavyweight.substr(0, heavyweight.size() - 4) +
             "' is a fighter of HW, not of BW"})
     EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
 }
 
-TEST(DataCheckTest, FindsFighterFilesThatDoNotLoad) {
+TEST(DataCheckTest, FindsFightersAndHistoriesThatDoNotLoadOrAgree) {
   TempDir root;
   CopyFromShipped(root, {"Fighters", "Records", "Referees", "Organizations"});
   const std::string folder = root.File("Fighters/MW/");
   const TStrings names = ListFolder(folder, "txt");
-  ASSERT_GE(names.size(), 2u);
+  ASSERT_GE(names.size(), 3u);
   // A real with a point does not convert; a history line short of a field fails the load too.
   SetLine(folder + names[0], 9, "12.5");
   const std::string second = names[1].substr(0, names[1].size() - 4);
   const std::string history = root.File("Records/" + second + ".txt");
   WriteLines(history, {"only;three;fields"});
 
+  // A fight kept in one history only: the first fight of a later fighter with a history, struck
+  // from his opponent's history.
+  std::string third;
+  TFightResult fight;
+  for (size_t i = 2; i < names.size() && third.empty(); ++i) {
+    const std::string stem = names[i].substr(0, names[i].size() - 4);
+    if (!FileExists(root.File("Records/" + stem + ".txt"))) continue;
+    fight.FromLine(ReadLines(root.File("Records/" + stem + ".txt")).at(0));
+    if (FileExists(root.File("Records/" + fight.Opponent + ".txt"))) third = stem;
+  }
+  ASSERT_FALSE(third.empty());
+  const std::string opponentHistory = root.File("Records/" + fight.Opponent + ".txt");
+  TStrings kept;
+  for (const std::string& line : ReadLines(opponentHistory)) {
+    TFightResult theirs;
+    theirs.FromLine(line);
+    if (theirs.Opponent != third || theirs.Event != fight.Event) kept.push_back(line);
+  }
+  WriteLines(opponentHistory, kept);
+
   const TProblems problems = CheckWorld(root.Folder());
   for (const std::string& expected :
-       {"Fighters/MW/" + names[0] + ": does not load: '12.5' is not a valid floating point value",
+       {"Records/" + third + ".txt:1: the fight with '" + fight.Opponent + "' at '" + fight.Event +
+            "' is missing from the history of '" + fight.Opponent + "'",
+        "Fighters/MW/" + names[0] + ": does not load: '12.5' is not a valid floating point value",
         "Records/" + second + ".txt:1: does not read, so fighter '" + second + "' does not load"})
     EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
 }
