@@ -793,7 +793,7 @@ class TWorldCheck {
     try {
       fighter.LoadFromFile(path, records);
     } catch (const std::exception& e) {
-      if (!LocateHistoryFault(stem, records)) report_.File(file, "does not load: " + What(e));
+      if (!LocateHistoryFault(stem, records, true)) report_.File(file, "does not load: " + What(e));
       return;
     }
     histories_[stem] = std::move(fighter.History.Fights);
@@ -803,11 +803,35 @@ class TWorldCheck {
       report_.Line(file, 52,
                    "weight class " + std::to_string(fighter.WeightClass) +
                        " lies in the folder of " + TFighterListUtils::ClassNames[weightClass]);
+    // The attributes in TAttribute order with their fighter-file lines: ClinchGrappling was
+    // added after the others.
+    static constexpr std::array<std::pair<const char*, size_t>, AttributeCount> attributes{{
+        {"Strength", 9},
+        {"Agility", 10},
+        {"Conditioning", 11},
+        {"KORes", 12},
+        {"Toughness", 13},
+        {"Punches", 14},
+        {"Kicks", 15},
+        {"ClinchStriking", 16},
+        {"ClinchGrappling", 55},
+        {"Takedowns", 17},
+        {"GnP", 18},
+        {"Submissions", 19},
+        {"GroundGame", 20},
+        {"Aggressiveness", 21},
+        {"Control", 22},
+        {"Heart", 23},
+        {"Dodging", 24},
+        {"SubDef", 25},
+        {"TDDef", 26},
+    }};
     for (int a = 0; a < AttributeCount; ++a) {
       const double value = fighter.Attribute(static_cast<TAttribute>(a));
       if (value < 1 || value > 20)
-        report_.File(file, "attribute " + std::to_string(a) + " is " + FloatToStr(value) +
-                               ", outside 1..20");
+        report_.Line(
+            file, attributes[a].second,
+            std::string(attributes[a].first) + " " + FloatToStr(value) + " is outside 1..20");
     }
     if (!fighter.StrategyComplete()) report_.File(file, "a strategy group does not total 100");
     const struct {
@@ -830,7 +854,7 @@ class TWorldCheck {
 
   // Reads the history line by line to say which line stops the fighter's load; false when the
   // history reads (the fault lies in the fighter file).
-  bool LocateHistoryFault(const std::string& name, const std::string& records) {
+  bool LocateHistoryFault(const std::string& name, const std::string& records, bool ofFighter) {
     const std::string path = JoinPath(records, name + ".txt");
     if (!FileExists(path)) return false;
     TStrings lines;
@@ -846,7 +870,9 @@ class TWorldCheck {
         result.FromLine(lines[i]);
       } catch (const std::exception& e) {
         report_.Line("Records/" + name + ".txt", i,
-                     "does not read, so fighter " + Quoted(name) + " does not load: " + What(e));
+                     (ofFighter ? "does not read, so fighter " + Quoted(name) + " does not load: "
+                                : std::string("does not read: ")) +
+                         What(e));
         return true;
       }
     }
@@ -860,7 +886,7 @@ class TWorldCheck {
     if (!DirectoryExists(folder)) return;  // nobody has fought yet
     for (const std::string& name : ListFolder(folder, "txt")) {
       const std::string stem = TApplicationUtils::NameWithoutExt(name);
-      if (!classOf_.count(stem)) LocateHistoryFault(stem, folder);  // no fighter reads it
+      if (!classOf_.count(stem)) LocateHistoryFault(stem, folder, false);  // no fighter reads it
     }
     for (const auto& [name, fights] : histories_) {
       const std::string file = "Records/" + name + ".txt";
@@ -1054,7 +1080,9 @@ std::vector<TMacroUse> FindMacros(std::string_view text) {
     const std::string token(text.substr(i, end - i));
     const std::string_view prefix = kParamMacroPrefix;
     int param = 0;
+    // The engine replaces "%param" + N in decimal, so "%param01" stays as it stands.
     const bool isParam = token.size() > prefix.size() && token.substr(0, prefix.size()) == prefix &&
+                         token[prefix.size()] != '0' &&
                          TryStrToInt(token.substr(prefix.size()), param) && param >= 1 &&
                          std::all_of(token.begin() + prefix.size(), token.end(), isDigit);
     uses.push_back({token, isParam, isParam ? param : 0});

@@ -256,6 +256,9 @@ TEST(DataCheckTest, FindsFightersAndHistoriesThatDoNotLoadOrAgree) {
   const std::string second = names[1].substr(0, names[1].size() - 4);
   const std::string history = root.File("Records/" + second + ".txt");
   WriteLines(history, {"only;three;fields"});
+  // A fighter that loads but whose ClinchGrappling (line 56) lies outside the attribute scale.
+  const std::string lightweight = ListFolder(root.File("Fighters/LW/"), "txt").at(0);
+  SetLine(root.File("Fighters/LW/" + lightweight), 55, "25");
 
   // A fight kept in one history only: the first fight of a later fighter with a history, struck
   // from his opponent's history.
@@ -282,7 +285,8 @@ TEST(DataCheckTest, FindsFightersAndHistoriesThatDoNotLoadOrAgree) {
        {"Records/" + third + ".txt:1: the fight with '" + fight.Opponent + "' at '" + fight.Event +
             "' is missing from the history of '" + fight.Opponent + "'",
         "Fighters/MW/" + names[0] + ": does not load: '12.5' is not a valid floating point value",
-        "Records/" + second + ".txt:1: does not read, so fighter '" + second + "' does not load"})
+        "Records/" + second + ".txt:1: does not read, so fighter '" + second + "' does not load",
+        "Fighters/LW/" + lightweight + ":56: ClinchGrappling 25 is outside 1..20"})
     EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
 }
 
