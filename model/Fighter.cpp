@@ -285,9 +285,9 @@ void TFighter::SaveHistory(const std::string& folder) {
 }
 
 void TFighter::LoadFromFile(const std::string& path, const std::string& recordsFolder) {
-  if (!FileExists(path)) return;
+  TStrings lines;
+  if (!ReadLinesIfPresent(path, lines)) return;
   FileName = path;
-  const TStrings lines = ReadLines(path);
   const auto line = [&lines](int index) -> const std::string& { return LineAt(lines, index); };
   const auto readInt = [&](int index) { return StrToInt(line(index)); };
   const auto readReal = [&](int index) { return StrToFloat(line(index)); };

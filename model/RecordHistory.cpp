@@ -91,8 +91,8 @@ std::string TFightResult::Description() const {
 }
 
 void TRecordHistory::LoadFromFile(const std::string& path) {
-  if (!FileExists(path)) return;
-  const TStrings lines = ReadLines(path);
+  TStrings lines;
+  if (!ReadLinesIfPresent(path, lines)) return;
   Fights.reserve(Fights.size() + lines.size());
   for (const std::string& line : lines) {
     // Read into a fresh record so a line that fails leaves no half-filled fight behind.

@@ -5,18 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "Errors.h"
 
-#ifdef _WIN32
-#include <process.h>
-#define ZVK_GETPID _getpid
-#else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#define ZVK_GETPID getpid
-#endif
 
 namespace zvk {
 
@@ -50,18 +44,71 @@ std::string JoinLines(const TStrings& lines) {
   return out;
 }
 
+namespace {
+
+// Outcome of one read: the bytes, or why there are none.
+enum class ReadOutcome { Read, Missing, Failed };
+
+// One open, one fstat for the size and one read straight into the string: the pools read
+// thousands of small files, and stdio's buffering and existence checks before each open cost
+// more than the parsing does.
+ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return (errno == ENOENT || errno == ENOTDIR) ? ReadOutcome::Missing : ReadOutcome::Failed;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    return S_ISDIR(info.st_mode) ? ReadOutcome::Missing : ReadOutcome::Failed;
+  }
+  bytes.resize(static_cast<size_t>(info.st_size));
+  size_t got = 0;
+  while (true) {
+    if (got == bytes.size()) bytes.resize(bytes.size() + 4096);  // the file grew meanwhile
+    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      ::close(fd);
+      return ReadOutcome::Failed;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  ::close(fd);
+  return ReadOutcome::Read;
+}
+
+[[noreturn]] void RaiseOpenError(const std::string& path, int error) {
+  throw EFileError("Cannot open file \"" + path + "\". " + std::strerror(error));
+}
+
+}  // namespace
+
 std::string ReadBytes(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw EFileError("Cannot open file \"" + path + "\". " + std::strerror(errno));
   std::string bytes;
-  char buf[65536];
-  size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0)
-    bytes.append(buf, got);
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) throw EFileError("Cannot read file \"" + path + "\".");
+  int error = 0;
+  if (ReadWhole(path, bytes, error) != ReadOutcome::Read) RaiseOpenError(path, error);
   return bytes;
+}
+
+bool ReadLinesIfPresent(const std::string& path, TStrings& lines) {
+  std::string bytes;
+  int error = 0;
+  switch (ReadWhole(path, bytes, error)) {
+    case ReadOutcome::Read:
+      lines = SplitLines(bytes);
+      return true;
+    case ReadOutcome::Missing:
+      return false;
+    case ReadOutcome::Failed:
+      break;
+  }
+  RaiseOpenError(path, error);
 }
 
 TStrings ReadLines(const std::string& path) {
@@ -74,7 +121,7 @@ void WriteBytes(const std::string& path, std::string_view bytes) {
   fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
   std::string temp =
-      path + ".~" + std::to_string(ZVK_GETPID()) + "-" + std::to_string(counter++) + ".tmp";
+      path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) throw EFileError("Cannot save file \"" + path + "\". " + std::strerror(errno));
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

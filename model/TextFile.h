@@ -21,6 +21,10 @@ std::string JoinLines(const TStrings& lines);
 // Reads a whole file; throws EFileError naming the file when it cannot be opened.
 TStrings ReadLines(const std::string& path);
 
+// Reads a whole file when it exists: false when it is missing (no such file or folder, or a
+// folder of that name), the lines otherwise; throws EFileError when it exists but cannot be read.
+bool ReadLinesIfPresent(const std::string& path, TStrings& lines);
+
 // Reads a whole file's bytes; throws EFileError naming the file when it cannot be opened.
 std::string ReadBytes(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "Errors.h"
 #include "SplitStrings.h"
@@ -65,6 +66,29 @@ TEST(TextFile, MissingFileRaisesAnErrorNamingIt) {
     FAIL();
   } catch (const EFileError& e) {
     EXPECT_NE(std::string(e.what()).find("/nonexistent/zvk/file.txt"), std::string::npos);
+  }
+}
+
+TEST(TextFile, ReadIfPresentTellsAMissingFileFromAnUnreadableOne) {
+  test::TempDir dir;
+  TStrings lines{"kept"};
+  EXPECT_FALSE(ReadLinesIfPresent(dir.File("none.txt"), lines));
+  EXPECT_FALSE(ReadLinesIfPresent(dir.File("no/folder/none.txt"), lines));
+  std::filesystem::create_directories(dir.File("folder.txt"));
+  EXPECT_FALSE(ReadLinesIfPresent(dir.File("folder.txt"), lines));
+  EXPECT_EQ(lines, TStrings{"kept"});
+
+  WriteLines(dir.File("f.txt"), {"a", "b"});
+  ASSERT_TRUE(ReadLinesIfPresent(dir.File("f.txt"), lines));
+  EXPECT_EQ(lines, (TStrings{"a", "b"}));
+
+  WriteLines(dir.File("empty.txt"), {});
+  ASSERT_TRUE(ReadLinesIfPresent(dir.File("empty.txt"), lines));
+  EXPECT_TRUE(lines.empty());
+
+  if (::geteuid() != 0) {  // root reads whatever the mode says
+    std::filesystem::permissions(dir.File("f.txt"), std::filesystem::perms::none);
+    EXPECT_THROW(ReadLinesIfPresent(dir.File("f.txt"), lines), EFileError);
   }
 }
 
