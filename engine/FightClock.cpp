@@ -33,7 +33,7 @@ void TFightEngine::FightController() {
   TBout& bout = *CurrentBout;
   TFighter& f0 = *Fighters[0];
   TFighter& f1 = *Fighters[1];
-  AddLogEntry("FightController", IntToStr(bout.Seconds) + "\r\n");
+  if (LogLines) AddLogEntry("FightController", IntToStr(bout.Seconds) + "\r\n");
 
   // A fight that finished in the previous tick ends before the clock moves, so the time on
   // record is that of the finishing exchange.
@@ -69,12 +69,17 @@ void TFightEngine::FightController() {
   const std::array<bool, 2> wasDown = {f0.OnGround, f1.OnGround};
 
   if (AppUtils->LineBreaksInPBP) WriteText("\r");
-  if (AppUtils->OldTimeAppearance)
+  if (AppUtils->OldTimeAppearance) {
     WriteText("**" + FormatFightTime(bout.Seconds));
-  else if (bout.Seconds % 5 == 0)
-    DisplayComment(f0, f1,
-                   "The clock says " + FormatFightTime(bout.Seconds) + " in the " +
-                       IntToStr(bout.Round) + " round");
+  } else if (bout.Seconds % 5 == 0) {
+    std::string clock = "The clock says ";
+    clock.reserve(40);
+    clock += FormatFightTime(bout.Seconds);
+    clock += " in the ";
+    clock += IntToStr(bout.Round);
+    clock += " round";
+    DisplayComment(f0, f1, clock);
+  }
 
   const int a0 = GetFighterAction(f0, f1);
   const int a1 = GetFighterAction(f1, f0);
@@ -97,7 +102,7 @@ void TFightEngine::FightController() {
 
   if (CheckPunchesExchange(actor, defender)) action = 33;
 
-  AddLogEntry("FightController", "Action: " + IntToStr(action));
+  if (LogLines) AddLogEntry("FightController", "Action: " + IntToStr(action));
   RunAction(action, actor, defender);
 
   // Unless the fight is finished: the referee's stand-up, the clinch avoidance and the staggered

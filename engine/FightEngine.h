@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EngineInterfaces.h"
@@ -128,8 +129,9 @@ class TFightEngine {
   TStrings GetPBPLines() const;
 
   // ---- Helpers shared by every concern ----
-  // A trace line (tag, detail) when a trace log is attached.
-  void AddLogEntry(const std::string& tag, const std::string& detail = std::string());
+  // A trace line (tag, detail) when a trace log is attached. A detail that costs something to
+  // build is built only under `if (LogLines)`: the tick traces every step.
+  void AddLogEntry(std::string_view tag, std::string_view detail = {});
   // Misc.txt line n, counted from 0; empty past its end.
   const std::string& MiscLine(int index) const;
   // Redraws of a random line before the first usable one is taken instead.
@@ -216,7 +218,7 @@ class TFightEngine {
 
  private:
   // Appends one text to the play-by-play: a text holding line breaks becomes several lines.
-  void AppendPBP(const std::string& text);
+  void AppendPBP(std::string text);
   // The strategy pages and Quick Sim follow the clock: usable while it stands still.
   void EnableStrategyControls();
   // Step 17 of the tick: runs the exchange action of the code.

@@ -137,10 +137,12 @@ void TFightEngine::PrepareRound() {
 }
 
 void TFightEngine::RecoverBetweenRounds(TFighter& fighter) {
-  fighter.AddStamina(TApplicationUtils::UpperHalfRandomReal(fighter.EffectiveConditioning()) +
-                     TApplicationUtils::UpperHalfRandomReal(fighter.Moral) / 2.0);
-  fighter.AddHealth(TApplicationUtils::UpperHalfRandomReal(fighter.EffectiveToughness()) +
-                    TApplicationUtils::UpperHalfRandomReal(fighter.Moral) / 2.0);
+  // The operands of a sum are evaluated in no fixed order, so each draw is taken on its own line
+  // to keep the conditioning draw before the moral one.
+  const int conditioning = TApplicationUtils::UpperHalfRandomReal(fighter.EffectiveConditioning());
+  fighter.AddStamina(conditioning + TApplicationUtils::UpperHalfRandomReal(fighter.Moral) / 2.0);
+  const int toughness = TApplicationUtils::UpperHalfRandomReal(fighter.EffectiveToughness());
+  fighter.AddHealth(toughness + TApplicationUtils::UpperHalfRandomReal(fighter.Moral) / 2.0);
 }
 
 void TFightEngine::RestoreFighter(TFighter& fighter) {

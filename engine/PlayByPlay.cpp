@@ -1,5 +1,6 @@
 // The play-by-play: drawing comment lines, expanding their macros, CAPS lock, and the lines the
 // engine owns and hands to the view one by one.
+#include <algorithm>
 #include <string_view>
 
 #include "ApplicationUtils.h"
@@ -16,13 +17,79 @@ namespace zvk {
 
 namespace {
 
-// Replaces every occurrence of a macro, case-sensitively; a text inserted here is not searched
-// again by this macro, only by the ones after it.
-void ReplaceMacro(std::string& text, std::string_view macro, std::string_view value) {
-  size_t pos = text.find(macro);
-  if (pos == std::string::npos) return;
-  text = ReplaceAll(std::move(text), macro, value);
-}
+// A text whose macros are replaced one after the other. Each step replaces every occurrence of its
+// macro, case-sensitively, left to right; a text inserted by a step is not searched again by that
+// step, only by the ones after it.
+//
+// Every macro begins with its only '%' or '[', so a macro can match only where one of these marks
+// stands. The marks are found once, carried along as the text changes (with those of each inserted
+// value), and a step looks at them alone instead of searching the whole line: a line is tried
+// against seventeen macros and holds few marks (the clock sentences none at all).
+class TMacroText {
+ public:
+  explicit TMacroText(std::string& text) : text_(text) {
+    AddMarksOf('%');
+    const size_t percents = marks_.size();
+    AddMarksOf('[');
+    if (percents != 0 && percents != marks_.size())
+      std::inplace_merge(marks_.begin(), marks_.begin() + static_cast<long>(percents),
+                         marks_.end());
+  }
+
+  bool NoMacro() const { return marks_.empty(); }
+
+  // The value is asked for only when the macro is there: some (times, the method) are built.
+  template <typename TValue>
+  void ReplaceWith(std::string_view macro, TValue&& value) {
+    size_t first = 0;
+    while (first < marks_.size() && !MatchesAt(marks_[first], macro))
+      ++first;
+    if (first == marks_.size()) return;
+    const auto& inserted = value();
+    const std::string_view with(inserted);
+    std::string out;
+    out.reserve(text_.size() + 2 * with.size() + 16);
+    std::vector<size_t> marks;
+    marks.reserve(marks_.size() + 4);
+    size_t from = 0;  // text_ before it is in out already
+    for (size_t k = 0; k < marks_.size(); ++k) {
+      const size_t pos = marks_[k];
+      if (pos < from) continue;  // inside the occurrence just replaced
+      if (k >= first && MatchesAt(pos, macro)) {
+        out.append(text_, from, pos - from);
+        for (size_t i = 0; i < with.size(); ++i)
+          if (IsMark(with[i])) marks.push_back(out.size() + i);
+        out.append(with);
+        from = pos + macro.size();
+      } else {
+        marks.push_back(out.size() + (pos - from));
+      }
+    }
+    out.append(text_, from, std::string::npos);
+    text_ = std::move(out);
+    marks_ = std::move(marks);
+  }
+
+  void Replace(std::string_view macro, std::string_view value) {
+    ReplaceWith(macro, [value] { return value; });
+  }
+
+ private:
+  static bool IsMark(char c) { return c == '%' || c == '['; }
+
+  void AddMarksOf(char mark) {
+    for (size_t pos = text_.find(mark); pos != std::string::npos; pos = text_.find(mark, pos + 1))
+      marks_.push_back(pos);
+  }
+
+  bool MatchesAt(size_t pos, std::string_view macro) const {
+    return text_.size() - pos >= macro.size() && text_[pos + 1] == macro[1] &&
+           text_.compare(pos, macro.size(), macro) == 0;
+  }
+
+  std::string& text_;
+  std::vector<size_t> marks_;  // positions of '%' and '[' in text_, ascending
+};
 
 // Upper case as the play-by-play shows it: the letters of Windows-1252, accented ones included
 // (a name like "José" must read "JOSÉ"), not only ASCII.
@@ -47,36 +114,34 @@ std::string UpperCase1252(std::string text) {
 std::string TFightEngine::ReplaceCommentMacros(const TFighter& acting, const TFighter& other,
                                                const std::string& text) const {
   std::string out = text;
-  if (out.find_first_of("%[") == std::string::npos) return out;
-
+  TMacroText m(out);
+  if (m.NoMacro()) return out;
   const TOrganization* org = CurrentBout ? CurrentBout->Organization.get() : nullptr;
   const bool ring = org && org->Ring;
-  ReplaceMacro(out, "%site", ring ? "ring" : "cage");
-  ReplaceMacro(out, "%HoldSite", ring ? "ropes" : "fence");
-  ReplaceMacro(out, "%holdSite", ring ? "ropes" : "fence");
-  ReplaceMacro(out, "%movename", MoveName);
-  ReplaceMacro(out, "%a1", acting.Name);
-  ReplaceMacro(out, "%a2", acting.Nickname);
-  ReplaceMacro(out, "%d1", other.Name);
-  ReplaceMacro(out, "%d2", other.Nickname);
-  if (out.find("%ref") != std::string::npos) {
-    const TReferee* ref = CurrentBout ? CurrentBout->Referee.get() : nullptr;
-    ReplaceMacro(out, "%ref", ref ? ref->Name : std::string());
-  }
-  ReplaceMacro(out, "[SIDE]", MoveSide);
-  ReplaceMacro(out, "%location", MoveLocationName);
-  if (out.find("%method") != std::string::npos)
-    ReplaceMacro(out, "%method",
-                 FinishKind == 4 ? ResultMethod : ResultMethod + " (" + ResultDetail + ")");
+  m.Replace("%site", ring ? "ring" : "cage");
+  m.Replace("%HoldSite", ring ? "ropes" : "fence");
+  m.Replace("%holdSite", ring ? "ropes" : "fence");
+  m.Replace("%movename", MoveName);
+  m.Replace("%a1", acting.Name);
+  m.Replace("%a2", acting.Nickname);
+  m.Replace("%d1", other.Name);
+  m.Replace("%d2", other.Nickname);
+  m.Replace("%ref", CurrentBout && CurrentBout->Referee
+                        ? std::string_view(CurrentBout->Referee->Name)
+                        : std::string_view());
+  m.Replace("[SIDE]", MoveSide);
+  m.Replace("%location", MoveLocationName);
+  m.ReplaceWith("%method", [this] {
+    return FinishKind == 4 ? ResultMethod : ResultMethod + " (" + ResultDetail + ")";
+  });
   const int seconds = CurrentBout ? CurrentBout->Seconds : 0;
   const int round = CurrentBout ? CurrentBout->Round : 0;
-  if (out.find("%time_and_round") != std::string::npos)
-    ReplaceMacro(out, "%time_and_round", FormatFightTime(seconds) + " Round " + IntToStr(round));
-  if (out.find("%time") != std::string::npos) ReplaceMacro(out, "%time", FormatFightTime(seconds));
-  if (out.find("%round") != std::string::npos) ReplaceMacro(out, "%round", IntToStr(round));
-  ReplaceMacro(out, "%organization", org ? org->Name : std::string());
-  if (out.find("%venue") != std::string::npos)
-    ReplaceMacro(out, "%venue", CardMode && CurrentCard ? CurrentCard->Venue : "venue");
+  m.ReplaceWith("%time_and_round",
+                [&] { return FormatFightTime(seconds) + " Round " + IntToStr(round); });
+  m.ReplaceWith("%time", [&] { return FormatFightTime(seconds); });
+  m.ReplaceWith("%round", [&] { return IntToStr(round); });
+  m.Replace("%organization", org ? std::string_view(org->Name) : std::string_view());
+  m.Replace("%venue", CardMode && CurrentCard ? std::string_view(CurrentCard->Venue) : "venue");
   return out;
 }
 
@@ -84,12 +149,14 @@ std::string TFightEngine::ReplaceCommentParams(const TFighter& acting, const TFi
                                                const TStrings& params,
                                                const std::string& text) const {
   std::string out = text;
-  ReplaceMacro(out, "%a1", acting.Name);
-  ReplaceMacro(out, "%a2", acting.Nickname);
-  ReplaceMacro(out, "%d1", other.Name);
-  ReplaceMacro(out, "%d2", other.Nickname);
+  TMacroText m(out);
+  if (m.NoMacro()) return out;
+  m.Replace("%a1", acting.Name);
+  m.Replace("%a2", acting.Nickname);
+  m.Replace("%d1", other.Name);
+  m.Replace("%d2", other.Nickname);
   for (size_t n = 1; n <= params.size(); ++n)
-    ReplaceMacro(out, "%param" + IntToStr(static_cast<long long>(n)), params[n - 1]);
+    m.Replace("%param" + IntToStr(static_cast<long long>(n)), params[n - 1]);
   return out;
 }
 
@@ -97,7 +164,7 @@ void TFightEngine::DisplayComment(const TFighter& acting, const TFighter& other,
                                   const std::string& text) {
   std::string line = ReplaceCommentMacros(acting, other, text);
   if (AppUtils && AppUtils->CapsLock) line = UpperCase1252(std::move(line));
-  AppendPBP(line);
+  AppendPBP(std::move(line));
 }
 
 void TFightEngine::DisplayCommentWithParams(const TFighter& acting, const TFighter& other,
@@ -105,7 +172,7 @@ void TFightEngine::DisplayCommentWithParams(const TFighter& acting, const TFight
   std::string line =
       ReplaceCommentMacros(acting, other, ReplaceCommentParams(acting, other, params, text));
   if (AppUtils && AppUtils->CapsLock) line = UpperCase1252(std::move(line));
-  AppendPBP(line);
+  AppendPBP(std::move(line));
 }
 
 std::string TFightEngine::RetrieveComment(const TStrings& list) {
@@ -147,7 +214,10 @@ void TFightEngine::WriteBanner(const std::string& text) {
 std::string TFightEngine::FormatFightTime(int seconds) {
   const int minutes = seconds / 60;
   const int rest = seconds % 60;
-  return IntToStr(minutes) + (rest < 10 ? ":0" : ":") + IntToStr(rest);
+  std::string text = IntToStr(minutes);
+  text += rest < 10 ? ":0" : ":";
+  text += IntToStr(rest);
+  return text;
 }
 
 TStrings TFightEngine::GetPBPLines() const {
@@ -163,27 +233,26 @@ void TFightEngine::ClearPBP() {
 // ending in a pair leaves an empty line after it. A lone carriage return or line feed (the
 // "line breaks" preference writes one) is no line break of its own and is dropped, leaving the
 // empty line it stands for.
-void TFightEngine::AppendPBP(const std::string& text) {
+void TFightEngine::AppendPBP(std::string text) {
+  // Nearly every text is one line: it is moved in whole.
+  if (text.find('\r') == std::string::npos && text.find('\n') == std::string::npos) {
+    PlayByPlay.push_back(std::move(text));
+    View.PBPLineAppended(PlayByPlay.back());
+    return;
+  }
   size_t start = 0;
   for (;;) {
-    size_t pos = text.find("\r\n", start);
-    std::string line =
-        text.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
-    if (line.find_first_of("\r\n") != std::string::npos) {
-      std::string kept;
-      kept.reserve(line.size());
-      for (char c : line)
-        if (c != '\r' && c != '\n') kept.push_back(c);
-      line = std::move(kept);
-    }
-    PlayByPlay.push_back(line);
+    const size_t pos = text.find("\r\n", start);
+    std::string line(text, start, pos == std::string::npos ? std::string::npos : pos - start);
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+    PlayByPlay.push_back(std::move(line));
     View.PBPLineAppended(PlayByPlay.back());
     if (pos == std::string::npos) break;
     start = pos + 2;
   }
 }
 
-void TFightEngine::AddLogEntry(const std::string& tag, const std::string& detail) {
+void TFightEngine::AddLogEntry(std::string_view tag, std::string_view detail) {
   if (LogLines) LogLines->AddLogEntry(tag, detail);
 }
 

@@ -1,0 +1,110 @@
+// A seeded, headless bout over the shipped data root (data/): two fixed fighters of the shipped
+// world under its referee and organization, played with a manual clock and Quick Sim to its end.
+// The engine's signature test and its benchmark both play it, so the figures and the hash speak
+// of the same bout.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "EngineFakes.h"
+#include "FightEngine.h"
+#include "Fighter.h"
+#include "Organization.h"
+#include "Paths.h"
+#include "RandomSource.h"
+#include "Referee.h"
+#include "TextFile.h"
+
+namespace zvk::test {
+
+// The bout's cast: two lightweights of the shipped world, its own named referee and the
+// organization they fight for.
+inline constexpr const char* kShippedFighter1 = "LW/Colm Hennessy.txt";
+inline constexpr const char* kShippedFighter2 = "LW/Naoki Fukuda.txt";
+inline constexpr const char* kShippedReferee = "The Referee.txt";
+inline constexpr const char* kShippedOrganization = "MFL";
+
+struct ShippedWorld {
+  std::shared_ptr<TApplicationUtils> Utils;
+  PFighter Fighter1;
+  PFighter Fighter2;
+  PReferee Referee;
+  POrganization Organization;
+};
+
+// Loads the cast from a data root (its program folder is dataRoot/ZVK/). The preferences stay at
+// their defaults, so the bout does not follow whatever the shipped Preferences.txt holds; Quick
+// Sim is switched on by the caller through the engine, as the window's box does.
+inline ShippedWorld LoadShippedWorld(const std::string& dataRoot) {
+  ShippedWorld w;
+  const std::string root = AsFolder(dataRoot);
+  w.Utils = std::make_shared<TApplicationUtils>(root + "ZVK/");
+  for (auto [fighter, file] :
+       {std::pair{&w.Fighter1, kShippedFighter1}, std::pair{&w.Fighter2, kShippedFighter2}}) {
+    *fighter = std::make_shared<TFighter>();
+    (*fighter)->LoadFromFile(w.Utils->FightersDir + file, w.Utils->RecordsDir);
+  }
+  w.Referee = std::make_shared<TReferee>();
+  w.Referee->LoadFromFile(w.Utils->RefereesDir + kShippedReferee);
+  w.Organization = std::make_shared<TOrganization>();
+  w.Organization->Load(w.Utils->OrganizationsDir, kShippedOrganization);
+  return w;
+}
+
+// An engine over the shipped world with a manual clock and a view that only keeps the count of
+// lines (a headless run needs no more).
+struct ShippedBoutRunner {
+  class CountingView : public RecordingView {
+   public:
+    void PBPLineAppended(const std::string&) override { ++LineCount; }
+    size_t LineCount = 0;
+  };
+
+  explicit ShippedBoutRunner(const ShippedWorld& world, TTraceLog* log = nullptr)
+      : World(world), Engine(world.Utils, View, Clock, log) {
+    Engine.cbQUickSimClick(true);
+  }
+
+  // Prepares a fresh bout of the cast and plays it with the given seed: Play, then ticks while
+  // the clock runs (Quick Sim starts each next round itself). Returns the number of ticks.
+  int Play(std::uint64_t seed) {
+    TSeededRandom dice(seed);
+    TRandomScope scope(dice);
+    auto bout = std::make_shared<TBout>();
+    bout->Fighter1 = World.Fighter1;
+    bout->Fighter2 = World.Fighter2;
+    bout->Referee = World.Referee;
+    bout->Organization = World.Organization;
+    Engine.CurrentBout = std::move(bout);
+    Engine.PrepareFight();
+    Engine.btPlayClick();
+    int ticks = 0;
+    // A bout of the shipped rules ends in far fewer ticks; the bound keeps a fault from hanging.
+    while (Clock.Enabled() && ticks < 100000) {
+      Engine.Timer1Timer();
+      ++ticks;
+    }
+    return ticks;
+  }
+
+  const ShippedWorld& World;
+  CountingView View;
+  ManualClock Clock;
+  TFightEngine Engine;
+};
+
+// FNV-1a, 64 bits, of the play-by-play joined as a file stores it (CR LF after every line).
+inline std::uint64_t PlayByPlayHash(const TStrings& lines) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : JoinLines(lines)) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+}  // namespace zvk::test
