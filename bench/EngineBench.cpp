@@ -11,8 +11,6 @@ namespace {
 
 using namespace zvk;
 
-constexpr std::uint64_t kSeed = 20261212;
-
 const test::ShippedWorld& World() {
   static const test::ShippedWorld world = test::LoadShippedWorld(ZVK_DATA_ROOT);
   return world;
@@ -29,7 +27,7 @@ void BM_HeadlessBout(benchmark::State& state) {
   test::ShippedBoutRunner runner(World());
   int ticks = 0;
   for (auto _ : state) {
-    ticks = runner.Play(kSeed);
+    ticks = runner.Play(test::kShippedSeed);
     benchmark::DoNotOptimize(runner.Engine.PlayByPlay.data());
   }
   ReportTicks(state, ticks);
@@ -44,7 +42,7 @@ void BM_HeadlessBoutWithTraceLog(benchmark::State& state) {
   test::ShippedBoutRunner runner(World(), &log);
   int ticks = 0;
   for (auto _ : state)
-    ticks = runner.Play(kSeed);
+    ticks = runner.Play(test::kShippedSeed);
   ReportTicks(state, ticks);
 }
 BENCHMARK(BM_HeadlessBoutWithTraceLog)->Unit(benchmark::kMicrosecond);

@@ -226,6 +226,91 @@ TEST(FightController, DownCountersGroundTimeAndInitiativeCount) {
   }
 }
 
+// Trace lines without their time stamps: "[Tag] detail".
+std::vector<std::string> TraceTail(const TTraceLog& log, size_t from) {
+  std::vector<std::string> lines;
+  for (size_t i = from; i < log.LogLines.size(); ++i) {
+    const std::string& line = log.LogLines[i];
+    lines.push_back(line.substr(line.find(" [") + 1));
+  }
+  return lines;
+}
+
+// Exactly one rocked fighter hands the exchange to the other without a contest; two rocked
+// fighters contest it as two fresh ones do, on the ground when either is down.
+TEST(FightController, WhoActsByRockedStateAndPosition) {
+  struct Case {
+    const char* name;
+    bool rocked0, rocked1, down0;
+    const char* contest;  // the initiative contest traced, or none
+    int actor;
+  };
+  for (Case c : {Case{"neither rocked", false, false, false, "[GetStandUpInitiative] ", 1},
+                 Case{"slot 0 rocked", true, false, false, nullptr, 1},
+                 Case{"slot 1 rocked", false, true, false, nullptr, 0},
+                 Case{"both rocked", true, true, false, "[GetStandUpInitiative] ", 1},
+                 Case{"both rocked, one down", true, true, true, "[GetGroundInitiative] ", 1},
+                 Case{"slot 1 rocked, slot 0 down", false, true, true, nullptr, 0}}) {
+    SCOPED_TRACE(c.name);
+    EngineHarness h;
+    TBout& bout = h.PrepareBout();
+    TFightEngine& e = h.Engine;
+    e.btPlayClick();
+    e.Fighters[0]->Rocked = c.rocked0;
+    e.Fighters[1]->Rocked = c.rocked1;
+    e.Fighters[0]->OnGround = c.down0;
+    ScriptedRandom dice;  // equal dice: a contest goes to slot 1, which wins ties
+    dice.ThenAlways(0);
+    TRandomScope scope(dice);
+    const size_t before = h.Log.LogLines.size();
+    e.Timer1Timer();
+    const std::vector<std::string> trace = TraceTail(h.Log, before);
+    const bool contested = std::any_of(trace.begin(), trace.end(), [](const std::string& line) {
+      return line.find("Initiative]") != std::string::npos;
+    });
+    EXPECT_EQ(contested, c.contest != nullptr);
+    if (c.contest) EXPECT_NE(std::find(trace.begin(), trace.end(), c.contest), trace.end());
+    EXPECT_EQ(bout.Statistics[static_cast<size_t>(c.actor)].Initiatives, 1);
+    EXPECT_EQ(bout.Statistics[static_cast<size_t>(1 - c.actor)].Initiatives, 0);
+  }
+}
+
+// The tick traces its entry, the clock before the exchange and the action; a tick that finds the
+// fight finished traces the clock and stops.
+TEST(FightController, TraceLinesOfATick) {
+  EngineHarness h;
+  TBout& bout = h.PrepareBout();
+  TFightEngine& e = h.Engine;
+  e.btPlayClick();
+  bout.Seconds = 17;
+  ScriptedRandom dice;
+  dice.ThenAlways(0);
+  TRandomScope scope(dice);
+
+  size_t before = h.Log.LogLines.size();
+  e.Timer1Timer();
+  std::vector<std::string> trace = TraceTail(h.Log, before);
+  ASSERT_GE(trace.size(), 3u);
+  EXPECT_EQ(trace[0], "[Timer1Timer] ");
+  EXPECT_EQ(trace[1], "[FightController] 17\r\n");
+  // The action is traced after the initiative contest and before the stamina loss.
+  const auto at = [&trace](const std::string& prefix) {
+    return std::find_if(trace.begin(), trace.end(),
+                        [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }) -
+           trace.begin();
+  };
+  const auto action = at("[FightController] Action: ");
+  ASSERT_LT(action, static_cast<long>(trace.size()));
+  EXPECT_LT(at("[GetStandUpInitiative] "), action);
+  EXPECT_GT(at("[ProcessStaminaLoss] "), action);
+
+  e.FightFinished = true;
+  before = h.Log.LogLines.size();
+  e.Timer1Timer();
+  trace = TraceTail(h.Log, before);
+  EXPECT_EQ(trace, (std::vector<std::string>{"[Timer1Timer] ", "[FightController] 25\r\n"}));
+}
+
 struct HeadlessRun {
   TStrings Lines;
   int Ticks = 0;

@@ -163,6 +163,23 @@ TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
   EXPECT_EQ(dice.Draws(), 0);
 }
 
+// The trace names the slots as they stand before the bout's fighters take them: a new pairing is
+// traced under the names of the previous one.
+TEST(PrepareFight, TraceNamesTheSlotsBeforeTheBoutFillsThem) {
+  EngineHarness h;
+  const auto lastTrace = [&h] {
+    const std::string& line = h.Log.LogLines.at(h.Log.LogLines.size() - 1);
+    return line.substr(line.find(" [") + 1);
+  };
+  h.Engine.PrepareFight();
+  EXPECT_EQ(h.Log.LogLines.size(), 1u);
+  EXPECT_EQ(lastTrace(), "[PrepareFight]  vs ");
+  h.PrepareBout();
+  EXPECT_EQ(lastTrace(), "[PrepareFight]  vs ");  // the empty bout's blank fighters
+  h.PrepareBout(MakeEngineFighter("Cleo Champ", "C"), MakeEngineFighter("Dee Delta", "D"));
+  EXPECT_EQ(lastTrace(), "[PrepareFight] Ann Alpha vs Bea Beta");
+}
+
 TEST(PrepareFight, CardCarriedConditionIsKeptAndOnlyForThatSlot) {
   EngineHarness h;
   TBout& bout = h.PrepareBout();

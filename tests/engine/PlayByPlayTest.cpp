@@ -81,6 +81,37 @@ TEST(ReplaceCommentMacros, TextInsertedIsNotSearchedByEarlierMacrosAndRolesSwap)
             "Bea Beta hits Ann Alpha");
 }
 
+// Texts that a step inserts, or that two steps put side by side, are searched by the later steps
+// only; marks that begin no macro stay as they are.
+TEST(ReplaceCommentMacros, InsertedTextMeetsOnlyLaterSteps) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"a name completes a later macro", "%%a1 and %%d1", "2 and %site"},
+      {"move name holding a side", "a %movename", "a left hook"},
+      {"every occurrence, the inserted one not again", "%a2 %a2", "%a2 %a2"},
+      {"marks of no macro", "100% [sic] %a1 [SIDE", "100% [sic] round [SIDE"},
+      {"macro at the very end", "%d2 in %round", "%site in 2"},
+      {"macros back to back", "%time_and_round%time%round", "1:05 Round 21:052"},
+      {"a bare mark at the end", "%a1%", "round%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineHarness h;
+    TBout& bout =
+        h.PrepareBout(MakeEngineFighter("round", "%a2"), MakeEngineFighter("site", "%site"));
+    bout.Round = 2;
+    bout.Seconds = 65;
+    h.Engine.MoveName = "[SIDE] hook";
+    h.Engine.MoveSide = "left";
+    EXPECT_EQ(h.Engine.ReplaceCommentMacros(*h.Engine.Fighters[0], *h.Engine.Fighters[1], c.text),
+              c.expected);
+  }
+}
+
 TEST(ReplaceCommentParams, FightersFirstThenNumberedParameters) {
   EngineHarness h;
   h.PrepareBout();

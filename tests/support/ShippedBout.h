@@ -27,6 +27,8 @@ inline constexpr const char* kShippedFighter1 = "LW/Colm Hennessy.txt";
 inline constexpr const char* kShippedFighter2 = "LW/Naoki Fukuda.txt";
 inline constexpr const char* kShippedReferee = "The Referee.txt";
 inline constexpr const char* kShippedOrganization = "MFL";
+// The seed of the signature bout.
+inline constexpr std::uint64_t kShippedSeed = 20261212;
 
 struct ShippedWorld {
   std::shared_ptr<TApplicationUtils> Utils;
