@@ -39,8 +39,9 @@ void ResetFightState(TFighter& f, bool keepsCondition) {
 }  // namespace
 
 void TFightEngine::PrepareFight() {
-  AddLogEntry("PrepareFight", (Fighters[0] ? Fighters[0]->Name : std::string()) + " vs " +
-                                  (Fighters[1] ? Fighters[1]->Name : std::string()));
+  if (LogLines)
+    AddLogEntry("PrepareFight", (Fighters[0] ? Fighters[0]->Name : std::string()) + " vs " +
+                                    (Fighters[1] ? Fighters[1]->Name : std::string()));
   if (AppUtils && AppUtils->MemoryManagement) View.TrimWorkingSet();
   ClearPBP();
   RoundOver = false;

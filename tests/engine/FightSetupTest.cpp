@@ -180,6 +180,15 @@ TEST(PrepareFight, TraceNamesTheSlotsBeforeTheBoutFillsThem) {
   EXPECT_EQ(lastTrace(), "[PrepareFight] Ann Alpha vs Bea Beta");
 }
 
+TEST(PrepareFight, TrimsTheWorkingSetOnlyWithMemoryManagement) {
+  for (bool memoryManagement : {false, true}) {
+    EngineHarness h;
+    h.Utils->MemoryManagement = memoryManagement;
+    h.PrepareBout();
+    EXPECT_EQ(h.View.Trims, memoryManagement ? 1 : 0) << memoryManagement;
+  }
+}
+
 TEST(PrepareFight, CardCarriedConditionIsKeptAndOnlyForThatSlot) {
   EngineHarness h;
   TBout& bout = h.PrepareBout();
