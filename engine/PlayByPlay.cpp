@@ -2,6 +2,7 @@
 // engine owns and hands to the view one by one.
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
@@ -10,7 +11,6 @@
 #include "Fighter.h"
 #include "Numbers.h"
 #include "RandomSource.h"
-#include "TextUtils.h"
 #include "TraceLog.h"
 
 namespace zvk {
@@ -83,7 +83,8 @@ class TMacroText {
   }
 
   bool MatchesAt(size_t pos, std::string_view macro) const {
-    return text_.size() - pos >= macro.size() && text_[pos + 1] == macro[1] &&
+    // The second character sorts out most marks before a full comparison.
+    return text_.size() - pos >= macro.size() && (macro.size() < 2 || text_[pos + 1] == macro[1]) &&
            text_.compare(pos, macro.size(), macro) == 0;
   }
 
