@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -39,9 +40,15 @@ struct DecimalDigits {
 };
 
 DecimalDigits ToDecimal(double value) {
+  // to_chars gives the same correctly rounded digits as printf's "%.14e", several times faster;
+  // the trace log formats a number on almost every line of a bout.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  auto [end, ec] =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  if (ec != std::errc()) end = buf;
+  *end = '\0';
   DecimalDigits d;
+  d.digits.reserve(16);
   const char* p = buf;
   for (; *p && *p != 'e'; ++p)
     if (IsDigit(*p)) d.digits.push_back(*p);
