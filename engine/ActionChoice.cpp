@@ -75,6 +75,12 @@ bool TFightEngine::IsOnTop(const TFighter& fighter) const {
   return GetFighterIndex(fighter) == TopFighter;
 }
 
+// Agility, then the move's skill, then the fancy level: each roll is taken only when the one
+// before it passed.
+bool TFightEngine::FancyMoveRolls(const TFighter& actor, double skill, int fancyLevel) const {
+  return Roll() < actor.EffectiveAgility() && Roll() < skill && Roll() < fancyLevel * 2;
+}
+
 double TFightEngine::SlotClinchDamage(const TFighter& fighter) const {
   const int slot = GetFighterIndex(fighter);
   return CurrentBout && slot >= 0 ? CurrentBout->Statistics[slot].CurrentClinchDamage : 0.0;
@@ -124,16 +130,11 @@ int TFightEngine::GetStandingAction(TFighter& actor, TFighter& opponent) {
   if (actor.FoulCheck()) action = acEyePoke;
 
   if (actor.FancyPunches > 0 && action == acPunch) {
-    if (Roll() < actor.EffectiveAgility() && Roll() < actor.EffectivePunches() &&
-        Roll() < actor.FancyPunches * 2)
-      action = acFancyPunch;
+    if (FancyMoveRolls(actor, actor.EffectivePunches(), actor.FancyPunches)) action = acFancyPunch;
   } else if (actor.FancyKicks > 0 && action == acKick) {
-    if (Roll() < actor.EffectiveAgility() && Roll() < actor.EffectiveKicks() &&
-        Roll() < actor.FancyKicks * 2)
-      action = acFancyKick;
+    if (FancyMoveRolls(actor, actor.EffectiveKicks(), actor.FancyKicks)) action = acFancyKick;
   } else if (actor.FancySubs > 0) {
-    if (Roll() < actor.EffectiveAgility() && Roll() < actor.EffectiveSubmissions() &&
-        Roll() < actor.FancySubs * 2)
+    if (FancyMoveRolls(actor, actor.EffectiveSubmissions(), actor.FancySubs))
       action = acFancySubmission;
   } else if (action == acTakedown && actor.EffectiveStrength() > 15 && Roll() < 2) {
     action = acSlam;
@@ -231,8 +232,8 @@ int TFightEngine::GetGroundAction(TFighter& actor, TFighter& opponent) {
   else if (su > 0 && r <= su)
     action = acStandUp;
 
-  if (actor.FancySubs > 0 && action == acSubmission && Roll() < actor.EffectiveAgility() &&
-      Roll() < actor.EffectiveSubmissions() && Roll() < actor.FancySubs * 2)
+  if (actor.FancySubs > 0 && action == acSubmission &&
+      FancyMoveRolls(actor, actor.EffectiveSubmissions(), actor.FancySubs))
     action = acFancySubmission;
 
   if (action == acGnP && onTop && (p == gpSideMount || p == gpHalfGuard) && actor.UsesKnees &&

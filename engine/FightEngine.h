@@ -208,6 +208,9 @@ class TFightEngine {
                        double score1);
   // Whether the fighter's slot is the slot on top.
   bool IsOnTop(const TFighter& fighter) const;
+  // The three rolls that turn a chosen action into its fancy version (fancyLevel is the
+  // fighter's FancyPunches, FancyKicks or FancySubs).
+  bool FancyMoveRolls(const TFighter& actor, double skill, int fancyLevel) const;
   // CurrentClinchDamage / CurrentGroundDamage of the fighter's slot in the bout (0 outside it).
   double SlotClinchDamage(const TFighter& fighter) const;
   double SlotGroundDamage(const TFighter& fighter) const;
