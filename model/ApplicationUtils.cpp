@@ -91,11 +91,8 @@ int TApplicationUtils::BellRandom(int n) {
 
 int TApplicationUtils::BellRandomReal(double x) {
   if (x < 0) return 0;
-  int n = RoundHalfEven(x);
-  int sum = 0;
-  for (int i = 0; i < 5; ++i)
-    sum += Random(n);
-  return sum / 5;
+  // Rounds to 0 or more (NaN rounds to 0), so BellRandom takes its five draws.
+  return BellRandom(RoundHalfEven(x));
 }
 
 int TApplicationUtils::UpperHalfRandom(int n) {
