@@ -6,12 +6,14 @@
 
 #include "EngineHarness.h"
 #include "ScriptedRandom.h"
+#include "TraceLines.h"
 
 namespace zvk {
 namespace {
 
 using test::EngineHarness;
 using test::ScriptedRandom;
+using test::TraceLines;
 
 TEST(GetExchangeSeconds, UpperHalfOfFifteenShortenedByHalfTheStreaks) {
   struct Case {
@@ -226,16 +228,6 @@ TEST(FightController, DownCountersGroundTimeAndInitiativeCount) {
   }
 }
 
-// Trace lines without their time stamps: "[Tag] detail".
-std::vector<std::string> TraceTail(const TTraceLog& log, size_t from) {
-  std::vector<std::string> lines;
-  for (size_t i = from; i < log.LogLines.size(); ++i) {
-    const std::string& line = log.LogLines[i];
-    lines.push_back(line.substr(line.find(" [") + 1));
-  }
-  return lines;
-}
-
 // Exactly one rocked fighter hands the exchange to the other without a contest; two rocked
 // fighters contest it as two fresh ones do, on the ground when either is down.
 TEST(FightController, WhoActsByRockedStateAndPosition) {
@@ -264,7 +256,7 @@ TEST(FightController, WhoActsByRockedStateAndPosition) {
     TRandomScope scope(dice);
     const size_t before = h.Log.LogLines.size();
     e.Timer1Timer();
-    const std::vector<std::string> trace = TraceTail(h.Log, before);
+    const std::vector<std::string> trace = TraceLines(h.Log, before);
     const bool contested = std::any_of(trace.begin(), trace.end(), [](const std::string& line) {
       return line.find("Initiative]") != std::string::npos;
     });
@@ -289,7 +281,7 @@ TEST(FightController, TraceLinesOfATick) {
 
   size_t before = h.Log.LogLines.size();
   e.Timer1Timer();
-  std::vector<std::string> trace = TraceTail(h.Log, before);
+  std::vector<std::string> trace = TraceLines(h.Log, before);
   ASSERT_GE(trace.size(), 3u);
   EXPECT_EQ(trace[0], "[Timer1Timer] ");
   EXPECT_EQ(trace[1], "[FightController] 17\r\n");
@@ -307,7 +299,7 @@ TEST(FightController, TraceLinesOfATick) {
   e.FightFinished = true;
   before = h.Log.LogLines.size();
   e.Timer1Timer();
-  trace = TraceTail(h.Log, before);
+  trace = TraceLines(h.Log, before);
   EXPECT_EQ(trace, (std::vector<std::string>{"[Timer1Timer] ", "[FightController] 25\r\n"}));
 }
 

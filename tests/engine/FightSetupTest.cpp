@@ -4,6 +4,7 @@
 #include "EngineHarness.h"
 #include "FightCard.h"
 #include "ScriptedRandom.h"
+#include "TraceLines.h"
 
 namespace zvk {
 namespace {
@@ -168,8 +169,7 @@ TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
 TEST(PrepareFight, TraceNamesTheSlotsBeforeTheBoutFillsThem) {
   EngineHarness h;
   const auto lastTrace = [&h] {
-    const std::string& line = h.Log.LogLines.at(h.Log.LogLines.size() - 1);
-    return line.substr(line.find(" [") + 1);
+    return test::WithoutTimeStamp(h.Log.LogLines.at(h.Log.LogLines.size() - 1));
   };
   h.Engine.PrepareFight();
   EXPECT_EQ(h.Log.LogLines.size(), 1u);

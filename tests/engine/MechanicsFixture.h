@@ -19,6 +19,7 @@
 #include "RandomSource.h"
 #include "ScriptedRandom.h"
 #include "TextUtils.h"
+#include "TraceLines.h"
 #include "TraceLog.h"
 
 namespace zvk::test {
@@ -77,14 +78,7 @@ class MechanicsTest : public ::testing::Test {
   void Foul() { Rnd.Then(0, 120); }
 
   // Trace lines written so far, without their time stamps: "[tag] detail".
-  std::vector<std::string> Traces() const {
-    std::vector<std::string> out;
-    for (const std::string& line : Log.LogLines) {
-      const size_t at = line.find(" [");
-      out.push_back(at == std::string::npos ? line : line.substr(at + 1));
-    }
-    return out;
-  }
+  std::vector<std::string> Traces() const { return TraceLines(Log); }
   bool Traced(const std::string& tagAndDetail) const {
     for (const std::string& t : Traces())
       if (t == tagAndDetail) return true;

@@ -5,11 +5,11 @@
 #include "ApplicationUtils.h"
 #include "Errors.h"
 #include "Organization.h"
-#include "Paths.h"
 #include "ScriptedRandom.h"
-#include "TempDir.h"
 #include "TextFile.h"
+#include "TraceLines.h"
 #include "TraceLog.h"
+#include "WritableRoot.h"
 
 namespace zvk {
 namespace {
@@ -19,8 +19,7 @@ namespace {
 class FighterPoolsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ForceDirectories(dir.Folder() + "ZVK");
-    utils = std::make_unique<TApplicationUtils>(dir.Folder() + "ZVK/", nullptr, false);
+    utils = std::make_unique<TApplicationUtils>(root.program, nullptr, false);
     SaveFighter("BW", "Bram Oster", 100.3);
     SaveFighter("BW", "Alda Venn", 100.0);
     SaveFighter("BW", "corin Hale", 100.3);
@@ -44,7 +43,7 @@ class FighterPoolsTest : public ::testing::Test {
     return names;
   }
 
-  test::TempDir dir;
+  test::WritableRoot root;
   std::unique_ptr<TApplicationUtils> utils;
 };
 
@@ -58,13 +57,11 @@ TEST_F(FighterPoolsTest, FullLoadListsBrokenFilesAndTracesThem) {
   std::string broken = utils->FightersDir + "BW/Broken.txt";
   EXPECT_EQ(pools.IncompatibleFiles, TStrings{broken});
 
-  std::vector<std::string> tagged;
-  for (const std::string& line : log.LogLines)
-    tagged.push_back(line.substr(line.find(" [") + 1));
-  EXPECT_EQ(tagged, (std::vector<std::string>{
-                        "[App Path] " + utils->AppPath, "[loadBW] ", "[loadFW] ", "[loadLW] ",
-                        "[loadWW] ", "[loadMW] ", "[loadLHW] ", "[loadHW] ", "[loadSHW] ",
-                        "[loadFighters] Uncompatible Fighters", "[Uncompatible ->] " + broken}));
+  EXPECT_EQ(test::TraceLines(log),
+            (std::vector<std::string>{
+                "[App Path] " + utils->AppPath, "[loadBW] ", "[loadFW] ", "[loadLW] ", "[loadWW] ",
+                "[loadMW] ", "[loadLHW] ", "[loadHW] ", "[loadSHW] ",
+                "[loadFighters] Uncompatible Fighters", "[Uncompatible ->] " + broken}));
 
   // A second load gives the same pools of new fighters and lists only its own failures; a
   // fighter held from the first load stays valid.
