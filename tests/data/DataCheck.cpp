@@ -1049,6 +1049,14 @@ class TWorldCheck {
   std::set<std::string, std::less<>> organizations_;
 };
 
+// The three parts run alike: one check object over the root, collecting into one list.
+template <class TCheck>
+TProblems RunCheck(const std::string& root) {
+  TProblems problems;
+  TCheck(root, problems).Run();
+  return problems;
+}
+
 }  // namespace
 
 std::vector<TMacroUse> FindMacros(std::string_view text) {
@@ -1092,21 +1100,15 @@ std::vector<TMacroUse> FindMacros(std::string_view text) {
 }
 
 TProblems CheckCommentFolder(const std::string& root) {
-  TProblems problems;
-  TCommentCheck(root, problems).Run();
-  return problems;
+  return RunCheck<TCommentCheck>(root);
 }
 
 TProblems CheckUtilsFolder(const std::string& root) {
-  TProblems problems;
-  TUtilsCheck(root, problems).Run();
-  return problems;
+  return RunCheck<TUtilsCheck>(root);
 }
 
 TProblems CheckWorld(const std::string& root) {
-  TProblems problems;
-  TWorldCheck(root, problems).Run();
-  return problems;
+  return RunCheck<TWorldCheck>(root);
 }
 
 TProblems CheckDataRoot(const std::string& root) {

@@ -54,6 +54,31 @@ void AddLine(const std::string& path, const std::string& text) {
   WriteLines(path, lines);
 }
 
+// One line of a file replaced by a faulty one, and the problem the check must report for it.
+struct LineFault {
+  const char* File;
+  size_t Index;
+  const char* Line;
+  const char* Expected;  // after "<folder><file>:<line>: "
+};
+
+// Puts each fault in place alone (the file is restored after each), runs the check over the root
+// and looks for the problem named with its folder, file and line.
+void ExpectLineFaults(const TempDir& root, const std::string& folder,
+                      const std::vector<LineFault>& faults,
+                      TProblems (*check)(const std::string& root)) {
+  for (const LineFault& c : faults) {
+    const std::string path = root.File(folder + c.File);
+    const TStrings original = ReadLines(path);
+    SetLine(path, c.Index, c.Line);
+    const TProblems problems = check(root.Folder());
+    const std::string expected =
+        folder + c.File + ":" + std::to_string(c.Index + 1) + ": " + c.Expected;
+    EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
+    WriteLines(path, original);
+  }
+}
+
 TEST(DataCheckTest, ShippedRootPasses) {
   const TProblems problems = CheckDataRoot(kRoot);
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems in " << kRoot << ":\n"
@@ -103,13 +128,7 @@ TEST(DataCheckTest, EmptyRootReportsWhatIsMissing) {
 
 // One line of a comment list replaced by a faulty one.
 TEST(DataCheckTest, FindsFaultyCommentLines) {
-  struct Case {
-    const char* File;
-    size_t Index;
-    const char* Line;
-    const char* Expected;  // after "EN-Comments/<file>:<line>: "
-  };
-  const Case cases[] = {
+  const std::vector<LineFault> cases = {
       {"Punch1.txt", 0, "A;S;F;0;0;1;2;Fin;1;1;0;0;0;;0",
        "field 13 is empty, so every later field would move up one place"},
       {"Punch1.txt", 0, "A;S;F;0;0;1;2;Fin;1;1;0;0;0;0", "holds 14 fields, a record needs 15"},
@@ -142,17 +161,7 @@ TEST(DataCheckTest, FindsFaultyCommentLines) {
   };
   TempDir root;
   CopyFromShipped(root, {"EN-Comments"});
-  const std::string folder = root.File("EN-Comments/");
-  for (const Case& c : cases) {
-    const std::string path = folder + c.File;
-    const TStrings original = ReadLines(path);
-    SetLine(path, c.Index, c.Line);
-    const TProblems problems = CheckCommentFolder(root.Folder());
-    const std::string expected = std::string("EN-Comments/") + c.File + ":" +
-                                 std::to_string(c.Index + 1) + ": " + c.Expected;
-    EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
-    WriteLines(path, original);
-  }
+  ExpectLineFaults(root, "EN-Comments/", cases, CheckCommentFolder);
 }
 
 TEST(DataCheckTest, FindsMissingCatalogueFiles) {
@@ -168,13 +177,7 @@ TEST(DataCheckTest, FindsMissingCatalogueFiles) {
 }
 
 TEST(DataCheckTest, FindsFaultyUtilsLines) {
-  struct Case {
-    const char* File;
-    size_t Index;
-    const char* Line;
-    const char* Expected;  // after "Utils/<file>:<line>: "
-  };
-  const Case cases[] = {
+  const std::vector<LineFault> cases = {
       {"Messages.txt", 13, "%param1 saved.",
        "index 13 (both editors: %param1 (Log, Organization or Referee) saved in %param2 (the "
        "path)) lacks %param2"},
@@ -193,18 +196,8 @@ TEST(DataCheckTest, FindsFaultyUtilsLines) {
         "Dirty.txt", "CareerStatus.txt", "Fancy.txt", "Resistance.txt", "Country list.txt",
         "Preferences.txt"})
     fs::copy(fs::path(kRoot) / "Utils" / file, fs::path(root.Folder()) / "Utils" / file);
-  const std::string folder = root.File("Utils/");
   ASSERT_TRUE(CheckUtilsFolder(root.Folder()).empty()) << Listed(CheckUtilsFolder(root.Folder()));
-  for (const Case& c : cases) {
-    const std::string path = folder + c.File;
-    const TStrings original = ReadLines(path);
-    SetLine(path, c.Index, c.Line);
-    const TProblems problems = CheckUtilsFolder(root.Folder());
-    const std::string expected =
-        std::string("Utils/") + c.File + ":" + std::to_string(c.Index + 1) + ": " + c.Expected;
-    EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
-    WriteLines(path, original);
-  }
+  ExpectLineFaults(root, "Utils/", cases, CheckUtilsFolder);
 }
 
 // The world's cross references: rosters, champions and referee lists name files that exist.
