@@ -42,6 +42,10 @@ class InitiativeTest : public test::MechanicsTest {
     Bell(5, s.bell);  // GroundGame / 2
     Roll(s.roll);
   }
+
+  // Every contest case on the stand-up or the ground contest: both sides scripted slot 0 first,
+  // the acting slot and both streaks checked, no draw left over.
+  void RunContestCases(bool ground);
 };
 
 struct ContestCase {
@@ -65,32 +69,29 @@ const std::vector<ContestCase>& ContestCases() {
   return cases;
 }
 
-TEST_F(InitiativeTest, StandUpContestDrawsSlot0FirstAndUpdatesStreaks) {
+void InitiativeTest::RunContestCases(bool ground) {
+  const auto script = ground ? &InitiativeTest::ScriptGround : &InitiativeTest::ScriptStandUp;
+  const auto contest =
+      ground ? &TFightEngine::GetGroundInitiative : &TFightEngine::GetStandUpInitiative;
   for (const ContestCase& c : ContestCases()) {
     SCOPED_TRACE(c.name);
     Prepare(*A, c.f0);
     Prepare(*B, c.f1);
-    ScriptStandUp(*A, c.f0);
-    ScriptStandUp(*B, c.f1);
-    EXPECT_EQ(Engine.GetStandUpInitiative(*A, *B), c.acting);
+    (this->*script)(*A, c.f0);
+    (this->*script)(*B, c.f1);
+    EXPECT_EQ((Engine.*contest)(*A, *B), c.acting);
     EXPECT_EQ(A->InitiativeStreak, c.streak0);
     EXPECT_EQ(B->InitiativeStreak, c.streak1);
     EXPECT_EQ(Rnd.Remaining(), 0u);
   }
 }
 
+TEST_F(InitiativeTest, StandUpContestDrawsSlot0FirstAndUpdatesStreaks) {
+  RunContestCases(false);
+}
+
 TEST_F(InitiativeTest, GroundContestDrawsSlot0FirstAndUpdatesStreaks) {
-  for (const ContestCase& c : ContestCases()) {
-    SCOPED_TRACE(c.name);
-    Prepare(*A, c.f0);
-    Prepare(*B, c.f1);
-    ScriptGround(*A, c.f0);
-    ScriptGround(*B, c.f1);
-    EXPECT_EQ(Engine.GetGroundInitiative(*A, *B), c.acting);
-    EXPECT_EQ(A->InitiativeStreak, c.streak0);
-    EXPECT_EQ(B->InitiativeStreak, c.streak1);
-    EXPECT_EQ(Rnd.Remaining(), 0u);
-  }
+  RunContestCases(true);
 }
 
 TEST_F(InitiativeTest, TraceLinesCarryEachFightersScore) {
