@@ -10,9 +10,9 @@
 #include "Numbers.h"
 #include "Paths.h"
 #include "ScriptedRandom.h"
-#include "TempDir.h"
 #include "TextFile.h"
 #include "TraceLog.h"
+#include "WritableRoot.h"
 
 namespace zvk {
 namespace {
@@ -20,14 +20,7 @@ namespace {
 const std::string kRoot = std::string(ZVK_FIXTURES) + "/utils-root/";
 const std::string kProgram = kRoot + "ZVK/";
 
-// A root of our own for the tests that write: the program folder exists so that the ".." of
-// every folder string resolves.
-struct WritableRoot {
-  test::TempDir dir;
-  std::string program = dir.Folder() + "ZVK/";
-  WritableRoot() { ForceDirectories(program); }
-  std::string Path(const std::string& relative) const { return dir.Folder() + relative; }
-};
+using test::WritableRoot;
 
 TEST(ApplicationUtilsTest, FolderTreeFromProgramFolder) {
   TApplicationUtils utils("/data/ZVK", nullptr, false);
