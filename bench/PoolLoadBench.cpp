@@ -7,9 +7,8 @@
 
 #include "ApplicationUtils.h"
 #include "FighterListUtils.h"
-#include "Paths.h"
-#include "TempDir.h"
 #include "TextFile.h"
+#include "WritableRoot.h"
 
 namespace {
 
@@ -18,13 +17,12 @@ using namespace zvk;
 constexpr int kPerClass = 1000;
 
 struct TBigRoot {
-  test::TempDir dir;
+  test::WritableRoot root;
   std::unique_ptr<TApplicationUtils> utils;
   TStrings files;  // every fighter and history file
 
   TBigRoot() {
-    ForceDirectories(dir.Folder() + "ZVK");
-    utils = std::make_unique<TApplicationUtils>(dir.Folder() + "ZVK/", nullptr, false);
+    utils = std::make_unique<TApplicationUtils>(root.program, nullptr, false);
     for (int c = 0; c < TFighterListUtils::ClassCount; ++c) {
       std::string folder = utils->FightersDir + TFighterListUtils::ClassNames[c] + "/";
       for (int i = 0; i < kPerClass; ++i) {
