@@ -3,7 +3,6 @@
 // fighters of every weight class, named after the fighter. A portrait is a dark silhouette with
 // a rim of light on a coloured ground; build follows the weight class and the hair, beard and
 // ears follow the name, so each portrait is told apart at a glance.
-#include <QLinearGradient>
 #include <QPen>
 #include <QRadialGradient>
 #include <algorithm>
@@ -144,10 +143,7 @@ QImage Portrait(const TBust& bust, const TTones& tones) {
   QImage image = NewCanvas(kWidth, kHeight);
   QPainter p;
   BeginPainter(p, image);
-  QLinearGradient ground(0, 0, 0, kHeight);
-  ground.setColorAt(0, tones.GroundTop);
-  ground.setColorAt(1, tones.GroundBottom);
-  p.fillRect(image.rect(), ground);
+  p.fillRect(image.rect(), VerticalGradient(0, kHeight, tones.GroundTop, tones.GroundBottom));
   QRadialGradient glow(QPointF(kCentreX - 12, kHeadY - 6), 95);
   glow.setColorAt(0, tones.Glow);
   glow.setColorAt(1, QColor(tones.Glow.red(), tones.Glow.green(), tones.Glow.blue(), 0));
@@ -161,10 +157,7 @@ QImage Portrait(const TBust& bust, const TTones& tones) {
   p.drawPath(silhouette);
   p.save();
   p.setClipPath(silhouette);
-  QLinearGradient shade(0, 40, 0, kHeight);
-  shade.setColorAt(0, tones.Body);
-  shade.setColorAt(1, Shade(tones.Body, 0.6));
-  p.setBrush(shade);
+  p.setBrush(VerticalGradient(40, kHeight, tones.Body, Shade(tones.Body, 0.6)));
   p.drawPath(silhouette.translated(2.6, 1.2));
   p.restore();
 

@@ -2,13 +2,10 @@
 // organizations folder, named its acronym + ".jpg". A logo is an emblem (shield, roundel, cage
 // octagon or badge) in the organization's two colours carrying the acronym, with the full name
 // underneath. The explorer's logo strip shows them at 60x55, so the acronym is large and bold.
-#include <QLinearGradient>
 #include <QPen>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <exception>
-#include <numbers>
 #include <vector>
 
 #include "ImageSets.h"
@@ -40,21 +37,6 @@ const std::array<TLogoColours, 6> kColours = {{
 
 enum TEmblem { emShield, emRoundel, emOctagon, emBadge, emEmblemCount };
 
-QPainterPath Polygon(int corners, double radius, double startDegrees) {
-  QPainterPath path;
-  for (int i = 0; i < corners; ++i) {
-    const double angle = (startDegrees + i * 360.0 / corners) * std::numbers::pi / 180;
-    const QPointF point(kCentreX + radius * std::cos(angle), kEmblemY + radius * std::sin(angle));
-    if (i == 0) {
-      path.moveTo(point);
-    } else {
-      path.lineTo(point);
-    }
-  }
-  path.closeSubpath();
-  return path;
-}
-
 QPainterPath ShieldPath(double half, double top, double bottom) {
   QPainterPath shield;
   shield.moveTo(kCentreX - half, top);
@@ -78,9 +60,9 @@ QPainterPath EmblemPath(int emblem, double grow) {
       return disc;
     }
     case emOctagon:
-      return Polygon(8, 51 + grow, 22.5);
+      return RegularPolygon(QPointF(kCentreX, kEmblemY), 8, 51 + grow, 22.5);
     default:
-      return Polygon(6, 51 + grow, 0);
+      return RegularPolygon(QPointF(kCentreX, kEmblemY), 6, 51 + grow, 0);
   }
 }
 
@@ -89,10 +71,7 @@ QImage Logo(const std::string& acronym, const std::string& name, int emblem,
   QImage image = NewCanvas(kWidth, kHeight);
   QPainter p;
   BeginPainter(p, image);
-  QLinearGradient ground(0, 0, 0, kHeight);
-  ground.setColorAt(0, Qt::white);
-  ground.setColorAt(1, QColor(0xEC, 0xEE, 0xF2));
-  p.fillRect(image.rect(), ground);
+  p.fillRect(image.rect(), VerticalGradient(0, kHeight, Qt::white, QColor(0xEC, 0xEE, 0xF2)));
 
   // The emblem: an accent rim round the main colour, with a lighter sash across it.
   const QPainterPath outer = EmblemPath(emblem, 0);
@@ -100,11 +79,9 @@ QImage Logo(const std::string& acronym, const std::string& name, int emblem,
   p.setPen(QPen(Shade(colours.Main, 0.6), 1.2));
   p.setBrush(colours.Accent);
   p.drawPath(outer);
-  QLinearGradient fill(0, kEmblemY - 50, 0, kEmblemY + 50);
-  fill.setColorAt(0, Shade(colours.Main, 1.35));
-  fill.setColorAt(1, Shade(colours.Main, 0.85));
   p.setPen(Qt::NoPen);
-  p.setBrush(fill);
+  p.setBrush(VerticalGradient(kEmblemY - 50, kEmblemY + 50, Shade(colours.Main, 1.35),
+                              Shade(colours.Main, 0.85)));
   p.drawPath(inner);
   p.save();
   p.setClipPath(inner);

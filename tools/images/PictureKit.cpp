@@ -86,13 +86,10 @@ std::uint32_t NameHash(const std::string& name) {
   return hash;
 }
 
-QPainterPath StarPath(QPointF centre, double outerRadius, double innerRadius) {
+QPainterPath ClosedPath(int count, const std::function<QPointF(int)>& pointAt) {
   QPainterPath path;
-  for (int i = 0; i < 10; ++i) {
-    const double radius = i % 2 == 0 ? outerRadius : innerRadius;
-    const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-    const QPointF point(centre.x() + radius * std::cos(angle),
-                        centre.y() + radius * std::sin(angle));
+  for (int i = 0; i < count; ++i) {
+    const QPointF point = pointAt(i);
     if (i == 0) {
       path.moveTo(point);
     } else {
@@ -101,6 +98,28 @@ QPainterPath StarPath(QPointF centre, double outerRadius, double innerRadius) {
   }
   path.closeSubpath();
   return path;
+}
+
+QPainterPath StarPath(QPointF centre, double outerRadius, double innerRadius) {
+  return ClosedPath(10, [&](int i) {
+    const double radius = i % 2 == 0 ? outerRadius : innerRadius;
+    const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+    return QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+  });
+}
+
+QPainterPath RegularPolygon(QPointF centre, int corners, double radius, double startDegrees) {
+  return ClosedPath(corners, [&](int i) {
+    const double angle = (startDegrees + i * 360.0 / corners) * std::numbers::pi / 180;
+    return QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+  });
+}
+
+QLinearGradient VerticalGradient(double top, double bottom, const QColor& from, const QColor& to) {
+  QLinearGradient gradient(0, top, 0, bottom);
+  gradient.setColorAt(0, from);
+  gradient.setColorAt(1, to);
+  return gradient;
 }
 
 QString FromWindows1252(const std::string& bytes) {

@@ -5,11 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zvk::images {
@@ -41,8 +43,17 @@ QColor Hsv(int hue, int saturation, int value, int alpha = 255);
 // FNV-1a of the bytes: a stable number for per-name choices, the same on every machine.
 std::uint32_t NameHash(const std::string& name);
 
+// A closed path through count points, point i given by pointAt(i): the corners of stars and
+// regular polygons.
+QPainterPath ClosedPath(int count, const std::function<QPointF(int)>& pointAt);
 // A five-pointed star with one point up.
 QPainterPath StarPath(QPointF centre, double outerRadius, double innerRadius);
+// A regular polygon round centre whose first corner lies startDegrees clockwise (on screen) from
+// the x axis.
+QPainterPath RegularPolygon(QPointF centre, int corners, double radius, double startDegrees);
+
+// A two-colour gradient running down from top to bottom.
+QLinearGradient VerticalGradient(double top, double bottom, const QColor& from, const QColor& to);
 
 // The name's Windows-1252 bytes as text for drawing.
 QString FromWindows1252(const std::string& bytes);

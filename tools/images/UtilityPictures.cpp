@@ -4,8 +4,6 @@
 #include <QPen>
 #include <QRadialGradient>
 #include <array>
-#include <cmath>
-#include <numbers>
 
 #include "ImageSets.h"
 #include "Paths.h"
@@ -17,13 +15,6 @@ namespace {
 const QColor kOutlineGold(0xA8, 0x72, 0x00);
 const QColor kGoldLight(0xFF, 0xD9, 0x5C);
 const QColor kGoldDeep(0xEE, 0xA2, 0x00);
-
-QLinearGradient VerticalGradient(double top, double bottom, const QColor& from, const QColor& to) {
-  QLinearGradient gradient(0, top, 0, bottom);
-  gradient.setColorAt(0, from);
-  gradient.setColorAt(1, to);
-  return gradient;
-}
 
 // Message icons (48x48): a rounded amber triangle with "!", a red disc with a cross, a green disc
 // with a tick. Drawn as shapes so they do not depend on a font.
@@ -66,11 +57,8 @@ QImage DiscIcon(const QColor& light, const QColor& deep, const QColor& rim) {
   p.setBrush(VerticalGradient(3, 45, light, deep));
   p.drawEllipse(QPointF(24, 24), 20.5, 20.5);
   // A soft highlight on the upper half gives the disc some depth.
-  QLinearGradient shine(0, 5, 0, 26);
-  shine.setColorAt(0, QColor(255, 255, 255, 90));
-  shine.setColorAt(1, QColor(255, 255, 255, 0));
   p.setPen(Qt::NoPen);
-  p.setBrush(shine);
+  p.setBrush(VerticalGradient(5, 26, QColor(255, 255, 255, 90), QColor(255, 255, 255, 0)));
   p.drawEllipse(QRectF(9, 5, 30, 20));
   return image;
 }
@@ -173,22 +161,6 @@ QImage BeltIcon() {
   return image;
 }
 
-QPainterPath Octagon(QPointF centre, double radius) {
-  QPainterPath path;
-  for (int i = 0; i < 8; ++i) {
-    const double angle = std::numbers::pi / 8 + i * std::numbers::pi / 4;
-    const QPointF point(centre.x() + radius * std::cos(angle),
-                        centre.y() + radius * std::sin(angle));
-    if (i == 0) {
-      path.moveTo(point);
-    } else {
-      path.lineTo(point);
-    }
-  }
-  path.closeSubpath();
-  return path;
-}
-
 // The suite's logo: the letters on a dark ground inside a red cage octagon, with the suite's line.
 QImage SuiteLogo() {
   QImage image = NewCanvas(200, 120);
@@ -202,10 +174,10 @@ QImage SuiteLogo() {
   const QPointF centre(100, 60);
   p.setBrush(QColor(0x1C, 0x1F, 0x25));
   p.setPen(QPen(QColor(0xC8, 0x2A, 0x22), 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  p.drawPath(Octagon(centre, 55));
+  p.drawPath(RegularPolygon(centre, 8, 55, 22.5));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(0xD9, 0xA5, 0x21), 1.2));
-  p.drawPath(Octagon(centre, 48));
+  p.drawPath(RegularPolygon(centre, 8, 48, 22.5));
 
   const QPainterPath letters =
       FittedTextPath(QRectF(60, 33, 80, 36), QStringLiteral("ZVK"), BoldFont(60));
