@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DataCheck.h"
+#include "LineEdits.h"
 #include "Paths.h"
 #include "RecordHistory.h"
 #include "TempDir.h"
@@ -39,19 +40,6 @@ void CopyFromShipped(const TempDir& to, std::initializer_list<const char*> folde
     fs::create_directories((fs::path(to.Folder()) / folder).parent_path());
     fs::copy(fs::path(kRoot) / folder, fs::path(to.Folder()) / folder, fs::copy_options::recursive);
   }
-}
-
-void SetLine(const std::string& path, size_t index, const std::string& text) {
-  TStrings lines = ReadLines(path);
-  lines.resize(std::max(lines.size(), index + 1));
-  lines[index] = text;
-  WriteLines(path, lines);
-}
-
-void AddLine(const std::string& path, const std::string& text) {
-  TStrings lines = ReadLines(path);
-  lines.push_back(text);
-  WriteLines(path, lines);
 }
 
 // One line of a file replaced by a faulty one, and the problem the check must report for it.

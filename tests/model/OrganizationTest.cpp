@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Errors.h"
+#include "LineEdits.h"
 #include "Paths.h"
 #include "ScriptedRandom.h"
 #include "TempDir.h"
@@ -145,9 +146,7 @@ TEST(OrganizationFiles, TheHypeLineReadsWithRunsOfSeparatorsAndWithoutTheLastOne
   TOrganization o;
   o.Acronym = "ABC";
   o.Save(dir.Folder(), "ABC");
-  TStrings lines = ReadLines(dir.File("ABC.txt"));
-  lines[21] = "1,5;;2;3;4;5;6;7;8;9;10";
-  WriteLines(dir.File("ABC.txt"), lines);
+  test::SetLine(dir.File("ABC.txt"), 21, "1,5;;2;3;4;5;6;7;8;9;10");
   TOrganization back;
   back.Load(dir.Folder(), "ABC");
   EXPECT_DOUBLE_EQ(back.RegionHype[1], 1.5);
@@ -266,25 +265,14 @@ TEST(OrganizationFiles, ABrokenFileFailsTheLoad) {
        },
        "List index out of bounds (38)"},
       {"nine hype values",
-       [](const test::TempDir& d) {
-         TStrings lines = ReadLines(d.File("ABC.txt"));
-         lines[21] = "1;2;3;4;5;6;7;8;9;";
-         WriteLines(d.File("ABC.txt"), lines);
-       },
+       [](const test::TempDir& d) { test::SetLine(d.File("ABC.txt"), 21, "1;2;3;4;5;6;7;8;9;"); },
        "List index out of bounds (9)"},
       {"a point in a hype value",
        [](const test::TempDir& d) {
-         TStrings lines = ReadLines(d.File("ABC.txt"));
-         lines[21] = "50.5;2;3;4;5;6;7;8;9;10;";
-         WriteLines(d.File("ABC.txt"), lines);
+         test::SetLine(d.File("ABC.txt"), 21, "50.5;2;3;4;5;6;7;8;9;10;");
        },
        "'50.5' is not a valid floating point value"},
-      {"a boolean line",
-       [](const test::TempDir& d) {
-         TStrings lines = ReadLines(d.File("ABC.txt"));
-         lines[2] = "yes";
-         WriteLines(d.File("ABC.txt"), lines);
-       },
+      {"a boolean line", [](const test::TempDir& d) { test::SetLine(d.File("ABC.txt"), 2, "yes"); },
        "'yes' is not a valid boolean value"},
       {"a records line with an empty venue",
        [](const test::TempDir& d) {
