@@ -314,8 +314,10 @@ double TOrganization::RegionHypeChange(int region, int eventRegion, double x, bo
   if (region == eventRegion) {
     change = he / 150.0 * x + 0.1;
   } else {
-    const int c = RoundHalfEven(RegionHype[region] / 10.0);
-    int d = c;
+    // Wide, so that a hand-edited hype of billions doubles without overflow; any chance of 100
+    // or more is a certain hit, whatever its size.
+    const long long c = RoundHalfEven(RegionHype[region] / 10.0);
+    long long d = c;
     if (freeBroadcast)
       d = 2 * c;
     else if (onPPV)

@@ -56,7 +56,10 @@ ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     error = errno;
-    return (errno == ENOENT || errno == ENOTDIR) ? ReadOutcome::Missing : ReadOutcome::Failed;
+    // A name too long for the file system names no file that could exist: a record named after
+    // such a fighter is missing, like any other.
+    return (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) ? ReadOutcome::Missing
+                                                                          : ReadOutcome::Failed;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
