@@ -243,39 +243,50 @@ class TCommentCheck {
                      " is outside " + std::to_string(range.Min) + ".." + std::to_string(range.Max));
   }
 
+  struct TIntField {
+    int Field;
+    const char* Label;
+    FieldRange Range;
+  };
+  using TRecordValues = std::array<int, kMoveRecordFieldCount>;
+
+  // A move record's integer fields, each read and checked against its range. False when the line
+  // is not a record to check further: never drawn or blank, short of a field, or holding a field
+  // that is not an integer (each fault reported).
+  bool ReadRecordIntegers(const std::string& file, size_t index, const std::string& line,
+                          const std::vector<TIntField>& ints, TStrings& fields,
+                          TRecordValues& value) {
+    if (SkipLine(file, index, line)) return false;
+    fields = RawFields(line);
+    if (!CheckFieldCount(file, index, fields)) return false;
+    bool numbers = true;
+    for (const TIntField& f : ints) {
+      if (!IntegerField(file, index, fields, f.Field, f.Label, value[f.Field])) {
+        numbers = false;
+        continue;
+      }
+      CheckRange(file, index, f.Field, f.Label, value[f.Field], f.Range);
+    }
+    return numbers;
+  }
+
   void CheckMoveList(const MoveListRequirement& req) {
     const TStrings* lines = Lines(req.File);
     if (!lines) return;
     const std::string file = FileOf(req.File);
     CheckMinimum(req.File, *lines, req.MinRecords, "records");
-    struct TIntField {
-      int Field;
-      const char* Label;
-      FieldRange Range;
-    };
-    const std::array<TIntField, 8> ints{{{3, "location", req.Location},
-                                         {5, "counter", req.Counter},
-                                         {6, "counter", req.Counter},
-                                         {8, "strikes thrown", req.StrikesThrown},
-                                         {9, "strikes landed", req.StrikesLanded},
-                                         {12, "submission bonus", req.SubmissionBonus},
-                                         {13, "success position", req.SuccessPosition},
-                                         {14, "failure position", req.FailurePosition}}};
+    const std::vector<TIntField> ints{{{3, "location", req.Location},
+                                       {5, "counter", req.Counter},
+                                       {6, "counter", req.Counter},
+                                       {8, "strikes thrown", req.StrikesThrown},
+                                       {9, "strikes landed", req.StrikesLanded},
+                                       {12, "submission bonus", req.SubmissionBonus},
+                                       {13, "success position", req.SuccessPosition},
+                                       {14, "failure position", req.FailurePosition}}};
     for (size_t i = 0; i < lines->size(); ++i) {
-      const std::string& line = (*lines)[i];
-      if (SkipLine(file, i, line)) continue;
-      const TStrings fields = RawFields(line);
-      if (!CheckFieldCount(file, i, fields)) continue;
-      std::array<int, kMoveRecordFieldCount> value{};
-      bool numbers = true;
-      for (const TIntField& f : ints) {
-        if (!IntegerField(file, i, fields, f.Field, f.Label, value[f.Field])) {
-          numbers = false;
-          continue;
-        }
-        CheckRange(file, i, f.Field, f.Label, value[f.Field], f.Range);
-      }
-      if (!numbers) continue;
+      TStrings fields;
+      TRecordValues value{};
+      if (!ReadRecordIntegers(file, i, (*lines)[i], ints, fields, value)) continue;
       if (value[9] > value[8])
         report_.Line(file, i,
                      "lands " + std::to_string(value[9]) + " strikes of " +
@@ -310,21 +321,13 @@ class TCommentCheck {
     if (!lines) return;
     const std::string file = FileOf(req.File);
     CheckMinimum(req.File, *lines, req.MinRecords, "records");
+    std::vector<TIntField> ints;
+    for (int f : req.CountFields)
+      ints.push_back({f, "punch count", req.Count});
     for (size_t i = 0; i < lines->size(); ++i) {
-      const std::string& line = (*lines)[i];
-      if (SkipLine(file, i, line)) continue;
-      const TStrings fields = RawFields(line);
-      if (!CheckFieldCount(file, i, fields)) continue;
-      std::array<int, kMoveRecordFieldCount> value{};
-      bool numbers = true;
-      for (int f : req.CountFields) {
-        if (!IntegerField(file, i, fields, f, "punch count", value[f])) {
-          numbers = false;
-          continue;
-        }
-        CheckRange(file, i, f, "punch count", value[f], req.Count);
-      }
-      if (!numbers) continue;
+      TStrings fields;
+      TRecordValues value{};
+      if (!ReadRecordIntegers(file, i, (*lines)[i], ints, fields, value)) continue;
       for (const auto& pair : req.ThrownLandedPairs) {
         if (value[pair[1]] > value[pair[0]])
           report_.Line(file, i,
