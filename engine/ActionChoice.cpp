@@ -78,7 +78,8 @@ bool TFightEngine::IsOnTop(const TFighter& fighter) const {
 // Agility, then the move's skill, then the fancy level: each roll is taken only when the one
 // before it passed.
 bool TFightEngine::FancyMoveRolls(const TFighter& actor, double skill, int fancyLevel) const {
-  return Roll() < actor.EffectiveAgility() && Roll() < skill && Roll() < fancyLevel * 2;
+  // Doubled wide: the level comes from the fighter file, which may hold any int.
+  return Roll() < actor.EffectiveAgility() && Roll() < skill && Roll() < 2LL * fancyLevel;
 }
 
 double TFightEngine::SlotClinchDamage(const TFighter& fighter) const {
@@ -120,11 +121,14 @@ int TFightEngine::GetStandingAction(TFighter& actor, TFighter& opponent) {
   const TStrategy& st = actor.Strategy;
   const int r = Random(100) + 1;
   int action = acTakedown;
-  if (r <= st.Punching)
+  // Partial sums wide: a fighter file may hold any ints whose group still totals 100.
+  const long long punching = st.Punching;
+  const long long kicking = punching + st.Kicking;
+  if (r <= punching)
     action = acPunch;
-  else if (r <= st.Punching + st.Kicking)
+  else if (r <= kicking)
     action = acKick;
-  else if (r <= st.Punching + st.Kicking + st.Clinching)
+  else if (r <= kicking + st.Clinching)
     action = acClinch;
 
   if (actor.FoulCheck()) action = acEyePoke;
@@ -153,11 +157,14 @@ int TFightEngine::GetClinchAction(TFighter& actor, TFighter& opponent) {
   const TStrategy& st = actor.Strategy;
   const int r = Random(100) + 1;
   int action;
-  if (r <= st.CPunching)
+  // Partial sums wide, as in GetStandingAction.
+  const long long punching = st.CPunching;
+  const long long knees = punching + st.CKnees;
+  if (r <= punching)
     action = GetClinchPunchAction(actor);
-  else if (r <= st.CPunching + st.CKnees)
+  else if (r <= knees)
     action = GetClinchKneeAction(actor);
-  else if (r <= st.CPunching + st.CKnees + st.AvoidClinch)
+  else if (r <= knees + st.AvoidClinch)
     action = acBreakClinch;
   else
     action = acClinchTakedown;
@@ -190,14 +197,16 @@ int TFightEngine::GetClinchAction(TFighter& actor, TFighter& opponent) {
 }
 
 int TFightEngine::GetClinchPunchAction(TFighter& fighter) {
-  const double kicking = Roll() + fighter.Strategy.Kicking;
-  const double punching = Roll() + fighter.Strategy.Punching;
+  // Added as reals: a strategy value from a file may be the largest int.
+  const double kicking = Roll() + static_cast<double>(fighter.Strategy.Kicking);
+  const double punching = Roll() + static_cast<double>(fighter.Strategy.Punching);
   return kicking > punching * 1.25 ? acGrapplingKnee : acDirtyBoxingPunch;
 }
 
 int TFightEngine::GetClinchKneeAction(TFighter& fighter) {
-  const double kicking = Roll() + fighter.Strategy.Kicking;
-  const double punching = Roll() + fighter.Strategy.Punching;
+  // Added as reals: a strategy value from a file may be the largest int.
+  const double kicking = Roll() + static_cast<double>(fighter.Strategy.Kicking);
+  const double punching = Roll() + static_cast<double>(fighter.Strategy.Punching);
   return kicking * 1.25 > punching ? acThaiKnee : acThaiPunch;
 }
 
@@ -207,11 +216,12 @@ int TFightEngine::GetGroundAction(TFighter& actor, TFighter& opponent) {
   const bool onTop = IsOnTop(actor);
 
   const int r = Random(100) + 1;
-  const int a = st.GnP;
-  const int s = IsSubmissionAllowed(actor) ? a + GetSubmissionWeight(actor) : 0;
-  int pos = onTop && (p == gpRearMount || p == gpFullMount) ? 0 : s + st.Positioning;
-  int l = pos + st.LnP;
-  int su = 0;
+  // Partial sums wide, as in GetStandingAction.
+  const long long a = st.GnP;
+  const long long s = IsSubmissionAllowed(actor) ? a + GetSubmissionWeight(actor) : 0;
+  long long pos = onTop && (p == gpRearMount || p == gpFullMount) ? 0 : s + st.Positioning;
+  long long l = pos + st.LnP;
+  long long su = 0;
   if ((p == gpHalfGuard || p == gpOpenGuard || (onTop && (p == gpSideMount || p == gpOpenGuard))) &&
       actor.DownTurns <= 0) {
     su = l + st.StandUp;
@@ -261,7 +271,7 @@ int TFightEngine::GetGroundAction(TFighter& actor, TFighter& opponent) {
 int TFightEngine::GetTopStandingAction(TFighter& actor, TFighter& opponent) {
   const TStrategy& st = actor.Strategy;
   const int a = U::UpperHalfRandom(st.Takedowns);
-  const int b = U::UpperHalfRandom((st.Kicking + st.StandUp) / 2);
+  const int b = U::UpperHalfRandom(static_cast<int>((0LL + st.Kicking + st.StandUp) / 2));
   int action = b < a ? acMoveToGround : acKickToGround;
 
   if (Roll() > actor.EffectiveAggressiveness()) action = acAllowToStand;

@@ -46,7 +46,9 @@ void TFightEngine::FightController() {
   const int s = GetExchangeSeconds();
   bout.Seconds += s;
 
-  if (!bout.GetNoTimeLimits() && bout.Seconds >= bout.GetRoundMinutes(bout.Round) * 60) {
+  // In seconds counted wide: an organization file may give the round any int of minutes.
+  if (!bout.GetNoTimeLimits() &&
+      bout.Seconds >= static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60) {
     RoundOver = true;
     if (bout.Round < bout.GetRounds()) {
       FinishRound();

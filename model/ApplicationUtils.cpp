@@ -83,10 +83,12 @@ int TApplicationUtils::InjuryChance() const {
 
 int TApplicationUtils::BellRandom(int n) {
   if (n < 0) return 0;
-  int sum = 0;
+  // Five draws of up to n - 1 each: wide, since n comes from a fighter's values, which a
+  // hand-edited file may make as large as an int holds.
+  long long sum = 0;
   for (int i = 0; i < 5; ++i)
     sum += Random(n);
-  return sum / 5;
+  return static_cast<int>(sum / 5);
 }
 
 int TApplicationUtils::BellRandomReal(double x) {

@@ -1,5 +1,7 @@
 #include "Bout.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "Numbers.h"
@@ -73,9 +75,11 @@ int TBout::FightDuration() const {
   // The bout's own round length, so that an overridden bout is timed, paced and rated on the
   // rounds it really had.
   if (Round <= 1) return Seconds;
-  const int first = GetFirstRoundMinutes() * 60;
-  if (Round == 2) return first + Seconds;
-  return first + (Round - 2) * GetNextRoundMinutes() * 60 + Seconds;
+  // Counted in reals and held to an int: an organization file may give a round any int of
+  // minutes, and the seconds of such rounds do not fit an int.
+  const double first = GetFirstRoundMinutes() * 60.0;
+  const double later = Round == 2 ? 0.0 : (Round - 2.0) * GetNextRoundMinutes() * 60.0;
+  return static_cast<int>(std::clamp(first + later + Seconds, double(INT_MIN), double(INT_MAX)));
 }
 
 double TBout::ComputeRating() {
@@ -98,8 +102,9 @@ double TBout::ComputeRating() {
     balance = 0.75;
   }
   double rating = total * balance;
-  const int gap =
-      std::abs((Fighter1 ? Fighter1->WeightClass : 0) - (Fighter2 ? Fighter2->WeightClass : 0));
+  // Wide: the classes come from the fighter files, which may hold any int.
+  const long long gap = std::llabs(static_cast<long long>(Fighter1 ? Fighter1->WeightClass : 0) -
+                                   (Fighter2 ? Fighter2->WeightClass : 0));
   rating = gap > 0 ? rating * pace / gap : rating * pace;
   if (TitleBout)
     rating *= 1.25;

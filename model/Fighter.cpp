@@ -247,7 +247,8 @@ int TFighter::GetPointDeduction(int round) const {
 }
 
 bool TFighter::FoulCheck() const {
-  int p = 0;
+  // Wide: a hand-edited Aggressiveness rounds to the largest int, and the condition adds to it.
+  long long p = 0;
   if (Health < 20)
     p += 2;
   else if (Health < 50)
@@ -257,7 +258,8 @@ bool TFighter::FoulCheck() const {
   else if (Stamina < 50)
     p += 1;
   p += RoundHalfEven(Aggressiveness / 7);
-  const long long points = static_cast<long long>(p) * DirtyFighting;
+  // At most about 2^31 * 2^31: still within long long.
+  const long long points = p * DirtyFighting;
   // Always drawn, even when the points settle it, so every exchange takes the same dice.
   const int r = Random(120);
   return points >= r;

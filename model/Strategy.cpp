@@ -1,17 +1,38 @@
 #include "Strategy.h"
 
+#include <algorithm>
+#include <climits>
+#include <initializer_list>
+
 namespace zvk {
 
+namespace {
+
+// Sums wide: a file may hold any ints, and a group of them must neither overflow nor wrap round to
+// a total of 100 that it does not have.
+long long Sum(std::initializer_list<int> values) {
+  long long sum = 0;
+  for (int v : values)
+    sum += v;
+  return sum;
+}
+
+int Saturated(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
 int TStrategy::StandingTotal() const {
-  return Punching + Kicking + Takedowns + Clinching;
+  return Saturated(Sum({Punching, Kicking, Takedowns, Clinching}));
 }
 
 int TStrategy::ClinchTotal() const {
-  return CPunching + CKnees + CTakedowns + AvoidClinch;
+  return Saturated(Sum({CPunching, CKnees, CTakedowns, AvoidClinch}));
 }
 
 int TStrategy::GroundTotal() const {
-  return Sub + GnP + Positioning + LnP + StandUp;
+  return Saturated(Sum({Sub, GnP, Positioning, LnP, StandUp}));
 }
 
 // Equality, not an upper bound: a group that sums past 100 is as incomplete as one below it.

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <limits>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "ApplicationUtils.h"
+#include "Bout.h"
 #include "Errors.h"
 #include "FightCard.h"
 #include "Fighter.h"
@@ -23,6 +25,7 @@
 #include "RandomSource.h"
 #include "RecordHistory.h"
 #include "Referee.h"
+#include "Strategy.h"
 #include "TempDir.h"
 #include "TextFile.h"
 #include "TraceLog.h"
@@ -513,6 +516,67 @@ TEST(CorruptFighterFile, NameThatCannotNameAFileLoadsWithoutHistory) {
     EXPECT_EQ(result.Outcome, TOutcome::Loaded) << name.substr(0, 40) << ": " << result.Text;
     EXPECT_EQ(f.Name, name);
     EXPECT_EQ(f.History.Count(), 0) << name.substr(0, 40);
+  }
+}
+
+// ---- Values at the integer limits ----
+
+// Any int a file holds reaches the sums built from it: they neither overflow nor wrap round.
+TEST(CorruptValues, StrategyTotalsAreTheTrueSumsHeldToAnInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct TCase {
+    int Values[4];
+    int Total;
+    bool Complete;
+  };
+  const TCase cases[] = {
+      {{40, 30, 20, 10}, 100, true},
+      {{kMax, kMax, kMin, kMin + 102}, 100, true},
+      {{kMax, kMax, 2, 100}, kMax, false},  // wrapped round, this would read 100
+      {{kMin, kMin, 0, 100}, kMin, false},
+  };
+  for (const TCase& c : cases) {
+    TStrategy st;
+    st.Punching = st.CPunching = st.Sub = c.Values[0];
+    st.Kicking = st.CKnees = st.GnP = c.Values[1];
+    st.Takedowns = st.CTakedowns = st.Positioning = c.Values[2];
+    st.Clinching = st.AvoidClinch = st.LnP = c.Values[3];
+    EXPECT_EQ(st.StandingTotal(), c.Total) << c.Values[0] << " " << c.Values[3];
+    EXPECT_EQ(st.ClinchTotal(), c.Total);
+    EXPECT_EQ(st.GroundTotal(), c.Total);
+    EXPECT_EQ(st.StandingComplete(), c.Complete);
+    EXPECT_EQ(st.ClinchComplete(), c.Complete);
+    EXPECT_EQ(st.GroundComplete(), c.Complete);
+  }
+}
+
+TEST(CorruptValues, FightDurationOfRoundsOfAnyLengthIsHeldToAnInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct TCase {
+    int First, Later, Round, Seconds;
+    int Duration;
+  };
+  const TCase cases[] = {
+      {5, 5, 3, 10, 610},
+      {kMax, 5, 2, 10, kMax},
+      {5, kMax, 3, 0, kMax},
+      {5, 5, kMax, 59, kMax},
+      {-kMax, 5, 2, 0, std::numeric_limits<int>::min()},
+  };
+  for (const TCase& c : cases) {
+    TBout bout;
+    bout.Organization->MinsFirstRound = c.First;
+    bout.Organization->MinsRounds = c.Later;
+    bout.Round = c.Round;
+    bout.Seconds = c.Seconds;
+    EXPECT_EQ(bout.FightDuration(), c.Duration) << c.First << " " << c.Later << " " << c.Round;
+    bout.Fighter1->WeightClass = kMax;
+    bout.Fighter2->WeightClass = std::numeric_limits<int>::min();
+    bout.Fighter1->AddRoundScoreInt(1, 10, true);
+    bout.Fighter2->AddRoundScoreInt(1, 7, true);
+    bout.UpdateRating();
+    EXPECT_GE(bout.Rating, 0.0);
   }
 }
 
