@@ -49,6 +49,10 @@ namespace {
 // Outcome of one read: the bytes, or why there are none.
 enum class ReadOutcome { Read, Missing, Failed };
 
+// Far beyond any file of the data root (the largest are a few hundred kilobytes). A larger file
+// is refused as too large before its size is asked of memory, where it could only fail.
+constexpr off_t kMaxFileBytes = off_t{64} << 20;
+
 // One open, one fstat for the size and one read straight into the string: the pools read
 // thousands of small files, and stdio's buffering and existence checks before each open cost
 // more than the parsing does.
@@ -67,10 +71,19 @@ ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error) {
     ::close(fd);
     return S_ISDIR(info.st_mode) ? ReadOutcome::Missing : ReadOutcome::Failed;
   }
+  const auto tooLarge = [&] {
+    error = EFBIG;
+    ::close(fd);
+    return ReadOutcome::Failed;
+  };
+  if (info.st_size > kMaxFileBytes) return tooLarge();
   bytes.resize(static_cast<size_t>(info.st_size));
   size_t got = 0;
   while (true) {
-    if (got == bytes.size()) bytes.resize(bytes.size() + 4096);  // the file grew meanwhile
+    if (got == bytes.size()) {  // the file grew meanwhile
+      if (got >= static_cast<size_t>(kMaxFileBytes)) return tooLarge();
+      bytes.resize(bytes.size() + 4096);
+    }
     ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;

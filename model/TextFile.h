@@ -1,7 +1,8 @@
 // Whole-file text reading and writing. Files hold Windows-1252 bytes; every line written ends in
 // CR LF; reading splits at CR LF, LF and a lone CR, and a final line end adds no empty line.
 // Saving goes to a temporary file beside the target that is then renamed over it, so a failed
-// save leaves the old file as it was.
+// save leaves the old file as it was. A file of more than 64 MiB is not read: the readers raise
+// EFileError ("File too large") for it. A name too long for the file system names a missing file.
 #pragma once
 
 #include <string>
@@ -21,8 +22,9 @@ std::string JoinLines(const TStrings& lines);
 // Reads a whole file; throws EFileError naming the file when it cannot be opened.
 TStrings ReadLines(const std::string& path);
 
-// Reads a whole file when it exists: false when it is missing (no such file or folder, or a
-// folder of that name), the lines otherwise; throws EFileError when it exists but cannot be read.
+// Reads a whole file when it exists: false when it is missing (no such file or folder, a folder of
+// that name, or a name too long to be a file), the lines otherwise; throws EFileError when it
+// exists but cannot be read.
 bool ReadLinesIfPresent(const std::string& path, TStrings& lines);
 
 // Reads a whole file's bytes; throws EFileError naming the file when it cannot be opened.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -516,6 +517,34 @@ TEST(CorruptFighterFile, NameThatCannotNameAFileLoadsWithoutHistory) {
     EXPECT_EQ(result.Outcome, TOutcome::Loaded) << name.substr(0, 40) << ": " << result.Text;
     EXPECT_EQ(f.Name, name);
     EXPECT_EQ(f.History.Count(), 0) << name.substr(0, 40);
+  }
+}
+
+// A file far larger than any data file (here a sparse one that takes no disk) is refused with the
+// file error before its size is asked of memory: an allocation of its size could only fail, and
+// under the sanitizers end the program.
+TEST(CorruptFileSize, AFileFarLargerThanAnyDataFileRaisesTheFileError) {
+  test::TempDir dir;
+  const std::string path = dir.File("Huge.txt");
+  WriteBytes(path, ReadBytes(kDataRoot + "Referees/The Referee.txt"));
+  std::error_code ec;
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 40, ec);
+  if (ec) GTEST_SKIP() << "no sparse file here: " << ec.message();
+  const std::vector<std::pair<const char*, std::function<void()>>> loads = {
+      {"ReadLines", [&] { ReadLines(path); }},
+      {"fighter", [&] { TFighter().LoadFromFile(path, dir.Folder()); }},
+      {"history", [&] { TRecordHistory().LoadFromFile(path); }},
+      {"referee", [&] { TReferee().LoadFromFile(path); }},
+      {"card", [&] { TFightCard().LoadFromFile(path); }},
+  };
+  for (const auto& [name, load] : loads) {
+    const TResult result = TryLoad(
+        [&] {
+          load();
+          return std::string();
+        },
+        name);
+    EXPECT_EQ(result.Outcome, TOutcome::FileError) << name << ": " << result.Text;
   }
 }
 
