@@ -261,7 +261,9 @@ TEST(FightController, WhoActsByRockedStateAndPosition) {
       return line.find("Initiative]") != std::string::npos;
     });
     EXPECT_EQ(contested, c.contest != nullptr);
-    if (c.contest) EXPECT_NE(std::find(trace.begin(), trace.end(), c.contest), trace.end());
+    if (c.contest) {
+      EXPECT_NE(std::find(trace.begin(), trace.end(), c.contest), trace.end());
+    }
     EXPECT_EQ(bout.Statistics[static_cast<size_t>(c.actor)].Initiatives, 1);
     EXPECT_EQ(bout.Statistics[static_cast<size_t>(1 - c.actor)].Initiatives, 0);
   }

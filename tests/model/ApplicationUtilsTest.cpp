@@ -489,7 +489,9 @@ TEST(ApplicationUtilsTest, CatalogueTableCoversEveryList) {
   std::set<const TStrings*> fields;
   for (const auto& entry : files) {
     std::string list = entry.List;
-    if (list != "FaceCutsStoppage" && list != "FightOneSided") EXPECT_EQ(list + ".txt", entry.File);
+    if (list != "FaceCutsStoppage" && list != "FightOneSided") {
+      EXPECT_EQ(list + ".txt", entry.File);
+    }
     EXPECT_EQ(utils.CommentList(list), &(utils.*entry.Field)) << list;
     fields.insert(&(utils.*entry.Field));
   }
