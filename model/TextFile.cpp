@@ -53,11 +53,15 @@ enum class ReadOutcome { Read, Missing, Failed };
 // is refused as too large before its size is asked of memory, where it could only fail.
 constexpr off_t kMaxFileBytes = off_t{64} << 20;
 
+// The error of a path that names something other than a file or folder (a pipe, a device).
+constexpr int kNotAFile = -1;
+
 // One open, one fstat for the size and one read straight into the string: the pools read
 // thousands of small files, and stdio's buffering and existence checks before each open cost
 // more than the parsing does.
 ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: opening a named pipe would otherwise wait for a writer that never comes.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = errno;
     // A name too long for the file system names no file that could exist: a record named after
@@ -66,8 +70,9 @@ ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error) {
                                                                           : ReadOutcome::Failed;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+  const bool statFailed = ::fstat(fd, &info) != 0;
+  if (statFailed || !S_ISREG(info.st_mode)) {
+    error = statFailed ? errno : S_ISDIR(info.st_mode) ? EISDIR : kNotAFile;
     ::close(fd);
     return S_ISDIR(info.st_mode) ? ReadOutcome::Missing : ReadOutcome::Failed;
   }
@@ -100,7 +105,8 @@ ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error) {
 }
 
 [[noreturn]] void RaiseOpenError(const std::string& path, int error) {
-  throw EFileError("Cannot open file \"" + path + "\". " + std::strerror(error));
+  throw EFileError("Cannot open file \"" + path + "\". " +
+                   (error == kNotAFile ? "It is not a file." : std::strerror(error)));
 }
 
 }  // namespace

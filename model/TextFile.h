@@ -2,7 +2,8 @@
 // CR LF; reading splits at CR LF, LF and a lone CR, and a final line end adds no empty line.
 // Saving goes to a temporary file beside the target that is then renamed over it, so a failed
 // save leaves the old file as it was. A file of more than 64 MiB is not read: the readers raise
-// EFileError ("File too large") for it. A name too long for the file system names a missing file.
+// EFileError ("File too large") for it, and "It is not a file." for a pipe or device (opened
+// without waiting). A name too long for the file system names a missing file.
 #pragma once
 
 #include <string>

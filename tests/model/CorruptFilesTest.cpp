@@ -31,6 +31,8 @@
 #include "TextFile.h"
 #include "TraceLog.h"
 
+#include <sys/stat.h>
+
 namespace zvk {
 namespace {
 
@@ -545,6 +547,52 @@ TEST(CorruptFileSize, AFileFarLargerThanAnyDataFileRaisesTheFileError) {
         },
         name);
     EXPECT_EQ(result.Outcome, TOutcome::FileError) << name << ": " << result.Text;
+  }
+}
+
+// Something that is no file stands where a data file should: a named pipe would block a reader
+// for ever (nobody writes to it), a folder named like a history is no history. The readers raise
+// the file error at once for the pipe, and take the folder for a missing file where a missing
+// file is allowed.
+TEST(CorruptFileKind, PipesAndFoldersInPlaceOfDataFiles) {
+  test::TempDir dir;
+  const std::string fighter = dir.File("Fighters/Ann Pipe.txt");
+  TStrings lines = SplitLines(ReadBytes(kDataRoot + "Fighters/LW/Colm Hennessy.txt"));
+  lines[1] = "Ann Pipe";
+  WriteLines(fighter, lines);
+  ForceDirectories(dir.File("Records"));
+  ASSERT_EQ(::mkfifo(dir.File("Records/Ann Pipe.txt").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(dir.File("Pipe.txt").c_str(), 0600), 0);
+  ForceDirectories(dir.File("Records/Folder.txt"));
+
+  struct TCase {
+    const char* Name;
+    std::function<void()> Load;
+    TOutcome Outcome;
+    const char* Says;  // part of the error's message
+  };
+  const std::vector<TCase> cases = {
+      {"a pipe as a referee", [&] { TReferee().LoadFromFile(dir.File("Pipe.txt")); },
+       TOutcome::FileError, "It is not a file."},
+      {"a pipe as a fighter", [&] { TFighter().LoadFromFile(dir.File("Pipe.txt"), dir.Folder()); },
+       TOutcome::FileError, "It is not a file."},
+      {"a pipe as his history", [&] { TFighter().LoadFromFile(fighter, dir.File("Records/")); },
+       TOutcome::FileError, "It is not a file."},
+      {"a folder as a history",
+       [&] { TRecordHistory().LoadFromFile(dir.File("Records/Folder.txt")); }, TOutcome::Loaded,
+       ""},
+      {"a folder as a card", [&] { TFightCard().LoadFromFile(dir.File("Records/Folder.txt")); },
+       TOutcome::FileError, "Is a directory"},
+  };
+  for (const TCase& c : cases) {
+    const TResult result = TryLoad(
+        [&] {
+          c.Load();
+          return std::string();
+        },
+        c.Name);
+    EXPECT_EQ(result.Outcome, c.Outcome) << c.Name << ": " << result.Text;
+    EXPECT_NE(result.Text.find(c.Says), std::string::npos) << c.Name << ": " << result.Text;
   }
 }
 
