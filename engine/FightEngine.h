@@ -191,6 +191,15 @@ class TFightEngine {
   int GetSubmissionWeight(TFighter& fighter);
   bool CheckPunchesExchange(TFighter& actor, TFighter& defender);
 
+  // ---- Exchange actions, action table, positions, counters, knockouts, cuts and injuries ----
+  // ---- End of exchange actions ----
+
+  // ---- Submissions, punches exchange and rests, referee interventions, moral ----
+  // ---- End of submissions, referee and moral ----
+
+  // ---- Colour commentary, judges, fight results, organization records and card play ----
+  // ---- End of colour commentary, results and card play ----
+
  private:
   // The fields of CurrentMove, split once per move: every action reads several fields, and
   // splitting the line again for each would cost more than the rest of the exchange.
