@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${ZVK_BUILD:-build}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZVK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZVK_BUILD_TESTS=OFF \
   -DZVK_BUILD_BENCH=OFF
 cmake --build "$build" -j "$jobs"

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${ZVK_TEST_BUILD:-build-test}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZVK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVK_SANITIZE=ON \
   -DZVK_BUILD_BENCH=OFF
