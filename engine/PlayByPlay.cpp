@@ -25,6 +25,13 @@ namespace {
 // stands. The marks are found once, carried along as the text changes (with those of each inserted
 // value), and a step looks at them alone instead of searching the whole line: a line is tried
 // against seventeen macros and holds few marks (the clock sentences none at all).
+//
+// Names and nicknames may hold the macros of later steps, so each step can multiply the line: a
+// few names of a hundred macros each make one comment of hundreds of megabytes. A step that would
+// grow the line past kMaxExpandedLine is not taken, nor any after it; the line stays as it was
+// and Stopped() tells the caller, who writes the trace line. No ordinary comment comes near it.
+constexpr size_t kMaxExpandedLine = size_t{64} << 10;
+
 class TMacroText {
  public:
   explicit TMacroText(std::string& text) : text_(text) {
@@ -37,16 +44,31 @@ class TMacroText {
   }
 
   bool NoMacro() const { return marks_.empty(); }
+  bool Stopped() const { return stopped_; }
 
   // The value is asked for only when the macro is there: some (times, the method) are built.
   template <typename TValue>
   void ReplaceWith(std::string_view macro, TValue&& value) {
+    if (stopped_) return;
     size_t first = 0;
     while (first < marks_.size() && !MatchesAt(marks_[first], macro))
       ++first;
     if (first == marks_.size()) return;
     const auto& inserted = value();
     const std::string_view with(inserted);
+    if (with.size() > macro.size()) {
+      size_t count = 0;
+      for (size_t k = first, end = 0; k < marks_.size(); ++k)
+        if (marks_[k] >= end && MatchesAt(marks_[k], macro)) {
+          ++count;
+          end = marks_[k] + macro.size();
+        }
+      const size_t room = kMaxExpandedLine > text_.size() ? kMaxExpandedLine - text_.size() : 0;
+      if (count > room / (with.size() - macro.size())) {
+        stopped_ = true;
+        return;
+      }
+    }
     std::string out;
     out.reserve(text_.size() + 2 * with.size() + 16);
     std::vector<size_t> marks;
@@ -90,7 +112,14 @@ class TMacroText {
 
   std::string& text_;
   std::vector<size_t> marks_;  // positions of '%' and '[' in text_, ascending
+  bool stopped_ = false;
 };
+
+void TraceStoppedExpansion(TTraceLog* log, std::string_view tag) {
+  if (log)
+    log->AddLogEntry(tag, "expansion stopped: the line would pass " +
+                              IntToStr(static_cast<long long>(kMaxExpandedLine)) + " bytes");
+}
 
 // Upper case as the play-by-play shows it: the letters of Windows-1252, accented ones included
 // (a name like "José" must read "JOSÉ"), not only ASCII.
@@ -143,6 +172,7 @@ std::string TFightEngine::ReplaceCommentMacros(const TFighter& acting, const TFi
   m.ReplaceWith("%round", [&] { return IntToStr(round); });
   m.Replace("%organization", org ? std::string_view(org->Name) : std::string_view());
   m.Replace("%venue", CardMode && CurrentCard ? std::string_view(CurrentCard->Venue) : "venue");
+  if (m.Stopped()) TraceStoppedExpansion(LogLines, "ReplaceCommentMacros");
   return out;
 }
 
@@ -158,6 +188,7 @@ std::string TFightEngine::ReplaceCommentParams(const TFighter& acting, const TFi
   m.Replace("%d2", other.Nickname);
   for (size_t n = 1; n <= params.size(); ++n)
     m.Replace("%param" + IntToStr(static_cast<long long>(n)), params[n - 1]);
+  if (m.Stopped()) TraceStoppedExpansion(LogLines, "ReplaceCommentParams");
   return out;
 }
 

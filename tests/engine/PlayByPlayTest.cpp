@@ -5,6 +5,7 @@
 #include "EngineHarness.h"
 #include "FightCard.h"
 #include "ScriptedRandom.h"
+#include "TraceLines.h"
 
 namespace zvk {
 namespace {
@@ -110,6 +111,43 @@ TEST(ReplaceCommentMacros, InsertedTextMeetsOnlyLaterSteps) {
     EXPECT_EQ(h.Engine.ReplaceCommentMacros(*h.Engine.Fighters[0], *h.Engine.Fighters[1], c.text),
               c.expected);
   }
+}
+
+std::string Repeat(std::string_view text, size_t times) {
+  std::string out;
+  for (size_t i = 0; i < times; ++i)
+    out += text;
+  return out;
+}
+
+// Names that hold the next macro of the chain multiply a comment at each step; the step that
+// would pass 64 KiB is not taken, nor any after it, and one trace line says so.
+TEST(ReplaceCommentMacros, ExpansionStopsBeforeTheLinePassesItsBound) {
+  EngineHarness h;
+  h.PrepareBout(MakeEngineFighter(Repeat("%a2", 100), Repeat("%d1", 100)),
+                MakeEngineFighter(Repeat("%d2", 100), Repeat("%ref", 100)));
+  TFightEngine& e = h.Engine;
+  const size_t traced = h.Log.LogLines.size();
+  // %a1 and %a2 still fit (about 30 KB); %d1 would make 3 MB.
+  const std::string expected = Repeat("%d1", 100 * 100) + " hits %d1 at %round";
+  EXPECT_EQ(e.ReplaceCommentMacros(*e.Fighters[0], *e.Fighters[1], "%a1 hits %d1 at %round"),
+            expected);
+  EXPECT_EQ(test::TraceLines(h.Log, traced),
+            std::vector<std::string>{"[ReplaceCommentMacros] expansion stopped: the line would "
+                                     "pass 65536 bytes"});
+
+  e.DisplayCommentWithParams(*e.Fighters[0], *e.Fighters[1], {Repeat("%param1", 20000)}, "%param1");
+  EXPECT_EQ(e.PlayByPlay.back(), "%param1");
+  EXPECT_EQ(test::TraceLines(h.Log, traced + 1),
+            std::vector<std::string>{"[ReplaceCommentParams] expansion stopped: the line would "
+                                     "pass 65536 bytes"});
+
+  // A line that reaches the bound exactly is expanded whole.
+  h.PrepareBout(MakeEngineFighter(std::string(65536 - 9, 'x'), ""), MakeEngineFighter("B", ""));
+  const size_t before = h.Log.LogLines.size();
+  EXPECT_EQ(e.ReplaceCommentMacros(*e.Fighters[0], *e.Fighters[1], "%a1 hits %d1"),
+            std::string(65536 - 9, 'x') + " hits B");
+  EXPECT_EQ(h.Log.LogLines.size(), before);
 }
 
 TEST(ReplaceCommentParams, FightersFirstThenNumberedParameters) {
