@@ -197,7 +197,7 @@ TStrings TApplicationUtils::ListFiles(const std::string& folder, std::string_vie
 }
 
 TStrings TApplicationUtils::SkinNames() const {
-  return ListFolder(UtilsDir + "Skins/", "theme");
+  return ListFolder(UtilsDir + "Skins/", "qss");
 }
 
 void TApplicationUtils::DeleteFiles(std::string_view ext, const std::string& folder) {

@@ -93,7 +93,7 @@ class TApplicationUtils {
   static TStrings ListTxtFiles(const std::string& folder);  // full paths
   static TStrings ListTxtNames(const std::string& folder);  // names with extension
   static TStrings ListFiles(const std::string& folder, std::string_view ext);
-  TStrings SkinNames() const;  // the .theme files of UtilsDir + "Skins/"
+  TStrings SkinNames() const;  // the skin files (.qss) of UtilsDir + "Skins/"
   // Deletes every file ListFiles(folder, ext) lists; failures are ignored.
   static void DeleteFiles(std::string_view ext, const std::string& folder);
   static std::string NameWithoutExt(std::string_view path);

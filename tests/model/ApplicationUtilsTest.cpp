@@ -241,13 +241,13 @@ TEST(ApplicationUtilsTest, MissingWeightFileNamesTheFile) {
 
 TEST(ApplicationUtilsTest, ListingsHoldRegularFilesSortedWithoutCase) {
   TApplicationUtils utils(kProgram, nullptr, false);
-  EXPECT_EQ(utils.SkinNames(), (TStrings{"Amber.THEME", "night.theme"}));
+  EXPECT_EQ(utils.SkinNames(), (TStrings{"Amber.QSS", "night.qss"}));
   std::string skins = utils.UtilsDir + "Skins/";
   EXPECT_EQ(TApplicationUtils::ListTxtNames(skins), TStrings{"readme.txt"});
   EXPECT_EQ(TApplicationUtils::ListTxtFiles(skins), TStrings{skins + "readme.txt"});
   EXPECT_EQ(TApplicationUtils::ListTxtFiles(kRoot + "Utils"),
             (TStrings{kRoot + "Utils/Preferences.txt", kRoot + "Utils/Weight.txt"}));
-  EXPECT_EQ(TApplicationUtils::ListFiles(skins, "THEME"), (TStrings{"Amber.THEME", "night.theme"}));
+  EXPECT_EQ(TApplicationUtils::ListFiles(skins, "QSS"), (TStrings{"Amber.QSS", "night.qss"}));
   EXPECT_TRUE(TApplicationUtils::ListTxtFiles(kRoot + "NoSuchFolder/").empty());
 }
 

@@ -1,0 +1,148 @@
+#include "MessageWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "Paths.h"
+#include "PictureCache.h"
+#include "Text1252.h"
+
+namespace zvk {
+namespace {
+
+struct TMessageHooks {
+  std::string ImagesDir;
+  TmessageWindow::TAnswerHook Answer;
+  TmessageWindow::TTraceHook Trace;
+};
+
+TMessageHooks& Hooks() {
+  static TMessageHooks hooks;
+  return hooks;
+}
+
+constexpr int kTextWidth = 380;      // wide enough for a sentence per line, in device-independent
+constexpr int kMaxTextHeight = 320;  // pixels, so the window scales with the screen
+
+}  // namespace
+
+int TmessageWindow::Show(QWidget* parent, const QString& title, const QString& text, int kind,
+                         bool yesNo, bool copyButton) {
+  if (GetIconPath(kind).empty())
+    throw std::invalid_argument("There is no message kind " + std::to_string(kind) + ".");
+  if (Hooks().Trace) Hooks().Trace(yesNo ? "ShowYesNoMessage" : "ShowMessage", FromQString(text));
+  if (Hooks().Answer) return Hooks().Answer(title, text, kind);
+  TmessageWindow window(parent, title, text, kind, yesNo, copyButton);
+  return window.exec();
+}
+
+void TmessageWindow::SetImagesDir(const std::string& imagesDir) {
+  Hooks().ImagesDir = AsFolder(imagesDir);
+}
+
+std::string TmessageWindow::GetIconPath(int kind) {
+  const char* name = kind == mkWarning   ? "Warning.png"
+                     : kind == mkError   ? "Error.png"
+                     : kind == mkSuccess ? "Success.png"
+                                         : nullptr;
+  return name ? JoinPath(Hooks().ImagesDir, name) : std::string();
+}
+
+void TmessageWindow::SetAnswerHook(TAnswerHook hook) {
+  Hooks().Answer = std::move(hook);
+}
+
+void TmessageWindow::SetTraceHook(TTraceHook hook) {
+  Hooks().Trace = std::move(hook);
+}
+
+TmessageWindow::TmessageWindow(QWidget* parent, const QString& title, const QString& text, int kind,
+                               bool yesNo, bool copyButton)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("messageWindow"));
+  setWindowTitle(title);
+
+  imMessage = new QLabel(this);
+  imMessage->setObjectName(QStringLiteral("imMessage"));
+  imMessage->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  imMessage->setPixmap(TPictureCache::Get(GetIconPath(kind)));
+
+  mMessage = new QPlainTextEdit(this);
+  mMessage->setObjectName(QStringLiteral("mMessage"));
+  mMessage->setReadOnly(true);
+  mMessage->setFrameShape(QFrame::NoFrame);
+  mMessage->setPlainText(text);
+  mMessage->setFocusPolicy(Qt::ClickFocus);
+  // Borderless on the window's own background, as a text and not as an input box.
+  QPalette memo = mMessage->palette();
+  memo.setColor(QPalette::Base, memo.color(QPalette::Window));
+  mMessage->setPalette(memo);
+  const QRect needed = mMessage->fontMetrics().boundingRect(QRect(0, 0, kTextWidth - 12, 100000),
+                                                            Qt::TextWordWrap, text);
+  mMessage->setFixedWidth(kTextWidth);
+  mMessage->setFixedHeight(
+      std::clamp(needed.height() + 2 * mMessage->fontMetrics().height(), 60, kMaxTextHeight));
+
+  btOK = new QPushButton(QStringLiteral("OK"), this);
+  btOK->setObjectName(QStringLiteral("btOK"));
+  btOK->setDefault(true);
+  btOK->setAutoDefault(true);
+  btCancel = new QPushButton(QStringLiteral("No"), this);
+  btCancel->setObjectName(QStringLiteral("btCancel"));
+  btCancel->setVisible(yesNo);
+  TeButton1 = new QToolButton(this);
+  TeButton1->setObjectName(QStringLiteral("TeButton1"));
+  TeButton1->setText(QStringLiteral("Copy"));
+  TeButton1->setToolTip(QStringLiteral("Copy Message"));
+  TeButton1->setVisible(copyButton);
+
+  auto* body = new QHBoxLayout;
+  body->addWidget(imMessage);
+  body->addWidget(mMessage, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(TeButton1);
+  buttons->addStretch(1);
+  buttons->addWidget(btOK);
+  buttons->addWidget(btCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(body);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(btOK, &QPushButton::clicked, this, &TmessageWindow::btOKClick);
+  connect(btCancel, &QPushButton::clicked, this, &TmessageWindow::btCancelClick);
+  connect(TeButton1, &QToolButton::clicked, this, &TmessageWindow::TeButton1Click);
+  setTabOrder(btOK, btCancel);
+  setTabOrder(btCancel, TeButton1);
+  btOK->setFocus();
+}
+
+void TmessageWindow::reject() {
+  done(mrCancel);
+}
+
+void TmessageWindow::btOKClick() {
+  done(mrOK);
+}
+
+void TmessageWindow::btCancelClick() {
+  done(mrNo);
+}
+
+void TmessageWindow::TeButton1Click() {
+  mMessage->selectAll();
+  mMessage->copy();
+  QTextCursor cursor = mMessage->textCursor();
+  cursor.clearSelection();
+  mMessage->setTextCursor(cursor);
+}
+
+}  // namespace zvk

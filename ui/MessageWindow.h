@@ -1,0 +1,68 @@
+// The message window every program shows its messages, errors and questions in: a caption, a
+// read-only text, an icon and "OK", with "No" for questions and, in the simulator, a small button
+// that copies the text.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace zvk {
+
+class TmessageWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Message kinds; there is no kind 2.
+  static constexpr int mkWarning = 0;
+  static constexpr int mkError = 1;
+  static constexpr int mkSuccess = 3;
+  // Results: "OK", "No", and closed any other way (close box, Escape).
+  static constexpr int mrOK = 6;
+  static constexpr int mrNo = 7;
+  static constexpr int mrCancel = 2;
+
+  using TAnswerHook = std::function<int(const QString& title, const QString& text, int kind)>;
+  // Tag ("ShowMessage" or "ShowYesNoMessage") and text, Windows-1252, for the editors' trace log.
+  using TTraceHook = std::function<void(const std::string& tag, const std::string& text)>;
+
+  // Shows the message modally and returns how it was closed. A kind other than 0, 1 and 3 throws
+  // std::invalid_argument before anything is shown or traced. A missing icon shows the message
+  // without one: the message matters more than its picture, and an "Error" box that could not
+  // open for want of its icon would hide the very error it reports.
+  static int Show(QWidget* parent, const QString& title, const QString& text, int kind,
+                  bool yesNo = false, bool copyButton = false);
+
+  // The folder of "Warning.png", "Error.png" and "Success.png" (Windows-1252).
+  static void SetImagesDir(const std::string& imagesDir);
+  // "Warning.png", "Error.png" or "Success.png" of the images folder; empty for any other kind.
+  static std::string GetIconPath(int kind);
+
+  // While set, Show traces and then returns the hook's answer without opening a window (tests).
+  static void SetAnswerHook(TAnswerHook hook);
+  // While set, Show passes each message to it once its kind is known good (the editors' log).
+  static void SetTraceHook(TTraceHook hook);
+
+  TmessageWindow(QWidget* parent, const QString& title, const QString& text, int kind, bool yesNo,
+                 bool copyButton);
+
+  void reject() override;  // the close box and Escape give 2
+
+  QLabel* imMessage;
+  QPlainTextEdit* mMessage;
+  QPushButton* btOK;
+  QPushButton* btCancel;
+  QToolButton* TeButton1;
+
+ private:
+  void btOKClick();
+  void btCancelClick();
+  void TeButton1Click();
+};
+
+}  // namespace zvk
