@@ -1,0 +1,32 @@
+// A progress bar whose filled part runs from one colour to another (health red to lime, stamina
+// navy to teal, performance yellow to lime). The colours are the bar's own and stay under every
+// skin; the frame and the empty part follow the skin. The text is drawn in a colour that reads on
+// the fill over the filled part and in the skin's text colour over the rest.
+#pragma once
+
+#include <QColor>
+#include <QProgressBar>
+
+namespace zvk {
+
+class TTwoColourBar : public QProgressBar {
+  Q_OBJECT
+
+ public:
+  explicit TTwoColourBar(QWidget* parent = nullptr);
+  TTwoColourBar(const QColor& startColour, const QColor& endColour, QWidget* parent = nullptr);
+
+  // The filled part runs from start on the left to end on the right.
+  void SetColours(const QColor& startColour, const QColor& endColour);
+  QColor StartColour() const { return start_; }
+  QColor EndColour() const { return end_; }
+
+ private:
+  void UpdateSheet();
+  void paintEvent(QPaintEvent* event) override;
+
+  QColor start_;
+  QColor end_;
+};
+
+}  // namespace zvk
