@@ -3,6 +3,7 @@
 // the committed ones; run once more with QT_SCALE_FACTOR=1.5 for the large set).
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,7 +75,9 @@ QWidget* ControlsPage() {
   f->addWidget(real, 2, 1);
   f->addWidget(new QLabel(QStringLiteral("Style")), 3, 0);
   auto* combo = new QComboBox;
-  combo->addItems({QStringLiteral("Muay Thai"), QStringLiteral("Brazilian Jiu-Jitsu")});
+  combo->setObjectName(QStringLiteral("cbStyle"));
+  combo->addItems({QStringLiteral("Muay Thai"), QStringLiteral("Brazilian Jiu-Jitsu"),
+                   QStringLiteral("Wrestling"), QStringLiteral("Boxing")});
   f->addWidget(combo, 3, 1);
   auto* off = new QComboBox;
   off->addItem(QStringLiteral("Midnight.qss"));
@@ -168,7 +171,7 @@ QMainWindow* Gallery() {
   return window;
 }
 
-// The window, an open menu, a tooltip and a message box side by side.
+// The window, an open menu, a drop-down list, a tooltip and a message box side by side.
 QImage Shot() {
   std::unique_ptr<QMainWindow> window(Gallery());
   window->resize(window->sizeHint().expandedTo(QSize(560, 0)));
@@ -200,9 +203,16 @@ QImage Shot() {
   QApplication::processEvents();
   QPixmap box = message.grab();
 
+  auto* combo = window->findChild<QComboBox*>(QStringLiteral("cbStyle"));
+  combo->showPopup();
+  QApplication::processEvents();
+  combo->view()->setCurrentIndex(combo->model()->index(2, 0));
+  QPixmap list = combo->view()->window()->grab();
+  combo->hidePopup();
+
   // Pieces are laid out pixel for pixel, whatever the screen's scale.
   QList<QImage> side;
-  for (const QPixmap& piece : {menuShot, tip, box})
+  for (const QPixmap& piece : {menuShot, list, tip, box})
     if (!piece.isNull()) side << piece.toImage();
   QImage left = main.toImage();
   left.setDevicePixelRatio(1);
