@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -202,6 +203,15 @@ void ExportGridToXlsx(const QAbstractItemModel& model, const QString& path, cons
   const lxw_error closed = workbook_close(workbook);  // frees the workbook in every case
   Check(result, path);
   Check(closed, path);
+  // The reserved temporary file is private to its owner; the export gets the permissions of the
+  // file it replaces, or those of any new file.
+  if (QFile::exists(path)) {
+    QFile::setPermissions(temporary, QFile::permissions(path));
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temporaryName.constData(), 0666 & ~mask);
+  }
 
   if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
     Fail(path, QString::fromLocal8Bit(std::strerror(errno)));

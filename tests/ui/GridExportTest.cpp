@@ -272,6 +272,12 @@ TEST(GridExportTest, ExportsReplaceAnEarlierFile) {
   EXPECT_NE(ReadBytes(html.toStdString()), "old");
   EXPECT_EQ(ReadBytes(xlsx.toStdString()).substr(0, 2), "PK");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Folder()), {}), 2);
+  // A new workbook is readable as any new file is, not private like a temporary file.
+  const QString fresh = QString::fromStdString(dir.File("fresh.xlsx"));
+  const QString freshHtml = QString::fromStdString(dir.File("fresh.html"));
+  ExportGridToXlsx(*model, fresh, "t");
+  ExportGridToHtml(*model, freshHtml, "t");
+  EXPECT_EQ(QFile::permissions(fresh), QFile::permissions(freshHtml));
 }
 
 }  // namespace
