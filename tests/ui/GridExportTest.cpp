@@ -22,8 +22,8 @@ std::unique_ptr<QStandardItemModel> FighterGrid() {
   model->setHorizontalHeaderLabels({"Name", "Rank", "Weight", "Notes"});
   const char* rows[][4] = {
       {"Jos\u00E9 <The Scorpion> & Co", "1", "145,5", "\"quoted\""},
-      {"Anderson Silva", "12", "-3.25", "007"},
-      {"Fedor", "", "185", "Line one\nLine two"},
+      {"Rafael Damasceno", "12", "-3.25", "007"},
+      {"Egor", "", "185", "Line one\nLine two"},
   };
   for (const auto& row : rows) {
     QList<QStandardItem*> items;

@@ -62,7 +62,7 @@ QWidget* ControlsPage() {
   auto* inputs = new QGroupBox(QStringLiteral("Fighter"));
   auto* f = new QGridLayout(inputs);
   f->addWidget(new QLabel(QStringLiteral("Name")), 0, 0);
-  f->addWidget(new QLineEdit(QStringLiteral("Jos\u00E9 Aldo")), 0, 1);
+  f->addWidget(new QLineEdit(QStringLiteral("Jo\u00E3o Damasceno")), 0, 1);
   f->addWidget(new QLabel(QStringLiteral("Punching")), 1, 0);
   auto* spin = new QSpinBox;
   spin->setRange(0, 100);
@@ -118,13 +118,11 @@ QWidget* ControlsPage() {
   auto* model = new QStandardItemModel(0, 4, page);
   model->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Record"),
                                     QStringLiteral("Rank"), QStringLiteral("Country")});
-  const char* rows[][4] = {{"Anderson Silva", "27-4-0", "1", "Brazil"},
-                           {"Georges St-Pierre", "22-2-0", "2", "Canada"},
-                           {"Fedor Emelianenko", "31-1-0", "3", "Russia"},
-                           {"Mirko Filipovic", "27-7-2", "4", "Croatia"},
-                           {"Takanori Gomi", "31-5-0", "5", "Japan"},
-                           {"Dan Henderson", "25-7-0", "6", "USA"},
-                           {"Lyoto Machida", "15-0-0", "7", "Brazil"}};
+  const char* rows[][4] = {
+      {"Rafael Damasceno", "27-4-0", "1", "Brazil"}, {"Reid Oakley", "22-2-0", "2", "Canada"},
+      {"Egor Dorofeev", "31-1-0", "3", "Russia"},    {"Filip Zajac", "27-7-2", "4", "Poland"},
+      {"Kazuki Kaneda", "31-5-0", "5", "Japan"},     {"Jordan Mabry", "25-7-0", "6", "USA"},
+      {"Caio Valadares", "15-0-0", "7", "Brazil"}};
   for (const auto& row : rows) {
     QList<QStandardItem*> items;
     for (const char* cell : row)
@@ -145,13 +143,13 @@ QWidget* ControlsPage() {
   auto* pbp = new QPlainTextEdit;
   QString text;
   for (int i = 1; i <= 12; ++i)
-    text +=
-        QStringLiteral("0:%1 Silva lands a hard jab to the head.\n").arg(i * 4, 2, 10, QChar('0'));
+    text += QStringLiteral("0:%1 Damasceno lands a hard jab to the head.\n")
+                .arg(i * 4, 2, 10, QChar('0'));
   pbp->setPlainText(text);
   pbp->setMinimumHeight(90);
   grid->addWidget(pbp, 3, 0, 1, 2);
   auto* rich = new QTextEdit;
-  rich->setHtml(QStringLiteral("<b>Round 1</b>: <i>Machida</i> circles out."));
+  rich->setHtml(QStringLiteral("<b>Round 1</b>: <i>Valadares</i> circles out."));
   rich->setMaximumHeight(50);
   grid->addWidget(rich, 4, 0, 1, 2);
   return page;
@@ -198,7 +196,7 @@ QImage Shot() {
 
   TmessageWindow::SetImagesDir(std::string(ZVK_DATA_ROOT) + "/Utils/Images/");
   TmessageWindow message(nullptr, QStringLiteral("Error"),
-                         QStringLiteral("Could not save Anderson Silva.txt."), 1, true, true);
+                         QStringLiteral("Could not save Rafael Damasceno.txt."), 1, true, true);
   message.show();
   QApplication::processEvents();
   QPixmap box = message.grab();

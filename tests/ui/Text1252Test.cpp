@@ -11,7 +11,7 @@ TEST(Text1252Test, ConvertsBothWays) {
     QString text;
   } cases[] = {
       {"", QString()},
-      {"Jos\xE9 Aldo", QStringLiteral("Jos\u00E9 Aldo")},
+      {"Jos\xE9 Queiroz", QStringLiteral("Jos\u00E9 Queiroz")},
       {"\x80 \x8A\x9F \x85", QStringLiteral("\u20AC \u0160\u0178 \u2026")},
       {"\xA0\xFF", QStringLiteral("\u00A0\u00FF")},
       {std::string("a\0b", 3), QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")},
