@@ -107,8 +107,11 @@ void TFightEngine::FightController() {
   if (LogLines) AddLogEntry("FightController", "Action: " + IntToStr(action));
   RunAction(action, actor, defender);
 
-  // Unless the fight is finished: the referee's stand-up, the clinch avoidance and the staggered
-  // and stand-up comments come with the referee, positions and colour commentary.
+  if (!FightFinished) {
+    RefStandFighters(actor, defender);
+    // The clinch avoidance and the staggered and stand-up comments come with the positions and
+    // the colour commentary.
+  }
 
   ProcessStaminaLoss(actor, true);
   ProcessStaminaLoss(defender, false);
@@ -136,8 +139,11 @@ void TFightEngine::FightController() {
     defender.DownTurns = 0;
   }
 
-  // The fight performance, pain and tiredness and moral checks, the towel and the restart in the
-  // centre come with the moral, knockout and referee operations.
+  UpdateMoral(actor, defender);
+  if (!FightFinished) {
+    // The towel comes with the knockouts.
+    RefRestartCentreRing(defender, actor);
+  }
 
   View.PanelsChanged(epHPandStamina | epInjuryImage | epStatistics | epPerformance | epMoral);
 }

@@ -21,6 +21,7 @@ class TFightCard;
 class TFighter;
 class TJudge;
 class TOrganization;
+class TReferee;
 class TTraceLog;
 
 class TFightEngine {
@@ -195,6 +196,46 @@ class TFightEngine {
   // ---- End of exchange actions ----
 
   // ---- Submissions, punches exchange and rests, referee interventions, moral ----
+  // (Declarations owned by Submissions.cpp, PlainActions.cpp, RefereeActions.cpp, Moral.cpp.)
+
+  // Referee interventions. The referee is the bout's; the organization's rules are the bout's.
+  void RefCheckFoul(TFighter& fouler, TFighter& fouled, const std::string& foul);
+  void RefDeductPoint(TFighter& fouler, TFighter& fouled, const std::string& foul);
+  void RefBreakClinch(TFighter& actor, TFighter& opponent);
+  void RefStandFighters(TFighter& actor, TFighter& defender);
+  void RefRestartCentreRing(TFighter& defender, TFighter& actor);
+  // 2 both down, 1 only slot 1 down, 0 only slot 0 down, -1 nobody down.
+  int GetFallenFighter() const;
+
+  // Moral and pre-fight modifiers. Every adjustment goes into the modifiers, which PrepareFight
+  // has reset before it applies them.
+  void CheckWeightDifference(TFighter& fighter0, TFighter& fighter1);
+  void CheckHeightDifference(TFighter& fighter0, TFighter& fighter1);
+  void GetCrowdFavourite(TFighter& fighter0, TFighter& fighter1);
+  void CheckFightingSpirit(TFighter& fighter);
+  void CheckFearManagement(TFighter& fighter, TFighter& opponent);
+  void CheckFightPerformance(TFighter& fighter, TFighter& opponent);
+  void CheckWinningStreak(TFighter& fighter);
+  void CheckPainAndTiredness(TFighter& fighter);
+  void CheckMoral(TFighter& fighter);
+  double GetMoralEffect(TFighter& fighter);
+  void ApplyMoralEffect(TFighter& fighter, TFighter& opponent, double effect);
+  static void ApplyStyleAndTactics(TFighter& fighter);
+  double GetUpsetFactor(TFighter& attacker, TFighter& defender, double damage);
+
+ private:
+  // The bout's referee and organization; a bout without them (never after TBout::Init) reads
+  // the defaults of a new record.
+  const TReferee& BoutReferee() const;
+  const TOrganization& BoutOrganization() const;
+  // Both fighters up: no ground position, no hooks, no clinch (the top slot is kept).
+  void StandBothFighters();
+  // The pre-fight steps of PrepareFight: weight, height, favourite, spirit, moral, style.
+  void ApplyPreFightModifiers(TFighter& fighter0, TFighter& fighter1);
+  // The tick's moral step after an exchange.
+  void UpdateMoral(TFighter& actor, TFighter& defender);
+
+ public:
   // ---- End of submissions, referee and moral ----
 
   // ---- Colour commentary, judges, fight results, organization records and card play ----

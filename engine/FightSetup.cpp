@@ -15,7 +15,21 @@ namespace {
 // fighter fights again and again in one session) starts from the same footing as his first:
 // the pre-fight adjustments are added to modifiers, so stale ones would pile up.
 void ResetFightState(TFighter& f, bool keepsCondition) {
-  f.Modifiers.fill(0.0);
+  // A fighter who carries his condition keeps what his injuries and cuts took from his
+  // modifiers, and sheds what the last set-up added, which this set-up adds afresh.
+  if (keepsCondition) {
+    for (size_t i = 0; i < f.Modifiers.size(); ++i)
+      f.Modifiers[i] -= f.PreFightModifiers[i];
+  } else {
+    f.Modifiers.fill(0.0);
+  }
+  f.PreFightModifiers.fill(0.0);
+  // The moral parts of the last fight (its performance above all) say nothing of this one.
+  f.Moral = 0;
+  f.FearManagement = 0;
+  f.FightPerformance = 0;
+  f.WinningStreak = 0;
+  f.PainAndTiredness = 0;
   f.ResetRoundScores();
   f.PointDeductions.fill(0);
   f.Rocked = false;
@@ -86,10 +100,6 @@ void TFightEngine::PrepareFight() {
     f->ResetRound(1);
     f->InitiativeStreak = 0;
   }
-  // The weight and height adjustments, crowd favourite, fighting spirit and moral come with the
-  // moral and modifiers operations; the moral effect will run only with the moral preference on.
-  InClinch = false;
-
   const bool training = AppUtils && AppUtils->TrainingStatus;
   for (int slot = 0; slot < 2; ++slot) {
     TFighter& f = *Fighters[slot];
@@ -106,6 +116,9 @@ void TFightEngine::PrepareFight() {
     PreparationText[slot] = FormatFloat("0.##", shown) + " %";
   }
   View.PanelsChanged(epPreparation);
+  // After the pools are filled: the pain and tiredness that go into the moral are the condition
+  // the fighter enters this bout with, not the one he left his previous bout in.
+  ApplyPreFightModifiers(f0, f1);
 
   if (bout.TitleBout) {
     // The title-fight comment comes with the colour commentary.

@@ -52,6 +52,7 @@ void TFighter::Init() {
   History.Clear();
   CareerStatus = 2;
   Modifiers.fill(0);
+  PreFightModifiers.fill(0);
 }
 
 double& TFighter::Attribute(TAttribute index) {

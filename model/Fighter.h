@@ -86,6 +86,10 @@ class TFighter {
   double TDDef = 0;
   // The fight's temporary change to each attribute, indexed by TAttribute.
   std::array<double, AttributeCount> Modifiers{};
+  // The share of Modifiers that the last fight's set-up added (weight, height, crowd favourite,
+  // moral effect), so that a fighter who carries his condition into his next bout of a card
+  // sheds those and keeps only what the fight did to him (injuries, cuts).
+  std::array<double, AttributeCount> PreFightModifiers{};
 
   // Styles and techniques.
   TStrategy Strategy;

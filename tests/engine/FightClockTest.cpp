@@ -202,6 +202,8 @@ TEST(FightController, DownCountersGroundTimeAndInitiativeCount) {
     SCOPED_TRACE(std::to_string(c.actorDown) + "/" + std::to_string(c.defenderDown));
     EngineHarness h;
     TBout& bout = h.PrepareBout();
+    // A referee who lets them lie, so the counters are the tick's own.
+    bout.Referee->StandUpTendency = 10;
     TFightEngine& e = h.Engine;
     e.btPlayClick();
     TFighter& defender = *e.Fighters[0];

@@ -168,16 +168,17 @@ TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
 // traced under the names of the previous one.
 TEST(PrepareFight, TraceNamesTheSlotsBeforeTheBoutFillsThem) {
   EngineHarness h;
-  const auto lastTrace = [&h] {
-    return test::WithoutTimeStamp(h.Log.LogLines.at(h.Log.LogLines.size() - 1));
-  };
+  // The first trace line of the preparation that starts at trace line `from`.
+  size_t from = 0;
+  const auto prepareTrace = [&h, &from] { return test::WithoutTimeStamp(h.Log.LogLines.at(from)); };
   h.Engine.PrepareFight();
-  EXPECT_EQ(h.Log.LogLines.size(), 1u);
-  EXPECT_EQ(lastTrace(), "[PrepareFight]  vs ");
+  EXPECT_EQ(prepareTrace(), "[PrepareFight]  vs ");
+  from = h.Log.LogLines.size();
   h.PrepareBout();
-  EXPECT_EQ(lastTrace(), "[PrepareFight]  vs ");  // the empty bout's blank fighters
+  EXPECT_EQ(prepareTrace(), "[PrepareFight]  vs ");  // the empty bout's blank fighters
+  from = h.Log.LogLines.size();
   h.PrepareBout(MakeEngineFighter("Cleo Champ", "C"), MakeEngineFighter("Dee Delta", "D"));
-  EXPECT_EQ(lastTrace(), "[PrepareFight] Ann Alpha vs Bea Beta");
+  EXPECT_EQ(prepareTrace(), "[PrepareFight] Ann Alpha vs Bea Beta");
 }
 
 TEST(PrepareFight, TrimsTheWorkingSetOnlyWithMemoryManagement) {
@@ -210,7 +211,9 @@ TEST(PrepareFight, CardCarriedConditionIsKeptAndOnlyForThatSlot) {
   EXPECT_EQ(kept.CutLevel, 2);
   EXPECT_EQ(kept.ChestInjury, 1);
   EXPECT_EQ(kept.InjuryTexts, TStrings{"cut over the eye"});
-  EXPECT_EQ(kept.Modifiers[atAgility], 0);  // the adjustments are never carried
+  // What the fight did to his modifiers stays with him (the set-up's own share is shed: see
+  // the pre-fight modifier tests).
+  EXPECT_EQ(kept.Modifiers[atAgility], 1.5);
 
   const TFighter& fresh = *bout.Fighter2;
   EXPECT_EQ(fresh.Health, 50);
@@ -218,6 +221,7 @@ TEST(PrepareFight, CardCarriedConditionIsKeptAndOnlyForThatSlot) {
   EXPECT_EQ(fresh.CutLevel, 0);
   EXPECT_EQ(fresh.ChestInjury, 0);
   EXPECT_TRUE(fresh.InjuryTexts.empty());
+  EXPECT_EQ(fresh.Modifiers[atAgility], 0);
 
   // The flags serve one preparation only.
   EXPECT_EQ(e.KeepsCondition, (std::array<bool, 2>{false, false}));
