@@ -7,8 +7,11 @@ cd "$(dirname "$0")/.."
 build=${ZVK_TEST_BUILD:-build-test}
 jobs=${ZVK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
+# A compiler cache, where the machine has one, serves the builds of several checkouts at once.
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVK_SANITIZE=ON \
-  -DZVK_BUILD_BENCH=OFF
+  -DZVK_BUILD_BENCH=OFF "${launcher[@]}"
 cmake --build "$build" -j "$jobs"
 
 # Qt keeps some allocations for the life of the process; leaks are not what these runs look for.
