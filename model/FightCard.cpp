@@ -142,7 +142,14 @@ void TFightCard::AdvanceTournament(const std::string& refereeFile,
   // Two ready bouts at a time, in bout order; an odd one waits for its partner's bout.
   for (size_t k = 0; k + 1 < ready.size() && TournamentBoutsLeft > 0; k += 2) {
     auto referee = std::make_shared<TReferee>();
-    referee->LoadFromFile(RefereePath(refereeFile));  // before anything is marked, if it fails
+    // Without the organization's pick and without "The Referee.txt" the bout still gets a
+    // referee: "The Referee" with the middle ratings. A file that is there but broken raises
+    // before anything is marked.
+    const std::string path = RefereePath(refereeFile);
+    if (FileExists(path))
+      referee->LoadFromFile(path);
+    else
+      referee->Name = "The Referee";
     auto bout = std::make_shared<TBout>();
     bout->Fighter1 = ready[k]->WinnerFighter();
     bout->Fighter2 = ready[k + 1]->WinnerFighter();

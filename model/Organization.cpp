@@ -329,9 +329,10 @@ double TOrganization::RegionHypeChange(int region, int eventRegion, double x, bo
       if (change > 0.0) change = 0.0;
     }
   }
-  // An event region without hype spreads nothing and the loss would divide by it. The dice are
-  // still taken as for any other event, so the regions after this one draw the same numbers.
-  if (he == 0.0) return 0.0;
+  // An event region without hype spreads nothing to the others and the loss would divide by it.
+  // The dice are still taken as for any other event, so the regions after this one draw the same
+  // numbers. The event's own region keeps its 0.1, so a region at hype 0 can recover.
+  if (he == 0.0 && region != eventRegion) return 0.0;
   if (std::isnan(change)) return 0.0;  // an event value that was not finite
   return std::clamp(change, -2.5, 3.5);
 }

@@ -117,8 +117,8 @@ class TOrganization {
   std::string BestRegionText() const;
   std::string WorstRegionText() const;
   // The change of RegionHype[region] after an event in eventRegion with event value x, in
-  // -2.5..3.5. Regions outside 1..10 give 0 without a draw; an event region of hype 0 gives 0
-  // after the usual draws.
+  // -2.5..3.5. Regions outside 1..10 give 0 without a draw; an event region of hype 0 gives the
+  // other regions 0 after the usual draws, and itself 0.1.
   double RegionHypeChange(int region, int eventRegion, double x, bool freeBroadcast,
                           bool onPPV) const;
 

@@ -271,14 +271,31 @@ TEST(FightCard, AdvanceTournamentPairsReadyWinnersTwoByTwo) {
   noList.AdvanceTournament(missingReferee, organization);
   EXPECT_EQ(noList.Bouts, nullptr);
 
-  // Without any referee file the error is raised before a bout is marked.
+  // Without any referee file the new bout is refereed by "The Referee" of the middle ratings.
   test::TempDir empty;
   auto noReferee = TournamentCard(2);
   Finish(noReferee->Bouts->at(0), 0);
   Finish(noReferee->Bouts->at(1), 0);
-  EXPECT_THROW(noReferee->AdvanceTournament(empty.File("Nobody.txt"), organization), EFileError);
-  EXPECT_FALSE(noReferee->Bouts->at(0)->TournamentPaired);
-  EXPECT_EQ(noReferee->Bouts->size(), 2u);
+  noReferee->AdvanceTournament(empty.File("Nobody.txt"), organization);
+  ASSERT_EQ(noReferee->Bouts->size(), 3u);
+  EXPECT_TRUE(noReferee->Bouts->at(0)->TournamentPaired);
+  EXPECT_EQ(noReferee->Bouts->at(2)->Referee->Name, "The Referee");
+  EXPECT_EQ(noReferee->Bouts->at(2)->Referee->Strictness, 5);
+
+  // A referee file that is there but broken raises before a bout is marked.
+  test::TempDir broken;
+  WriteReferee(broken.File("The Referee.txt"), "The Referee");
+  {
+    TStrings lines = ReadLines(broken.File("The Referee.txt"));
+    lines[3] = "not a number";
+    WriteLines(broken.File("The Referee.txt"), lines);
+  }
+  auto brokenReferee = TournamentCard(2);
+  Finish(brokenReferee->Bouts->at(0), 0);
+  Finish(brokenReferee->Bouts->at(1), 0);
+  EXPECT_THROW(brokenReferee->AdvanceTournament(broken.File("Nobody.txt"), organization),
+               EConvertError);
+  EXPECT_FALSE(brokenReferee->Bouts->at(0)->TournamentPaired);
 }
 
 TEST(FightCard, TournamentWinnerBestWorstAndFindFighter) {

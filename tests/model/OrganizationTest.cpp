@@ -437,7 +437,8 @@ TEST(OrganizationQueries, RegionHypeChangeWithScriptedDraws) {
       {"event region at hype 0, first draw hits", 2, 1, 40, 0, 2.0, false, false, {3}, 0.0},
       {"event region at hype 0, second draw hits", 2, 1, 40, 0, 2.0, false, false, {50, 7}, 0.0},
       {"event region at hype 0, both miss", 2, 1, 40, 0, 2.0, false, false, {50, 8}, 0.0},
-      {"own region at hype 0", 1, 1, 0, 0, 2.0, false, false, {}, 0.0},
+      // The event's own region at hype 0 still gains the fixed 0.1, so it can recover.
+      {"own region at hype 0", 1, 1, 0, 0, 2.0, false, false, {}, 0.1},
       {"region outside 1..10", 11, 1, 40, 50, 2.0, false, false, {}, 0.0},
       {"event region outside 1..10", 2, 0, 40, 50, 2.0, false, false, {}, 0.0},
   };
