@@ -54,8 +54,9 @@ int TFightEngine::GetAttackLevel(TFighter& attacker, TFighter& defender, double 
 
 void TFightEngine::DamageFighter(TFighter& attacker, TFighter& defender, double damage) {
   if (LogLines) AddLogEntry("DamageFighter", FormatFloat("#.00", damage));
+  // The blow as it came, before a negative one is counted as 1: it alone can be a record.
+  checkMoreDamageOneHit(attacker, defender, damage);
   if (damage < 0) damage = 1;
-  // The one-hit damage record of the organization is checked here once the records exist.
   if (CurrentBout) {
     CurrentBout->AddDamageDealt(GetFighterIndex(attacker), InClinch, damage, attacker.OnGround);
     CurrentBout->AddDamageReceived(GetFighterIndex(defender), InClinch, damage, defender.OnGround);

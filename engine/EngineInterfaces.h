@@ -3,9 +3,12 @@
 // manual clock driven by a loop of ticks.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace zvk {
+
+class TOrganization;
 
 // The arena panels a view redraws from the engine's state. The engine says which ones changed;
 // the view reads the fighters and the bout itself and never writes back into them.
@@ -30,6 +33,7 @@ enum class TEngineControl {
   cbEnableMoral,
   cbQUickSim,
   tbSimSpeed,
+  btNextFightCard,  // "Next fight in the card"
 };
 
 class IFightView {
@@ -47,7 +51,11 @@ class IFightView {
   // 7 for "No"; otherwise its result is ignored.
   virtual int ShowMessage(const std::string& caption, const std::string& text, int kind,
                           bool yesNo) = 0;
+  // A fight has been closed (its result is in TFightEngine::CurrentBout): in card mode the
+  // window refreshes its card grid from the card's bouts.
   virtual void BoutFinished() = 0;
+  // The card details of TFightEngine::CurrentCard are to be shown; a card played to its end is
+  // the card being built again.
   virtual void CardFinished() = 0;
   virtual void ShowArenaPage() = 0;
   // Gives unused memory back to the system before a fight (asked only with the
@@ -74,6 +82,12 @@ class IOrganizationStore {
   virtual void SaveOrganizations() = 0;
   virtual void ReloadOrganizations() = 0;
   virtual void ReloadStoredEvents() = 0;
+  // A loaded organization by name, or null: after a reload the engine finds its organizations
+  // again through this, so that no object of before the reload stays in use.
+  virtual std::shared_ptr<TOrganization> FindOrganization(const std::string& name) {
+    (void)name;
+    return nullptr;
+  }
 };
 
 }  // namespace zvk

@@ -30,16 +30,21 @@ int TFightEngine::GetExchangeSeconds() {
 }
 
 void TFightEngine::FightController() {
-  TBout& bout = *CurrentBout;
-  TFighter& f0 = *Fighters[0];
-  TFighter& f1 = *Fighters[1];
+  // The tick owns what it works on: finishing the fight may hand over to a replay or the next
+  // card bout, which replace the engine's bout and fighters before the tick returns. Every branch
+  // that finishes or judges the fight returns at once after it.
+  const std::shared_ptr<TBout> boutOwner = CurrentBout;
+  const std::array<std::shared_ptr<TFighter>, 2> fighterOwners = Fighters;
+  TBout& bout = *boutOwner;
+  TFighter& f0 = *fighterOwners[0];
+  TFighter& f1 = *fighterOwners[1];
   if (LogLines) AddLogEntry("FightController", IntToStr(bout.Seconds) + "\r\n");
 
   // A fight that finished in the previous tick ends before the clock moves, so the time on
   // record is that of the finishing exchange.
   if (FightFinished) {
     Timer1.Stop();
-    // FinishFight(WinnerSlot) comes with the fight results.
+    FinishFight(WinnerSlot);
     return;
   }
 
@@ -59,8 +64,11 @@ void TFightEngine::FightController() {
     FinishKind = 4;
     ResultDetail = MiscLine(46);
     FinishRound();
-    // The judges (JudgeFight with 3 judges), the tournament extra round and FinishFight come with
-    // the judges and the fight results.
+    JudgeFight(3);
+    if (WinnerSlot == -1 && bout.Tournament)
+      TournamentTieExtraRound();
+    else
+      FinishFight(WinnerSlot);
     return;
   }
 
@@ -100,17 +108,22 @@ void TFightEngine::FightController() {
 
   bout.Statistics[static_cast<size_t>(actorSlot)].Initiatives += 1;
   View.PanelsChanged(epInitiatives);
-  // The position and colour comments come with the colour commentary.
+  // The position comment comes with the ground positions.
+  MakeColorComments(actor, defender);
 
   if (CheckPunchesExchange(actor, defender)) action = 33;
+  // Before the action, for the getting-up comment after it.
+  const bool actorWasDown = actor.OnGround;
+  const bool defenderWasDown = defender.OnGround;
 
   if (LogLines) AddLogEntry("FightController", "Action: " + IntToStr(action));
   RunAction(action, actor, defender);
 
   if (!FightFinished) {
     RefStandFighters(actor, defender);
-    // The clinch avoidance and the staggered and stand-up comments come with the positions and
-    // the colour commentary.
+    // The clinch avoidance comes with the positions.
+    MakeStaggeredComment(actor, defender);
+    MakeStandUpComment(actor, defender, !actorWasDown, !defenderWasDown);
   }
 
   ProcessStaminaLoss(actor, true);
@@ -160,9 +173,9 @@ void TFightEngine::FinishRound() {
   Timer1.Stop();
   EnableStrategyControls();
   DisplayComment(*Fighters[0], *Fighters[1], RetrieveComment(AppUtils->EndRound));
-  // The end-of-round comment comes with the colour commentary.
+  MakeEndRoundComment();
   WriteText("\r\n");
-  // Unless the fight is finished: the between-rounds comments come with the colour commentary.
+  if (!FightFinished) BetweenRoundsComments();
   if (AppUtils->QuickSim && !FightFinished) btPlayClick();
 }
 

@@ -21,6 +21,7 @@ class TFightCard;
 class TFighter;
 class TJudge;
 class TOrganization;
+class TOrganizationRecord;
 class TReferee;
 class TTraceLog;
 
@@ -239,6 +240,75 @@ class TFightEngine {
   // ---- End of submissions, referee and moral ----
 
   // ---- Colour commentary, judges, fight results, organization records and card play ----
+  // (Declarations owned by ColourCommentary.cpp, Decision.cpp, FightResult.cpp,
+  // OrganizationRecords.cpp and CardPlay.cpp.)
+
+  // Colour commentary. A and B: the first- and second-named fighters of the remark.
+  void MakeTitleFightComment(const TFighter& a, const TFighter& b);
+  void MakePreviousFightsComment(const TFighter& a, const TFighter& b);
+  void MakeOddsComment(const TFighter& a, const TFighter& b);
+  void MakeStreakComment(const TFighter& a, const TFighter& b);
+  void MakeColorComments(const TFighter& acting, const TFighter& other);
+  void MakeMovementComment(const TFighter& a, const TFighter& b);
+  void MakeStaminaComment(const TFighter& a, const TFighter& b);
+  void MakeToughnessComment(const TFighter& a, const TFighter& b);
+  void MakeDangerousStrikerComment(const TFighter& a, const TFighter& b);
+  void MakeDangerousSubComment(const TFighter& a, const TFighter& b);
+  void MakeDangerousClinchComment(const TFighter& a, const TFighter& b);
+  void MakeDangerousGnPComment(const TFighter& a, const TFighter& b);
+  void MakeOneSidedComment(const TFighter& a, const TFighter& b);
+  void MakeBleedingComment(const TFighter& a, const TFighter& b);
+  void MakeCrowdComment(const TFighter& a, const TFighter& b);
+  void MakeStaggeredComment(const TFighter& a, const TFighter& b);
+  void MakeStandUpComment(const TFighter& a, const TFighter& b, bool aWasStanding,
+                          bool bWasStanding);
+  void MakeEndRoundComment();
+  void BetweenRoundsComments();
+  void MakeCutmanComment(const TFighter& a, const TFighter& b);
+  void MakeUpsetComment(const TFighter& winner, const TFighter& loser);
+  void MakeFighterRatingComment();
+  void MakeFightRatingComment();
+
+  // Judges and decision
+  void JudgeFight(int judges);
+  void TournamentTieExtraRound();
+
+  // Fight result and ranking points
+  void FinishFight(int winnerSlot);
+  void WriteFightResult(TFighter& fighter, TFighter& opponent);
+  double ModifyRankingPoints(const TFighter& fighter, const TFighter& opponent, bool won) const;
+  double GetDrawRankingPoints(const TFighter& fighter, const TFighter& opponent) const;
+  void SaveFighterRecords(TFighter& fighter1, TFighter& fighter2);
+  void WriteStatistics(const TFighter& fighter);
+  void CalculateBoutRating();
+  // landed "/" thrown " (" percent "%)", "0/0 (0%)" when nothing was thrown.
+  static std::string FormatStatistic(int thrown, int landed);
+
+  // Organization records and champions
+  void checkBestFight();
+  void checkWorstFight();
+  void CheckFastestKO(const TFighter& winner, const TFighter& loser);
+  void CheckFastestSubmission(const TFighter& winner, const TFighter& loser);
+  void checkMoreDamageFight();
+  TOrganizationRecord& BoutToRecord(int index, const TBout& bout, const std::string& event,
+                                    const std::string& venue, int time, double value);
+  void checkMoreDamageOneHit(const TFighter& attacker, const TFighter& defender, double damage);
+  void CheckChampion(const TFighter& winner, const TFighter& loser);
+  void CheckKOOfTheNight(double score);
+  void CheckSubOfTheNight(double score);
+
+  // Event card play. The window hands over the card being built with its bouts attached.
+  void btPlayCardClick(const std::shared_ptr<TFightCard>& card);
+  void FightCardController();
+  void btNextFightCardClick();
+  // Reloads both fighters from their files; false (and a message) when one was not loaded from
+  // a file.
+  bool btRepeatFightClick();
+  void TeEffectButton1Click();
+  // The crowd reaction class 0..6 of a pairing.
+  static int ReactionOf(const TFighter& fighter1, const TFighter& fighter2);
+  // 0, 2, 4, 8, 16 or 32 tournament bouts.
+  static bool ValidTournamentSize(const TFightCard& card);
   // ---- End of colour commentary, results and card play ----
 
  private:

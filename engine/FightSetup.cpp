@@ -121,14 +121,17 @@ void TFightEngine::PrepareFight() {
   ApplyPreFightModifiers(f0, f1);
 
   if (bout.TitleBout) {
-    // The title-fight comment comes with the colour commentary.
+    MakeTitleFightComment(f0, f1);
     const TOrganization* org = bout.Organization.get();
     if (org && f0.WeightClass >= 0 && static_cast<size_t>(f0.WeightClass) < org->Champions.size())
       bout.TitleHolder = org->Champions[static_cast<size_t>(f0.WeightClass)];
     else
       bout.TitleHolder.clear();
   }
-  // The previous-fights, odds and streak comments come with the colour commentary.
+  MakePreviousFightsComment(f0, f1);
+  MakeOddsComment(f0, f1);
+  MakeStreakComment(f0, f1);
+  MakeStreakComment(f1, f0);
   DisplayComment(f0, f1, MiscLine(57));
 
   View.PanelsChanged(epGeneralStrategy0 | epGeneralStrategy1 | epStatistics | epInjuryImage |

@@ -124,7 +124,9 @@ TEST_F(DamageTest, DamageLowersHealthFeedsStatisticsAndScoresTheRound) {
     EXPECT_DOUBLE_EQ(Bout->Statistics[0].DamageReceived, 0);
     EXPECT_DOUBLE_EQ(Bout->Statistics[1].ClinchDamageReceived, c.inClinch ? c.dealt : 0);
     EXPECT_DOUBLE_EQ(Bout->Statistics[1].GroundDamageReceived, c.defenderDown ? c.dealt : 0);
-    EXPECT_EQ(Traces().back(), c.trace);
+    EXPECT_TRUE(Traced(c.trace));
+    // The one-hit record check follows with the blow as it came.
+    EXPECT_EQ(Traces().back(), "[checkMoreDamageOneHit] ");
   }
 }
 

@@ -90,9 +90,11 @@ TEST(FightController, RoundEndsByTimeWithoutAnAction) {
     bout.Seconds = 296;
     e.btPlayClick();
     ScriptedRandom dice;
-    dice.Then(0, 7)                      // 8 seconds: 304
-        .Then(0, 1);                     // the EndRound.txt line
-    if (c.quickSim) dice.ThenAlways(0);  // recovery before round 2
+    dice.Then(0, 7)   // 8 seconds: 304
+        .Then(0, 1);  // the EndRound.txt line
+    // The end-of-round judge (five draws of Random(0) for a round nobody scored in), the cutmen's
+    // dice, then the recovery before round 2 or the judges and the close of the fight.
+    dice.ThenAlways(0);
     TRandomScope scope(dice);
     const size_t before = e.PlayByPlay.size();
 
@@ -104,19 +106,24 @@ TEST(FightController, RoundEndsByTimeWithoutAnAction) {
     EXPECT_EQ(bout.Statistics[0].Initiatives + bout.Statistics[1].Initiatives, 0);
     ASSERT_GE(e.PlayByPlay.size(), before + 3);
     EXPECT_EQ(e.PlayByPlay[before], "The bell ends round " + std::to_string(c.round));
-    EXPECT_EQ(e.PlayByPlay[before + 1], "");
+    EXPECT_EQ(e.PlayByPlay[before + 1], "");  // the round's remark: its list is empty here
     EXPECT_EQ(e.PlayByPlay[before + 2], "");
+    EXPECT_EQ(e.PlayByPlay[before + 3], "");
     if (c.fightFinished) {
+      // Nobody scored: every judge gives every round to slot 1, a unanimous decision (Misc.txt
+      // line 3); the close of the fight holds the clock at the round's end.
       EXPECT_TRUE(e.RoundOver);
-      EXPECT_EQ(e.ResultMethod, "Decision");  // Misc.txt line 46
-      EXPECT_EQ(e.ResultDetail, "Decision");
+      EXPECT_EQ(e.WinnerSlot, 1);
+      EXPECT_EQ(e.ResultMethod, "misc 3");
+      EXPECT_EQ(e.ResultDetail, "misc 3");
       EXPECT_EQ(e.FinishKind, 4);
-      EXPECT_EQ(bout.Seconds, 304);
+      EXPECT_EQ(bout.Seconds, 300);
+      EXPECT_EQ(bout.ResultType, "misc 3");
     }
     if (c.quickSim) {
       EXPECT_FALSE(e.RoundOver);
       EXPECT_EQ(bout.Seconds, 0);
-      EXPECT_EQ(e.PlayByPlay[before + 5], "ROUND 2");
+      EXPECT_EQ(e.PlayByPlay[before + 6], "ROUND 2");
     }
   }
 }
@@ -177,6 +184,7 @@ TEST(FightController, ClockLineByTimeAppearanceAndLineBreaks) {
     TFightEngine& e = h.Engine;
     h.Utils->OldTimeAppearance = c.oldTime;
     h.Utils->LineBreaksInPBP = c.lineBreaks;
+    h.Utils->ColorComments = false;  // the dice would pick a remark of an empty list
     e.btPlayClick();
     bout.Seconds = c.start;
     ScriptedRandom dice;
@@ -304,7 +312,10 @@ TEST(FightController, TraceLinesOfATick) {
   before = h.Log.LogLines.size();
   e.Timer1Timer();
   trace = TraceLines(h.Log, before);
-  EXPECT_EQ(trace, (std::vector<std::string>{"[Timer1Timer] ", "[FightController] 25\r\n"}));
+  ASSERT_GE(trace.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 3),
+            (std::vector<std::string>{"[Timer1Timer] ", "[FightController] 25\r\n",
+                                      "[FinishFight] " + std::to_string(e.WinnerSlot)}));
 }
 
 struct HeadlessRun {
@@ -363,8 +374,11 @@ TEST(HeadlessBout, RunsThreeRoundsTickByTickToTheDecision) {
     EXPECT_EQ(count("The bell ends round 1"), 1);
     EXPECT_EQ(count("The bell ends round 3"), 1);
     EXPECT_EQ(count("Ann Alpha walks to the centre of the cage"), 1);
-    ASSERT_FALSE(run.Lines.empty());
-    EXPECT_EQ(run.Lines[0], "Ann Alpha and Bea Beta touch gloves in the cage");
+    ASSERT_GE(run.Lines.size(), 3u);
+    // The two never met (Misc.txt line 100); the odds remark's list is empty here.
+    EXPECT_EQ(run.Lines[0], "misc 100");
+    EXPECT_EQ(run.Lines[1], "");
+    EXPECT_EQ(run.Lines[2], "Ann Alpha and Bea Beta touch gloves in the cage");
 
     // Clock sentences name multiples of 5 seconds inside the round, rounds in order.
     int lastRound = 1, clockLines = 0;

@@ -155,9 +155,10 @@ TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
 
   EXPECT_EQ(e.Fighters[0], bout.Fighter1);
   EXPECT_EQ(e.Fighters[1], bout.Fighter2);
-  // The play-by-play holds only the introduction (Misc.txt line 57).
-  ASSERT_EQ(e.PlayByPlay.size(), 1u);
-  EXPECT_EQ(e.PlayByPlay[0], "Ann Alpha and Bea Beta touch gloves in the cage");
+  // The play-by-play holds only the pre-fight remarks (never met: Misc.txt line 100; the odds
+  // list is empty here) and the introduction (Misc.txt line 57).
+  EXPECT_EQ(e.PlayByPlay,
+            (TStrings{"misc 100", "", "Ann Alpha and Bea Beta touch gloves in the cage"}));
   EXPECT_EQ(h.View.Lines, e.PlayByPlay);
   EXPECT_EQ(h.View.Clears, 2);
   EXPECT_EQ(h.View.IsEnabled(TEngineControl::btPlay), 1);

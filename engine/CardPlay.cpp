@@ -1,0 +1,189 @@
+// Event card play: starting a card, preparing each next bout (tournament pairing and fighters who
+// carry their condition from bout to bout), the card's end, and the repeat buttons.
+#include <cmath>
+
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "FightCard.h"
+#include "FightEngine.h"
+#include "Fighter.h"
+#include "Numbers.h"
+#include "Organization.h"
+
+namespace zvk {
+
+namespace {
+
+// Whether the fighter object fought a bout of the card other than the given one.
+bool FoughtEarlierOnCard(const TFightCard& card, const TBout& current, const TFighter* fighter) {
+  if (!card.Bouts) return false;
+  for (const PBout& b : *card.Bouts)
+    if (b && b.get() != &current && b->ResultText != "N/A" &&
+        (b->Fighter1.get() == fighter || b->Fighter2.get() == fighter))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void TFightEngine::btPlayCardClick(const std::shared_ptr<TFightCard>& card) {
+  if (!card) return;
+  if (card->Venue.empty() || !card->Organization || card->Organization->Name.empty()) {
+    View.ShowMessage("Cannot finish the card",
+                     "You must select a venue before finish the card and an organization", 0,
+                     false);
+    return;
+  }
+  // A card played to its end is not played again: its figures and hype would be counted twice.
+  if (card->ResultsReady) {
+    CurrentCard = card;
+    View.CardFinished();
+    return;
+  }
+  if (!card->Finished && ValidTournamentSize(*card) &&
+      View.ShowMessage("Finish card?", "Do you want to finish the card?", 0, true) != 6)
+    return;
+  CurrentCard = card;
+  card->InitTournament();
+  card->Finished = true;
+  CardMode = true;
+  View.ShowArenaPage();
+  FightCardController();
+}
+
+void TFightEngine::FightCardController() {
+  AddLogEntry("FightCardController");
+  if (!CardMode || !CurrentCard) return;
+  // Held for the whole step: the end of the card may replace the engine's card reference.
+  const PFightCard cardOwner = CurrentCard;
+  TFightCard& card = *cardOwner;
+  if (card.Tournament) {
+    const POrganization& org = card.Organization;
+    card.AdvanceTournament(AppUtils->RefereesDir + org->RandomReferee() + ".txt", org);
+  }
+
+  if (card.HasNextBout()) {
+    CurrentBout = card.NextBout();
+    TBout& bout = *CurrentBout;
+    bout.Organization = card.Organization;
+    bout.Reaction = ReactionOf(*bout.Fighter1, *bout.Fighter2);
+    const std::array<PFighter, 2> own = {bout.Fighter1, bout.Fighter2};
+    for (size_t k = 0; k < 2; ++k) {
+      PFighter f = own[k];
+      if (card.DontFullyRecover) {
+        PFighter found = card.FindFighter(own[k]->Name);
+        // Only a fighter who has fought on this card brings a condition to carry over.
+        if (!found->Name.empty() && FoughtEarlierOnCard(card, bout, found.get())) {
+          RestoreFighter(*found);
+          KeepsCondition[k] = true;
+          f = found;
+        }
+      } else {
+        f->InjuryTexts.clear();
+        f->CutLevel = 0;
+      }
+      Fighters[k] = f;
+    }
+    if (card.DontFullyRecover) {
+      Fighters[0]->ResetRoundScores();
+      Fighters[1]->ResetRoundScores();
+    }
+    bout.Fighter1 = Fighters[0];
+    bout.Fighter2 = Fighters[1];
+    PrepareFight();
+    View.SetControlEnabled(TEngineControl::btNextFightCard, false);
+    return;
+  }
+
+  View.ShowMessage("Card played",
+                   "The current card has been played. Card results are being calculared", 0, false);
+  card.ResultsReady = true;
+  card.ComputePPVBuys();
+  card.ComputeAttendance();
+  card.ComputeQuality();
+  card.ComputeHypeChanges();
+  // The hype the card made belongs to the organization that put it on.
+  if (card.Organization)
+    for (int i = kFirstRegion; i <= kLastRegion; ++i)
+      card.Organization->RegionHype[i] += card.HypeChanges[i];
+  if (OrganizationStore) {
+    OrganizationStore->SaveOrganizations();
+    OrganizationStore->ReloadOrganizations();
+    // The reload made new organization objects: everything that held one takes the new one of
+    // its name, so nothing changes or reads an organization that is no longer saved.
+    auto refind = [this](POrganization& org) {
+      if (!org) return;
+      if (POrganization found = OrganizationStore->FindOrganization(org->Name)) org = found;
+    };
+    refind(Organization);
+    refind(card.Organization);
+    if (card.Bouts)
+      for (const PBout& b : *card.Bouts)
+        if (b) refind(b->Organization);
+    if (CurrentBout) refind(CurrentBout->Organization);
+    OrganizationStore->ReloadStoredEvents();
+  }
+  CardMode = false;
+  View.CardFinished();
+}
+
+void TFightEngine::btNextFightCardClick() {
+  FightCardController();
+}
+
+bool TFightEngine::btRepeatFightClick() {
+  if (!Fighters[0] || !Fighters[1] || Fighters[0]->FileName.empty() ||
+      Fighters[1]->FileName.empty()) {
+    View.ShowMessage("Fight cannot begin", "Please, reload the fighters", 0, false);
+    return false;
+  }
+  std::array<PFighter, 2> reloaded;
+  for (size_t k = 0; k < 2; ++k) {
+    reloaded[k] = std::make_shared<TFighter>();
+    reloaded[k]->LoadFromFile(Fighters[k]->FileName, AppUtils->RecordsDir);
+  }
+  // A new bout object: the finished one stays in PlayedBouts (and on its card) as it ended.
+  auto bout = CurrentBout ? std::make_shared<TBout>(*CurrentBout) : std::make_shared<TBout>();
+  bout->Statistics = {};
+  bout->Fighter1 = reloaded[0];
+  bout->Fighter2 = reloaded[1];
+  CurrentBout = bout;
+  Fighters = reloaded;
+  ClearPBP();
+  View.PanelsChanged(epGeneralStrategy0 | epGeneralStrategy1 | epStatistics | epInjuryImage |
+                     epHPandStamina | epMoral | epPerformance);
+  PrepareFight();
+  return true;
+}
+
+void TFightEngine::TeEffectButton1Click() {
+  RepeatCount = 100;
+}
+
+int TFightEngine::ReactionOf(const TFighter& fighter1, const TFighter& fighter2) {
+  const double p = (static_cast<double>(fighter1.History.TotalFightScore()) +
+                    fighter2.History.TotalFightScore()) /
+                   100.0;
+  const double r1 = fighter1.RankingPoints() + p;
+  const double r2 = fighter2.RankingPoints() + p;
+  const double w =
+      std::fabs(static_cast<double>(fighter1.WeightClass) - fighter2.WeightClass) + 1.0;
+  const double gap = w * std::fabs(r1 - r2) / 2.0;
+  // A gap beyond any int (values from hand-edited files) counts as the widest band.
+  const long long e = std::isfinite(gap) && gap < 1e15 ? RoundHalfEven(gap) : 1000;
+  const auto both = [&](double over) { return r1 > over && r2 > over; };
+  if (e <= 20) return both(300) ? 6 : both(275) ? 5 : both(250) ? 4 : 3;
+  if (e <= 35) return both(275) ? 5 : both(250) ? 4 : 3;
+  if (e <= 999) return both(250) ? 3 : w == 1 ? 2 : w == 2 ? 1 : 0;
+  return 3;
+}
+
+bool TFightEngine::ValidTournamentSize(const TFightCard& card) {
+  int n = 0;
+  if (card.Bouts)
+    for (const PBout& b : *card.Bouts)
+      if (b && b->Tournament) ++n;
+  return n == 0 || n == 2 || n == 4 || n == 8 || n == 16 || n == 32;
+}
+
+}  // namespace zvk

@@ -1,0 +1,299 @@
+// Colour commentary: remarks about the fighters and the fight before, during, between and after
+// the rounds. Each is a random line of its own list; the members differ in when they run, what
+// they test and which list they use.
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "FightEngine.h"
+#include "Fighter.h"
+#include "Judge.h"
+#include "Numbers.h"
+#include "Organization.h"
+#include "RandomSource.h"
+
+namespace zvk {
+
+namespace {
+
+// A random line of the list, written for the first- and second-named fighters.
+void Remark(TFightEngine& e, const TStrings& list, const TFighter& first, const TFighter& second) {
+  e.DisplayComment(first, second, e.RetrieveComment(list));
+}
+
+// Condition in percent of its full value: stamina of 5 x Conditioning, health of 5 x Toughness.
+int StaminaPercent(const TFighter& f) {
+  return TApplicationUtils::Percent(5 * f.EffectiveConditioning(), f.Stamina);
+}
+int HealthPercent(const TFighter& f) {
+  return TApplicationUtils::Percent(5 * f.EffectiveToughness(), f.Health);
+}
+
+}  // namespace
+
+void TFightEngine::MakeTitleFightComment(const TFighter& a, const TFighter& b) {
+  const TOrganization* org = Organization  ? Organization.get()
+                             : CurrentBout ? CurrentBout->Organization.get()
+                                           : nullptr;
+  if (org && org->IsChampion(a.Name))
+    Remark(*this, AppUtils->TitleFight, a, b);
+  else
+    Remark(*this, AppUtils->TitleFight, b, a);
+}
+
+void TFightEngine::MakePreviousFightsComment(const TFighter& a, const TFighter& b) {
+  if (a.Name == b.Name) return;
+  long long m = 0;
+  long long w = 0;
+  long long l = 0;
+  for (const TFightResult& r : a.History.Fights) {
+    if (r.Fighter != b.Name && r.Opponent != b.Name) continue;
+    ++m;
+    if (r.Result == 1) ++w;
+    if (r.Result == 0) ++l;
+  }
+  if (m == 0) {
+    DisplayComment(a, b, MiscLine(100));
+    return;
+  }
+  TStrings params = {IntToStr(m)};
+  std::string text = MiscLine(98);
+  if (w > l) {
+    params.push_back(IntToStr(w));
+    text += " " + MiscLine(99);
+  } else if (l > 0) {
+    params.push_back(IntToStr(l));
+    text += " " + MiscLine(101);
+  }
+  WriteText(ReplaceCommentParams(a, b, params, text));
+}
+
+void TFightEngine::MakeOddsComment(const TFighter& a, const TFighter& b) {
+  const double oa = a.RankingPoints() * (a.WeightClass + 1.0) / 2;
+  const double ob = b.RankingPoints() * (b.WeightClass + 1.0) / 2;
+  // Odds against a fighter of no value mean nothing: no remark.
+  if (ob == 0) return;
+  const double ratio = oa / ob;
+  if (ratio > 0.9 && ratio < 1.1)
+    Remark(*this, AppUtils->Odds2, a, b);
+  else if (oa > ob)
+    Remark(*this, AppUtils->Odds1, a, b);
+  else
+    Remark(*this, AppUtils->Odds1, b, a);
+}
+
+void TFightEngine::MakeStreakComment(const TFighter& a, const TFighter& b) {
+  const int s = a.History.CurrentStreak();
+  if (s > 1)
+    DisplayCommentWithParams(a, b, {IntToStr(s)}, MiscLine(114));
+  else if (s < -1)
+    DisplayCommentWithParams(a, b, {IntToStr(-static_cast<long long>(s))}, MiscLine(115));
+}
+
+void TFightEngine::MakeColorComments(const TFighter& acting, const TFighter& other) {
+  AddLogEntry("MakeColorComments");
+  if (AppUtils->ColorComments) {
+    if (AppUtils->RandomnessRoll() < 8) {
+      switch (Random(8)) {
+        case 0:
+          MakeMovementComment(acting, other);
+          break;
+        case 1:
+          MakeStaminaComment(acting, other);
+          break;
+        case 2:
+          MakeToughnessComment(acting, other);
+          break;
+        case 3:
+          MakeDangerousStrikerComment(acting, other);
+          break;
+        case 4:
+          MakeDangerousSubComment(acting, other);
+          break;
+        case 5:
+          MakeDangerousClinchComment(acting, other);
+          break;
+        case 6:
+          MakeDangerousGnPComment(acting, other);
+          break;
+        default:
+          MakeOneSidedComment(acting, other);
+          break;
+      }
+    }
+    MakeBleedingComment(acting, other);
+    MakeBleedingComment(other, acting);
+  }
+  if (CurrentBout && CurrentBout->Organization && CurrentBout->Organization->CrowdBoo)
+    MakeCrowdComment(acting, other);
+}
+
+void TFightEngine::MakeMovementComment(const TFighter& a, const TFighter& b) {
+  if (a.OnGround || b.OnGround || InClinch) return;
+  const int forward = TApplicationUtils::UpperHalfRandomReal(a.EffectiveAggressiveness());
+  const int back = TApplicationUtils::UpperHalfRandomReal(a.EffectiveControl());
+  // Wide: the fighting style is read from the file as any int.
+  const long long v =
+      static_cast<long long>(TApplicationUtils::Clamp(forward - back, 3, -3)) + a.FightingStyle;
+  if (v >= 2 && v <= 10)
+    Remark(*this, AppUtils->MoveForward, a, b);
+  else if (v >= -10 && v <= 1)
+    Remark(*this, AppUtils->MoveBackward, a, b);
+}
+
+void TFightEngine::MakeStaminaComment(const TFighter& a, const TFighter& b) {
+  AddLogEntry("MakeStaminaComment", a.Name);
+  const int p = StaminaPercent(a);
+  if (p <= 30)
+    Remark(*this, AppUtils->Exhausted, a, b);
+  else if (p <= 65)
+    Remark(*this, AppUtils->Tired, a, b);
+  else if (p >= 85 && p <= 100)
+    Remark(*this, AppUtils->GoodShape, a, b);
+}
+
+void TFightEngine::MakeToughnessComment(const TFighter& a, const TFighter& b) {
+  AddLogEntry("MakeToughnessComment", a.Name);
+  const int p = HealthPercent(a);
+  if (p <= 30)
+    Remark(*this, AppUtils->VeryHurt, a, b);
+  else if (p <= 65)
+    Remark(*this, AppUtils->Hurt, a, b);
+  else if (p >= 85 && p <= 100)
+    Remark(*this, AppUtils->Healthy, a, b);
+}
+
+void TFightEngine::MakeDangerousStrikerComment(const TFighter& a, const TFighter& b) {
+  if (a.EffectivePunches() > 14 && !a.OnGround && !b.OnGround && !InClinch)
+    Remark(*this, AppUtils->DangerousStriker, a, b);
+}
+
+void TFightEngine::MakeDangerousSubComment(const TFighter& a, const TFighter& b) {
+  if (a.EffectiveSubmissions() > 14 && a.OnGround && b.OnGround)
+    Remark(*this, AppUtils->DangerousSub, a, b);
+}
+
+void TFightEngine::MakeDangerousClinchComment(const TFighter& a, const TFighter& b) {
+  if (a.ClinchAverage() > 14 && InClinch) Remark(*this, AppUtils->DangerousClinch, a, b);
+}
+
+void TFightEngine::MakeDangerousGnPComment(const TFighter& a, const TFighter& b) {
+  if (a.EffectiveGnP() > 14 && a.OnGround && b.OnGround)
+    Remark(*this, AppUtils->DangerousGnP, a, b);
+}
+
+void TFightEngine::MakeOneSidedComment(const TFighter& a, const TFighter& b) {
+  const int sa = a.FightScore();
+  const int sb = b.FightScore();
+  if (sa <= 0 || sb <= 0 || !CurrentBout || CurrentBout->FightDuration() <= 150) return;
+  const bool aLeads = sa > sb;
+  const TFighter& leader = aLeads ? a : b;
+  const TFighter& other = aLeads ? b : a;
+  const double ratio = static_cast<double>(aLeads ? sa : sb) / (aLeads ? sb : sa);
+  if (ratio >= 2)
+    Remark(*this, AppUtils->FightOneSided, leader, other);
+  else if (ratio < 1.15)
+    Remark(*this, AppUtils->EvenMatch, leader, other);
+}
+
+void TFightEngine::MakeBleedingComment(const TFighter& a, const TFighter& b) {
+  if (a.CutLevel > 2 && TApplicationUtils::DieRoll() <= a.CutLevel)
+    Remark(*this, AppUtils->Bleeding, a, b);
+}
+
+void TFightEngine::MakeCrowdComment(const TFighter& a, const TFighter& b) {
+  if (!CurrentBout || CurrentBout->Seconds < 120) return;
+  const double rate = CurrentBout->ActivityRate();
+  if (!(rate < 1.0) || AppUtils->RandomnessRoll() >= 4) return;
+  Remark(*this, rate >= 0.25 ? AppUtils->CrowdSlightlyBoo : AppUtils->CrowdBoo, a, b);
+}
+
+void TFightEngine::MakeStaggeredComment(const TFighter& a, const TFighter& b) {
+  if (b.Rocked)
+    Remark(*this, AppUtils->Staggered, a, b);
+  else if (a.Rocked)
+    Remark(*this, AppUtils->Staggered, b, a);
+}
+
+void TFightEngine::MakeStandUpComment(const TFighter& a, const TFighter& b, bool aWasStanding,
+                                      bool bWasStanding) {
+  const bool aUp = !a.OnGround;
+  const bool bUp = !b.OnGround;
+  if (aWasStanding && bWasStanding) return;
+  if (!aWasStanding && !bWasStanding) {
+    if (aUp && bUp)
+      Remark(*this, AppUtils->BothStandUp, a, b);
+    else if (aUp)
+      Remark(*this, AppUtils->OneStandUp, a, b);
+    else if (bUp)
+      Remark(*this, AppUtils->OneStandUp, b, a);
+    return;
+  }
+  if (!aWasStanding && aUp)
+    Remark(*this, AppUtils->OneStandUp, a, b);
+  else if (!bWasStanding && bUp)
+    Remark(*this, AppUtils->OneStandUp, b, a);
+}
+
+void TFightEngine::MakeEndRoundComment() {
+  AddLogEntry("MakeEndRoundComment");
+  if (!Judge) Judge = std::make_shared<TJudge>();
+  const TFighter& f0 = *Fighters[0];
+  const TFighter& f1 = *Fighters[1];
+  const int round = CurrentBout->Round;
+  TJudgePerRound verdict;
+  Judge->ScoreFight(f0, f1, round, Organization.get(), verdict);
+  const bool slot0Leads = verdict.Winner == 0;
+  const TFighter& leader = slot0Leads ? f0 : f1;
+  const TFighter& other = slot0Leads ? f1 : f0;
+  const double ratio = SafeQuotient(f0.RoundScore(round), f1.RoundScore(round) + 1.0);
+  Remark(*this, ratio >= 1.25 ? AppUtils->RoundWinner : AppUtils->RoundEven, leader, other);
+}
+
+void TFightEngine::BetweenRoundsComments() {
+  for (int slot = 0; slot < 2; ++slot) {
+    const TFighter& f = *Fighters[static_cast<size_t>(slot)];
+    const TFighter& other = *Fighters[static_cast<size_t>(1 - slot)];
+    if (TApplicationUtils::DieRoll() < f.CutLevel) MakeCutmanComment(f, other);
+  }
+}
+
+void TFightEngine::MakeCutmanComment(const TFighter& a, const TFighter& b) {
+  Remark(*this, AppUtils->Cutman, a, b);
+}
+
+void TFightEngine::MakeUpsetComment(const TFighter& winner, const TFighter& loser) {
+  const double l = loser.RankingPoints();
+  // Against a loser of no points there is no upset to speak of.
+  if (l == 0) return;
+  if (winner.RankingPoints() / l <= 0.85) Remark(*this, AppUtils->Upset, winner, loser);
+}
+
+void TFightEngine::MakeFighterRatingComment() {
+  for (int slot = 0; slot < 2; ++slot) {
+    const TFighter& f = *Fighters[static_cast<size_t>(slot)];
+    const TFighter& other = *Fighters[static_cast<size_t>(1 - slot)];
+    const int score = f.FightScore();
+    const TStrings* list = score >= 0 && score <= 50       ? &AppUtils->BadFighter
+                           : score >= 51 && score <= 300   ? &AppUtils->AverageFighter
+                           : score >= 301 && score <= 9999 ? &AppUtils->GreatFighter
+                                                           : nullptr;
+    if (!list) continue;
+    DisplayComment(f, other, RetrieveComment(*list) + " (" + IntToStr(score) + " points)");
+  }
+}
+
+void TFightEngine::MakeFightRatingComment() {
+  const TBout& bout = *CurrentBout;
+  const TFighter& winner = WinnerSlot == 1 ? *Fighters[1] : *Fighters[0];
+  const TFighter& loser = WinnerSlot == 1 ? *Fighters[0] : *Fighters[1];
+  const int r = RoundHalfEven(bout.Rating);
+  const TStrings* list = r >= 0 && r <= 50       ? &AppUtils->FightAwful
+                         : r >= 51 && r <= 100   ? &AppUtils->FightBad
+                         : r >= 101 && r <= 300  ? &AppUtils->FightAverage
+                         : r >= 301 && r <= 450  ? &AppUtils->FightGreat
+                         : r >= 451 && r <= 9999 ? &AppUtils->FightAwesome
+                                                 : nullptr;
+  if (list) Remark(*this, *list, winner, loser);
+  if (bout.RatingFloored) Remark(*this, AppUtils->FightOneSided, winner, loser);
+}
+
+}  // namespace zvk

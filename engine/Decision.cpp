@@ -1,0 +1,61 @@
+// The decision when the last round runs out: three judges' cards into the play-by-play, their
+// verdicts tallied, and the extra round of a drawn tournament bout.
+#include <algorithm>
+
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "FightEngine.h"
+#include "Fighter.h"
+#include "Judge.h"
+
+namespace zvk {
+
+void TFightEngine::JudgeFight(int judges) {
+  if (!Judge) Judge = std::make_shared<TJudge>();
+  TBout& bout = *CurrentBout;
+  const TFighter& f0 = *Fighters[0];
+  const TFighter& f1 = *Fighters[1];
+  WriteText("\r\n");
+  int i = 0;
+  int j = 0;
+  TJudgePerRound verdict;
+  for (int k = 0; k < judges; ++k) {
+    Judge->ScoreFight(f0, f1, bout.Round, Organization.get(), verdict);
+    WriteText(MiscLine(1) + " " + f0.Name + " " + verdict.Fighter1Card);
+    WriteText(MiscLine(1) + " " + f1.Name + " " + verdict.Fighter2Card);
+    WriteText("\r\n");
+    if (verdict.Winner == 0) ++i;
+    if (verdict.Winner == 1) ++j;
+  }
+
+  // The table of three judges: a clear majority of the decided cards wins; an even count draws.
+  int line;
+  if (i == j) {
+    WinnerSlot = -1;
+    ResultMethod = MiscLine(7);
+    return;  // the detail keeps the time-up line
+  }
+  const int more = std::max(i, j);
+  const int less = std::min(i, j);
+  if (more == 1 && less == 0) {
+    WinnerSlot = -1;
+    line = 6;
+  } else {
+    WinnerSlot = i > j ? 0 : 1;
+    line = more == 3 ? 3 : less == 1 ? 4 : 5;
+  }
+  ResultMethod = MiscLine(line);
+  ResultDetail = ResultMethod;
+}
+
+void TFightEngine::TournamentTieExtraRound() {
+  AddLogEntry("TournamentTieExtraRound");
+  WriteText(MiscLine(109));
+  ResultMethod = "N/A";
+  FinishKind = -1;
+  CurrentBout->RoundsOverride = CurrentBout->GetRounds() + 1;
+  FightFinished = false;
+  if (AppUtils->QuickSim) btPlayClick();
+}
+
+}  // namespace zvk

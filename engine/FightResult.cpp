@@ -1,0 +1,207 @@
+// Closing a fight, whatever ended it: the result line and statistics, the rating, the results in
+// both histories with their ranking-point change, the records and the title, the replay and the
+// hand-over to card play.
+#include <climits>
+#include <memory>
+
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "Errors.h"
+#include "FightCard.h"
+#include "FightEngine.h"
+#include "Fighter.h"
+#include "Numbers.h"
+#include "Organization.h"
+
+namespace zvk {
+
+void TFightEngine::FinishFight(int winnerSlot) {
+  AddLogEntry("FinishFight", IntToStr(winnerSlot));
+  // Owned here to the end: a replay or the next card bout replaces the bout and the fighters in
+  // the engine's slots before this returns.
+  const PBout boutOwner = CurrentBout;
+  const PFighter slot0 = Fighters[0];
+  const PFighter slot1 = Fighters[1];
+  TBout& bout = *boutOwner;
+  FightFinished = true;
+
+  if (!bout.GetNoTimeLimits()) {
+    const long long length = static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60;
+    if (bout.Seconds > length) bout.Seconds = static_cast<int>(std::max<long long>(length, 0));
+  }
+  bout.Winner = winnerSlot;
+
+  // A draw gives slot 0 the winner's role.
+  TFighter& winner = winnerSlot == 1 ? *slot1 : *slot0;
+  TFighter& loser = winnerSlot == 1 ? *slot0 : *slot1;
+  const std::string resultLine =
+      RetrieveComment(winnerSlot == -1 ? AppUtils->Draw : AppUtils->Winner);
+  DisplayComment(winner, loser, resultLine);
+
+  WriteStatistics(*slot0);
+  WriteStatistics(*slot1);
+  const bool stopped = !Timer1.Enabled();
+  View.SetControlEnabled(TEngineControl::tsStrategy1, stopped);
+  View.SetControlEnabled(TEngineControl::tsStrategy2, stopped);
+  View.SetControlEnabled(TEngineControl::cbEnableMoral, stopped);
+  CalculateBoutRating();
+  View.SetControlEnabled(TEngineControl::btPlay, false);
+
+  const bool saveRecords = AppUtils->SaveRecords;
+  if (saveRecords) {
+    WriteFightResult(*slot0, *slot1);
+    WriteFightResult(*slot1, *slot0);
+  }
+  PlayedBouts.push_back(boutOwner);
+  MakeUpsetComment(winner, loser);
+  checkMoreDamageFight();
+  CheckChampion(winner, loser);
+  if (saveRecords) {
+    // Asked after the title check, so a new champion's line says he is one and a dethroned
+    // champion's loss is not counted as a defence; saved only then, so the files say the same.
+    for (TFighter* f : {slot0.get(), slot1.get()})
+      if (!f->History.Fights.empty())
+        f->History.Fights.back().ChampionAfter = Organization && Organization->IsChampion(f->Name);
+    SaveFighterRecords(*slot0, *slot1);
+  }
+  WriteText("\r");
+  checkBestFight();
+  checkWorstFight();
+  if (AppUtils->ColorComments) {
+    MakeFighterRatingComment();
+    MakeFightRatingComment();
+  }
+  bout.ResultText = ReplaceCommentMacros(winner, loser, resultLine);
+  bout.ResultType = ResultMethod;
+  bout.Fighter1 = slot0;
+  bout.Fighter2 = slot1;
+  bout.UpdateRating();
+  bout.PBPLines = GetPBPLines();
+  CheckFastestKO(winner, loser);
+  CheckFastestSubmission(winner, loser);
+  View.BoutFinished();
+
+  if (RepeatCount > 0) {
+    if (btRepeatFightClick()) {
+      btPlayClick();
+      RepeatCount -= 1;
+    } else {
+      // Pressing Play now would finish the same fight again and write its results twice.
+      RepeatCount = 0;
+    }
+    // The card goes on once the replays are over.
+    if (RepeatCount > 0 || Timer1.Enabled()) return;
+  }
+
+  if (CardMode) {
+    View.SetControlEnabled(TEngineControl::btNextFightCard, true);
+    if (AppUtils->QuickSim) {
+      btNextFightCardClick();
+      if (CardMode) btPlayClick();
+    }
+  }
+}
+
+void TFightEngine::WriteFightResult(TFighter& fighter, TFighter& opponent) {
+  const TBout& bout = *CurrentBout;
+  TFightResult r;
+  r.Fighter = fighter.Name;
+  r.Opponent = opponent.Name;
+  r.Event = bout.EventName;
+  r.Organization = bout.Organization ? bout.Organization->Name : std::string();
+  r.Round = bout.Round;
+  r.Time = FormatFightTime(bout.Seconds);
+  r.Method = ResultMethod;
+  r.FightQuality = bout.Rating;
+  r.FightHype = bout.Reaction;
+  r.FightScore = fighter.FightScore();
+  r.TitleBout = bout.TitleBout;
+  r.ChampionBefore = Organization && Organization->IsChampion(fighter.Name);
+  r.ChampionAfter = r.ChampionBefore;
+  r.ResultType = FinishKind;
+  r.ResultDesc = ResultDetail;
+  if (WinnerSlot == -1) {
+    r.Result = -1;
+    r.RankingPoints = GetDrawRankingPoints(fighter, opponent);
+    r.ResultDesc = MiscLine(7);
+  } else if (GetFighterIndex(fighter) == WinnerSlot) {
+    r.Result = 1;
+    r.RankingPoints = ModifyRankingPoints(fighter, opponent, true);
+  } else {
+    r.Result = 0;
+    r.RankingPoints = ModifyRankingPoints(fighter, opponent, false);
+  }
+  if (AppUtils->ShowRankingMods) {
+    WriteText("\r\n");
+    const TStrings params = {FormatFloat("0.00", r.RankingPoints)};
+    const std::string& line = MiscLine(r.RankingPoints >= 0 ? 110 : 111);
+    DisplayComment(fighter, opponent, ReplaceCommentParams(fighter, opponent, params, line));
+  }
+  fighter.History.Fights.push_back(std::move(r));
+}
+
+double TFightEngine::ModifyRankingPoints(const TFighter& fighter, const TFighter& opponent,
+                                         bool won) const {
+  const double rf = fighter.RankingPoints();
+  const double ro = opponent.RankingPoints();
+  // Classes from the files may hold any int: their gap is taken as a real.
+  const double wf = fighter.WeightClass;
+  const double wo = opponent.WeightClass;
+  double k;
+  if (ro > rf)
+    k = ro > 2 * rf ? (won ? 0.12 : 0.03) : (won ? 0.08 : 0.05);
+  else
+    k = rf <= 2 * ro ? (won ? 0.08 : 0.05) : (won ? 0.05 : 0.10);
+  // Kept as the ranking has always had it: the class factor falls below zero seven classes
+  // apart.
+  if (won) return ro * k * (1 + 0.15 * (wo - wf));
+  return -(rf * k * (1 + 0.15 * (wf - wo)));
+}
+
+double TFightEngine::GetDrawRankingPoints(const TFighter& fighter, const TFighter& opponent) const {
+  const double rf = fighter.RankingPoints();
+  const double ro = opponent.RankingPoints();
+  return ro > rf ? ro * 0.05 : rf * 0.03;
+}
+
+void TFightEngine::SaveFighterRecords(TFighter& fighter1, TFighter& fighter2) {
+  for (TFighter* f : {&fighter1, &fighter2}) {
+    try {
+      f->SaveHistory(AppUtils->RecordsDir);
+    } catch (const EFileError& e) {
+      // One fighter's history that cannot be written must not stop the other's, nor the rest
+      // of the fight's close; the user is told which file failed.
+      View.ShowMessage("Error", e.what(), 1, false);
+    }
+  }
+}
+
+std::string TFightEngine::FormatStatistic(int thrown, int landed) {
+  if (thrown <= 0) return "0/0 (0%)";
+  return IntToStr(landed) + "/" + IntToStr(thrown) + " (" +
+         FormatFloat("0.##", TApplicationUtils::IntPercent(thrown, landed)) + "%)";
+}
+
+void TFightEngine::WriteStatistics(const TFighter& fighter) {
+  const int i = GetFighterIndex(fighter);
+  if (i < 0) return;
+  const TStatistic& s = CurrentBout->Statistics[static_cast<size_t>(i)];
+  WriteText("\r\n" + MiscLine(17) + ": " + fighter.Name);
+  WriteText(MiscLine(11) + " " + FormatStatistic(s.PunchesThrown, s.PunchesLanded));
+  WriteText(MiscLine(12) + " " + FormatStatistic(s.KicksThrown, s.KicksLanded));
+  WriteText(MiscLine(14) + " " + FormatStatistic(s.ClinchStrikesThrown, s.ClinchStrikesLanded));
+  WriteText(MiscLine(13) + " " + FormatStatistic(s.TakedownAttempts, s.TakedownSuccesses));
+  WriteText(MiscLine(16) + " " + FormatStatistic(s.GroundStrikesThrown, s.GroundStrikesLanded));
+  WriteText(MiscLine(15) + " " + FormatStatistic(s.SubmissionAttempts, s.SubmissionSuccesses));
+  WriteText(MiscLine(48) + " " + FormatStatistic(s.ClinchAttempts, s.ClinchSuccesses));
+  WriteText(MiscLine(18) + " " + FormatFloat("0.##", s.DamageDealt));
+  WriteText(MiscLine(49) + " " + FormatFloat("0.##", s.ClinchDamageDealt));
+  WriteText(MiscLine(50) + " " + FormatFloat("0.##", s.GroundDamageDealt));
+  WriteText(MiscLine(19) + " " + FormatFloat("0.##", s.GroundTime) + " s");
+}
+
+void TFightEngine::CalculateBoutRating() {
+  CurrentBout->UpdateRating();
+}
+
+}  // namespace zvk
