@@ -1,0 +1,86 @@
+#include "OrganizationEditing.h"
+
+#include <algorithm>
+
+#include "ApplicationUtils.h"
+#include "Paths.h"
+#include "TextFile.h"
+#include "TraceLog.h"
+
+namespace zvk {
+
+namespace {
+
+// The folder part of a path, ending in '/' ("./" for a bare file name); a '\' counts as a
+// separator.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) return "./";
+  return AsFolder(path.substr(0, slash + 1));
+}
+
+}  // namespace
+
+std::string JoinCommandLine(const std::vector<std::string>& args) {
+  std::string path;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (i > 0) path += ' ';
+    path += args[i];
+  }
+  return path;
+}
+
+POrganization LoadOrganizationFile(const std::string& path) {
+  auto organization = std::make_shared<TOrganization>();
+  organization->Load(FolderOf(path), TApplicationUtils::NameWithoutExt(path));
+  return organization;
+}
+
+std::string OrganizationSaveProblem(const TOrganization& organization) {
+  if (organization.Referees.empty()) return kNoRefereesText;
+  if (organization.Acronym.empty()) return kNoAcronymText;
+  return {};
+}
+
+std::string OrganizationFilePath(const std::string& organizationsDir,
+                                 const TOrganization& organization) {
+  return JoinPath(organizationsDir, TOrganization::OrganizationFileName(organization.Acronym));
+}
+
+std::string SaveOrganizationSet(TOrganization& organization, const std::string& organizationsDir) {
+  organization.Save(organizationsDir, organization.Acronym);
+  return OrganizationFilePath(organizationsDir, organization);
+}
+
+std::string LogoPath(const std::string& organizationsDir, const std::string& acronym) {
+  return JoinPath(AsFolder(JoinPath(organizationsDir, "Logos")), acronym + ".jpg");
+}
+
+std::string CopyLogo(const std::string& source, const std::string& organizationsDir,
+                     const std::string& acronym) {
+  // The acronym becomes a file name: "../x" must not write outside the Logos folder.
+  CheckFileName(acronym);
+  const std::string target = LogoPath(organizationsDir, acronym);
+  const std::string bytes = ReadBytes(source);
+  WriteBytes(target, bytes);
+  return target;
+}
+
+TChampionTexts ChampionTexts(const TStrings& champions) {
+  TChampionTexts texts;
+  const size_t count = std::min(champions.size(), texts.size());
+  for (size_t i = 0; i < count; ++i)
+    texts[i] = champions[i];
+  return texts;
+}
+
+TStrings ChampionsList(const TChampionTexts& texts) {
+  return TStrings(texts.begin(), texts.end());
+}
+
+std::string EditorLogPath(const std::string& logDir, const std::string& program,
+                          const std::tm& now) {
+  return JoinPath(logDir, "log-" + program + FormatFileDate(now) + ".txt");
+}
+
+}  // namespace zvk

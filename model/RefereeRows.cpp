@@ -1,0 +1,48 @@
+#include "RefereeRows.h"
+
+#include "ApplicationUtils.h"
+#include "Errors.h"
+#include "Organization.h"
+#include "Paths.h"
+#include "RosterTicks.h"
+
+namespace zvk {
+
+std::vector<TReferee> LoadRefereeFolder(const std::string& folder) {
+  std::vector<TReferee> referees;
+  for (const std::string& path : TApplicationUtils::ListTxtFiles(folder)) {
+    TReferee referee;
+    referee.LoadFromFile(path);
+    referees.push_back(std::move(referee));
+  }
+  return referees;
+}
+
+bool IsOrganizationReferee(const TOrganization& organization, const std::string& name) {
+  return ListContains(name, organization.Referees);
+}
+
+TRefereeRows RefereeRowsOf(const std::vector<TReferee>& referees,
+                           const TOrganization& organization) {
+  TRefereeRows rows;
+  rows.reserve(referees.size());
+  for (const TReferee& referee : referees)
+    rows.push_back({referee, IsOrganizationReferee(organization, referee.Name)});
+  return rows;
+}
+
+void SaveRefereeRows(const TRefereeRows& rows, const std::string& folder,
+                     TOrganization& organization) {
+  for (const TRefereeRow& row : rows) {
+    const std::string problem = FileNameProblem(row.Referee.Name);
+    if (!problem.empty()) throw EFileError("A referee cannot be saved. " + problem);
+  }
+  TStrings names;
+  for (const TRefereeRow& row : rows) {
+    if (row.WorksForOrganization) names.push_back(row.Referee.Name);
+    row.Referee.SaveToFolder(folder);
+  }
+  organization.Referees = std::move(names);
+}
+
+}  // namespace zvk

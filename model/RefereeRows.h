@@ -1,0 +1,41 @@
+// The referee grid's rows apart from the grid: every referee file of the referees folder with a
+// tick for the referees of the organization, written back as files and as the organization's
+// referee list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Referee.h"
+
+namespace zvk {
+
+class TOrganization;
+
+struct TRefereeRow {
+  TReferee Referee;  // the name may be edited in the grid; the begin quote rides along unseen
+  bool WorksForOrganization = false;
+};
+using TRefereeRows = std::vector<TRefereeRow>;
+
+// Every ".txt" file of the folder in listing order. The first file that cannot be read raises
+// (EFileError, EListError, EConvertError) and nothing is returned, so the list held before stays
+// whole and in step with its grid.
+std::vector<TReferee> LoadRefereeFolder(const std::string& folder);
+
+// True when the organization's referee list holds the name, case ignored.
+bool IsOrganizationReferee(const TOrganization& organization, const std::string& name);
+
+// One row per referee, ticked when he works for the organization.
+TRefereeRows RefereeRowsOf(const std::vector<TReferee>& referees,
+                           const TOrganization& organization);
+
+// Writes the referee of every row into the folder (ratings clamped to 1..10) and makes the
+// ticked names, in row order, the organization's referee list. Every name is checked first: one
+// that cannot be a file name (an empty name too) raises EFileError before anything is written.
+// A file that fails to save raises EFileError and leaves the organization's list as it was.
+// Renaming a referee writes a new file and keeps the file of his old name.
+void SaveRefereeRows(const TRefereeRows& rows, const std::string& folder,
+                     TOrganization& organization);
+
+}  // namespace zvk
