@@ -1,0 +1,581 @@
+// The "Organization" and "Fighting System" pages: every control writes its field of the
+// organization at once; ShowOrganization fills them all; New, Load, Save and the logo.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "KelmarkMain.h"
+#include "MessageWindow.h"
+#include "OrganizationEditing.h"
+#include "Paths.h"
+#include "PictureCache.h"
+#include "RefereeModel.h"
+#include "Text1252.h"
+
+namespace zvk::kelmark {
+
+namespace {
+
+constexpr int kLogoWidth = 160;
+constexpr int kLogoHeight = 140;
+
+QLineEdit* AddTextRow(QWidget* owner, QFormLayout* form, const QString& caption, const char* name) {
+  auto* edit = new QLineEdit(owner);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setMaxLength(100);
+  edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 28);
+  form->addRow(caption, edit);
+  return edit;
+}
+
+QDoubleSpinBox* AddHypeRow(QWidget* owner, QFormLayout* form, const QString& caption,
+                           const char* name, double maximum) {
+  auto* spin = new QDoubleSpinBox(owner);
+  spin->setObjectName(QString::fromLatin1(name));
+  spin->setDecimals(2);
+  spin->setRange(0.0, maximum);
+  spin->setValue(75.0);
+  spin->setSuffix(QStringLiteral(" %"));
+  spin->setToolTip(QStringLiteral("Reputation in this region, 0 to %1").arg(maximum));
+  form->addRow(caption, spin);
+  return spin;
+}
+
+QSpinBox* AddIntRow(QWidget* owner, QFormLayout* form, const QString& caption, const char* name,
+                    int minimum, int maximum, int value) {
+  auto* spin = new QSpinBox(owner);
+  spin->setObjectName(QString::fromLatin1(name));
+  spin->setRange(minimum, maximum);
+  spin->setValue(value);
+  form->addRow(caption, spin);
+  return spin;
+}
+
+QCheckBox* AddCheck(QWidget* owner, QLayout* layout, const QString& caption, const char* name) {
+  auto* box = new QCheckBox(caption, owner);
+  box->setObjectName(QString::fromLatin1(name));
+  layout->addWidget(box);
+  return box;
+}
+
+// A judging weight 1..10 with its value beside it.
+QSlider* AddWeightRow(QWidget* owner, QFormLayout* form, const QString& caption, const char* name) {
+  auto* slider = new QSlider(Qt::Horizontal, owner);
+  slider->setObjectName(QString::fromLatin1(name));
+  slider->setRange(1, 10);
+  slider->setPageStep(1);
+  slider->setValue(5);
+  slider->setTickPosition(QSlider::TicksBelow);
+  slider->setTickInterval(1);
+  auto* value = new QLabel(QStringLiteral("5"), owner);
+  value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("10")) + 4);
+  QObject::connect(slider, &QSlider::valueChanged, value, [value](int v) { value->setNum(v); });
+  auto* row = new QHBoxLayout;
+  row->addWidget(slider, 1);
+  row->addWidget(value);
+  auto* label = new QLabel(caption, owner);
+  label->setBuddy(slider);
+  // The caption above its bar: the captions are long and the column is narrow.
+  form->addRow(label);
+  form->addRow(row);
+  return slider;
+}
+
+// A warning picture with its hint, shown as a line under the organization's information.
+QWidget* WarningLine(QWidget* owner, const std::string& imagesDir, const QString& hint,
+                     const char* name) {
+  auto* line = new QWidget(owner);
+  line->setObjectName(QString::fromLatin1(name));
+  line->setToolTip(hint);
+  auto* layout = new QHBoxLayout(line);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* icon = new QLabel(line);
+  const QPixmap picture = TPictureCache::Get(JoinPath(imagesDir, "Warning.png"));
+  const int side = line->fontMetrics().height() + 4;
+  if (!picture.isNull())
+    icon->setPixmap(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  layout->addWidget(icon);
+  layout->addWidget(new QLabel(hint, line), 1);
+  return line;
+}
+
+}  // namespace
+
+QWidget* TForm1::BuildOrganizationPage() {
+  auto* page = new QWidget;
+
+  auto* info = new QGroupBox(QStringLiteral("Organization information"), page);
+  auto* infoForm = new QFormLayout(info);
+  edName = AddTextRow(info, infoForm, QStringLiteral("Na&me"), "edName");
+  edAcronym = AddTextRow(info, infoForm, QStringLiteral("&Acronym"), "edAcronym");
+  edAcronym->setToolTip(
+      QStringLiteral("The short name: the organization's files and its logo are named after it"));
+  edHeadquarters = AddTextRow(info, infoForm, QStringLiteral("&Headquarters"), "edHeadquarters");
+  edChairman = AddTextRow(info, infoForm, QStringLiteral("&Chairman"), "edChairman");
+  edPresident = AddTextRow(info, infoForm, QStringLiteral("&President"), "edPresident");
+  cbBudget = new QComboBox(info);
+  cbBudget->setObjectName(QStringLiteral("cbBudget"));
+  cbBudget->addItems({QStringLiteral("Poor"), QStringLiteral("Low"), QStringLiteral("Average"),
+                      QStringLiteral("High"), QStringLiteral("Rich")});
+  cbBudget->setCurrentIndex(2);
+  infoForm->addRow(QStringLiteral("&Budget"), cbBudget);
+
+  auto* reputation = new QGroupBox(QStringLiteral("Organization Reputation"), page);
+  auto* repForm = new QFormLayout(reputation);
+  seHypeNAmerica =
+      AddHypeRow(reputation, repForm, QStringLiteral("North America"), "seHypeNAmerica", 500.0);
+  seHypeSAmerica =
+      AddHypeRow(reputation, repForm, QStringLiteral("South America"), "seHypeSAmerica", 100.0);
+  seHypeEurope = AddHypeRow(reputation, repForm, QStringLiteral("Europe"), "seHypeEurope", 100.0);
+  seHypeAsia = AddHypeRow(reputation, repForm, QStringLiteral("Asia"), "seHypeAsia", 100.0);
+  seHypeJapan = AddHypeRow(reputation, repForm, QStringLiteral("Japan"), "seHypeJapan", 100.0);
+  seHypeAustralia =
+      AddHypeRow(reputation, repForm, QStringLiteral("Australia"), "seHypeAustralia", 100.0);
+
+  auto* promoted = new QGroupBox(QStringLiteral("Promoted matches"), page);
+  auto* promotedLayout = new QVBoxLayout(promoted);
+  cbMMA = AddCheck(promoted, promotedLayout, QStringLiteral("Mixed Martial Arts"), "cbMMA");
+  cbKickboxing = AddCheck(promoted, promotedLayout, QStringLiteral("Kickboxing"), "cbKickboxing");
+  cbADCC = AddCheck(promoted, promotedLayout, QStringLiteral("Submission Wrestling"), "cbADCC");
+  cbADCC->setEnabled(false);
+
+  auto* logo = new QGroupBox(QStringLiteral("Logo"), page);
+  auto* logoLayout = new QVBoxLayout(logo);
+  imLogo = new QLabel(logo);
+  imLogo->setObjectName(QStringLiteral("imLogo"));
+  imLogo->setFixedSize(kLogoWidth, kLogoHeight);
+  imLogo->setAlignment(Qt::AlignCenter);
+  imLogo->setFrameShape(QFrame::StyledPanel);
+  imLogo->setToolTip(QStringLiteral("The logo: Logos/<acronym>.jpg in the organizations folder"));
+  TeButton5 = new QPushButton(QStringLiteral("Loa&d Logo"), logo);
+  TeButton5->setToolTip(QStringLiteral("Copy a JPEG picture as the logo of this acronym"));
+  connect(TeButton5, &QPushButton::clicked, this, &TForm1::TeButton5Click);
+  logoLayout->addWidget(imLogo, 0, Qt::AlignHCenter);
+  logoLayout->addWidget(TeButton5);
+
+  imNoFighters =
+      WarningLine(page, AppUtils->ImagesDir,
+                  QStringLiteral("This organization doesn't have fighters"), "imNoFighters");
+  imNoRef = WarningLine(page, AppUtils->ImagesDir,
+                        QStringLiteral("This organization doesn't have referees"), "imNoRef");
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(info);
+  left->addWidget(imNoFighters);
+  left->addWidget(imNoRef);
+  left->addStretch(1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(promoted);
+  right->addWidget(logo);
+  right->addStretch(1);
+  auto* top = new QHBoxLayout;
+  top->addLayout(left, 3);
+  top->addWidget(reputation, 2, Qt::AlignTop);
+  top->addLayout(right, 0);
+
+  auto* layout = new QVBoxLayout(page);
+  layout->addLayout(top);
+  layout->addWidget(BuildRefereeGroup(), 1);
+  return page;
+}
+
+QWidget* TForm1::BuildFightingSystemPage() {
+  auto* page = new QWidget;
+
+  auto* mma = new QGroupBox(QStringLiteral("MMA Rules"), page);
+  auto* mmaRules = new QGroupBox(QStringLiteral("Rules"), mma);
+  auto* mmaRulesLayout = new QVBoxLayout(mmaRules);
+  cbElbows = AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Elbows on the ground allowed"),
+                      "cbElbows");
+  cbKnees = AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Knees to grounded opponent allowed"),
+                     "cbKnees");
+  cbSoccerKicks =
+      AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Soccer kicks allowed"), "cbSoccerKicks");
+  cbGiAllowed = AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Gi allowed"), "cbGiAllowed");
+  cbStomps = AddCheck(mmaRules, mmaRulesLayout,
+                      QStringLiteral("Stomps to grounded opponent allowed"), "cbStomps");
+  cbDoctors = AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Doctors check cuts/injuries"),
+                       "cbDoctors");
+  cbYellowCards =
+      AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Use Yellow Cards"), "cbYellowCards");
+  TeCheckBox1 =
+      AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Ref stands up fighters"), "TeCheckBox1");
+  auto* mmaRounds = new QGroupBox(QStringLiteral("Rounds"), mma);
+  auto* mmaRoundsForm = new QFormLayout(mmaRounds);
+  seMinsFirstRound = AddIntRow(mmaRounds, mmaRoundsForm, QStringLiteral("Mins first round"),
+                               "seMinsFirstRound", 3, 30, 5);
+  seMinsRounds = AddIntRow(mmaRounds, mmaRoundsForm, QStringLiteral("Mins next rounds"),
+                           "seMinsRounds", 3, 30, 5);
+  seExtraRounds = AddIntRow(mmaRounds, mmaRoundsForm, QStringLiteral("Title bout extra rounds"),
+                            "seExtraRounds", 0, 5, 2);
+  edNumbRounds = AddIntRow(mmaRounds, mmaRoundsForm, QStringLiteral("Number of rounds"),
+                           "edNumbRounds", 1, 10, 3);
+  cbNoTimeLimits = new QCheckBox(QStringLiteral("No time limits"), mmaRounds);
+  cbNoTimeLimits->setObjectName(QStringLiteral("cbNoTimeLimits"));
+  mmaRoundsForm->addRow(cbNoTimeLimits);
+  auto* mmaLayout = new QVBoxLayout(mma);
+  mmaLayout->addWidget(mmaRules);
+  mmaLayout->addWidget(mmaRounds);
+  mmaLayout->addStretch(1);
+
+  auto* kb = new QGroupBox(QStringLiteral("Kickboxing Rules"), page);
+  auto* kbRounds = new QGroupBox(QStringLiteral("Rounds"), kb);
+  auto* kbRoundsForm = new QFormLayout(kbRounds);
+  spKBMinsRound1 = AddIntRow(kbRounds, kbRoundsForm, QStringLiteral("Mins first round"),
+                             "spKBMinsRound1", 3, 30, 3);
+  spKBMinsNextRounds = AddIntRow(kbRounds, kbRoundsForm, QStringLiteral("Mins next rounds"),
+                                 "spKBMinsNextRounds", 3, 30, 3);
+  spKBTitleBoutRounds = AddIntRow(kbRounds, kbRoundsForm, QStringLiteral("Title bout extra rounds"),
+                                  "spKBTitleBoutRounds", 0, 5, 0);
+  spKBRounds =
+      AddIntRow(kbRounds, kbRoundsForm, QStringLiteral("Number of rounds"), "spKBRounds", 1, 10, 3);
+  cbKBNoTimeLimits = new QCheckBox(QStringLiteral("No time limits"), kbRounds);
+  cbKBNoTimeLimits->setObjectName(QStringLiteral("cbKBNoTimeLimits"));
+  kbRoundsForm->addRow(cbKBNoTimeLimits);
+  auto* kbRules = new QGroupBox(QStringLiteral("Rules"), kb);
+  auto* kbRulesLayout = new QVBoxLayout(kbRules);
+  cbKBElbowsAllowed =
+      AddCheck(kbRules, kbRulesLayout, QStringLiteral("Elbows allowed"), "cbKBElbowsAllowed");
+  cbKBKneesAllowed = AddCheck(kbRules, kbRulesLayout,
+                              QStringLiteral("Knees from the clinch allowed"), "cbKBKneesAllowed");
+  cbKBTakedownsAllowed = AddCheck(
+      kbRules, kbRulesLayout, QStringLiteral("Throwns/Takedowns allowed"), "cbKBTakedownsAllowed");
+  TeCheckBox2 = AddCheck(kbRules, kbRulesLayout, QStringLiteral("Use Yellow Cards"), "TeCheckBox2");
+  TeCheckBox3 = AddCheck(kbRules, kbRulesLayout, QStringLiteral("Doctors check cuts/injuries"),
+                         "TeCheckBox3");
+  // The organization holds no field for these three: they stay without effect rather than
+  // change a shared rule behind the user's back.
+  for (QCheckBox* box : {TeCheckBox1, TeCheckBox2, TeCheckBox3}) {
+    box->setEnabled(false);
+    box->setToolTip(QStringLiteral("Not kept by the organization's files"));
+  }
+  auto* kbLayout = new QVBoxLayout(kb);
+  kbLayout->addWidget(kbRounds);
+  kbLayout->addWidget(kbRules);
+  kbLayout->addStretch(1);
+
+  auto* judging = new QGroupBox(QStringLiteral("Judging System"), page);
+  auto* criteria = new QGroupBox(QStringLiteral("Judging criteria"), judging);
+  auto* criteriaForm = new QFormLayout(criteria);
+  tbStrikingImportance =
+      AddWeightRow(criteria, criteriaForm, QStringLiteral("Judges Stri&king Importance"),
+                   "tbStrikingImportance");
+  tbJUdgesTechniqueImportance =
+      AddWeightRow(criteria, criteriaForm, QStringLiteral("Judges &Technique Importance"),
+                   "tbJUdgesTechniqueImportance");
+  tbJudgesAggImportance =
+      AddWeightRow(criteria, criteriaForm, QStringLiteral("Judges &Aggressiveness Importance"),
+                   "tbJudgesAggImportance");
+  tbGroundImportance = AddWeightRow(
+      criteria, criteriaForm, QStringLiteral("Judges Gro&und Importance"), "tbGroundImportance");
+  rbWholeFight = new QRadioButton(QStringLiteral("&Whole fight"), judging);
+  rbWholeFight->setObjectName(QStringLiteral("rbWholeFight"));
+  rbRoundByRound = new QRadioButton(QStringLiteral("&Round by round"), judging);
+  rbRoundByRound->setObjectName(QStringLiteral("rbRoundByRound"));
+  rbWholeFight->setChecked(true);
+  auto* judgingLayout = new QVBoxLayout(judging);
+  judgingLayout->addWidget(criteria);
+  judgingLayout->addWidget(rbWholeFight);
+  judgingLayout->addWidget(rbRoundByRound);
+
+  auto* environment = new QGroupBox(QStringLiteral("Fight Environment"), page);
+  rbRing = new QRadioButton(QStringLiteral("R&ing"), environment);
+  rbRing->setObjectName(QStringLiteral("rbRing"));
+  rbCage = new QRadioButton(QStringLiteral("&Cage"), environment);
+  rbCage->setObjectName(QStringLiteral("rbCage"));
+  rbRing->setChecked(true);
+  auto* environmentLayout = new QVBoxLayout(environment);
+  environmentLayout->addWidget(rbRing);
+  environmentLayout->addWidget(rbCage);
+
+  auto* third = new QVBoxLayout;
+  third->addWidget(judging);
+  third->addWidget(environment);
+  third->addStretch(1);
+  auto* layout = new QHBoxLayout(page);
+  layout->addWidget(mma, 1);
+  layout->addWidget(kb, 1);
+  layout->addLayout(third, 1);
+  return page;
+}
+
+void TForm1::ConnectOrganizationControls() {
+  const std::pair<QLineEdit*, std::string TOrganization::*> texts[] = {
+      {edName, &TOrganization::Name},
+      {edAcronym, &TOrganization::Acronym},
+      {edHeadquarters, &TOrganization::Headquarters},
+      {edChairman, &TOrganization::Chairman},
+      {edPresident, &TOrganization::President}};
+  for (auto [edit, field] : texts)
+    connect(edit, &QLineEdit::textChanged, this, [this, field = field](const QString& text) {
+      (*Organization).*field = FromQString(text);
+    });
+  connect(cbBudget, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) Organization->Budget = index;
+  });
+
+  const QDoubleSpinBox* hype[] = {seHypeNAmerica, seHypeSAmerica, seHypeEurope,
+                                  seHypeAsia,     seHypeJapan,    seHypeAustralia};
+  for (int region = 1; region <= 6; ++region) {
+    const QDoubleSpinBox* spin = hype[region - 1];
+    auto store = [this, spin, region] { Organization->RegionHype[region] = spin->value(); };
+    connect(spin, &QDoubleSpinBox::valueChanged, this, store);
+    connect(spin, &QDoubleSpinBox::editingFinished, this, store);
+  }
+
+  const std::pair<QCheckBox*, bool TOrganization::*> flags[] = {
+      {cbMMA, &TOrganization::PromotesMMA},
+      {cbKickboxing, &TOrganization::PromotesKickboxing},
+      {cbElbows, &TOrganization::ElbowsAllowed},
+      {cbKnees, &TOrganization::KneesAllowed},
+      {cbSoccerKicks, &TOrganization::SoccerKicksAllowed},
+      {cbGiAllowed, &TOrganization::GiAllowed},
+      {cbStomps, &TOrganization::StompsAllowed},
+      {cbDoctors, &TOrganization::DoctorsCheckCuts},
+      {cbYellowCards, &TOrganization::YellowCards},
+      {cbNoTimeLimits, &TOrganization::NoTimeLimits},
+      {cbKBNoTimeLimits, &TOrganization::KBNoTimeLimits},
+      {cbKBElbowsAllowed, &TOrganization::KBElbowsAllowed},
+      {cbKBKneesAllowed, &TOrganization::KBKneesAllowed},
+      {cbKBTakedownsAllowed, &TOrganization::KBTakedownsAllowed}};
+  for (auto [box, field] : flags)
+    connect(box, &QCheckBox::toggled, this,
+            [this, field = field](bool on) { (*Organization).*field = on; });
+
+  const std::pair<QSpinBox*, int TOrganization::*> numbers[] = {
+      {seMinsFirstRound, &TOrganization::MinsFirstRound},
+      {seMinsRounds, &TOrganization::MinsRounds},
+      {seExtraRounds, &TOrganization::ExtraRounds},
+      {edNumbRounds, &TOrganization::Rounds},
+      {spKBMinsRound1, &TOrganization::KBMinsRound1},
+      {spKBMinsNextRounds, &TOrganization::KBMinsNextRounds},
+      {spKBTitleBoutRounds, &TOrganization::KBTitleBoutRounds},
+      {spKBRounds, &TOrganization::KBRounds}};
+  for (auto [spin, field] : numbers)
+    connect(spin, &QSpinBox::valueChanged, this,
+            [this, field = field](int v) { (*Organization).*field = v; });
+
+  const std::pair<QSlider*, int TOrganization::*> weights[] = {
+      {tbStrikingImportance, &TOrganization::StrikingImportance},
+      {tbJUdgesTechniqueImportance, &TOrganization::TechniqueImportance},
+      {tbJudgesAggImportance, &TOrganization::AggressivenessImportance},
+      {tbGroundImportance, &TOrganization::GroundImportance}};
+  for (auto [slider, field] : weights)
+    connect(slider, &QSlider::valueChanged, this,
+            [this, field = field](int v) { (*Organization).*field = v; });
+
+  connect(rbWholeFight, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Organization->JudgingSystem = 0;
+  });
+  connect(rbRoundByRound, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Organization->JudgingSystem = 1;
+  });
+  connect(rbRing, &QRadioButton::toggled, this, [this](bool on) { Organization->Ring = on; });
+}
+
+void TForm1::ShowOrganization() {
+  const TOrganization& o = *Organization;
+  // Copies first: each setter runs its change handler, which writes into the organization.
+  const TOrganization shown = o;
+  edName->setText(ToQString(shown.Name));
+  edAcronym->setText(ToQString(shown.Acronym));
+  edHeadquarters->setText(ToQString(shown.Headquarters));
+  edChairman->setText(ToQString(shown.Chairman));
+  edPresident->setText(ToQString(shown.President));
+  // A budget beyond the list shows no item and is kept as the file has it.
+  cbBudget->setCurrentIndex(shown.Budget >= 0 && shown.Budget < cbBudget->count() ? shown.Budget
+                                                                                  : -1);
+  QDoubleSpinBox* hype[] = {seHypeNAmerica, seHypeSAmerica, seHypeEurope,
+                            seHypeAsia,     seHypeJapan,    seHypeAustralia};
+  for (int region = 1; region <= 6; ++region)
+    hype[region - 1]->setValue(shown.RegionHype[region]);
+  cbMMA->setChecked(shown.PromotesMMA);
+  cbKickboxing->setChecked(shown.PromotesKickboxing);
+  cbElbows->setChecked(shown.ElbowsAllowed);
+  cbKnees->setChecked(shown.KneesAllowed);
+  cbSoccerKicks->setChecked(shown.SoccerKicksAllowed);
+  cbGiAllowed->setChecked(shown.GiAllowed);
+  cbStomps->setChecked(shown.StompsAllowed);
+  cbDoctors->setChecked(shown.DoctorsCheckCuts);
+  cbYellowCards->setChecked(shown.YellowCards);
+  seMinsFirstRound->setValue(shown.MinsFirstRound);
+  seMinsRounds->setValue(shown.MinsRounds);
+  seExtraRounds->setValue(shown.ExtraRounds);
+  cbNoTimeLimits->setChecked(shown.NoTimeLimits);
+  edNumbRounds->setValue(shown.Rounds);
+  spKBMinsRound1->setValue(shown.KBMinsRound1);
+  spKBMinsNextRounds->setValue(shown.KBMinsNextRounds);
+  spKBTitleBoutRounds->setValue(shown.KBTitleBoutRounds);
+  cbKBNoTimeLimits->setChecked(shown.KBNoTimeLimits);
+  spKBRounds->setValue(shown.KBRounds);
+  cbKBElbowsAllowed->setChecked(shown.KBElbowsAllowed);
+  cbKBKneesAllowed->setChecked(shown.KBKneesAllowed);
+  cbKBTakedownsAllowed->setChecked(shown.KBTakedownsAllowed);
+  tbStrikingImportance->setValue(shown.StrikingImportance);
+  tbJUdgesTechniqueImportance->setValue(shown.TechniqueImportance);
+  tbJudgesAggImportance->setValue(shown.AggressivenessImportance);
+  tbGroundImportance->setValue(shown.GroundImportance);
+  (shown.JudgingSystem == 1 ? rbRoundByRound : rbWholeFight)->setChecked(true);
+  (shown.Ring ? rbRing : rbCage)->setChecked(true);
+  StoreShownValues();
+  ShowLogo();
+}
+
+void TForm1::StoreShownValues() {
+  // A control shows a value outside its range clamped; its change handler runs only when the
+  // shown value changed, so a clamped value equal to the one shown before would leave the
+  // file's value held while the window shows another. Every shown value is stored, so the
+  // window and a later save agree.
+  TOrganization& o = *Organization;
+  QDoubleSpinBox* hype[] = {seHypeNAmerica, seHypeSAmerica, seHypeEurope,
+                            seHypeAsia,     seHypeJapan,    seHypeAustralia};
+  for (int region = 1; region <= 6; ++region)
+    o.RegionHype[region] = hype[region - 1]->value();
+  if (cbBudget->currentIndex() >= 0) o.Budget = cbBudget->currentIndex();
+  o.MinsFirstRound = seMinsFirstRound->value();
+  o.MinsRounds = seMinsRounds->value();
+  o.ExtraRounds = seExtraRounds->value();
+  o.Rounds = edNumbRounds->value();
+  o.KBMinsRound1 = spKBMinsRound1->value();
+  o.KBMinsNextRounds = spKBMinsNextRounds->value();
+  o.KBTitleBoutRounds = spKBTitleBoutRounds->value();
+  o.KBRounds = spKBRounds->value();
+  o.StrikingImportance = tbStrikingImportance->value();
+  o.TechniqueImportance = tbJUdgesTechniqueImportance->value();
+  o.AggressivenessImportance = tbJudgesAggImportance->value();
+  o.GroundImportance = tbGroundImportance->value();
+  o.JudgingSystem = rbRoundByRound->isChecked() ? 1 : 0;
+}
+
+void TForm1::ShowLogo() {
+  const std::string acronym = FromQString(edAcronym->text());
+  if (!IsSafeFileName(acronym)) return;
+  const std::string path =
+      FindDataFile(AsFolder(JoinPath(AppUtils->OrganizationsDir, "Logos")), acronym + ".jpg");
+  if (!FileExists(path)) return;  // the picture shown before stays
+  // Read each time rather than cached: "Load Logo" replaces the file under the same name.
+  QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
+  reader.setAutoTransform(true);
+  const QImage image = reader.read();
+  if (image.isNull()) {
+    AddLogEntry("ShowLogo", "Unreadable logo " + path);
+    return;
+  }
+  imLogo->setPixmap(QPixmap::fromImage(
+      image.scaled(imLogo->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void TForm1::OrganizationChanged() {
+  // Both grids tick the rows of the organization now held; ticks left from the previous one
+  // would otherwise be applied to it by "Save List" or "Save referees".
+  LoadFighters();
+  UpdateWarningIcons();
+  cxRefTable->Retick(*Organization);
+}
+
+void TForm1::btNewOrgClick() {
+  AddLogEntry("btNewOrgClick");
+  Organization = std::make_shared<TOrganization>();
+  edName->clear();
+  edAcronym->clear();
+  imLogo->clear();
+  ShowOrganization();
+  OrganizationChanged();
+}
+
+void TForm1::btnLoadOrgClick() {
+  AddLogEntry("btnLoadOrgClick");
+  const QString chosen = OpenFile(QStringLiteral("Load Organization"), AppUtils->OrganizationsDir,
+                                  QStringLiteral("Text File (*.txt)"));
+  if (chosen.isEmpty()) return;
+  const std::string path = QFile::encodeName(chosen).toStdString();
+  AddLogEntry("btnLoadOrgClick", path);
+  LoadOrganizationFrom(path);
+}
+
+void TForm1::loadOrganizationFromParam(const std::string& path) {
+  LoadOrganizationFrom(path);
+}
+
+void TForm1::LoadOrganizationFrom(const std::string& path) {
+  POrganization loaded;
+  try {
+    loaded = LoadOrganizationFile(path);
+  } catch (const std::exception& e) {
+    // Nothing of the half-read file reaches the organization being edited.
+    AddLogEntry("btnLoadOrgClick", e.what());
+    ShowMessage(QStringLiteral("Error"), MessageText(1, path) + " " + e.what(),
+                TmessageWindow::mkError);
+    return;
+  }
+  Organization = loaded;
+  ShowOrganization();
+  OrganizationChanged();
+}
+
+void TForm1::btnSaveOrgClick() {
+  AddLogEntry("btnSaveOrgClick");
+  const std::string problem = OrganizationSaveProblem(*Organization);
+  if (!problem.empty()) {
+    ShowMessage(QStringLiteral("Cannot Save"), problem, TmessageWindow::mkError);
+    return;
+  }
+  const std::string file = OrganizationFilePath(AppUtils->OrganizationsDir, *Organization);
+  try {
+    SaveOrganizationSet(*Organization, AppUtils->OrganizationsDir);
+  } catch (const std::exception& e) {
+    ShowMessage(QStringLiteral("Error"), MessageText(2, file) + " " + e.what(),
+                TmessageWindow::mkError);
+    return;
+  }
+  ShowMessage(QStringLiteral("Saved"), MessageText(13, "Organization", file),
+              TmessageWindow::mkSuccess);
+}
+
+void TForm1::TeButton5Click() {
+  AddLogEntry("TeButton5Click");
+  if (edAcronym->text().isEmpty()) {
+    ShowMessage(QStringLiteral("Error"), MessageText(14), TmessageWindow::mkError);
+    return;
+  }
+  const QString chosen =
+      OpenFile(QStringLiteral("Load Logo"), AppUtils->OrganizationsDir,
+               QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+  if (chosen.isEmpty()) return;
+  CopyLogoFrom(QFile::encodeName(chosen).toStdString());
+}
+
+void TForm1::CopyLogoFrom(const std::string& source) {
+  std::string logo;
+  try {
+    logo = CopyLogo(source, AppUtils->OrganizationsDir, FromQString(edAcronym->text()));
+  } catch (const std::exception& e) {
+    ShowMessage(QStringLiteral("Error"), std::string("Error ") + e.what(), TmessageWindow::mkError);
+    return;
+  }
+  QImageReader reader(QFile::decodeName(QByteArray::fromStdString(logo)));
+  const QImage image = reader.read();
+  if (image.isNull()) {
+    ShowMessage(QStringLiteral("Error"),
+                MessageText(1, logo) + " " + FromQString(reader.errorString()),
+                TmessageWindow::mkError);
+    return;
+  }
+  imLogo->setPixmap(QPixmap::fromImage(
+      image.scaled(imLogo->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+}  // namespace zvk::kelmark

@@ -1,0 +1,141 @@
+#include "RefereeEditor.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "MessageWindow.h"
+#include "Paths.h"
+#include "Text1252.h"
+
+namespace zvk::kelmark {
+
+namespace {
+
+// A 1..10 track bar with its value shown beside it.
+QSlider* AddRatingRow(QWidget* owner, QFormLayout* form, const QString& caption, const char* name) {
+  auto* slider = new QSlider(Qt::Horizontal, owner);
+  slider->setObjectName(QString::fromLatin1(name));
+  slider->setRange(1, 10);
+  slider->setValue(5);
+  slider->setPageStep(1);
+  slider->setTickPosition(QSlider::TicksBelow);
+  slider->setTickInterval(1);
+  slider->setMinimumWidth(180);
+  auto* value = new QLabel(QStringLiteral("5"), owner);
+  value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("10")) + 4);
+  QObject::connect(slider, &QSlider::valueChanged, value, [value](int v) { value->setNum(v); });
+  auto* row = new QHBoxLayout;
+  row->addWidget(slider, 1);
+  row->addWidget(value);
+  auto* label = new QLabel(caption, owner);
+  label->setBuddy(slider);
+  form->addRow(label, row);
+  return slider;
+}
+
+}  // namespace
+
+TfReferee::TfReferee(const std::string& refereesDir, TShowMessage showMessage, TSavedText savedText,
+                     QWidget* parent)
+    : QDialog(parent),
+      refereesDir_(refereesDir),
+      showMessage_(std::move(showMessage)),
+      savedText_(std::move(savedText)) {
+  setWindowTitle(QStringLiteral("Referee Editor"));
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+  auto* form = new QFormLayout;
+  edName = new QLineEdit(this);
+  edName->setObjectName(QStringLiteral("edName"));
+  edName->setMaxLength(125);
+  form->addRow(QStringLiteral("&Name"), edName);
+  tbStandUp = AddRatingRow(this, form, QStringLiteral("Tendency To &Stand Up"), "tbStandUp");
+  tbBreakClinch =
+      AddRatingRow(this, form, QStringLiteral("Tendency To &Break Clinch"), "tbBreakClinch");
+  tbTKOAwareness = AddRatingRow(this, form, QStringLiteral("&TKO Awareness"), "tbTKOAwareness");
+  tbSubAwareness =
+      AddRatingRow(this, form, QStringLiteral("S&ubmission Awareness"), "tbSubAwareness");
+  tbStricness = AddRatingRow(this, form, QStringLiteral("Stri&cness"), "tbStricness");
+  tbProfessionalism =
+      AddRatingRow(this, form, QStringLiteral("&Professionalism"), "tbProfessionalism");
+  edBeginQUote = new QLineEdit(this);
+  edBeginQUote->setObjectName(QStringLiteral("edBeginQUote"));
+  edBeginQUote->setMinimumWidth(320);
+  auto* quote = new QVBoxLayout;
+  quote->addWidget(edBeginQUote);
+  auto* hint = new QLabel(QStringLiteral("ZVK comments tags availables"), this);
+  hint->setEnabled(false);
+  quote->addWidget(hint);
+  auto* quoteLabel = new QLabel(QStringLiteral("Begin &Quote"), this);
+  quoteLabel->setBuddy(edBeginQUote);
+  form->addRow(quoteLabel, quote);
+
+  connect(edName, &QLineEdit::textChanged, this,
+          [this](const QString& text) { EditedReferee.Name = FromQString(text); });
+  connect(edBeginQUote, &QLineEdit::textChanged, this,
+          [this](const QString& text) { EditedReferee.BeginQuote = FromQString(text); });
+  const std::pair<QSlider*, int TReferee::*> ratings[] = {
+      {tbStandUp, &TReferee::StandUpTendency},   {tbBreakClinch, &TReferee::BreakClinchTendency},
+      {tbTKOAwareness, &TReferee::TKOAwareness}, {tbSubAwareness, &TReferee::SubmissionAwareness},
+      {tbStricness, &TReferee::Strictness},      {tbProfessionalism, &TReferee::Professionalism}};
+  for (auto [slider, field] : ratings)
+    connect(slider, &QSlider::valueChanged, this,
+            [this, field = field](int v) { EditedReferee.*field = v; });
+
+  btSave = new QPushButton(QStringLiteral("Save"), this);
+  btSave->setDefault(true);
+  brCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  connect(btSave, &QPushButton::clicked, this, &TfReferee::btSaveClick);
+  connect(brCancel, &QPushButton::clicked, this, &TfReferee::brCancelClick);
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(btSave, QDialogButtonBox::AcceptRole);
+  buttons->addButton(brCancel, QDialogButtonBox::RejectRole);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TfReferee::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TfReferee::FormShow() {
+  // The controls start at the new referee's values: empty name and quote, every rating 5.
+  EditedReferee = TReferee();
+  edName->clear();
+  edBeginQUote->clear();
+  for (QSlider* slider :
+       {tbStandUp, tbBreakClinch, tbTKOAwareness, tbSubAwareness, tbStricness, tbProfessionalism})
+    slider->setValue(5);
+}
+
+void TfReferee::btSaveClick() {
+  // The name is the file's name: an empty one (the file ".txt") or one with a separator is
+  // refused, and the dialog stays open to mend it.
+  const std::string problem = FileNameProblem(EditedReferee.Name);
+  if (!problem.empty()) {
+    showMessage_(QStringLiteral("Cannot Save"),
+                 "Type a name the referee's file can take. " + problem, TmessageWindow::mkError);
+    edName->setFocus();
+    return;
+  }
+  EditedReferee.SaveToFolder(refereesDir_);
+  showMessage_(QStringLiteral("Saved"), savedText_(refereesDir_), TmessageWindow::mkSuccess);
+  accept();
+}
+
+void TfReferee::brCancelClick() {
+  reject();
+}
+
+}  // namespace zvk::kelmark

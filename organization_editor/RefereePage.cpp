@@ -1,0 +1,139 @@
+// The "Referees" group of the Organization page: every referee of the referees folder with a tick
+// for this organization, a card of the current referee's ratings, and the referee editor.
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "KelmarkMain.h"
+#include "MessageWindow.h"
+#include "RefereeEditor.h"
+#include "RefereeModel.h"
+#include "RefereeRows.h"
+#include "Text1252.h"
+
+namespace zvk::kelmark {
+
+QWidget* TForm1::BuildRefereeGroup() {
+  auto* group = new QGroupBox(QStringLiteral("Referees"));
+
+  cxRefTable = new TRefereeModel(this);
+  cxRefGrid = new QTableView(group);
+  cxRefGrid->setObjectName(QStringLiteral("cxRefGrid"));
+  cxRefGrid->setModel(cxRefTable);
+  cxRefGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  cxRefGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  cxRefGrid->setAlternatingRowColors(true);
+  cxRefGrid->setWordWrap(false);
+  cxRefGrid->verticalHeader()->hide();
+  cxRefGrid->verticalHeader()->setDefaultSectionSize(cxRefGrid->fontMetrics().height() + 8);
+  cxRefGrid->horizontalHeader()->setSectionResizeMode(TRefereeModel::colName, QHeaderView::Stretch);
+  cxRefGrid->horizontalHeader()->setSectionResizeMode(TRefereeModel::colTick,
+                                                      QHeaderView::ResizeToContents);
+  cxRefGrid->setToolTip(
+      QStringLiteral("Tick the referees who work for this organization; a name can be edited"));
+  cxRefGrid->setMinimumHeight(120);
+  connect(cxRefGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { ShowRefereeDetails(); });
+  connect(cxRefTable, &QAbstractItemModel::modelReset, this, [this] { ShowRefereeDetails(); });
+
+  cxRefDetails = new QGroupBox(QStringLiteral("Ratings"), group);
+  cxRefDetails->setObjectName(QStringLiteral("cxRefDetails"));
+  auto* card = new QFormLayout(cxRefDetails);
+  for (int k = 0; k < TRefereeModel::RatingCount; ++k) {
+    auto* spin = new QSpinBox(cxRefDetails);
+    spin->setRange(1, 10);
+    spin->setToolTip(QStringLiteral("1 to 10"));
+    card->addRow(QString::fromLatin1(TRefereeModel::RatingCaptions[k]), spin);
+    connect(spin, &QSpinBox::valueChanged, this, [this, k](int value) {
+      cxRefTable->SetRating(cxRefGrid->currentIndex().row(), k, value);
+    });
+    RefDetailSpins[static_cast<size_t>(k)] = spin;
+  }
+  cxRefDetails->setEnabled(false);
+
+  btCreateRef = new QPushButton(QStringLiteral("Create new &referee"), group);
+  btLoadRef = new QPushButton(QStringLiteral("Load refer&ees"), group);
+  btSaveRefs = new QPushButton(QStringLiteral("Sa&ve referees"), group);
+  btCreateRef->setToolTip(QStringLiteral("Write a new referee file; \"Load referees\" lists him"));
+  btLoadRef->setToolTip(QStringLiteral("Read every referee of the referees folder"));
+  btSaveRefs->setToolTip(
+      QStringLiteral("Write every referee listed and make the ticked ones this organization's"));
+  // Saving an empty grid would empty the organization's referee list: nothing to save until the
+  // referees are read.
+  btSaveRefs->setEnabled(false);
+  connect(btCreateRef, &QPushButton::clicked, this, &TForm1::btCreateRefClick);
+  connect(btLoadRef, &QPushButton::clicked, this, &TForm1::btLoadRefClick);
+  connect(btSaveRefs, &QPushButton::clicked, this, &TForm1::btSaveRefsClick);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(btLoadRef);
+  buttons->addWidget(btSaveRefs);
+  buttons->addWidget(btCreateRef);
+  buttons->addStretch(1);
+
+  auto* layout = new QHBoxLayout(group);
+  layout->addWidget(cxRefGrid, 3);
+  layout->addWidget(cxRefDetails, 2);
+  layout->addLayout(buttons);
+  return group;
+}
+
+void TForm1::ShowRefereeDetails() {
+  const int row = cxRefGrid->currentIndex().row();
+  const bool any = row >= 0 && row < cxRefTable->rowCount();
+  cxRefDetails->setEnabled(any);
+  for (int k = 0; k < TRefereeModel::RatingCount; ++k) {
+    QSpinBox* spin = RefDetailSpins[static_cast<size_t>(k)];
+    // Showing a referee writes nothing back: a rating outside 1..10 read from his file shows
+    // clamped and is saved clamped, but stays as read until then.
+    const QSignalBlocker block(spin);
+    spin->setValue(any ? cxRefTable->Rating(row, k) : spin->minimum());
+  }
+}
+
+bool TForm1::IsOrganizationReferee(const std::string& name) const {
+  return zvk::IsOrganizationReferee(*Organization, name);
+}
+
+void TForm1::btCreateRefClick() {
+  AddLogEntry("btCreateRefClick");
+  TfReferee editor(
+      AppUtils->RefereesDir,
+      [this](const QString& caption, const std::string& text, int kind) {
+        ShowMessage(caption, text, kind);
+      },
+      [this](const std::string& folder) { return MessageText(13, "Referee", folder); }, this);
+  editor.exec();
+}
+
+void TForm1::btLoadRefClick() {
+  AddLogEntry("btLoadRefClick");
+  loadReferees();
+  FillRefereeGrid();
+}
+
+void TForm1::loadReferees() {
+  AddLogEntry("loadReferees");
+  // Read whole or not at all: the grid's rows stay matched to the referees they came from.
+  Referees = LoadRefereeFolder(AppUtils->RefereesDir);
+}
+
+void TForm1::FillRefereeGrid() {
+  cxRefTable->SetRows(RefereeRowsOf(Referees, *Organization));
+  if (cxRefTable->rowCount() > 0) cxRefGrid->setCurrentIndex(cxRefTable->index(0, 0));
+  btSaveRefs->setEnabled(true);
+}
+
+void TForm1::btSaveRefsClick() {
+  AddLogEntry("btSaveRefsClick");
+  SaveRefereeRows(cxRefTable->Rows(), AppUtils->RefereesDir, *Organization);
+  UpdateWarningIcons();
+  ShowMessage(QStringLiteral("Saved"), MessageText(16, "Referees") + " ",
+              TmessageWindow::mkWarning);
+}
+
+}  // namespace zvk::kelmark
