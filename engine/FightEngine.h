@@ -23,6 +23,7 @@ class TJudge;
 class TOrganization;
 class TOrganizationRecord;
 class TReferee;
+enum TAttribute : int;
 class TTraceLog;
 
 class TFightEngine {
@@ -208,6 +209,13 @@ class TFightEngine {
   // 2 both down, 1 only slot 1 down, 0 only slot 0 down, -1 nobody down.
   int GetFallenFighter() const;
 
+  // Punches exchange, rests and plain actions
+  void ActPunchesExchange(TFighter& attacker, TFighter& defender);
+  void ActRest(TFighter& attacker, TFighter& defender);
+  void ActRestInClinch(TFighter& attacker, TFighter& defender);
+  void ActNoAction(TFighter& attacker, TFighter& defender);
+  void ActAllowToStand(TFighter& attacker, TFighter& defender);
+
   // Moral and pre-fight modifiers. Every adjustment goes into the modifiers, which PrepareFight
   // has reset before it applies them.
   void CheckWeightDifference(TFighter& fighter0, TFighter& fighter1);
@@ -235,6 +243,13 @@ class TFightEngine {
   void ApplyPreFightModifiers(TFighter& fighter0, TFighter& fighter1);
   // The tick's moral step after an exchange.
   void UpdateMoral(TFighter& actor, TFighter& defender);
+  // The rest of a contest score after its rating and main draws: one of four UR(x / 2) picked by
+  // Random(4), then D, then tiredness and pain.
+  int ContestScore(TFighter& fighter, double partial, const std::array<TAttribute, 4>& extras);
+  // A rest's text, stamina and health; the streak ends.
+  void Recover(TFighter& attacker, TFighter& defender);
+  // The finish checks of the bigger blow of a punches exchange.
+  void PunchesExchangeBlow(TFighter& attacker, TFighter& defender, double damage);
 
  public:
   // ---- End of submissions, referee and moral ----

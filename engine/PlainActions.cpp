@@ -1,0 +1,164 @@
+// Exchanges without the contest of one move against its defence: the punches exchange, where
+// both fighters swing at once, the rests, doing nothing, and letting a downed opponent up.
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "Errors.h"
+#include "FightEngine.h"
+#include "Fighter.h"
+#include "Numbers.h"
+#include "RandomSource.h"
+
+namespace zvk {
+
+namespace {
+
+using U = TApplicationUtils;
+
+constexpr std::array<TAttribute, 4> kPunchAttackExtras = {atStrength, atAgility, atDodging,
+                                                          atClinchStriking};
+constexpr std::array<TAttribute, 4> kPunchDefenceExtras = kPunchAttackExtras;
+
+// PunchExchange.txt fields.
+constexpr size_t kOpeningField = 0;
+constexpr size_t kOneLandsField = 1;
+constexpr size_t kBothLandField = 6;
+constexpr size_t kNeitherLandsField = 11;
+constexpr size_t kPunchExchangeFields = 15;
+
+}  // namespace
+
+int TFightEngine::ContestScore(TFighter& fighter, double partial,
+                               const std::array<TAttribute, 4>& extras) {
+  const int pick = Random(4);
+  double s =
+      partial + U::UpperHalfRandomReal(fighter.Effective(extras[static_cast<size_t>(pick)]) / 2);
+  s += U::DieRoll();
+  return ApplyTiredness(fighter, s) - GetPainLevel(fighter);
+}
+
+void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
+  AddLogEntry("ActPunchesExchange", "");
+  TStrings f;
+  SplitString(RetrieveComment(AppUtils->PunchExchange), ';', f);
+  // Every field is read below; a short line (or an empty list) cannot be played, and the
+  // exchange passes without a blow rather than with texts and counts of a broken line.
+  if (f.size() < kPunchExchangeFields) {
+    if (LogLines)
+      AddLogEntry("ActPunchesExchange", "PunchExchange.txt line of " +
+                                            IntToStr(static_cast<long long>(f.size())) +
+                                            " fields skipped");
+    return;
+  }
+  DisplayComment(attacker, defender, f[kOpeningField]);
+  MoveName = "Punches";
+
+  double s = attacker.AttackRating();
+  s += U::UpperHalfRandomReal(attacker.EffectivePunches());
+  const int a1 = ContestScore(attacker, s, kPunchAttackExtras);
+  s = defender.AttackRating();
+  s += U::UpperHalfRandomReal(defender.EffectivePunches());
+  const int a2 = ContestScore(defender, s, kPunchAttackExtras);
+  s = attacker.DefenseRating();
+  s += U::UpperHalfRandomReal(attacker.EffectiveDodging());
+  const int d1 = ContestScore(attacker, s, kPunchDefenceExtras);
+  s = defender.DefenseRating();
+  s += U::UpperHalfRandomReal(defender.EffectiveDodging());
+  const int d2 = ContestScore(defender, s, kPunchDefenceExtras);
+
+  // Four bell draws in this order: the attacker's attack, the defender's defence, then the
+  // defender's attack and the attacker's defence.
+  int x = U::BellRandomReal(a1);
+  x -= U::BellRandomReal(d2);
+  int y = U::BellRandomReal(a2);
+  y -= U::BellRandomReal(d1);
+
+  const int slotA = GetFighterIndex(attacker);
+  const int slotB = GetFighterIndex(defender);
+  const auto count = [&f](size_t field) { return StrToInt(f[field]); };
+  const auto addPunches = [this](int slot, int thrown, int landed) {
+    if (CurrentBout) CurrentBout->AddStrikes(slot, 0, thrown, landed);
+  };
+  double dA = 0;
+  double dB = 0;
+  int outcome;
+  if (x > 0 && y > 0) {
+    outcome = 2;
+    DisplayComment(attacker, defender, f[kBothLandField]);
+    dA = attacker.DamageRating() * (a1 - d2);
+    dB = defender.DamageRating() * (a2 - d1);
+    addPunches(slotA, count(7), count(8));
+    addPunches(slotB, count(9), count(10));
+  } else if (x > 0) {
+    outcome = 0;
+    DisplayComment(attacker, defender, f[kOneLandsField]);
+    dA = attacker.DamageRating() * (a1 - d2);
+    addPunches(slotA, count(2), count(3));
+    addPunches(slotB, count(4), count(5));
+  } else if (y > 0) {
+    outcome = 1;
+    DisplayComment(defender, attacker, f[kOneLandsField]);
+    dB = defender.DamageRating() * (a2 - d1);
+    addPunches(slotB, count(2), count(3));
+    addPunches(slotA, count(4), count(5));
+  } else {
+    outcome = -1;
+    DisplayComment(attacker, defender, f[kNeitherLandsField]);
+    addPunches(slotA, count(12), count(13));
+    // Field 14 is the second fighter's thrown count; nothing of his landed when neither did.
+    addPunches(slotB, count(14), 0);
+  }
+
+  if (dA != 0 || dB != 0) {
+    if (LogLines) AddLogEntry("ActPunchesExchange", IntToStr(outcome));
+    DamageFighter(attacker, defender, dA);
+    DamageFighter(defender, attacker, dB);
+  }
+  // Only the bigger blow may finish, cut or injure; equal blows are judged from the defender's
+  // side.
+  if (dA > dB && dA > 0)
+    PunchesExchangeBlow(attacker, defender, dA);
+  else if (dB > 0)
+    PunchesExchangeBlow(defender, attacker, dB);
+}
+
+void TFightEngine::PunchesExchangeBlow(TFighter& attacker, TFighter& defender, double damage) {
+  // The knockout, injury and cut checks of the blow come with the knockouts, cuts and injuries.
+  (void)attacker;
+  (void)defender;
+  (void)damage;
+}
+
+void TFightEngine::ActRest(TFighter& attacker, TFighter& defender) {
+  if (LogLines) AddLogEntry("ActRest", attacker.Name);
+  SelectMove(attacker.OnGround ? AppUtils->RestOnGround : AppUtils->Rest);
+  Recover(attacker, defender);
+}
+
+void TFightEngine::ActRestInClinch(TFighter& attacker, TFighter& defender) {
+  if (LogLines) AddLogEntry("ActRestInClinch", attacker.Name);
+  SelectMove(AppUtils->RestInClinch);
+  Recover(attacker, defender);
+  RefBreakClinch(attacker, defender);
+}
+
+void TFightEngine::Recover(TFighter& attacker, TFighter& defender) {
+  DisplayComment(attacker, defender, GetMoveAttempt());
+  attacker.AddStamina(U::UpperHalfRandomReal(attacker.EffectiveConditioning()) * 0.33);
+  attacker.AddHealth(1);
+  attacker.InitiativeStreak = 0;
+}
+
+void TFightEngine::ActNoAction(TFighter& attacker, TFighter& defender) {
+  if (LogLines) AddLogEntry("ActNoAction", attacker.Name);
+  SelectMove(AppUtils->NoAction);
+  DisplayComment(attacker, defender, GetMoveAttempt());
+}
+
+void TFightEngine::ActAllowToStand(TFighter& attacker, TFighter& defender) {
+  if (LogLines) AddLogEntry("ActAllowToStand", attacker.Name);
+  SelectMove(AppUtils->AllowStandUp);
+  DisplayComment(attacker, defender, GetMoveAttempt());
+  StandBothFighters();
+}
+
+}  // namespace zvk

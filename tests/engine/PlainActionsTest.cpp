@@ -1,0 +1,220 @@
+// The exchanges without a contest of one move: the punches exchange with its four outcomes, the
+// rests, doing nothing and letting a downed opponent up.
+#include <gtest/gtest.h>
+
+#include "Errors.h"
+#include "MechanicsFixture.h"
+
+namespace zvk {
+namespace {
+
+class PlainActionsTest : public test::MechanicsTest {
+ protected:
+  PlainActionsTest() {
+    // Whole-number ratings for both: AttackRating 4.5 - 0.5 = 4, DefenseRating 2.5 + 2 - 10/6
+    // + 1/6 = 3; DamageRating 5 + 1 = 6.
+    for (TFighter* f : {A.get(), B.get()}) {
+      f->AttackBonus = -0.5;
+      f->DefenseBonus = 1.0 / 6;
+    }
+    Utils->PunchExchange = {
+        "%a1 and %d1 trade;%a1 lands on %d1;4;3;2;1;Both land, %a1 and %d1;5;2;6;3;"
+        "%a1 misses %d1;7;0;8"};
+  }
+
+  // One score after its rating (4 to attack, 3 to defend): UR(10) main, the extra term picked by
+  // Random(4) with UR(5), then D.
+  void Score(int main, int extra, int die) {
+    UR(10, main);
+    Draw(0, 4);
+    UR(5, extra);
+    Die(die);
+  }
+  // The four scores: a1 = 4 + 6 + 3 + 1 = 14, a2 = 14, d1 = 3 + 6 + 3 + 1 = 13, d2 = 13.
+  void FourScores() {
+    for (int i = 0; i < 4; ++i)
+      Score(6, 3, 1);
+  }
+  // A one-line move list drawn through SelectMove: the line, then the head part its location 0
+  // stands for.
+  void Move() {
+    Draw(0, 1);
+    Draw(0, 8);
+  }
+  const TStatistic& Stats(int slot) const { return Bout->Statistics[static_cast<size_t>(slot)]; }
+};
+
+TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
+  struct Case {
+    const char* name;
+    int bellA1, bellD2, bellA2, bellD1;
+    const char* text;
+    int thrownA, landedA, thrownB, landedB;
+    double healthA, healthB;
+    const char* trace;  // the outcome's trace line, or empty
+  };
+  // Damage 6 x (14 - 13) = 6 takes 6 / 25 of health.
+  for (Case c :
+       {Case{"the first lands", 5, 3, 3, 3, "Ann Alpha lands on Bea Beta", 4, 3, 2, 1, 50, 49.76,
+             "[ActPunchesExchange] 0"},
+        Case{"the second lands", 3, 3, 5, 3, "Bea Beta lands on Ann Alpha", 2, 1, 4, 3, 49.76, 50,
+             "[ActPunchesExchange] 1"},
+        Case{"both land", 5, 3, 5, 3, "Both land, Ann Alpha and Bea Beta", 5, 2, 6, 3, 49.76, 49.76,
+             "[ActPunchesExchange] 2"},
+        Case{"neither lands", 3, 3, 3, 3, "Ann Alpha misses Bea Beta", 7, 0, 8, 0, 50, 50, ""}}) {
+    SCOPED_TRACE(c.name);
+    Engine.PlayByPlay.clear();
+    Log.LogLines.clear();
+    Bout->Statistics = {};
+    A->Health = B->Health = 50;
+    Engine.MoveName.clear();
+    Engine.MoveLocation = 7;
+    Engine.CurrentMove = "previous;move";
+    Draw(0, 1);  // the line
+    FourScores();
+    Bell(14, c.bellA1);
+    Bell(13, c.bellD2);
+    Bell(14, c.bellA2);
+    Bell(13, c.bellD1);
+    Engine.ActPunchesExchange(*A, *B);
+    EXPECT_EQ(Engine.PlayByPlay, (TStrings{"Ann Alpha and Bea Beta trade", c.text}));
+    EXPECT_EQ(Stats(0).PunchesThrown, c.thrownA);
+    EXPECT_EQ(Stats(0).PunchesLanded, c.landedA);
+    EXPECT_EQ(Stats(1).PunchesThrown, c.thrownB);
+    EXPECT_EQ(Stats(1).PunchesLanded, c.landedB);
+    EXPECT_DOUBLE_EQ(A->Health, c.healthA);
+    EXPECT_DOUBLE_EQ(B->Health, c.healthB);
+    EXPECT_EQ(Engine.MoveName, "Punches");
+    // The exchange leaves the current move and its location alone.
+    EXPECT_EQ(Engine.MoveLocation, 7);
+    EXPECT_EQ(Engine.CurrentMove, "previous;move");
+    EXPECT_TRUE(Traced("[ActPunchesExchange] "));
+    if (*c.trace) {
+      EXPECT_TRUE(Traced(c.trace));
+    } else {
+      EXPECT_FALSE(Traced("[DamageFighter] 6,00"));
+    }
+    EXPECT_EQ(Rnd.Remaining(), 0u);
+  }
+}
+
+TEST_F(PlainActionsTest, PunchesExchangeLineThatCannotBePlayedIsSkipped) {
+  for (const TStrings& list : {TStrings{}, TStrings{"a;b;1;2;3;4;c;5;6;7;8;d;9;10"},
+                               TStrings{"a;b;1;2;3;4;c;5;6;7;8;d;9;;10"}}) {
+    SCOPED_TRACE(list.empty() ? "empty list" : list[0]);
+    Engine.PlayByPlay.clear();
+    Utils->PunchExchange = list;
+    if (!list.empty()) Draw(0, 1);
+    Engine.ActPunchesExchange(*A, *B);
+    EXPECT_TRUE(Engine.PlayByPlay.empty());
+    EXPECT_EQ(Bout->Statistics[0].PunchesThrown, 0);
+    EXPECT_TRUE(Traced("[ActPunchesExchange] PunchExchange.txt line of " +
+                       std::to_string(list.empty() ? 0 : 14) + " fields skipped"));
+  }
+}
+
+TEST_F(PlainActionsTest, PunchesExchangeCountThatIsNotANumberRaises) {
+  Utils->PunchExchange = {"a;b;x;3;2;1;c;5;2;6;3;d;7;0;8"};
+  Draw(0, 1);
+  FourScores();
+  Bell(14, 5);
+  Bell(13, 3);
+  Bell(14, 3);
+  Bell(13, 3);
+  EXPECT_THROW(Engine.ActPunchesExchange(*A, *B), EConvertError);
+}
+
+TEST_F(PlainActionsTest, RestsRecoverAndEndTheStreak) {
+  struct Case {
+    const char* name;
+    bool down, clinch;
+    const char* text;
+  };
+  Utils->Rest = {"%a1 steps back to breathe"};
+  Utils->RestOnGround = {"%a1 rests on the mat"};
+  Utils->RestInClinch = {"%a1 leans on %d1"};
+  Bout->Referee->BreakClinchTendency = 10;  // never breaks: the rest's own effect alone
+  for (Case c : {Case{"standing", false, false, "Ann Alpha steps back to breathe"},
+                 Case{"down", true, false, "Ann Alpha rests on the mat"},
+                 Case{"in the clinch", false, true, "Ann Alpha leans on Bea Beta"}}) {
+    SCOPED_TRACE(c.name);
+    Engine.PlayByPlay.clear();
+    A->OnGround = c.down;
+    Engine.InClinch = c.clinch;
+    Engine.GroundPosition = -1;
+    A->Health = 30;
+    A->Stamina = 20;
+    A->InitiativeStreak = 4;
+    Move();
+    UR(10, 9);
+    if (c.clinch) U(10, 10);  // the referee looks, and lets them be
+    if (c.clinch)
+      Engine.ActRestInClinch(*A, *B);
+    else
+      Engine.ActRest(*A, *B);
+    EXPECT_EQ(Engine.PlayByPlay, TStrings{c.text});
+    EXPECT_DOUBLE_EQ(A->Stamina, 20 + 9 * 0.33);
+    EXPECT_EQ(A->Health, 31);
+    EXPECT_EQ(A->InitiativeStreak, 0);
+    EXPECT_EQ(A->OnGround, c.down);
+    EXPECT_EQ(Engine.InClinch, c.clinch);
+  }
+  EXPECT_TRUE(Traced("[ActRest] Ann Alpha"));
+  EXPECT_TRUE(Traced("[ActRestInClinch] Ann Alpha"));
+
+  // Capped at the pools' maxima.
+  A->OnGround = false;
+  A->Health = 50;
+  A->Stamina = 49;
+  Move();
+  UR(10, 10);
+  Engine.ActRest(*A, *B);
+  EXPECT_EQ(A->Health, 50);
+  EXPECT_EQ(A->Stamina, 50);
+}
+
+TEST_F(PlainActionsTest, RestInTheClinchMayBeBrokenByTheReferee) {
+  Utils->RestInClinch = {"%a1 leans on %d1"};
+  Utils->RefBreakClinch = {"Break!"};
+  Bout->Referee->BreakClinchTendency = 5;
+  Engine.InClinch = true;
+  Move();
+  UR(10, 6);
+  U(10, 6);
+  Draw(0, 1);
+  Engine.ActRestInClinch(*A, *B);
+  EXPECT_FALSE(Engine.InClinch);
+  EXPECT_EQ(Engine.PlayByPlay, (TStrings{"Ann Alpha leans on Bea Beta", "Break!"}));
+}
+
+TEST_F(PlainActionsTest, NoActionOnlyWritesItsLine) {
+  Utils->NoAction = {"%a1 circles %d1"};
+  A->OnGround = true;
+  Engine.GroundPosition = 2;
+  Move();
+  Engine.ActNoAction(*A, *B);
+  EXPECT_EQ(Engine.PlayByPlay, TStrings{"Ann Alpha circles Bea Beta"});
+  EXPECT_TRUE(A->OnGround);
+  EXPECT_EQ(Engine.GroundPosition, 2);
+  EXPECT_TRUE(Traced("[ActNoAction] Ann Alpha"));
+}
+
+TEST_F(PlainActionsTest, AllowingTheOpponentUpStandsBothAndEndsTheGroundPosition) {
+  Utils->AllowStandUp = {"%a1 lets %d1 back up"};
+  B->OnGround = true;
+  Engine.TopFighter = 0;
+  Engine.GroundPosition = 1;
+  Engine.RearMountHooks = 1;
+  Move();
+  Engine.ActAllowToStand(*A, *B);
+  EXPECT_EQ(Engine.PlayByPlay, TStrings{"Ann Alpha lets Bea Beta back up"});
+  EXPECT_FALSE(A->OnGround);
+  EXPECT_FALSE(B->OnGround);
+  EXPECT_EQ(Engine.GroundPosition, -1);
+  EXPECT_EQ(Engine.RearMountHooks, -1);
+  EXPECT_EQ(Engine.TopFighter, 0);
+  EXPECT_TRUE(Traced("[ActAllowToStand] Ann Alpha"));
+}
+
+}  // namespace
+}  // namespace zvk
