@@ -136,6 +136,59 @@ bool ReadRequired(TReport& report, const std::string& root, const std::string& f
   return true;
 }
 
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Where a word or phrase of lower-case text starts at a word boundary at or after `from`, or npos.
+// With `stem` the phrase may go on ("block" finds "blocks" and "blocked"); otherwise only a
+// plural 's' may follow.
+size_t FindWord(std::string_view text, std::string_view phrase, size_t from = 0,
+                bool stem = false) {
+  for (size_t at = text.find(phrase, from); at != std::string_view::npos;
+       at = text.find(phrase, at + 1)) {
+    if (at > 0 && IsLetter(text[at - 1])) continue;
+    size_t end = at + phrase.size();
+    if (!stem && end < text.size() && text[end] == 's') ++end;
+    if (stem || end >= text.size() || !IsLetter(text[end])) return at;
+  }
+  return std::string_view::npos;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+// A line as a reader compares two of them: lower case, blanks trimmed.
+std::string Normalized(std::string_view text) {
+  return Lower(Trim(text));
+}
+
+// "a" or "an" written before a macro whose value may start with any sound (a foul's name, a
+// count, a hold, a head part): "a eye poke", "a 8-fight streak". The site macros always read
+// "cage", "ring", "fence" or "ropes".
+bool HasFixedArticle(std::string_view text, const std::vector<TMacroUse>& uses) {
+  const std::string lower = Lower(text);
+  for (const TMacroUse& use : uses) {
+    if (use.Token == "%site" || use.Token == "%holdSite" || use.Token == "%HoldSite") continue;
+    for (std::string_view article : {std::string_view("a "), std::string_view("an ")}) {
+      const std::string written = std::string(article) + Lower(use.Token);
+      for (size_t at = FindWord(lower, written, 0, true); at != std::string::npos;
+           at = FindWord(lower, written, at + 1, true))
+        return true;
+    }
+  }
+  return false;
+}
+
+template <size_t N>
+bool Listed(const std::array<std::string_view, N>& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 size_t CountNonEmpty(const TStrings& lines) {
   return static_cast<size_t>(
       std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); }));
@@ -247,6 +300,7 @@ class TCommentCheck {
     int Field;
     const char* Label;
     FieldRange Range;
+    bool ZeroFits = false;  // 0 passes whatever the range (a counter kind of 0 is none)
   };
   using TRecordValues = std::array<int, kMoveRecordFieldCount>;
 
@@ -265,6 +319,7 @@ class TCommentCheck {
         numbers = false;
         continue;
       }
+      if (f.ZeroFits && value[f.Field] == 0) continue;
       CheckRange(file, index, f.Field, f.Label, value[f.Field], f.Range);
     }
     return numbers;
@@ -276,13 +331,15 @@ class TCommentCheck {
     const std::string file = FileOf(req.File);
     CheckMinimum(req.File, *lines, req.MinRecords, "records");
     const std::vector<TIntField> ints{{{3, "location", req.Location},
-                                       {5, "counter", req.Counter},
-                                       {6, "counter", req.Counter},
+                                       {5, "counter", req.Counter, true},
+                                       {6, "counter", req.Counter, true},
                                        {8, "strikes thrown", req.StrikesThrown},
                                        {9, "strikes landed", req.StrikesLanded},
                                        {12, "submission bonus", req.SubmissionBonus},
                                        {13, "success position", req.SuccessPosition},
                                        {14, "failure position", req.FailurePosition}}};
+    const bool attemptOnly = Listed(kAttemptOnlyLists, req.File);
+    const bool held = Listed(kHeldPositionLists, req.File);
     for (size_t i = 0; i < lines->size(); ++i) {
       TStrings fields;
       TRecordValues value{};
@@ -292,6 +349,100 @@ class TCommentCheck {
                      "lands " + std::to_string(value[9]) + " strikes of " +
                          std::to_string(value[8]) + " thrown");
       CheckLocationMacros(file, i, fields, value[3]);
+      // A failed move that is countered never reaches its failure position, so the text that
+      // moves the fighters would be followed by a position where they never went.
+      if (value[14] != 0 && (value[5] != 0 || value[6] != 0))
+        report_.Line(file, i,
+                     "failure position " + std::to_string(value[14]) +
+                         " is not applied when the defender counters (counters " +
+                         std::to_string(value[5]) + ", " + std::to_string(value[6]) +
+                         "): no counters, or failure position 0 with a text that moves nobody");
+      if (attemptOnly) continue;
+      CheckPositionText(file, i, fields[1], 13, "success position", value[13], held);
+      CheckPositionText(file, i, fields[2], 14, "failure position", value[14], held);
+      if (Listed(kStrikeLists, req.File)) CheckStrikeTexts(file, i, fields);
+    }
+    CheckRepeatedTexts(file, *lines, attemptOnly);
+  }
+
+  // A text that names where the fighters end up agrees with the code applied after it.
+  void CheckPositionText(const std::string& file, size_t index, std::string_view text, int field,
+                         const char* label, int code, bool held) {
+    std::string lower = Lower(text);
+    if (code == 0) {
+      if (!held) return;
+      for (std::string_view phrase : kPartingPhrases)
+        if (FindWord(lower, phrase) != std::string::npos)
+          report_.Line(file, index,
+                       "says " + Quoted(phrase) + " but " + label + " 0 (field " +
+                           std::to_string(field) + ") leaves the fighters where they are");
+      return;
+    }
+    std::vector<std::string_view> named;
+    bool fits = false;
+    for (const PositionPhrase& place : kPositionPhrases) {
+      for (size_t at = FindWord(lower, place.Phrase); at != std::string::npos;
+           at = FindWord(lower, place.Phrase, at + 1)) {
+        named.push_back(place.Phrase);
+        fits = fits || std::find(place.Codes.begin(), place.Codes.end(), code) != place.Codes.end();
+        lower.replace(at, place.Phrase.size(), place.Phrase.size(), ' ');  // hide it from "guard"
+      }
+    }
+    if (named.empty() || fits) return;
+    report_.Line(file, index,
+                 "says " + Quoted(named.front()) + " but " + label + " " + std::to_string(code) +
+                     " (field " + std::to_string(field) + ") puts the fighters elsewhere");
+  }
+
+  // A landed blow is not blocked, and a failed one does not strike the head.
+  void CheckStrikeTexts(const std::string& file, size_t index, const TStrings& fields) {
+    const std::string success = Lower(fields[1]);
+    for (std::string_view word : kStrikeStoppedWords)
+      if (FindWord(success, word, 0, true) != std::string::npos)
+        report_.Line(file, index, "success text says " + Quoted(word) + ", yet the blow landed");
+    const std::string failure = Lower(fields[2]);
+    for (std::string_view verb : kStrikeHitVerbs) {
+      for (size_t at = FindWord(failure, verb); at != std::string::npos;
+           at = FindWord(failure, verb, at + 1)) {
+        const size_t end = failure.find_first_of(".!?", at);
+        const std::string_view sentence =
+            std::string_view(failure).substr(at, end == std::string::npos ? end : end - at);
+        for (std::string_view part : kHeadWords)
+          if (FindWord(sentence, part) != std::string_view::npos) {
+            report_.Line(file, index,
+                         "failure text has the blow reach the " + std::string(part) + " (" +
+                             Quoted(verb) + "), yet it failed");
+            return;
+          }
+      }
+    }
+  }
+
+  // Two records of one list with the same attempt, success or failure text read as one line
+  // said twice in a fight. Lists written only by their attempt text compare that alone.
+  void CheckRepeatedTexts(const std::string& file, const TStrings& lines, bool attemptOnly) {
+    std::map<std::pair<int, std::string>, size_t> seen;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (IsBlank(lines[i])) continue;
+      const TStrings fields = RawFields(lines[i]);
+      for (int f : {0, 1, 2}) {
+        if (static_cast<size_t>(f) >= fields.size() || (attemptOnly && f > 0)) break;
+        const auto [at, added] = seen.emplace(std::make_pair(f, Normalized(fields[f])), i);
+        if (!added)
+          report_.Line(file, i,
+                       "field " + std::to_string(f) + " repeats line " +
+                           std::to_string(at->second + 1) + ": " + Quoted(Trim(fields[f])));
+      }
+    }
+  }
+
+  // Two equal lines of a list drawn at random: the same words twice in one fight.
+  void CheckRepeatedLines(const std::string& file, const TStrings& lines) {
+    std::map<std::string, size_t> seen;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (IsBlank(lines[i])) continue;
+      const auto [at, added] = seen.emplace(Normalized(lines[i]), i);
+      if (!added) report_.Line(file, i, "repeats line " + std::to_string(at->second + 1));
     }
   }
 
@@ -346,6 +497,7 @@ class TCommentCheck {
     if (!lines) return;
     const std::string file = FileOf(req.File);
     CheckMinimum(req.File, *lines, req.MinLines, "lines");
+    CheckRepeatedLines(file, *lines);
     for (size_t i = 0; i < lines->size(); ++i) {
       const std::string& line = (*lines)[i];
       if (SkipLine(file, i, line)) continue;
@@ -381,6 +533,7 @@ class TCommentCheck {
     if (!lines) return;
     const std::string file = FileOf(req.File);
     CheckMinimum(req.File, *lines, req.MinLines, "lines");
+    CheckRepeatedLines(file, *lines);
     for (size_t i = 0; i < lines->size(); ++i) {
       const std::string& line = (*lines)[i];
       if (SkipLine(file, i, line)) continue;
@@ -394,6 +547,7 @@ class TCommentCheck {
     if (!lines) return;
     const std::string file = FileOf(req.File);
     CheckMinimum(req.File, *lines, req.MinLines, "lines");
+    CheckRepeatedLines(file, *lines);
     const bool asRecords =
         std::find(kPlainListsReadAsMoveRecords.begin(), kPlainListsReadAsMoveRecords.end(),
                   req.File) != kPlainListsReadAsMoveRecords.end();
@@ -476,6 +630,9 @@ class TCommentCheck {
         const auto uses = FindMacros(lines[i]);
         for (const TMacroUse& use : uses)
           if (!use.Known) report_.Line(file, i, "uses the unknown macro " + use.Token);
+        if (HasFixedArticle(lines[i], uses))
+          report_.Line(file, i,
+                       "writes 'a' or 'an' before a macro, whose value decides which one fits");
         const int highest = HighestParam(uses);
         if (!misc && highest > allowed)
           report_.Line(file, i,

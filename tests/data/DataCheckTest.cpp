@@ -11,6 +11,7 @@
 #include "LineEdits.h"
 #include "Paths.h"
 #include "RecordHistory.h"
+#include "SplitStrings.h"
 #include "TempDir.h"
 #include "TextFile.h"
 
@@ -140,6 +141,27 @@ TEST(DataCheckTest, FindsFaultyCommentLines) {
       {"RefAware.txt", 0, "%ref warns %a1 for %param2.",
        "uses %param2, but the engine passes only 1 parameter to this list"},
       {"NoAction.txt", 0, "Nothing happens; both wait.", "holds ';', which cuts the text short"},
+      {"Punch1.txt", 0, "A;S;F;0;0;1;2;Fin;1;1;0;0;0;0;12",
+       "failure position 12 is not applied when the defender counters (counters 1, 2)"},
+      {"GnP1.txt", 0, "A;S;F;0;0;3;0;Fin;1;1;0;0;0;0;0", "field 5 (counter) 3 is outside 5..15"},
+      {"InHalfGuardMoves.txt", 5,
+       "%a1 works.;%a1 takes side control.;%d1 gets his full guard back.;0;0;0;0;pass;0;0;0;0;0;"
+       "13;5",
+       "says 'full guard' but failure position 5 (field 14) puts the fighters elsewhere"},
+      {"InRearMountMoves.txt", 0,
+       "%a1 rides.;%a1 takes his back again.;%d1 holds on.;0;0;0;0;back;0;0;0;0;0;13;0",
+       "says 'takes his back' but success position 13 (field 13) puts the fighters elsewhere"},
+      {"DirtyBoxing2.txt", 0,
+       "%a1 throws a hook.;It lands.;%d1 ducks and they separate.;1;0;3;0;hook;1;1;0;0;0;0;0",
+       "says 'separate' but failure position 0 (field 14) leaves the fighters where they are"},
+      {"Kick2.txt", 0, "A;%d1 blocks it but it stings.;F;0;0;1;2;kick;1;1;0;0;0;0;0",
+       "success text says 'block', yet the blow landed"},
+      {"ThaiPunch2.txt", 0, "A;S;%d1 turns and it lands on the ear.;0;0;3;0;right;1;1;0;0;0;0;0",
+       "failure text has the blow reach the ear ('lands'), yet it failed"},
+      {"RefAware.txt", 0, "%ref warns %a1 for an %param1.",
+       "writes 'a' or 'an' before a macro, whose value decides which one fits"},
+      {"Misc.txt", 114, "%a1 is on a %param1-fight streak.",
+       "writes 'a' or 'an' before a macro, whose value decides which one fits"},
       {"Misc.txt", 98, "They met before.",
        "index 98 (earlier meetings: their count) lacks %param1"},
       {"Misc.txt", 40, "(unused)", "index 40 (result type of a knockout) is a placeholder"},
@@ -150,6 +172,23 @@ TEST(DataCheckTest, FindsFaultyCommentLines) {
   TempDir root;
   CopyFromShipped(root, {"EN-Comments"});
   ExpectLineFaults(root, "EN-Comments/", cases, CheckCommentFolder);
+}
+
+// A line said twice: a plain list drawn at random, or one text of two move records of a list.
+TEST(DataCheckTest, FindsRepeatedLines) {
+  TempDir root;
+  CopyFromShipped(root, {"EN-Comments"});
+  const std::string tired = root.File("EN-Comments/Tired.txt");
+  const TStrings original = ReadLines(tired);
+  SetLine(tired, 3, "  " + original.at(0) + " ");
+  const std::string gnp = root.File("EN-Comments/GnP1.txt");
+  const std::string success = SplitFields(ReadLines(gnp).at(0)).at(1);
+  SetLine(gnp, 4, "%a1 punches.;" + success + ";%d1 rolls.;0;0;5;10;punch;1;1;0;0;0;0;0");
+  const TProblems problems = CheckCommentFolder(root.Folder());
+  for (const std::string& expected :
+       {std::string("EN-Comments/Tired.txt:4: repeats line 1"),
+        "EN-Comments/GnP1.txt:5: field 1 repeats line 1: '" + success + "'"})
+    EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
 }
 
 TEST(DataCheckTest, FindsMissingCatalogueFiles) {

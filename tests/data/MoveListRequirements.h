@@ -37,7 +37,7 @@ struct MoveListRequirement {
   std::string_view File;
   int MinRecords;
   FieldRange Location;         // field 3, body-location code
-  FieldRange Counter;          // fields 5 and 6, counter kinds (0 none)
+  FieldRange Counter;          // fields 5 and 6, counter kinds (0, none, always fits)
   FieldRange StrikesThrown;    // field 8
   FieldRange StrikesLanded;    // field 9
   FieldRange SubmissionBonus;  // field 12
@@ -257,6 +257,152 @@ inline constexpr std::array kMoveLists{
     MoveListRequirement{
         "MoveToGround.txt", 6, {0, 0}, {12, 15}, {0, 0}, {0, 0}, {0, 0}, {4, 15}, {0, 0}},
 };
+
+// The lists of blows. Their success text says the blow landed and their failure text that it did
+// not, so a success text never has it blocked and a failure text never has it hit the head.
+inline constexpr std::array<std::string_view, 41> kStrikeLists{"Punch1.txt",
+                                                               "Punch2.txt",
+                                                               "Punch3.txt",
+                                                               "FancyPunch1.txt",
+                                                               "CapitalizeStanding.txt",
+                                                               "Kick1.txt",
+                                                               "Kick2.txt",
+                                                               "Kick3.txt",
+                                                               "FancyKicks1.txt",
+                                                               "StandingEyePoke.txt",
+                                                               "ThaiPunch1.txt",
+                                                               "ThaiPunch2.txt",
+                                                               "ThaiPunch3.txt",
+                                                               "DirtyBoxing1.txt",
+                                                               "DirtyBoxing2.txt",
+                                                               "DirtyBoxing3.txt",
+                                                               "GrapplingPunch1.txt",
+                                                               "GrapplingPunch2.txt",
+                                                               "ThaiKnee1.txt",
+                                                               "ThaiKnee2.txt",
+                                                               "ThaiKnee3.txt",
+                                                               "GrapplingKnee1.txt",
+                                                               "GrapplingKnee2.txt",
+                                                               "GroinKnee.txt",
+                                                               "GnP1.txt",
+                                                               "GnP2.txt",
+                                                               "GnP3.txt",
+                                                               "GnPElbows1.txt",
+                                                               "GnPElbows2.txt",
+                                                               "GnPElbows3.txt",
+                                                               "CapitalizeGround.txt",
+                                                               "KneesOnGroundSide.txt",
+                                                               "KneesOnGroundHead.txt",
+                                                               "StrikesFromGuard1.txt",
+                                                               "StrikesFromGuard2.txt",
+                                                               "Headbutt.txt",
+                                                               "GroundEyePoke.txt",
+                                                               "SoccerKicks.txt",
+                                                               "Stomps.txt",
+                                                               "StandingToGround1.txt",
+                                                               "GroundToStanding1.txt"};
+
+// Words of a blow's success text that say it was stopped (lower case, matched as written).
+inline constexpr std::array<std::string_view, 4> kStrikeStoppedWords{"block", "misses",
+                                                                     "whistles past", "hits only"};
+// A failure text of a blow that has it strike the head: a verb of hitting, then (later in the
+// same sentence) a part of the head.
+inline constexpr std::array<std::string_view, 6> kStrikeHitVerbs{
+    "lands", "hits", "bounces off", "connects", "glances off", "clips"};
+inline constexpr std::array<std::string_view, 11> kHeadWords{
+    "head", "face", "ear",   "eye",      "temple",   "jaw",
+    "chin", "nose", "mouth", "forehead", "%location"};
+
+// Where a text says the fighters end up, and the position-change codes that put them there. A
+// text naming one of these places with a code that is not 0 needs one of its codes (the longer
+// phrases are matched first and hide the shorter ones inside them: "half guard" is no "guard").
+struct PositionPhrase {
+  std::string_view Phrase;
+  std::array<int, 6> Codes;  // 0 pads
+};
+
+inline constexpr std::array kPositionPhrases{
+    PositionPhrase{"full guard", {6, 10}},
+    PositionPhrase{"closed guard", {6, 10}},
+    PositionPhrase{"half guard", {15, 16}},
+    PositionPhrase{"open guard", {5, 9}},
+    PositionPhrase{"side control", {13, 14}},
+    PositionPhrase{"side mount", {13, 14}},
+    PositionPhrase{"full mount", {4, 8}},
+    PositionPhrase{"into mount", {4, 8}},
+    PositionPhrase{"to mount", {4, 8}},
+    PositionPhrase{"takes his back", {7, 11}},
+    PositionPhrase{"take his back", {7, 11}},
+    PositionPhrase{"takes the back", {7, 11}},
+    PositionPhrase{"guard", {5, 6, 9, 10, 15, 16}},
+};
+
+// Phrases of a text that part the fighters or bring one to his feet. In a list drawn while the
+// fighters are tied up or one is down, the code 0 keeps them so, and the next exchange would find
+// them where the text says they no longer are. (Drawn while both stand apart, such a text with
+// the code 0 is true.)
+inline constexpr std::array<std::string_view, 10> kPartingPhrases{
+    "separate",    "apart",     "breaks away", "breaks free", "frees himself",
+    "to his feet", "stands up", "gets up",     "steps off",   "escapes the clinch"};
+
+// Lists drawn only in the clinch, on the ground or with one fighter down.
+inline constexpr std::array<std::string_view, 52> kHeldPositionLists{
+    "ThaiPunch1.txt",
+    "ThaiPunch2.txt",
+    "ThaiPunch3.txt",
+    "DirtyBoxing1.txt",
+    "DirtyBoxing2.txt",
+    "DirtyBoxing3.txt",
+    "GrapplingPunch1.txt",
+    "GrapplingPunch2.txt",
+    "ThaiKnee1.txt",
+    "ThaiKnee2.txt",
+    "ThaiKnee3.txt",
+    "GrapplingKnee1.txt",
+    "GrapplingKnee2.txt",
+    "GroinKnee.txt",
+    "JudoTD1.txt",
+    "WrestlingTD1.txt",
+    "PullGuard1.txt",
+    "BreakClinch.txt",
+    "GnP1.txt",
+    "GnP2.txt",
+    "GnP3.txt",
+    "GnPElbows1.txt",
+    "GnPElbows2.txt",
+    "GnPElbows3.txt",
+    "CapitalizeGround.txt",
+    "KneesOnGroundSide.txt",
+    "KneesOnGroundHead.txt",
+    "StrikesFromGuard1.txt",
+    "StrikesFromGuard2.txt",
+    "Headbutt.txt",
+    "GroundEyePoke.txt",
+    "SoccerKicks.txt",
+    "Stomps.txt",
+    "StandingToGround1.txt",
+    "GroundToStanding1.txt",
+    "LnP.txt",
+    "DefInClosedGuardMoves.txt",
+    "DefInFullMountMoves.txt",
+    "DefInHalfGuardMoves.txt",
+    "DefInOpenGuardMoves.txt",
+    "DefInRearMountMoves.txt",
+    "DefInRearMountOneHookMoves.txt",
+    "DefInRearMountTwoHooksMoves.txt",
+    "DefInSideMountMoves.txt",
+    "InClosedGuardMoves.txt",
+    "InFullMountMoves.txt",
+    "InHalfGuardMoves.txt",
+    "InOpenGuardMoves.txt",
+    "InRearMountMoves.txt",
+    "InRearMountOneHookMoves.txt",
+    "InRearMountTwoHooksMoves.txt",
+    "InSideMountMoves.txt"};
+
+// Lists of which only the attempt text is written.
+inline constexpr std::array<std::string_view, 4> kAttemptOnlyLists{
+    "Rest.txt", "RestInClinch.txt", "RestOnGround.txt", "AllowStandUp.txt"};
 
 // PunchExchange.txt: 15 fields of its own layout. Texts at 0 (opening), 1 (one fighter lands),
 // 6 (both land) and 11 (neither lands); the others are punch counts. Field 14 is the second

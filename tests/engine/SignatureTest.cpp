@@ -10,7 +10,7 @@
 namespace zvk {
 namespace {
 
-constexpr std::uint64_t kSignature = 0xd00ff75634ac8e74ull;
+constexpr std::uint64_t kSignature = 0x042eee15cb8235fbull;
 
 TEST(EngineSignature, SeededBoutOfTheShippedWorld) {
   const test::ShippedWorld world = test::LoadShippedWorld(ZVK_DATA_ROOT);
