@@ -149,17 +149,17 @@ inline constexpr std::array kMoveLists{
         "GroundToStanding1.txt", 10, {0, 20}, {11, 14}, {1, 1}, {1, 1}, {0, 0}, {0, 17}, {0, 0}},
     // Positioning.
     MoveListRequirement{
-        "DefInClosedGuardMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "DefInClosedGuardMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     MoveListRequirement{
-        "DefInFullMountMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "DefInFullMountMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     MoveListRequirement{
-        "DefInHalfGuardMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "DefInHalfGuardMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     MoveListRequirement{
-        "DefInOpenGuardMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "DefInOpenGuardMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     MoveListRequirement{
-        "DefInRearMountMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "DefInRearMountMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     MoveListRequirement{"DefInRearMountOneHookMoves.txt",
-                        6,
+                        10,
                         {0, 0},
                         {5, 15},
                         {0, 0},
@@ -168,7 +168,7 @@ inline constexpr std::array kMoveLists{
                         {0, 16},
                         {0, 16}},
     MoveListRequirement{"DefInRearMountTwoHooksMoves.txt",
-                        6,
+                        10,
                         {0, 0},
                         {5, 15},
                         {0, 0},
@@ -177,19 +177,19 @@ inline constexpr std::array kMoveLists{
                         {0, 16},
                         {0, 16}},
     MoveListRequirement{
-        "DefInSideMountMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "DefInSideMountMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     MoveListRequirement{
-        "InClosedGuardMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "InClosedGuardMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     MoveListRequirement{
-        "InFullMountMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "InFullMountMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     MoveListRequirement{
-        "InHalfGuardMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "InHalfGuardMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     MoveListRequirement{
-        "InOpenGuardMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "InOpenGuardMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     MoveListRequirement{
-        "InRearMountMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "InRearMountMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     MoveListRequirement{"InRearMountOneHookMoves.txt",
-                        6,
+                        10,
                         {0, 0},
                         {5, 15},
                         {0, 0},
@@ -198,7 +198,7 @@ inline constexpr std::array kMoveLists{
                         {0, 16},
                         {0, 16}},
     MoveListRequirement{"InRearMountTwoHooksMoves.txt",
-                        6,
+                        10,
                         {0, 0},
                         {5, 15},
                         {0, 0},
@@ -207,7 +207,7 @@ inline constexpr std::array kMoveLists{
                         {0, 16},
                         {0, 16}},
     MoveListRequirement{
-        "InSideMountMoves.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
+        "InSideMountMoves.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 16}, {0, 16}},
     // Submissions.
     MoveListRequirement{
         "FullMountSub1.txt", 6, {0, 20}, {0, 15}, {1, 1}, {1, 1}, {0, 4}, {0, 0}, {0, 16}},
@@ -247,15 +247,16 @@ inline constexpr std::array kMoveLists{
     MoveListRequirement{
         "AllowStandUp.txt", 6, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
     // Stand-up.
-    MoveListRequirement{"StandUp.txt", 6, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {17, 17}, {0, 0}},
+    MoveListRequirement{
+        "StandUp.txt", 10, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {17, 17}, {0, 0}},
     // Lay and pray.
-    MoveListRequirement{"LnP.txt", 6, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+    MoveListRequirement{"LnP.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
     // Clinch break.
     MoveListRequirement{
-        "BreakClinch.txt", 6, {0, 0}, {0, 3}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {0, 0}},
+        "BreakClinch.txt", 10, {0, 0}, {0, 3}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {0, 0}},
     // Following a downed fighter.
     MoveListRequirement{
-        "MoveToGround.txt", 6, {0, 0}, {12, 15}, {0, 0}, {0, 0}, {0, 0}, {4, 15}, {0, 0}},
+        "MoveToGround.txt", 10, {0, 0}, {12, 15}, {0, 0}, {0, 0}, {0, 0}, {4, 15}, {0, 0}},
 };
 
 // The lists of blows. Their success text says the blow landed and their failure text that it did
