@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +34,7 @@ class QSortFilterProxyModel;
 class QSpinBox;
 class QTabWidget;
 class QTableView;
+class QToolButton;
 
 namespace zvk::kelmark {
 
@@ -172,6 +174,8 @@ class TForm1 : public QMainWindow {
   QRadioButton* rbRoundByRound = nullptr;
   QRadioButton* rbRing = nullptr;
   QRadioButton* rbCage = nullptr;
+  QToolButton* Image1 = nullptr;  // the ring's picture: a click checks "Ring"
+  QToolButton* Image2 = nullptr;  // the cage's picture: a click checks "Cage"
 
   std::array<QCheckBox*, TFighterListUtils::ClassCount> ClassBoxes{};  // cbBW .. cbSHW
   QPushButton* btnSelectAll = nullptr;
@@ -208,6 +212,9 @@ class TForm1 : public QMainWindow {
   // After the organization changes: the grids show its ticks, not the previous organization's.
   void OrganizationChanged();
   void ShowRefereeDetails();
+  // The hype spins of regions 1..6, in region order.
+  std::array<QDoubleSpinBox*, 6> HypeSpins() const;
+  void ShowLogoImage(const QImage& image);
   QString OpenFile(const QString& caption, const std::string& folder, const QString& filter);
 };
 

@@ -11,17 +11,21 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "KelmarkMain.h"
 #include "MessageWindow.h"
 #include "OrganizationEditing.h"
 #include "Paths.h"
 #include "PictureCache.h"
+#include "RatingBar.h"
 #include "RefereeModel.h"
 #include "Text1252.h"
 
@@ -71,27 +75,55 @@ QCheckBox* AddCheck(QWidget* owner, QLayout* layout, const QString& caption, con
   return box;
 }
 
-// A judging weight 1..10 with its value beside it.
-QSlider* AddWeightRow(QWidget* owner, QFormLayout* form, const QString& caption, const char* name) {
-  auto* slider = new QSlider(Qt::Horizontal, owner);
-  slider->setObjectName(QString::fromLatin1(name));
-  slider->setRange(1, 10);
-  slider->setPageStep(1);
-  slider->setValue(5);
-  slider->setTickPosition(QSlider::TicksBelow);
-  slider->setTickInterval(1);
-  auto* value = new QLabel(QStringLiteral("5"), owner);
-  value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("10")) + 4);
-  QObject::connect(slider, &QSlider::valueChanged, value, [value](int v) { value->setNum(v); });
-  auto* row = new QHBoxLayout;
-  row->addWidget(slider, 1);
-  row->addWidget(value);
-  auto* label = new QLabel(caption, owner);
-  label->setBuddy(slider);
-  // The caption above its bar: the captions are long and the column is narrow.
-  form->addRow(label);
-  form->addRow(row);
-  return slider;
+// The pictures of the two fight environments, drawn rather than shipped: a square ring with its
+// corner posts and three ropes, and an eight-sided cage with its fence.
+QPixmap EnvironmentPicture(bool cage, int side, qreal ratio) {
+  QPixmap picture(QSize(side, side) * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF area(4, 4, side - 8, side - 8);
+  const QColor canvas(0xE8, 0xE4, 0xDA);
+  const QColor dark(0x30, 0x34, 0x3C);
+  if (!cage) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(canvas);
+    p.drawRect(area);
+    const QColor ropes[] = {QColor(0xC0, 0x30, 0x30), QColor(0x90, 0x98, 0xA0),
+                            QColor(0x30, 0x50, 0xB0)};
+    for (int k = 0; k < 3; ++k) {
+      p.setPen(QPen(ropes[k], 2.0));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(area.adjusted(4 + 4 * k, 4 + 4 * k, -4 - 4 * k, -4 - 4 * k));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(dark);
+    for (QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
+      p.drawEllipse(corner, 5.0, 5.0);
+  } else {
+    QPolygonF octagon;
+    const QPointF centre = area.center();
+    const qreal radius = area.width() / 2;
+    for (int k = 0; k < 8; ++k) {
+      const qreal angle = (22.5 + 45.0 * k) * 3.14159265358979 / 180.0;
+      octagon << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(canvas);
+    p.drawPolygon(octagon);
+    p.setPen(QPen(QColor(0x70, 0x74, 0x7C), 0.8));
+    p.setClipRegion(QRegion(octagon.toPolygon()));
+    for (qreal d = -side; d < side; d += 6) {
+      p.drawLine(QPointF(d, 0), QPointF(d + side, side));
+      p.drawLine(QPointF(d + side, 0), QPointF(d, side));
+    }
+    p.setClipping(false);
+    p.setPen(QPen(dark, 3.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(octagon);
+  }
+  return picture;
 }
 
 // A warning picture with its hint, shown as a line under the organization's information.
@@ -271,16 +303,17 @@ QWidget* TForm1::BuildFightingSystemPage() {
   auto* criteria = new QGroupBox(QStringLiteral("Judging criteria"), judging);
   auto* criteriaForm = new QFormLayout(criteria);
   tbStrikingImportance =
-      AddWeightRow(criteria, criteriaForm, QStringLiteral("Judges Stri&king Importance"),
-                   "tbStrikingImportance");
+      AddRatingBar(criteria, criteriaForm, QStringLiteral("Judges Stri&king Importance"),
+                   "tbStrikingImportance", true);
   tbJUdgesTechniqueImportance =
-      AddWeightRow(criteria, criteriaForm, QStringLiteral("Judges &Technique Importance"),
-                   "tbJUdgesTechniqueImportance");
+      AddRatingBar(criteria, criteriaForm, QStringLiteral("Judges &Technique Importance"),
+                   "tbJUdgesTechniqueImportance", true);
   tbJudgesAggImportance =
-      AddWeightRow(criteria, criteriaForm, QStringLiteral("Judges &Aggressiveness Importance"),
-                   "tbJudgesAggImportance");
-  tbGroundImportance = AddWeightRow(
-      criteria, criteriaForm, QStringLiteral("Judges Gro&und Importance"), "tbGroundImportance");
+      AddRatingBar(criteria, criteriaForm, QStringLiteral("Judges &Aggressiveness Importance"),
+                   "tbJudgesAggImportance", true);
+  tbGroundImportance =
+      AddRatingBar(criteria, criteriaForm, QStringLiteral("Judges Gro&und Importance"),
+                   "tbGroundImportance", true);
   rbWholeFight = new QRadioButton(QStringLiteral("&Whole fight"), judging);
   rbWholeFight->setObjectName(QStringLiteral("rbWholeFight"));
   rbRoundByRound = new QRadioButton(QStringLiteral("&Round by round"), judging);
@@ -297,9 +330,24 @@ QWidget* TForm1::BuildFightingSystemPage() {
   rbCage = new QRadioButton(QStringLiteral("&Cage"), environment);
   rbCage->setObjectName(QStringLiteral("rbCage"));
   rbRing->setChecked(true);
-  auto* environmentLayout = new QVBoxLayout(environment);
-  environmentLayout->addWidget(rbRing);
-  environmentLayout->addWidget(rbCage);
+  auto* environmentLayout = new QGridLayout(environment);
+  const int side = 5 * fontMetrics().height();
+  const std::pair<QRadioButton*, const char*> environments[] = {{rbRing, "Image1"},
+                                                                {rbCage, "Image2"}};
+  for (int k = 0; k < 2; ++k) {
+    QRadioButton* radio = environments[k].first;
+    auto* picture = new QToolButton(environment);
+    picture->setObjectName(QString::fromLatin1(environments[k].second));
+    picture->setAutoRaise(true);
+    picture->setFocusPolicy(Qt::NoFocus);  // the radio button takes the keyboard
+    picture->setIconSize(QSize(side, side));
+    picture->setIcon(QIcon(EnvironmentPicture(k == 1, side, devicePixelRatioF())));
+    picture->setToolTip(radio->text().remove('&'));
+    connect(picture, &QToolButton::clicked, radio, [radio] { radio->setChecked(true); });
+    (k == 0 ? Image1 : Image2) = picture;
+    environmentLayout->addWidget(picture, 0, k, Qt::AlignHCenter);
+    environmentLayout->addWidget(radio, 1, k, Qt::AlignHCenter);
+  }
 
   auto* third = new QVBoxLayout;
   third->addWidget(judging);
@@ -327,10 +375,9 @@ void TForm1::ConnectOrganizationControls() {
     if (index >= 0) Organization->Budget = index;
   });
 
-  const QDoubleSpinBox* hype[] = {seHypeNAmerica, seHypeSAmerica, seHypeEurope,
-                                  seHypeAsia,     seHypeJapan,    seHypeAustralia};
+  const auto hype = HypeSpins();
   for (int region = 1; region <= 6; ++region) {
-    const QDoubleSpinBox* spin = hype[region - 1];
+    const QDoubleSpinBox* spin = hype[static_cast<size_t>(region - 1)];
     auto store = [this, spin, region] { Organization->RegionHype[region] = spin->value(); };
     connect(spin, &QDoubleSpinBox::valueChanged, this, store);
     connect(spin, &QDoubleSpinBox::editingFinished, this, store);
@@ -398,10 +445,9 @@ void TForm1::ShowOrganization() {
   // A budget beyond the list shows no item and is kept as the file has it.
   cbBudget->setCurrentIndex(shown.Budget >= 0 && shown.Budget < cbBudget->count() ? shown.Budget
                                                                                   : -1);
-  QDoubleSpinBox* hype[] = {seHypeNAmerica, seHypeSAmerica, seHypeEurope,
-                            seHypeAsia,     seHypeJapan,    seHypeAustralia};
+  const auto hype = HypeSpins();
   for (int region = 1; region <= 6; ++region)
-    hype[region - 1]->setValue(shown.RegionHype[region]);
+    hype[static_cast<size_t>(region - 1)]->setValue(shown.RegionHype[region]);
   cbMMA->setChecked(shown.PromotesMMA);
   cbKickboxing->setChecked(shown.PromotesKickboxing);
   cbElbows->setChecked(shown.ElbowsAllowed);
@@ -440,10 +486,9 @@ void TForm1::StoreShownValues() {
   // file's value held while the window shows another. Every shown value is stored, so the
   // window and a later save agree.
   TOrganization& o = *Organization;
-  QDoubleSpinBox* hype[] = {seHypeNAmerica, seHypeSAmerica, seHypeEurope,
-                            seHypeAsia,     seHypeJapan,    seHypeAustralia};
+  const auto hype = HypeSpins();
   for (int region = 1; region <= 6; ++region)
-    o.RegionHype[region] = hype[region - 1]->value();
+    o.RegionHype[region] = hype[static_cast<size_t>(region - 1)]->value();
   if (cbBudget->currentIndex() >= 0) o.Budget = cbBudget->currentIndex();
   o.MinsFirstRound = seMinsFirstRound->value();
   o.MinsRounds = seMinsRounds->value();
@@ -474,6 +519,14 @@ void TForm1::ShowLogo() {
     AddLogEntry("ShowLogo", "Unreadable logo " + path);
     return;
   }
+  ShowLogoImage(image);
+}
+
+std::array<QDoubleSpinBox*, 6> TForm1::HypeSpins() const {
+  return {seHypeNAmerica, seHypeSAmerica, seHypeEurope, seHypeAsia, seHypeJapan, seHypeAustralia};
+}
+
+void TForm1::ShowLogoImage(const QImage& image) {
   imLogo->setPixmap(QPixmap::fromImage(
       image.scaled(imLogo->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
@@ -574,8 +627,7 @@ void TForm1::CopyLogoFrom(const std::string& source) {
                 TmessageWindow::mkError);
     return;
   }
-  imLogo->setPixmap(QPixmap::fromImage(
-      image.scaled(imLogo->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  ShowLogoImage(image);
 }
 
 }  // namespace zvk::kelmark

@@ -12,35 +12,10 @@
 
 #include "MessageWindow.h"
 #include "Paths.h"
+#include "RatingBar.h"
 #include "Text1252.h"
 
 namespace zvk::kelmark {
-
-namespace {
-
-// A 1..10 track bar with its value shown beside it.
-QSlider* AddRatingRow(QWidget* owner, QFormLayout* form, const QString& caption, const char* name) {
-  auto* slider = new QSlider(Qt::Horizontal, owner);
-  slider->setObjectName(QString::fromLatin1(name));
-  slider->setRange(1, 10);
-  slider->setValue(5);
-  slider->setPageStep(1);
-  slider->setTickPosition(QSlider::TicksBelow);
-  slider->setTickInterval(1);
-  slider->setMinimumWidth(180);
-  auto* value = new QLabel(QStringLiteral("5"), owner);
-  value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("10")) + 4);
-  QObject::connect(slider, &QSlider::valueChanged, value, [value](int v) { value->setNum(v); });
-  auto* row = new QHBoxLayout;
-  row->addWidget(slider, 1);
-  row->addWidget(value);
-  auto* label = new QLabel(caption, owner);
-  label->setBuddy(slider);
-  form->addRow(label, row);
-  return slider;
-}
-
-}  // namespace
 
 TfReferee::TfReferee(const std::string& refereesDir, TShowMessage showMessage, TSavedText savedText,
                      QWidget* parent)
@@ -56,15 +31,15 @@ TfReferee::TfReferee(const std::string& refereesDir, TShowMessage showMessage, T
   edName->setObjectName(QStringLiteral("edName"));
   edName->setMaxLength(125);
   form->addRow(QStringLiteral("&Name"), edName);
-  tbStandUp = AddRatingRow(this, form, QStringLiteral("Tendency To &Stand Up"), "tbStandUp");
+  tbStandUp = AddRatingBar(this, form, QStringLiteral("Tendency To &Stand Up"), "tbStandUp");
   tbBreakClinch =
-      AddRatingRow(this, form, QStringLiteral("Tendency To &Break Clinch"), "tbBreakClinch");
-  tbTKOAwareness = AddRatingRow(this, form, QStringLiteral("&TKO Awareness"), "tbTKOAwareness");
+      AddRatingBar(this, form, QStringLiteral("Tendency To &Break Clinch"), "tbBreakClinch");
+  tbTKOAwareness = AddRatingBar(this, form, QStringLiteral("&TKO Awareness"), "tbTKOAwareness");
   tbSubAwareness =
-      AddRatingRow(this, form, QStringLiteral("S&ubmission Awareness"), "tbSubAwareness");
-  tbStricness = AddRatingRow(this, form, QStringLiteral("Stri&cness"), "tbStricness");
+      AddRatingBar(this, form, QStringLiteral("S&ubmission Awareness"), "tbSubAwareness");
+  tbStricness = AddRatingBar(this, form, QStringLiteral("Stri&cness"), "tbStricness");
   tbProfessionalism =
-      AddRatingRow(this, form, QStringLiteral("&Professionalism"), "tbProfessionalism");
+      AddRatingBar(this, form, QStringLiteral("&Professionalism"), "tbProfessionalism");
   edBeginQUote = new QLineEdit(this);
   edBeginQUote->setObjectName(QStringLiteral("edBeginQUote"));
   edBeginQUote->setMinimumWidth(320);

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 
 #include "Champions.h"
 #include "Errors.h"
@@ -131,7 +132,7 @@ TEST_F(KelmarkTest, EachControlWritesItsField) {
   form.spKBTitleBoutRounds->setValue(4);
   form.tbGroundImportance->setValue(9);
   form.rbRoundByRound->setChecked(true);
-  form.rbRing->setChecked(true);
+  form.Image1->click();  // the ring's picture
   const TOrganization& o = *form.Organization;
   EXPECT_EQ(o.Name, "Caf\xE9 League");  // Windows-1252 in the model
   EXPECT_EQ(o.Acronym, "CL");
