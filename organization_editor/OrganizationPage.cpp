@@ -71,6 +71,10 @@ QSpinBox* AddIntRow(QWidget* owner, QFormLayout* form, const QString& caption, c
 QCheckBox* AddCheck(QWidget* owner, QLayout* layout, const QString& caption, const char* name) {
   auto* box = new QCheckBox(caption, owner);
   box->setObjectName(QString::fromLatin1(name));
+  // Room for the whole caption beside the indicator: a skin's indicator and spacing can take
+  // more than the size the style reports.
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance(caption) +
+                       3 * box->fontMetrics().height());
   layout->addWidget(box);
   return box;
 }
@@ -190,7 +194,6 @@ QWidget* TForm1::BuildOrganizationPage() {
   imLogo->setObjectName(QStringLiteral("imLogo"));
   imLogo->setFixedSize(kLogoWidth, kLogoHeight);
   imLogo->setAlignment(Qt::AlignCenter);
-  imLogo->setFrameShape(QFrame::StyledPanel);
   imLogo->setToolTip(QStringLiteral("The logo: Logos/<acronym>.jpg in the organizations folder"));
   TeButton5 = new QPushButton(QStringLiteral("Loa&d Logo"), logo);
   TeButton5->setToolTip(QStringLiteral("Copy a JPEG picture as the logo of this acronym"));
@@ -353,9 +356,10 @@ QWidget* TForm1::BuildFightingSystemPage() {
   third->addWidget(judging);
   third->addWidget(environment);
   third->addStretch(1);
+  // The rule columns keep the width their captions need; the judging column takes the rest.
   auto* layout = new QHBoxLayout(page);
-  layout->addWidget(mma, 1);
-  layout->addWidget(kb, 1);
+  layout->addWidget(mma);
+  layout->addWidget(kb);
   layout->addLayout(third, 1);
   return page;
 }

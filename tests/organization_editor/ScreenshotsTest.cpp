@@ -45,6 +45,10 @@ TEST_F(KelmarkTest, Screenshots) {
       ASSERT_TRUE(ApplySkin(skins, FromQString(name)));
       skin = name.section('.', 0, 0);
     }
+    // A skin changes the controls' sizes: the window takes at least the room the new look needs,
+    // as it does when the program starts with that skin.
+    QApplication::processEvents();
+    form.resize(QSize(900, 680).expandedTo(form.minimumSizeHint()));
     const QString pages[] = {QStringLiteral("organization"), QStringLiteral("fighting-system"),
                              QStringLiteral("fighters")};
     for (int page = 0; page < 3; ++page) {
