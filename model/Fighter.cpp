@@ -1,6 +1,7 @@
 #include "Fighter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Numbers.h"
 #include "Paths.h"
@@ -220,7 +221,10 @@ int TFighter::AddRoundScore(int round, bool striking, double x) {
 int TFighter::AddRoundScoreInt(int round, int value, bool striking) {
   if (!InRounds(round)) return 0;
   int& entry = striking ? StrikingScore[round] : GroundScore[round];
-  entry += value;
+  // Held within an int: blows of huge fighters add up past it within a round.
+  entry = static_cast<int>(std::clamp(static_cast<long long>(entry) + value,
+                                      static_cast<long long>(std::numeric_limits<int>::min()),
+                                      static_cast<long long>(std::numeric_limits<int>::max())));
   return entry;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RandomSource.h"
 #include "ScriptedRandom.h"
 
@@ -239,6 +241,13 @@ TEST(Fighter, RoundScoresRoundHalfToEvenAndIgnoreRoundsOutsideOneToTen) {
         << "round " << c.round << " x " << c.x;
   EXPECT_EQ(f.AddRoundScoreInt(2, 3, true), 3);
   EXPECT_EQ(f.AddRoundScoreInt(11, 3, true), 0);
+  // A round's score holds at the ends of an int instead of wrapping.
+  TFighter huge;
+  huge.AddRoundScore(4, true, 3e9);
+  EXPECT_EQ(huge.AddRoundScoreInt(4, 2, true), std::numeric_limits<int>::max());
+  EXPECT_EQ(huge.AddRoundScoreInt(5, std::numeric_limits<int>::min(), false),
+            std::numeric_limits<int>::min());
+  EXPECT_EQ(huge.AddRoundScoreInt(5, -1, false), std::numeric_limits<int>::min());
   f.AggressivenessScore[1] = 1;
   f.TechniqueScore[3] = 5;
   EXPECT_EQ(f.RoundScore(1), 7);
