@@ -311,25 +311,27 @@ bool TFightEngine::IsSubmissionAllowed(TFighter& fighter) {
 }
 
 int TFightEngine::GetSubmissionWeight(TFighter& fighter) {
-  double m = 1;
+  // The factor in hundredths: 1.15 and 0.7 are not exact in binary, and their products with a
+  // share ending in 50 must round as the exact halves they are.
+  long long hundredths = 100;
   switch (GroundPosition) {
     case gpFullMount:
-      m = 1.15;
+      hundredths = 115;
       break;
     case gpSideMount:
-      m = 0.9;
+      hundredths = 90;
       break;
     case gpHalfGuard:
     case gpOpenGuard:
-      m = 0.75;
+      hundredths = 75;
       break;
     case gpClosedGuard:
-      m = 0.7;
+      hundredths = 70;
       break;
     default:  // rear mount and anything else
       break;
   }
-  return RoundHalfEven(fighter.Strategy.Sub * m);
+  return RoundHalfEven(static_cast<double>(fighter.Strategy.Sub * hundredths) / 100);
 }
 
 int TFightEngine::GetClinchStrikeStyle(TFighter& fighter) {

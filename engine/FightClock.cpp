@@ -108,7 +108,7 @@ void TFightEngine::FightController() {
 
   bout.Statistics[static_cast<size_t>(actorSlot)].Initiatives += 1;
   View.PanelsChanged(epInitiatives);
-  // The position comment comes with the ground positions.
+  MakePositionComment(actor, defender);
   MakeColorComments(actor, defender);
 
   if (CheckPunchesExchange(actor, defender)) action = 33;
@@ -121,7 +121,7 @@ void TFightEngine::FightController() {
 
   if (!FightFinished) {
     RefStandFighters(actor, defender);
-    // The clinch avoidance comes with the positions.
+    ActAvoidClinch(actor, defender);
     MakeStaggeredComment(actor, defender);
     MakeStandUpComment(actor, defender, !actorWasDown, !defenderWasDown);
   }
@@ -154,19 +154,11 @@ void TFightEngine::FightController() {
 
   UpdateMoral(actor, defender);
   if (!FightFinished) {
-    // The towel comes with the knockouts.
+    ProcessTowelThrow(defender, actor);
     RefRestartCentreRing(defender, actor);
   }
 
   View.PanelsChanged(epHPandStamina | epInjuryImage | epStatistics | epPerformance | epMoral);
-}
-
-// The exchange actions (codes 1..42) arrive with their own operations; until then an action
-// changes nothing, as the codes 0, 12 and 18 never do.
-void TFightEngine::RunAction(int action, TFighter& actor, TFighter& defender) {
-  (void)action;
-  (void)actor;
-  (void)defender;
 }
 
 void TFightEngine::FinishRound() {

@@ -25,6 +25,7 @@ class TOrganizationRecord;
 class TReferee;
 enum TAttribute : int;
 class TTraceLog;
+struct TExchangeRow;
 
 class TFightEngine {
  public:
@@ -195,6 +196,71 @@ class TFightEngine {
   bool CheckPunchesExchange(TFighter& actor, TFighter& defender);
 
   // ---- Exchange actions, action table, positions, counters, knockouts, cuts and injuries ----
+  // (Declarations owned by ExchangeActions.cpp, ActionTable.cpp, Positions.cpp, Counters.cpp,
+  // Knockouts.cpp and Injuries.cpp.)
+
+  // Exchange actions. RunAction runs the action of a code 1..42 (the tick's step and the
+  // counter-moves): an action of its own shape by its method, every other one as its row of the
+  // action table (ActionTable.cpp) through the common course. Codes 0, 12, 18 and unknown codes
+  // run nothing.
+  void RunAction(int action, TFighter& actor, TFighter& defender);
+  void ActPunch(TFighter& attacker, TFighter& defender);
+  // Clinch strikes by style: 1 Thai, 2 dirty boxing, 3 grappling; -1 lets the attacker's clinch
+  // strike style choose.
+  void ActPunchClinch(TFighter& attacker, TFighter& defender, int style);
+  void ActKickClinch(TFighter& attacker, TFighter& defender, int style);
+  void ActBreakClinch(TFighter& attacker, TFighter& defender);
+  void ActStandUp(TFighter& attacker, TFighter& defender);
+  void ActLnP(TFighter& attacker, TFighter& defender);
+  void ActPositioning(TFighter& attacker, TFighter& defender);
+  // One score of a contest: base (the rating and any fixed amount) + UR(main) + UR(x / 2) for the
+  // extra attribute x drawn by Random(4) + D; with tiredness, then scaled by the fighter's
+  // stamina and less his pain.
+  double ExchangeScore(TFighter& fighter, double base, double main,
+                       const std::array<int, 4>& extras, bool tiredness);
+  // What follows the failure text of an exchange: a counter's own failure clears the counter
+  // flag and applies the move's failure position; otherwise the defender may counter, and when
+  // he does not the failure position applies. True for that last, ordinary failure.
+  bool ExchangeFailure(TFighter& attacker, TFighter& defender);
+
+  // Ground positions
+  void ProcessAfterMovePosition(TFighter& a, TFighter& b, int code);
+  void MakePositionComment(TFighter& actor, TFighter& defender);
+  void ActAvoidClinch(TFighter& actor, TFighter& defender);
+  // The rear-mount hooks as every bonus and comment reads them: 0..2 (unset counts as 0).
+  int HookCount() const;
+
+  // Counter-attacks
+  bool CheckCounterAttack(TFighter& attacker, TFighter& defender);
+  int GetStrategyWeight(const TFighter& fighter, int kind);
+  void DoCounterAttack(TFighter& counterer, TFighter& target);
+
+  // Knockouts, rocked state and stoppages
+  bool CheckKO(TFighter& attacker, TFighter& defender, double damage);
+  // finishName names the finishing blow in the result; empty: the current move's finish text.
+  void ProcessKO(TFighter& attacker, TFighter& defender, const std::string& finishName = {});
+  bool CheckRefTKOStoppage(TFighter& attacker, TFighter& defender);
+  bool CheckTowelThrow(const TFighter& fighter, const TFighter& other);
+  void ProcessTowelThrow(TFighter& fighter, TFighter& other);
+
+  // Cuts and injuries: 0 none, 1 light, 2 serious (the doctor stops the fight).
+  int CheckCut(TFighter& attacker, TFighter& defender, double damage);
+  int CheckInjury(TFighter& attacker, TFighter& defender, double damage);
+  void ProcessCut(TFighter& attacker, TFighter& defender, int result);
+  void ProcessInjury(TFighter& attacker, TFighter& defender, int result);
+
+ private:
+  // The common course of an exchange for one row of the action table.
+  void RunExchange(const TExchangeRow& row, TFighter& attacker, TFighter& defender,
+                   bool traced = false);
+  const TStrings& ExchangeMoveList(const TExchangeRow& row, TFighter& attacker, int level);
+  int CheckWound(const char* tag, double damage, int resistance);
+  // The doctor stops the fight for the attacker; the detail follows from the wound's line.
+  void RecordDoctorStoppage(const TFighter& attacker);
+  // The knocking-out blow of the last CheckKO that found a knockout, as the upset factor left it.
+  double knockoutScore_ = 0;
+
+ public:
   // ---- End of exchange actions ----
 
   // ---- Submissions, punches exchange and rests, referee interventions, moral ----
@@ -359,8 +425,6 @@ class TFightEngine {
   void AppendPBP(std::string text);
   // The strategy pages and Quick Sim follow the clock: usable while it stands still.
   void EnableStrategyControls();
-  // Step 17 of the tick: runs the exchange action of the code.
-  void RunAction(int action, TFighter& actor, TFighter& defender);
 };
 
 }  // namespace zvk

@@ -38,6 +38,8 @@ void ResetFightState(TFighter& f, bool keepsCondition) {
   f.DownTurns = 0;
   f.GroundExchanges = 0;
   f.ClinchExchanges = 0;
+  // The fancy bonus counts in this fight's score only.
+  f.Statistic.FancyBonus = 0;
   if (keepsCondition) return;
   f.CutLevel = 0;
   f.HeadInjury = 0;

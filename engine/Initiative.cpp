@@ -71,7 +71,7 @@ int TFightEngine::GetGroundInitiative(TFighter& fighter0, TFighter& fighter1) {
 double TFightEngine::GetGroundStrikeBonus() const {
   switch (GroundPosition) {
     case 0:  // rear mount: each hook in is worth more than the mount itself
-      return RearMountHooks * 3;
+      return HookCount() * 3;
     case 1:  // full mount
       return 5;
     case 2:  // side mount

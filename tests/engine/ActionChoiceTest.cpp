@@ -692,7 +692,9 @@ TEST_F(ActionChoiceTest, SubmissionsAllowedAndWeightedByPosition) {
   };
   for (Weight c : {Weight{20, 0, 20}, Weight{20, 1, 23}, Weight{20, 2, 18}, Weight{20, 3, 15},
                    Weight{20, 4, 15}, Weight{20, 5, 14}, Weight{20, -1, 20}, Weight{20, 7, 20},
-                   Weight{10, 3, 8}, Weight{30, 3, 22}}) {
+                   Weight{10, 3, 8}, Weight{30, 3, 22},
+                   // Exact halves of the decimal factors round to even: 57.5, 31.5, 80.5, 10.5.
+                   Weight{50, 1, 58}, Weight{45, 5, 32}, Weight{70, 1, 80}, Weight{15, 5, 10}}) {
     SCOPED_TRACE(testing::Message() << c.sub << " at " << c.position);
     A->Strategy.Sub = c.sub;
     Engine.GroundPosition = c.position;

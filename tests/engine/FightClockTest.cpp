@@ -210,8 +210,10 @@ TEST(FightController, DownCountersGroundTimeAndInitiativeCount) {
     SCOPED_TRACE(std::to_string(c.actorDown) + "/" + std::to_string(c.defenderDown));
     EngineHarness h;
     TBout& bout = h.PrepareBout();
-    // A referee who lets them lie, so the counters are the tick's own.
+    // A referee who lets them lie and sees no foul (the dice below make every fighter foul),
+    // so the counters are the tick's own.
     bout.Referee->StandUpTendency = 10;
+    bout.Referee->Professionalism = -100;
     TFightEngine& e = h.Engine;
     e.btPlayClick();
     TFighter& defender = *e.Fighters[0];
@@ -223,6 +225,9 @@ TEST(FightController, DownCountersGroundTimeAndInitiativeCount) {
     defender.DownTurns = c.defenderTurns;
     actor.GroundInactivity = 4;
     defender.GroundInactivity = 4;
+    // The exchange itself must leave the positions as they are: a downed actor facing a standing
+    // opponent tries to stand, and fails against an opponent this eager.
+    if (c.actorDown && !c.defenderDown) defender.Aggressiveness = 100;
     ScriptedRandom dice;
     dice.Then(1, 7).ThenAlways(0);  // 9 seconds
     TRandomScope scope(dice);

@@ -123,6 +123,7 @@ TEST_F(InitiativeTest, BellOfANegativeArgumentIsZeroWithoutDrawing) {
   EXPECT_EQ(Engine.GetStandUpInitiative(*A, *B), 0);
 }
 
+// Unset hooks (-1, after the opponent takes the back) count as none, never as a penalty.
 TEST_F(InitiativeTest, GroundStrikeBonusByPosition) {
   struct Case {
     int position;
@@ -130,7 +131,7 @@ TEST_F(InitiativeTest, GroundStrikeBonusByPosition) {
     double bonus;
   };
   for (Case c :
-       {Case{0, 2, 6}, Case{0, 1, 3}, Case{0, 0, 0}, Case{0, -1, -3}, Case{1, 2, 5}, Case{2, 0, 1},
+       {Case{0, 2, 6}, Case{0, 1, 3}, Case{0, 0, 0}, Case{0, -1, 0}, Case{1, 2, 5}, Case{2, 0, 1},
         Case{3, 0, -1}, Case{4, 0, 0}, Case{5, 0, -3}, Case{-1, 2, 0}, Case{6, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << c.position << " " << c.hooks);
     Engine.GroundPosition = c.position;

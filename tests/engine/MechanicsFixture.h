@@ -73,6 +73,16 @@ class MechanicsTest : public ::testing::Test {
     for (int i = 0; i < 5; ++i)
       Rnd.Then(value, n);
   }
+  // A cut or injury check (randomness 0, resistance 0) whose roll comes up roll, whose
+  // resistance draw is 0 and whose two bells come up hi and lo (each draw of the bell that value).
+  void WoundCheck(int roll, int hi, int lo) {
+    Roll(roll);
+    Draw(0, 20);
+    Bell(175, hi);
+    Bell(50, lo);
+  }
+  // A wound check that finds nothing for any blow below 48 x the injury chance.
+  void NoWound() { WoundCheck(1, 174, 49); }
   // The foul check's Random(120): a clean fighter fouls only on 0.
   void NoFoul() { Rnd.Then(119, 120); }
   void Foul() { Rnd.Then(0, 120); }

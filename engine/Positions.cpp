@@ -1,0 +1,167 @@
+// Ground positions: the position-change codes that every move record carries, the rear-mount
+// hooks, the position line written at the start of an exchange and the clinch escape after it.
+#include <algorithm>
+
+#include "ApplicationUtils.h"
+#include "FightEngine.h"
+#include "Fighter.h"
+#include "Numbers.h"
+#include "RandomSource.h"
+
+namespace zvk {
+
+int TFightEngine::HookCount() const {
+  return std::clamp(RearMountHooks, 0, 2);
+}
+
+void TFightEngine::ProcessAfterMovePosition(TFighter& a, TFighter& b, int code) {
+  if (LogLines) AddLogEntry("ProcessAfterMovePosition", IntToStr(code));
+  if (code == 0) return;
+  // A lost hook is fought over inside the rear mount; anywhere else there is no hook to lose.
+  if (code == 18) {
+    if (GroundPosition == 0) RearMountHooks = std::max(HookCount() - 1, 0);
+    return;
+  }
+  GroundPosition = -1;
+  InClinch = false;
+  const auto top = [this](const TFighter& f) {
+    const int slot = GetFighterIndex(f);
+    if (slot >= 0) TopFighter = slot;
+  };
+  // Both down with the given fighter on top in the given position.
+  const auto ground = [&](const TFighter& onTop, int position) {
+    a.OnGround = true;
+    b.OnGround = true;
+    top(onTop);
+    GroundPosition = position;
+    RearMountHooks = -1;
+  };
+  switch (code) {
+    case 1:
+    case 12:
+      a.OnGround = false;
+      b.OnGround = false;
+      RearMountHooks = -1;
+      InClinch = code == 12;
+      break;
+    case 2:
+      a.OnGround = false;
+      b.OnGround = true;
+      top(a);
+      RearMountHooks = -1;
+      break;
+    case 3:
+      a.OnGround = true;
+      b.OnGround = false;
+      top(b);
+      RearMountHooks = -1;
+      break;
+    case 4:
+      ground(a, 1);
+      break;
+    case 5:
+      ground(a, 4);
+      break;
+    case 6:
+      ground(a, 5);
+      break;
+    case 7: {
+      // From unset hooks the first take of the back gives none, each later one one more.
+      const int hooks = std::clamp(RearMountHooks + 1, 0, 2);
+      ground(a, 0);
+      RearMountHooks = hooks;
+      break;
+    }
+    case 8:
+      ground(b, 1);
+      break;
+    case 9:
+      ground(b, 4);
+      break;
+    case 10:
+      ground(b, 5);
+      break;
+    case 11:
+      ground(b, 0);
+      break;
+    case 13:
+      ground(a, 2);
+      break;
+    case 14:
+      ground(b, 2);
+      break;
+    case 15:
+      ground(a, 3);
+      break;
+    case 16:
+      ground(b, 3);
+      break;
+    case 17:
+      a.OnGround = false;
+      RearMountHooks = -1;
+      break;
+    default:  // no such code: the reset above is all it does
+      break;
+  }
+}
+
+void TFightEngine::MakePositionComment(TFighter& actor, TFighter& defender) {
+  const TStrings& guards = AppUtils->Guards;
+  const auto guardLine = [&](int index, const TFighter& first, const TFighter& second) {
+    // A short Guards.txt writes nothing for the lines it lacks.
+    if (index < static_cast<int>(guards.size()) && !guards[static_cast<size_t>(index)].empty())
+      DisplayComment(first, second, guards[static_cast<size_t>(index)]);
+  };
+  if (InClinch) {
+    const std::string line = RetrieveComment(AppUtils->Clinching);
+    if (!line.empty()) DisplayComment(actor, defender, line);
+    return;
+  }
+  if (actor.OnGround && defender.OnGround) {
+    int index = -1;
+    switch (GroundPosition) {
+      case 0:
+        index = HookCount() == 0 ? 0 : (HookCount() == 1 ? 6 : 7);
+        break;
+      case 1:
+        index = 1;
+        break;
+      case 2:
+        index = 3;
+        break;
+      case 3:
+        index = 5;
+        break;
+      case 4:
+        index = 4;
+        break;
+      case 5:
+        index = 2;
+        break;
+      default:
+        return;
+    }
+    const size_t topSlot = TopFighter == 1 ? 1 : 0;
+    guardLine(index, *Fighters[topSlot], *Fighters[1 - topSlot]);
+    return;
+  }
+  if (actor.OnGround != defender.OnGround) {
+    if (actor.OnGround)
+      guardLine(8, defender, actor);
+    else
+      guardLine(8, actor, defender);
+  }
+}
+
+void TFightEngine::ActAvoidClinch(TFighter& actor, TFighter& defender) {
+  if (RoundOver || !InClinch) return;
+  if (Random(100) <= defender.Strategy.AvoidClinch) {
+    CounterAttacking = true;
+    ActBreakClinch(defender, actor);
+    // The escape is over whatever came of it: a landed escape must not spare the next failed
+    // move its counter.
+    CounterAttacking = false;
+  }
+}
+
+}  // namespace zvk
