@@ -349,6 +349,7 @@ class TCommentCheck {
                      "lands " + std::to_string(value[9]) + " strikes of " +
                          std::to_string(value[8]) + " thrown");
       CheckLocationMacros(file, i, fields, value[3]);
+      CheckAttemptText(file, i, fields);
       // A failed move that is countered never reaches its failure position, so the text that
       // moves the fighters would be followed by a position where they never went.
       if (value[14] != 0 && (value[5] != 0 || value[6] != 0))
@@ -444,6 +445,18 @@ class TCommentCheck {
       const auto [at, added] = seen.emplace(Normalized(lines[i]), i);
       if (!added) report_.Line(file, i, "repeats line " + std::to_string(at->second + 1));
     }
+  }
+
+  // The attempt is written before the contest is decided, and the failure text may follow it:
+  // it must not tell the outcome (the success text itself, or a fighter already on his feet).
+  void CheckAttemptText(const std::string& file, size_t index, const TStrings& fields) {
+    constexpr std::string_view kStoodUp = " and stands up.";
+    const std::string& attempt = fields[0];
+    if (attempt == fields[1])
+      report_.Line(file, index, "attempt text repeats the success text before the contest");
+    else if (attempt.size() >= kStoodUp.size() &&
+             attempt.compare(attempt.size() - kStoodUp.size(), kStoodUp.size(), kStoodUp) == 0)
+      report_.Line(file, index, "attempt text has the fighter on his feet before the contest");
   }
 
   // %location and [SIDE] have a value only for some locations; elsewhere the text would read
