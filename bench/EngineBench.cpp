@@ -1,8 +1,12 @@
 // A whole bout with its play-by-play: the seeded headless bout of the shipped data root (the one
 // the engine's signature test hashes), played with a manual clock and Quick Sim to its end. The
 // counters give the ticks of a bout and the time of one tick; the second benchmark plays the same
-// bout with a trace log attached, as the simulator runs it.
+// bout with a trace log attached, as the simulator runs it. BM_SeededBouts plays many seeded bouts
+// over different pairs of every weight class, so its time per bout is not one bout's luck.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 #include "ShippedBout.h"
 #include "TraceLog.h"
@@ -46,5 +50,29 @@ void BM_HeadlessBoutWithTraceLog(benchmark::State& state) {
   ReportTicks(state, ticks);
 }
 BENCHMARK(BM_HeadlessBoutWithTraceLog)->Unit(benchmark::kMicrosecond);
+
+// One bout per iteration, cycling through 16 pairs of each weight class with their seeds; the
+// time of an iteration is the time of one bout with its play-by-play.
+void BM_SeededBouts(benchmark::State& state) {
+  const std::vector<test::SeededPair> pairs = test::SeededPairs(World(), 16);
+  std::vector<test::ShippedWorld> worlds;
+  worlds.reserve(pairs.size());
+  for (const test::SeededPair& pair : pairs)
+    worlds.push_back(test::WithPair(World(), pair));
+  std::vector<std::unique_ptr<test::ShippedBoutRunner>> runners;
+  for (const test::ShippedWorld& w : worlds)
+    runners.push_back(std::make_unique<test::ShippedBoutRunner>(w));
+  size_t next = 0;
+  long long ticks = 0;
+  for (auto _ : state) {
+    ticks += runners[next]->Play(pairs[next].Seed);
+    benchmark::DoNotOptimize(runners[next]->Engine.PlayByPlay.data());
+    next = (next + 1) % runners.size();
+  }
+  state.counters["bouts"] = static_cast<double>(pairs.size());
+  state.counters["ticks_per_bout"] =
+      static_cast<double>(ticks) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SeededBouts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,9 +4,12 @@
 // of the same bout.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
@@ -98,6 +101,53 @@ struct ShippedBoutRunner {
   ManualClock Clock;
   TFightEngine Engine;
 };
+
+// One seeded bout of many: two fighters of one weight class of the shipped world and a seed.
+struct SeededPair {
+  PFighter Fighter1;
+  PFighter Fighter2;
+  std::uint64_t Seed = 0;
+};
+
+// Pairs over every weight-class folder of the shipped world: in each class (files in name order)
+// fighter i meets fighter i + step for steps 1, 2, ... until perClass pairs are made, each with a
+// seed of its own, so the bouts cover many pairings and not one bout's luck.
+inline std::vector<SeededPair> SeededPairs(const ShippedWorld& world, int perClass) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> classes;
+  for (const auto& entry : fs::directory_iterator(world.Utils->FightersDir))
+    if (entry.is_directory()) classes.push_back(entry.path().string());
+  std::sort(classes.begin(), classes.end());
+  std::vector<SeededPair> pairs;
+  std::uint64_t seed = kShippedSeed;
+  for (const std::string& folder : classes) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.is_regular_file() && entry.path().extension() == ".txt")
+        files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    std::vector<PFighter> fighters;
+    for (const std::string& file : files) {
+      auto f = std::make_shared<TFighter>();
+      f->LoadFromFile(file, world.Utils->RecordsDir);
+      fighters.push_back(std::move(f));
+    }
+    const size_t n = fighters.size();
+    int made = 0;
+    for (size_t step = 1; step < n && made < perClass; ++step)
+      for (size_t i = 0; i < n && made < perClass; i += 2, ++made)
+        pairs.push_back({fighters[i], fighters[(i + step) % n], ++seed});
+  }
+  return pairs;
+}
+
+// The shipped world with another pair of fighters in the corners.
+inline ShippedWorld WithPair(const ShippedWorld& world, const SeededPair& pair) {
+  ShippedWorld w = world;
+  w.Fighter1 = pair.Fighter1;
+  w.Fighter2 = pair.Fighter2;
+  return w;
+}
 
 // FNV-1a, 64 bits, of the play-by-play joined as a file stores it (CR LF after every line).
 inline std::uint64_t PlayByPlayHash(const TStrings& lines) {

@@ -1,0 +1,57 @@
+// Many seeded bouts over the shipped data root: every weight class, many pairings, each with its
+// own seed. Each must end soundly (a finish, or the end of its last round), write no unexpanded
+// macro, and between them they must show every kind of finish the exchanges can reach.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "ShippedBout.h"
+
+namespace zvk {
+namespace {
+
+// A '%' followed by a letter is a macro the play-by-play failed to expand.
+bool HoldsMacro(const std::string& line) {
+  for (size_t i = 0; i + 1 < line.size(); ++i)
+    if (line[i] == '%' && std::isalpha(static_cast<unsigned char>(line[i + 1]))) return true;
+  return false;
+}
+
+TEST(SeededBouts, ManyBoutsOfTheShippedWorldEndSoundly) {
+  const test::ShippedWorld world = test::LoadShippedWorld(ZVK_DATA_ROOT);
+  const std::vector<test::SeededPair> pairs = test::SeededPairs(world, 40);
+  ASSERT_GE(pairs.size(), 200u);
+  std::map<int, int> finishes;
+  for (const test::SeededPair& pair : pairs) {
+    const test::ShippedWorld w = test::WithPair(world, pair);
+    test::ShippedBoutRunner runner(w);
+    const int ticks = runner.Play(pair.Seed);
+    const TFightEngine& e = runner.Engine;
+    SCOPED_TRACE(pair.Fighter1->Name + " vs " + pair.Fighter2->Name + ", seed " +
+                 std::to_string(pair.Seed));
+    EXPECT_TRUE(e.FightFinished);
+    EXPECT_FALSE(runner.Clock.Enabled());
+    EXPECT_LT(ticks, 2000);
+    ++finishes[e.FinishKind];
+    if (e.FinishKind == 4) {
+      EXPECT_EQ(e.CurrentBout->Round, e.CurrentBout->GetRounds()) << "a decision before the end";
+    } else {
+      EXPECT_TRUE(e.FinishKind == 0 || e.FinishKind == 1 || e.FinishKind == 2 || e.FinishKind == 7)
+          << e.FinishKind;
+      EXPECT_TRUE(e.WinnerSlot == 0 || e.WinnerSlot == 1);
+      EXPECT_FALSE(e.ResultMethod.empty());
+      EXPECT_FALSE(e.ResultDetail.empty());
+    }
+    for (const std::string& line : e.GetPBPLines())
+      EXPECT_FALSE(HoldsMacro(line)) << line;
+  }
+  for (auto [kind, count] : finishes)
+    std::printf("finish kind %d: %d bouts\n", kind, count);
+  EXPECT_GT(finishes[0], 0) << "no knockout";
+  EXPECT_GT(finishes[7], 0) << "no referee stoppage";
+  EXPECT_GT(finishes[2], 0) << "no doctor stoppage";
+  EXPECT_GT(finishes[4], 0) << "no decision";
+}
+
+}  // namespace
+}  // namespace zvk
