@@ -33,6 +33,11 @@ void TFightEngine::RunAction(int action, TFighter& actor, TFighter& defender) {
       {10, &TFightEngine::ActPositioning},
       {13, &TFightEngine::ActStandUp},
       {14, &TFightEngine::ActLnP},
+      {20, &TFightEngine::ActRest},
+      {30, &TFightEngine::ActRestInClinch},
+      {31, &TFightEngine::ActNoAction},
+      {32, &TFightEngine::ActAllowToStand},
+      {33, &TFightEngine::ActPunchesExchange},
   };
   for (const TOwnShapeAction& a : kOwnShape)
     if (a.code == action) {

@@ -81,23 +81,24 @@ void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
   double dA = 0;
   double dB = 0;
   int outcome;
+  // The score differences are taken wide: scores of huge fighters reach the ends of an int.
   if (x > 0 && y > 0) {
     outcome = 2;
     DisplayComment(attacker, defender, f[kBothLandField]);
-    dA = attacker.DamageRating() * (a1 - d2);
-    dB = defender.DamageRating() * (a2 - d1);
+    dA = attacker.DamageRating() * (static_cast<double>(a1) - d2);
+    dB = defender.DamageRating() * (static_cast<double>(a2) - d1);
     addPunches(slotA, count(7), count(8));
     addPunches(slotB, count(9), count(10));
   } else if (x > 0) {
     outcome = 0;
     DisplayComment(attacker, defender, f[kOneLandsField]);
-    dA = attacker.DamageRating() * (a1 - d2);
+    dA = attacker.DamageRating() * (static_cast<double>(a1) - d2);
     addPunches(slotA, count(2), count(3));
     addPunches(slotB, count(4), count(5));
   } else if (y > 0) {
     outcome = 1;
     DisplayComment(defender, attacker, f[kOneLandsField]);
-    dB = defender.DamageRating() * (a2 - d1);
+    dB = defender.DamageRating() * (static_cast<double>(a2) - d1);
     addPunches(slotB, count(2), count(3));
     addPunches(slotA, count(4), count(5));
   } else {
@@ -122,10 +123,11 @@ void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
 }
 
 void TFightEngine::PunchesExchangeBlow(TFighter& attacker, TFighter& defender, double damage) {
-  // The knockout, injury and cut checks of the blow come with the knockouts, cuts and injuries.
-  (void)attacker;
-  (void)defender;
-  (void)damage;
+  // A knockout in the exchange is named for the punches, not for whatever move came before.
+  if (CheckKO(attacker, defender, damage)) ProcessKO(attacker, defender, "Punches");
+  if (const int r = CheckInjury(attacker, defender, damage); r != 0)
+    ProcessInjury(attacker, defender, r);
+  if (const int r = CheckCut(attacker, defender, damage); r != 0) ProcessCut(attacker, defender, r);
 }
 
 void TFightEngine::ActRest(TFighter& attacker, TFighter& defender) {

@@ -76,6 +76,13 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
     Bell(13, c.bellD2);
     Bell(14, c.bellA2);
     Bell(13, c.bellD1);
+    if (*c.trace) {
+      // The bigger blow (the defender's side on a tie) goes through the finish checks: the
+      // knockout check's UR(health / 5), then the injury and the cut checks.
+      Draw(0, 4);
+      NoWound();
+      NoWound();
+    }
     Engine.ActPunchesExchange(*A, *B);
     EXPECT_EQ(Engine.PlayByPlay, (TStrings{"Ann Alpha and Bea Beta trade", c.text}));
     EXPECT_EQ(Stats(0).PunchesThrown, c.thrownA);
