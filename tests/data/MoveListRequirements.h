@@ -3,7 +3,9 @@
 // integer field. The plain commentary lists and Misc.txt are described in CommentRequirements.h.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace zvk::test {
@@ -259,49 +261,46 @@ inline constexpr std::array kMoveLists{
         "MoveToGround.txt", 10, {0, 0}, {12, 15}, {0, 0}, {0, 0}, {0, 0}, {4, 15}, {0, 0}},
 };
 
-// The lists of blows. Their success text says the blow landed and their failure text that it did
-// not, so a success text never has it blocked and a failure text never has it hit the head.
-inline constexpr std::array<std::string_view, 41> kStrikeLists{"Punch1.txt",
-                                                               "Punch2.txt",
-                                                               "Punch3.txt",
-                                                               "FancyPunch1.txt",
-                                                               "CapitalizeStanding.txt",
-                                                               "Kick1.txt",
-                                                               "Kick2.txt",
-                                                               "Kick3.txt",
-                                                               "FancyKicks1.txt",
-                                                               "StandingEyePoke.txt",
-                                                               "ThaiPunch1.txt",
-                                                               "ThaiPunch2.txt",
-                                                               "ThaiPunch3.txt",
-                                                               "DirtyBoxing1.txt",
-                                                               "DirtyBoxing2.txt",
-                                                               "DirtyBoxing3.txt",
-                                                               "GrapplingPunch1.txt",
-                                                               "GrapplingPunch2.txt",
-                                                               "ThaiKnee1.txt",
-                                                               "ThaiKnee2.txt",
-                                                               "ThaiKnee3.txt",
-                                                               "GrapplingKnee1.txt",
-                                                               "GrapplingKnee2.txt",
-                                                               "GroinKnee.txt",
-                                                               "GnP1.txt",
-                                                               "GnP2.txt",
-                                                               "GnP3.txt",
-                                                               "GnPElbows1.txt",
-                                                               "GnPElbows2.txt",
-                                                               "GnPElbows3.txt",
-                                                               "CapitalizeGround.txt",
-                                                               "KneesOnGroundSide.txt",
-                                                               "KneesOnGroundHead.txt",
-                                                               "StrikesFromGuard1.txt",
-                                                               "StrikesFromGuard2.txt",
-                                                               "Headbutt.txt",
-                                                               "GroundEyePoke.txt",
-                                                               "SoccerKicks.txt",
-                                                               "Stomps.txt",
-                                                               "StandingToGround1.txt",
-                                                               "GroundToStanding1.txt"};
+// A list of names of several lists, joined in order.
+template <size_t... N>
+constexpr auto JoinLists(const std::array<std::string_view, N>&... lists) {
+  std::array<std::string_view, (N + ...)> all{};
+  size_t at = 0;
+  ((std::copy(lists.begin(), lists.end(), all.begin() + at), at += N), ...);
+  return all;
+}
+
+// The lists of blows, by where they are thrown.
+inline constexpr std::array<std::string_view, 10> kStandingStrikeLists{
+    "Punch1.txt", "Punch2.txt", "Punch3.txt", "FancyPunch1.txt", "CapitalizeStanding.txt",
+    "Kick1.txt",  "Kick2.txt",  "Kick3.txt",  "FancyKicks1.txt", "StandingEyePoke.txt"};
+inline constexpr std::array<std::string_view, 14> kClinchStrikeLists{
+    "ThaiPunch1.txt",     "ThaiPunch2.txt",   "ThaiPunch3.txt",      "DirtyBoxing1.txt",
+    "DirtyBoxing2.txt",   "DirtyBoxing3.txt", "GrapplingPunch1.txt", "GrapplingPunch2.txt",
+    "ThaiKnee1.txt",      "ThaiKnee2.txt",    "ThaiKnee3.txt",       "GrapplingKnee1.txt",
+    "GrapplingKnee2.txt", "GroinKnee.txt"};
+// On the ground, and between a standing and a downed fighter.
+inline constexpr std::array<std::string_view, 17> kGroundStrikeLists{"GnP1.txt",
+                                                                     "GnP2.txt",
+                                                                     "GnP3.txt",
+                                                                     "GnPElbows1.txt",
+                                                                     "GnPElbows2.txt",
+                                                                     "GnPElbows3.txt",
+                                                                     "CapitalizeGround.txt",
+                                                                     "KneesOnGroundSide.txt",
+                                                                     "KneesOnGroundHead.txt",
+                                                                     "StrikesFromGuard1.txt",
+                                                                     "StrikesFromGuard2.txt",
+                                                                     "Headbutt.txt",
+                                                                     "GroundEyePoke.txt",
+                                                                     "SoccerKicks.txt",
+                                                                     "Stomps.txt",
+                                                                     "StandingToGround1.txt",
+                                                                     "GroundToStanding1.txt"};
+// Their success text says the blow landed and their failure text that it did not, so a success
+// text never has it blocked and a failure text never has it hit the head.
+inline constexpr auto kStrikeLists =
+    JoinLists(kStandingStrikeLists, kClinchStrikeLists, kGroundStrikeLists);
 
 // Words of a blow's success text that say it was stopped (lower case, matched as written).
 inline constexpr std::array<std::string_view, 4> kStrikeStoppedWords{"block", "misses",
@@ -346,44 +345,8 @@ inline constexpr std::array<std::string_view, 10> kPartingPhrases{
     "separate",    "apart",     "breaks away", "breaks free", "frees himself",
     "to his feet", "stands up", "gets up",     "steps off",   "escapes the clinch"};
 
-// Lists drawn only in the clinch, on the ground or with one fighter down.
-inline constexpr std::array<std::string_view, 52> kHeldPositionLists{
-    "ThaiPunch1.txt",
-    "ThaiPunch2.txt",
-    "ThaiPunch3.txt",
-    "DirtyBoxing1.txt",
-    "DirtyBoxing2.txt",
-    "DirtyBoxing3.txt",
-    "GrapplingPunch1.txt",
-    "GrapplingPunch2.txt",
-    "ThaiKnee1.txt",
-    "ThaiKnee2.txt",
-    "ThaiKnee3.txt",
-    "GrapplingKnee1.txt",
-    "GrapplingKnee2.txt",
-    "GroinKnee.txt",
-    "JudoTD1.txt",
-    "WrestlingTD1.txt",
-    "PullGuard1.txt",
-    "BreakClinch.txt",
-    "GnP1.txt",
-    "GnP2.txt",
-    "GnP3.txt",
-    "GnPElbows1.txt",
-    "GnPElbows2.txt",
-    "GnPElbows3.txt",
-    "CapitalizeGround.txt",
-    "KneesOnGroundSide.txt",
-    "KneesOnGroundHead.txt",
-    "StrikesFromGuard1.txt",
-    "StrikesFromGuard2.txt",
-    "Headbutt.txt",
-    "GroundEyePoke.txt",
-    "SoccerKicks.txt",
-    "Stomps.txt",
-    "StandingToGround1.txt",
-    "GroundToStanding1.txt",
-    "LnP.txt",
+// The positioning lists, drawn on the ground by the fighter on top (In...) or underneath (Def...).
+inline constexpr std::array<std::string_view, 16> kPositioningLists{
     "DefInClosedGuardMoves.txt",
     "DefInFullMountMoves.txt",
     "DefInHalfGuardMoves.txt",
@@ -400,6 +363,11 @@ inline constexpr std::array<std::string_view, 52> kHeldPositionLists{
     "InRearMountOneHookMoves.txt",
     "InRearMountTwoHooksMoves.txt",
     "InSideMountMoves.txt"};
+// Lists drawn only in the clinch, on the ground or with one fighter down.
+inline constexpr auto kHeldPositionLists =
+    JoinLists(kClinchStrikeLists, kGroundStrikeLists, kPositioningLists,
+              std::array<std::string_view, 5>{"JudoTD1.txt", "WrestlingTD1.txt", "PullGuard1.txt",
+                                              "BreakClinch.txt", "LnP.txt"});
 
 // Lists of which only the attempt text is written.
 inline constexpr std::array<std::string_view, 4> kAttemptOnlyLists{
