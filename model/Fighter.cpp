@@ -1,6 +1,8 @@
 #include "Fighter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "Numbers.h"
@@ -430,6 +432,107 @@ std::string TFighter::FilePath(const std::string& folder) const {
 void TFighter::SaveToFolder(const std::string& folder) const {
   CheckFileName(Name);
   WriteLines(FilePath(folder), ToLines());
+}
+
+int TFighter::Percent(double a, double b) {
+  if (!(b > 0)) return 0;
+  return RoundHalfEven(a * 100 / b);
+}
+
+bool TFighter::IsIncomplete() const {
+  if (Name.empty() || Nickname.empty() || HeightFeet == 0 || Weight == 0) return true;
+  for (double value : {Strength, Agility, Conditioning, KORes, Toughness, Punches, Kicks,
+                       ClinchStriking, ClinchGrappling, Takedowns, GnP, Submissions, GroundGame,
+                       Aggressiveness, Control, Heart, Dodging, SubDef, TDDef})
+    if (value == 0) return true;
+  if (!Strategy.StandingComplete() || !Strategy.ClinchComplete() || !Strategy.GroundComplete())
+    return true;
+  return CareerStatus < 0;
+}
+
+namespace {
+
+double Power5(double exponent) {
+  return std::pow(5.0, exponent);
+}
+
+// Rounding can leave a group one point off 100; the rule mends exactly that much on one field.
+void CorrectByOne(long long total, int& field) {
+  if (total == 99) ++field;
+  if (total == 101) --field;
+}
+
+// The ground group takes lay-and-pray as the remainder, which is negative when the other four
+// round up past 100. A negative share would make the engine's chooser skip or double actions, so
+// the field is held at 0 and the surplus comes off the largest share, keeping the total at 100.
+void ClampAndBalance(std::initializer_list<int*> fields) {
+  long long total = 0;
+  bool clamped = false;
+  for (int* f : fields) {
+    if (*f < 0) {
+      *f = 0;
+      clamped = true;
+    }
+    total += *f;
+  }
+  while (clamped && total > 100) {
+    int* largest = *fields.begin();
+    for (int* f : fields)
+      if (*f > *largest) largest = f;
+    if (*largest <= 0) break;
+    const long long cut = std::min<long long>(total - 100, *largest);
+    *largest -= static_cast<int>(cut);
+    total -= cut;
+  }
+}
+
+}  // namespace
+
+void TFighter::AutoStrategy() {
+  const double P = Punches, K = Kicks, CS = ClinchStriking, CG = ClinchGrappling, TD = Takedowns;
+  const double G = GnP, S = Submissions, GG = GroundGame, SD = SubDef;
+  TStrategy& st = Strategy;
+
+  if (P + K + CS + CG + TD > 0) {
+    const double punching = Power5(P + 2), kicking = Power5(K), clinching = Power5((CS + CG) / 2),
+                 takedowns = Power5(TD);
+    const double total = punching + kicking + clinching + takedowns;
+    st.Punching = std::max(0, Percent(punching, total));
+    st.Kicking = std::max(0, Percent(kicking, total));
+    st.Clinching = std::max(0, Percent(clinching, total));
+    st.Takedowns = std::max(0, Percent(takedowns, total));
+  }
+  CorrectByOne(static_cast<long long>(st.Punching) + st.Kicking + st.Clinching + st.Takedowns,
+               st.Punching);
+
+  if (P + K + CS + CG + TD > 0) {
+    const double punching = Power5((P + CS) / 2), knees = Power5((K + CS) / 2),
+                 takedowns = Power5((CG + TD) / 2), avoid = Power5(20 - (CS + CG) / 4);
+    const double total = punching + knees + takedowns + avoid;
+    st.AvoidClinch = Percent(avoid, total);
+    st.CPunching = std::max(0, Percent(punching, total));
+    st.CKnees = std::max(0, Percent(knees, total));
+    st.CTakedowns = std::max(0, Percent(takedowns, total));
+  }
+  CorrectByOne(static_cast<long long>(st.CPunching) + st.CKnees + st.CTakedowns + st.AvoidClinch,
+               st.CPunching);
+
+  if (GG + G + S + SD > 0) {
+    const double sub = Power5(S), gnp = Power5(G), positioning = Power5(GG),
+                 standUp = Power5(20 - (GG + G + S + SD) / 6), layAndPray = Power5(10);
+    const double total = sub + gnp + positioning + standUp + layAndPray;
+    st.StandUp = Percent(standUp, total);
+    st.Sub = std::max(0, Percent(sub, total));
+    st.GnP = std::max(0, Percent(gnp, total));
+    st.Positioning = std::max(0, Percent(positioning, total));
+    st.LnP = 100 - st.Sub - st.GnP - st.Positioning - st.StandUp;
+  }
+  CorrectByOne(static_cast<long long>(st.Sub) + st.GnP + st.Positioning + st.LnP + st.StandUp,
+               st.Positioning);
+
+  ClampAndBalance({&st.Punching, &st.Kicking, &st.Clinching, &st.Takedowns});
+  ClampAndBalance({&st.CPunching, &st.CKnees, &st.CTakedowns, &st.AvoidClinch});
+  ClampAndBalance({&st.Sub, &st.GnP, &st.Positioning, &st.LnP, &st.StandUp});
 }
 
 }  // namespace zvk

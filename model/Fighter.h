@@ -246,6 +246,16 @@ class TFighter {
   // Writes the fighter file to FilePath(folder), replacing it. Throws EFileError when the name
   // cannot be a file name (nothing is written) or the save fails.
   void SaveToFolder(const std::string& folder) const;
+
+  // The fighter editor's rules.
+  // a * 100 / b rounded half to even, 0 when b is not above 0 (and for a non-finite quotient).
+  static int Percent(double a, double b);
+  // Whether the fighter may not be saved: no name or nickname, no height or weight, an attribute
+  // of exactly 0, a strategy group not totalling exactly 100 or a negative career status.
+  bool IsIncomplete() const;
+  // Derives the three strategy groups from the attributes: each choice weighs 5 to the power of
+  // an attribute-based exponent, so a few points more in one attribute shift the split strongly.
+  void AutoStrategy();
 };
 
 using PFighter = std::shared_ptr<TFighter>;

@@ -67,6 +67,15 @@ std::string TFightResult::ToLine() {
   return line;
 }
 
+std::string TFightResult::ResultTypeName() const {
+  // 7 is named too: the simulator stores it for every referee stoppage, and a history the editor
+  // cannot name could not be saved again until the user retyped each such fight.
+  static const char* const kNames[] = {"KO",        "SUB",  "INJURY", "DISQ",
+                                       "DECISSION", "DRAW", "NC",     "REF"};
+  if (ResultType < 0 || ResultType > 7) return "";
+  return kNames[ResultType];
+}
+
 std::string TFightResult::ResultLetter() const {
   switch (Result) {
     case 1:

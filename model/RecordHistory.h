@@ -39,6 +39,9 @@ class TFightResult {
   std::string ResultLetter() const;                       // "W", "L", "D" or ""
   std::string OpponentOf(const std::string& name) const;  // the other fighter of the two
   std::string Description() const;                        // one line for copying and export
+  // The fighter editor's name of ResultType: "KO", "SUB", "INJURY", "DISQ", "DECISSION", "DRAW",
+  // "NC" for 0..6, "REF" for the simulator's referee stoppage 7, empty for any other code.
+  std::string ResultTypeName() const;
 };
 
 class TRecordHistory {

@@ -1,4 +1,6 @@
-// The team record: a name, a history of its own and values that only the team files carry.
+// The team record: a name, a history of its own and values that only the team files carry. The
+// fighter editor writes a team's three files: the 18-line team file in the Teams folder, its
+// history in Teams/Records and its member list in Teams/Members, each named after the team.
 #pragma once
 
 #include <string>
@@ -34,6 +36,15 @@ class TTeam {
   int Int5 = 0;
   int Int6 = 0;
   int Int7 = 0;
+
+  // The 18 lines of the team file: texts as they stand, integers in plain decimal, reals "#.00".
+  TStrings ToLines() const;
+  // Writes SaveRecords(folder + "Records/"), SaveMembers(folder + "Members/") and then the team
+  // file into folder. The name is checked first: one that cannot be a file name (the empty name
+  // among them) raises EFileError and nothing is written.
+  void SaveToFolder(const std::string& folder);
+  void SaveRecords(const std::string& folder);        // the history file, one line per fight
+  void SaveMembers(const std::string& folder) const;  // one member name per line
 };
 
 }  // namespace zvk

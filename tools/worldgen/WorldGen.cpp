@@ -34,6 +34,7 @@
 #include "RecordHistory.h"
 #include "Referee.h"
 #include "SplitStrings.h"
+#include "Team.h"
 #include "TextFile.h"
 #include "TextUtils.h"
 #include "WorldTables.h"
@@ -855,19 +856,11 @@ class TWorldBuilder {
     std::map<std::string, TStrings> members;
     for (const TWorldFighter& w : fighters_)
       members[w.F->TeamName].push_back(w.F->Name);
-    const std::string teams = Folder("Teams");
-    const std::string zero = FormatFloat("#.00", 0);
     for (const auto& [name, list] : members) {
-      CheckFileName(name);
-      TStrings lines = {name, "", "0", "0", "0", "", "0"};
-      for (int i = 0; i < 8; ++i)
-        lines.push_back(zero);
-      for (int i = 0; i < 3; ++i)
-        lines.push_back("0");
-      WriteLines(JoinPath(teams, name + ".txt"), lines);
-      TRecordHistory history;
-      history.SaveToFile(JoinPath(Folder("Teams/Records"), name + ".txt"));
-      WriteLines(JoinPath(Folder("Teams/Members"), name + ".txt"), list);
+      TTeam team;
+      team.Name = name;
+      team.Members = list;
+      team.SaveToFolder(Folder("Teams"));
     }
   }
 

@@ -1,0 +1,64 @@
+#include "WeightClasses.h"
+
+#include "Errors.h"
+#include "Numbers.h"
+#include "Paths.h"
+#include "TextFile.h"
+#include "TextUtils.h"
+
+namespace zvk {
+
+TWeightBoundaries::TWeightBoundaries(const TStrings& lines) {
+  Limits.reserve(lines.size());
+  for (const std::string& line : lines)
+    Limits.push_back(StrToFloat(line));
+}
+
+TWeightBoundaries TWeightBoundaries::Load(const std::string& utilsFolder) {
+  return TWeightBoundaries(ReadLines(FindDataFile(utilsFolder, "WeightClassBoundaries.txt")));
+}
+
+double TWeightBoundaries::Limit(int weightClass) const {
+  if (weightClass < 0 || weightClass >= Count()) throw EListError(weightClass);
+  return Limits[weightClass];
+}
+
+int TWeightBoundaries::ClassOfWeight(double pounds) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Limits[i] >= pounds) return i;
+  // Above every limit is the heaviest class: any lighter one would also pull the weight down.
+  return Count() > 0 ? Count() - 1 : 0;
+}
+
+double TWeightBoundaries::WeightInClass(int weightClass, double pounds) const {
+  if (weightClass < 0 || weightClass >= Count()) return pounds;
+  return Limits[weightClass] < pounds ? Limits[weightClass] : pounds;
+}
+
+std::string WeightClassPrefixPath(const std::string& utilsFolder) {
+  return FindDataFile(utilsFolder, "WeightClassPrefix.txt");
+}
+
+bool ReadWeightClassPrefix(const std::string& utilsFolder, int weightClass, std::string& prefix) {
+  TStrings lines;
+  try {
+    if (!ReadLinesIfPresent(WeightClassPrefixPath(utilsFolder), lines)) return false;
+  } catch (const EZvkError&) {
+    return false;
+  }
+  if (weightClass < 0 || weightClass >= static_cast<int>(lines.size())) return false;
+  const std::string line = Trim(lines[weightClass]);
+  if (!IsSafeFileName(line)) return false;
+  prefix = line;
+  return true;
+}
+
+std::string HeightText(int feet, int inches) {
+  return FormatFloat("0.##", feet * 30.48 + inches * 2.54) + " cm";
+}
+
+std::string WeightText(double pounds) {
+  return FormatFloat("0.##", pounds * 453.59 / 1000) + " Kg";
+}
+
+}  // namespace zvk

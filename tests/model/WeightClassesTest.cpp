@@ -1,0 +1,69 @@
+#include "WeightClasses.h"
+
+#include <gtest/gtest.h>
+
+#include "Errors.h"
+#include "TempDir.h"
+#include "TextFile.h"
+
+namespace zvk {
+namespace {
+
+const TWeightBoundaries kShipped({"135", "145", "155", "170", "185", "205", "265", "999"});
+
+TEST(WeightBoundaries, ClassIsTheFirstLimitAtOrAboveTheWeight) {
+  const std::pair<double, int> cases[] = {{100, 0}, {135, 0}, {135.5, 1}, {180, 4}, {200, 5},
+                                          {265, 6}, {300, 7}, {999, 7},   {1200, 7}};
+  for (const auto& [weight, cls] : cases)
+    EXPECT_EQ(kShipped.ClassOfWeight(weight), cls) << weight;
+}
+
+TEST(WeightBoundaries, AWeightAboveEveryLimitKeepsItsWeightInTheHeaviestClass) {
+  const TWeightBoundaries low({"135", "145", "155"});
+  EXPECT_EQ(low.ClassOfWeight(400), 2);
+  EXPECT_EQ(low.WeightInClass(2, 400), 155);  // only when that class is chosen by hand
+  EXPECT_EQ(TWeightBoundaries().ClassOfWeight(180), 0);
+}
+
+TEST(WeightBoundaries, ALighterClassPullsTheWeightDown) {
+  EXPECT_EQ(kShipped.WeightInClass(2, 180), 155);
+  EXPECT_EQ(kShipped.WeightInClass(6, 180), 180);
+  EXPECT_EQ(kShipped.WeightInClass(9, 180), 180);
+  EXPECT_THROW(kShipped.Limit(8), EListError);
+}
+
+TEST(WeightBoundaries, LoadReadsRealsAndRefusesOtherLines) {
+  test::TempDir dir;
+  WriteLines(dir.File("WeightClassBoundaries.txt"), {"135,5", "145"});
+  EXPECT_EQ(TWeightBoundaries::Load(dir.Folder()).Limit(0), 135.5);
+  WriteLines(dir.File("WeightClassBoundaries.txt"), {"135", "heavy"});
+  EXPECT_THROW(TWeightBoundaries::Load(dir.Folder()), EConvertError);
+}
+
+TEST(WeightClassPrefix, LineOfTheClassOrRefused) {
+  test::TempDir dir;
+  std::string prefix = "unchanged";
+  EXPECT_FALSE(ReadWeightClassPrefix(dir.Folder(), 0, prefix));  // no file
+  WriteLines(dir.File("WeightClassPrefix.txt"), {"BW", "FW", "LW", "WW", "", "..", "HW/x"});
+  EXPECT_TRUE(ReadWeightClassPrefix(dir.Folder(), 3, prefix));
+  EXPECT_EQ(prefix, "WW");
+  for (int cls : {-1, 4, 5, 6, 7}) {
+    prefix = "unchanged";
+    EXPECT_FALSE(ReadWeightClassPrefix(dir.Folder(), cls, prefix)) << cls;
+    EXPECT_EQ(prefix, "unchanged");
+  }
+}
+
+// The labels use the display pattern "0.##": halves round away from zero on the decimal value.
+TEST(UnitLabels, CentimetresAndKilograms) {
+  EXPECT_EQ(HeightText(6, 0), "182,88 cm");
+  EXPECT_EQ(HeightText(5, 11), "180,34 cm");
+  EXPECT_EQ(WeightText(180), "81,65 Kg");  // 81.6462
+  EXPECT_EQ(WeightText(200), "90,72 Kg");  // 90.718
+  EXPECT_EQ(WeightText(100), "45,36 Kg");  // 45.359
+  EXPECT_EQ(WeightText(500), "226,8 Kg");  // 226.795: the half rounds up
+  EXPECT_EQ(WeightText(0), "0 Kg");
+}
+
+}  // namespace
+}  // namespace zvk
