@@ -32,6 +32,9 @@ int TWeightBoundaries::ClassOfWeight(double pounds) const {
 
 double TWeightBoundaries::WeightInClass(int weightClass, double pounds) const {
   if (weightClass < 0 || weightClass >= Count()) return pounds;
+  // Only a lighter class than the weight's own pulls it down: a fighter above every limit is in
+  // the heaviest class and keeps his weight there.
+  if (weightClass >= ClassOfWeight(pounds)) return pounds;
   return Limits[weightClass] < pounds ? Limits[weightClass] : pounds;
 }
 

@@ -23,8 +23,9 @@ class TWeightBoundaries {
   // The first class whose limit is at least the weight; a weight above every limit belongs to
   // the heaviest class (0 when there are no limits).
   int ClassOfWeight(double pounds) const;
-  // The weight a fighter keeps when he is put into a class: its limit when he is heavier,
-  // otherwise his own. A class outside the list leaves the weight alone.
+  // The weight a fighter keeps when he is put into a class: its limit when the class is lighter
+  // than his weight's own class, otherwise his own weight (so a weight above every limit stays in
+  // the heaviest class). A class outside the list leaves the weight alone.
   double WeightInClass(int weightClass, double pounds) const;
 
   std::vector<double> Limits;

@@ -21,7 +21,8 @@ TEST(WeightBoundaries, ClassIsTheFirstLimitAtOrAboveTheWeight) {
 TEST(WeightBoundaries, AWeightAboveEveryLimitKeepsItsWeightInTheHeaviestClass) {
   const TWeightBoundaries low({"135", "145", "155"});
   EXPECT_EQ(low.ClassOfWeight(400), 2);
-  EXPECT_EQ(low.WeightInClass(2, 400), 155);  // only when that class is chosen by hand
+  EXPECT_EQ(low.WeightInClass(2, 400), 400);
+  EXPECT_EQ(low.WeightInClass(1, 400), 145);  // a lighter class still pulls it down
   EXPECT_EQ(TWeightBoundaries().ClassOfWeight(180), 0);
 }
 

@@ -1,0 +1,396 @@
+#include "EditorMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <filesystem>
+
+#include "MessageWindow.h"
+#include "Paths.h"
+#include "RandomSource.h"
+#include "RecordGridModel.h"
+#include "TempDir.h"
+#include "TextFile.h"
+
+namespace zvk::rostel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data root of the test's own: the shipped Utils, Fighters, Records and Teams folders.
+struct EditorRoot {
+  test::TempDir dir;
+  EditorRoot() {
+    for (const char* folder : {"Utils", "Fighters", "Records", "Teams"})
+      fs::copy(fs::path(ZVK_DATA_ROOT) / folder, fs::path(dir.Folder()) / folder,
+               fs::copy_options::recursive);
+  }
+  std::string Path(const std::string& relative) const { return dir.Folder() + relative; }
+};
+
+// Every message the window shows, answered with "OK" unless the test says otherwise.
+struct Messages {
+  struct Shown {
+    QString title, text;
+    int kind;
+  };
+  std::vector<Shown> shown;
+  int answer = TmessageWindow::mrOK;
+  Messages() {
+    TmessageWindow::SetAnswerHook([this](const QString& title, const QString& text, int kind) {
+      shown.push_back({title, text, kind});
+      return answer;
+    });
+  }
+  ~Messages() { TmessageWindow::SetAnswerHook({}); }
+  QStringList Titles() const {
+    QStringList t;
+    for (const Shown& s : shown)
+      t << s.title;
+    return t;
+  }
+};
+
+const std::string kLoaded = "Fighters/LW/Colm Hennessy.txt";
+
+template <typename T>
+T* Child(TForm1& form, const char* name) {
+  T* w = form.findChild<T*>(name);
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
+// Fills the form through its controls into a fighter that may be saved.
+void FillCompleteFighter(TForm1& form) {
+  form.edName->setText("Test Fighter");
+  form.edNickName->setText("Tester");
+  for (QDoubleSpinBox* spin : form.AttributeSpins)
+    spin->setValue(12.25);
+  form.btAutoStratsClick();
+  form.cbCareerStatus->setCurrentIndex(1);
+}
+
+TEST(EditorStartUp, NoArgumentGivesTheClearedForm) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(form.windowTitle(), "Rostel");
+  EXPECT_EQ(form.edName->text(), "");
+  EXPECT_EQ(form.spHeightFeet->value(), 6);
+  EXPECT_EQ(form.spHeightInches->value(), 0);
+  EXPECT_EQ(form.spWeight->value(), 180);
+  EXPECT_EQ(form.spBirthYear->value(), 1985);
+  EXPECT_EQ(form.lbCm->text(), "182,88 cm");
+  EXPECT_EQ(form.lbKg->text(), "81,65 Kg");
+  EXPECT_EQ(form.cbWeights->currentIndex(), 4);
+  EXPECT_EQ(form.CurrentFighter.FightingStyle, 2);
+  EXPECT_EQ(form.CurrentFighter.InjuryRes, 1);
+  EXPECT_GT(form.cbTeam->count(), 0);
+  EXPECT_EQ(form.TePageControl1->tabText(2), "Fighter Record");
+}
+
+// An unquoted path with a blank arrives as two arguments; they are joined back.
+TEST(EditorStartUp, LoadsTheFileOnTheCommandLine) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  const QString path = QString::fromStdString(root.Path(kLoaded));
+  form.StartWithArguments(path.split(' '));
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(form.edName->text(), "Colm Hennessy");
+  EXPECT_EQ(form.edNickName->text(), "Spindle");
+  EXPECT_EQ(form.cbWeights->currentIndex(), 2);
+  EXPECT_EQ(form.LoadedFileName, "Colm Hennessy.txt");
+  TFighter expected;
+  expected.LoadFromFile(root.Path(kLoaded), root.Path("Records/"));
+  EXPECT_EQ(form.RecordModel->rowCount(), expected.History.Count());
+  EXPECT_GT(expected.History.Count(), 0);
+}
+
+TEST(EditorStartUp, AMissingCommandLineFileIsNamed) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  const std::string path = root.Path("Fighters/LW/Nobody Here.txt");
+  form.StartWithArguments({QString::fromStdString(path)});
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Error");
+  EXPECT_TRUE(messages.shown[0].text.contains(QString::fromStdString(path)));
+  EXPECT_EQ(form.edName->text(), "");
+  EXPECT_TRUE(form.LoadedFileName.empty());
+}
+
+TEST(EditorSave, NewFighterIsWrittenIntoItsClassFolderAndReadsBack) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  FillCompleteFighter(form);
+  form.spWeight->setValue(200);
+  form.cbTeam->setCurrentText("Brand New Camp");
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
+  const std::string file = root.Path("Fighters/LHW/Test Fighter.txt");
+  ASSERT_TRUE(FileExists(file));
+  EXPECT_EQ(ReadBytes(file), JoinLines(form.CurrentFighter.ToLines()));
+  TFighter back;
+  back.LoadFromFile(file, root.Path("Records/"));
+  EXPECT_EQ(back.ToLines(), form.CurrentFighter.ToLines());
+  EXPECT_EQ(back.WeightClass, 5);
+  EXPECT_EQ(back.Punches, 12.25);
+  EXPECT_TRUE(FileExists(root.Path("Records/Test Fighter.txt")));
+  EXPECT_EQ(ReadLines(root.Path("Teams/Brand New Camp.txt")).size(), 18u);
+}
+
+TEST(EditorSave, ALoadedFighterSavedUnchangedIsTheSameFile) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  const std::string before = ReadBytes(root.Path(kLoaded));
+  const std::string history = ReadBytes(root.Path("Records/Colm Hennessy.txt"));
+  form.loadFighterFromParam(root.Path(kLoaded));
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
+  EXPECT_EQ(ReadBytes(root.Path(kLoaded)), before);
+  EXPECT_EQ(ReadBytes(root.Path("Records/Colm Hennessy.txt")), history);
+}
+
+TEST(EditorSave, IncompleteFighterIsRefused) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  FillCompleteFighter(form);
+  form.edNickName->setText("");
+  form.btSaveClick();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Error");
+  EXPECT_FALSE(FileExists(root.Path("Fighters/MW/Test Fighter.txt")));
+}
+
+TEST(EditorSave, AFailedSaveLeavesTheLoadedFile) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  const std::string before = ReadBytes(root.Path(kLoaded));
+  form.loadFighterFromParam(root.Path(kLoaded));
+  // The welterweight folder cannot be written: a file stands where it should be.
+  fs::remove_all(root.Path("Fighters/WW"));
+  WriteLines(root.Path("Fighters/WW"), {"not a folder"});
+  form.cbWeights->setCurrentIndex(3);
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Error"});
+  EXPECT_EQ(ReadBytes(root.Path(kLoaded)), before);
+}
+
+TEST(EditorSave, AMissingClassFolderLineStopsTheSave) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  WriteLines(root.Path("Utils/WeightClassPrefix.txt"), {"BW", "FW"});
+  FillCompleteFighter(form);
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Error"});
+  EXPECT_TRUE(messages.shown[0].text.contains("WeightClassPrefix.txt"));
+  EXPECT_FALSE(FileExists(root.Path("Fighters/Test Fighter.txt")));
+}
+
+TEST(EditorWeight, ClassAndUnitLabels) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  form.spWeight->setValue(200);
+  EXPECT_EQ(form.cbWeights->currentIndex(), 5);
+  EXPECT_EQ(form.CurrentFighter.WeightClass, 5);
+  EXPECT_EQ(form.lbKg->text(), "90,72 Kg");
+  form.spWeight->setValue(180);
+  form.cbWeights->setCurrentIndex(2);  // lighter: the weight comes down to the limit
+  EXPECT_EQ(form.spWeight->value(), 155);
+  EXPECT_EQ(form.CurrentFighter.Weight, 155);
+  EXPECT_EQ(form.CurrentFighter.WeightClass, 2);
+  form.cbWeights->setCurrentIndex(6);  // heavier: the weight stays
+  EXPECT_EQ(form.spWeight->value(), 155);
+  EXPECT_EQ(form.CurrentFighter.WeightClass, 6);
+  form.spHeightFeet->setValue(5);
+  form.spHeightInches->setValue(11);
+  EXPECT_EQ(form.lbCm->text(), "180,34 cm");
+}
+
+TEST(EditorWeight, AboveEveryLimitIsTheHeaviestClassAndKeepsTheWeight) {
+  EditorRoot root;
+  WriteLines(root.Path("Utils/WeightClassBoundaries.txt"),
+             {"135", "145", "155", "170", "185", "205", "265", "300"});
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  form.spWeight->setValue(400);
+  EXPECT_EQ(form.cbWeights->currentIndex(), 7);
+  EXPECT_EQ(form.spWeight->value(), 400);
+  EXPECT_EQ(form.CurrentFighter.Weight, 400);
+}
+
+TEST(EditorRatings, ColoursBarsAndPoints) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  const std::pair<double, QColor> colours[] = {{12.5, QColor(0, 0, 0)},
+                                               {13.5, QColor(3, 107, 45)},
+                                               {20.0, QColor(6, 185, 33)},
+                                               {5.49, QColor(255, 0, 0)},
+                                               {5.5, QColor(149, 0, 0)}};
+  for (const auto& [value, colour] : colours)
+    EXPECT_EQ(form.ChangeColor(value), colour) << value;
+  EXPECT_EQ(form.lbSum->text(), "Fighter points: 18,0");
+  EXPECT_EQ(form.lbMean->text(), "5,00 %");
+  for (QDoubleSpinBox* spin : form.AttributeSpins)
+    spin->setValue(20);
+  EXPECT_EQ(form.lbMean->text(), "100,00 %");
+  EXPECT_EQ(form.lbSum->text(), "Fighter points: 360,0");
+  EXPECT_EQ(form.findChild<QLabel*>("lbGround")->text(), "100,00 %");
+  form.StrategySpins[0]->setValue(40);
+  form.StrategySpins[1]->setValue(30);
+  form.StrategySpins[2]->setValue(20);
+  form.StrategySpins[3]->setValue(5);
+  EXPECT_EQ(form.gpStriking->title(), "General Strategy 95 %");
+  form.StrategySpins[3]->setValue(10);
+  EXPECT_EQ(form.gpStriking->title(), "General Strategy 100 %");
+}
+
+TEST(EditorHistoryGrid, RowsThatDoNotReadStopTheSave) {
+  struct Case {
+    const char* what;
+    int column;
+    QString text;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"empty new row", -1, {}, "Wrong record"},
+      {"bad result", rcResult, "X", "Invalid record"},
+      {"bad type", rcResultType, "DECISION", "Invalid record"},
+      {"empty method", rcMethod, "", "Wrong record"},
+      {"semicolon", rcOpponent, "A;B", "Wrong record"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorRoot root;
+    Messages messages;
+    TForm1 form(root.dir.Folder());
+    form.loadFighterFromParam(root.Path(kLoaded));
+    const std::string before = ReadBytes(root.Path("Records/Colm Hennessy.txt"));
+    const int fights = form.CurrentFighter.History.Count();
+    if (c.column < 0) {
+      form.btAddRecordClick();
+    } else {
+      form.RecordModel->setData(form.RecordModel->index(0, c.column), c.text, Qt::EditRole);
+    }
+    form.btSaveClick();
+    ASSERT_EQ(messages.Titles(), QStringList{c.title});
+    EXPECT_EQ(form.CurrentFighter.History.Count(), fights);  // the history stays whole
+    EXPECT_EQ(ReadBytes(root.Path("Records/Colm Hennessy.txt")), before);
+  }
+}
+
+TEST(EditorHistoryGrid, ButtonsDeleteReloadAndSimpleMode) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  form.loadFighterFromParam(root.Path(kLoaded));
+  const int fights = form.RecordModel->rowCount();
+  messages.answer = TmessageWindow::mrNo;
+  form.btDeleteRecordsClick();
+  EXPECT_EQ(form.RecordModel->rowCount(), fights);
+  messages.answer = TmessageWindow::mrOK;
+  form.btDeleteRecordsClick();
+  EXPECT_EQ(form.RecordModel->rowCount(), 0);
+  form.TeButton2Click();
+  EXPECT_EQ(form.RecordModel->rowCount(), fights);
+  form.btAddRecordClick();
+  form.btSimpleRecordsClick();  // simple mode drops the unsaved row
+  EXPECT_EQ(form.RecordModel->rowCount(), fights);
+  EXPECT_FALSE(form.btAddRecord->isEnabled());
+  EXPECT_TRUE(form.cxRecordTable->isColumnHidden(rcEvent));
+  EXPECT_EQ(form.btSimpleRecords->text(), "Full mode");
+  form.btSimpleRecordsClick();
+  EXPECT_TRUE(form.btAddRecord->isEnabled());
+  EXPECT_FALSE(form.cxRecordTable->isColumnHidden(rcEvent));
+}
+
+TEST(EditorRandom, CreateRandomThenSave) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  form.loadFighterFromParam(root.Path(kLoaded));
+  TSeededRandom seeded(7);
+  TRandomScope scope(seeded);
+  form.GeneratorWeightClass = 5;
+  form.GeneratorAbility = 3;
+  form.btRandomFighterClick();
+  EXPECT_TRUE(form.LoadedFileName.empty());
+  EXPECT_EQ(form.RecordModel->rowCount(), 0);  // none of the previous fighter's fights
+  EXPECT_EQ(form.cbWeights->currentIndex(), 5);
+  EXPECT_EQ(form.spHeightFeet->value(), 6);
+  for (QDoubleSpinBox* spin : form.AttributeSpins) {
+    EXPECT_GE(spin->value(), 11);
+    EXPECT_LE(spin->value(), 20);
+  }
+  const std::string name = form.CurrentFighter.Name;
+  ASSERT_FALSE(form.CurrentFighter.IsIncomplete());
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
+  EXPECT_TRUE(FileExists(root.Path("Fighters/LHW/" + name + ".txt")));
+  EXPECT_TRUE(FileExists(root.Path(kLoaded)));  // the previous fighter's file is not touched
+}
+
+TEST(EditorOldLayout, ImportFillsTheForm) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  form.ChooseFighterFile = [] {
+    return QString::fromStdString(std::string(ZVK_FIXTURES) + "/old-layout/Old Timer.txt");
+  };
+  form.btLoadOldFighterClick();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(form.edName->text(), "Old Timer");
+  EXPECT_EQ(form.spHeightFeet->value(), 5);
+  EXPECT_EQ(form.spHeightInches->value(), 11);
+  EXPECT_EQ(form.spWeight->value(), 185);
+  EXPECT_EQ(form.CurrentFighter.Punches, 12.5);
+  EXPECT_EQ(form.CurrentFighter.GroundGame, 18);
+  EXPECT_EQ(form.cbCountry->currentText(), "Brazil");
+  EXPECT_EQ(form.cbTeam->currentText(), "");
+  EXPECT_TRUE(form.LoadedFileName.empty());
+}
+
+TEST(EditorOldLayout, BatchStopsAtTheFirstUnreadableFile) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  WriteLines(root.Path("Import/A One.txt"), ReadLines(root.Path(kLoaded)));
+  WriteLines(root.Path("Import/Broken.txt"), {"2", "Broken"});
+  TStrings third = ReadLines(root.Path(kLoaded));
+  third[1] = "C Three";
+  WriteLines(root.Path("Import/C Three.txt"), third);
+  form.ChooseFighterFiles = [&] {
+    return QStringList{QString::fromStdString(root.Path("Import/A One.txt")),
+                       QString::fromStdString(root.Path("Import/Broken.txt")),
+                       QString::fromStdString(root.Path("Import/C Three.txt"))};
+  };
+  form.btZVK16BatchClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Uncompatible Fighters"});
+  EXPECT_TRUE(messages.shown[0].text.contains("Broken.txt"));
+  EXPECT_FALSE(FileExists(root.Path("Fighters/LW/C Three.txt")));
+  TFighter converted;
+  converted.LoadFromFile(root.Path(kLoaded), root.Path("Records/"));
+  EXPECT_TRUE(converted.EasySubs);  // converted: techniques given
+  EXPECT_TRUE(converted.Strategy.ClinchComplete());
+}
+
+}  // namespace
+}  // namespace zvk::rostel
