@@ -884,8 +884,22 @@ void TForm1::cbCountryChange(const QString& text) {
 void TForm1::AttributeChange(int index, double value) {
   AddLogEntry(std::string(kAttributeSpins[index].Name) + "Change");
   CurrentFighter.Attribute(kAttributeSpins[index].Attribute) = value;
-  const QColor colour = ChangeColor(value);
-  AttributeSpins[index]->setStyleSheet(QString("color: %1").arg(colour.name()));
+  ShowAttributeColour(AttributeSpins[index], ChangeColor(value));
+}
+
+void TForm1::ShowAttributeColour(QDoubleSpinBox* spin, const QColor& colour) {
+  // Black is the middle band: the skin's own text colour says that on every background. The
+  // bands' dark shades are made lighter on a dark skin, where they would not read.
+  if (colour == QColor(0, 0, 0)) {
+    spin->setStyleSheet({});
+    return;
+  }
+  QColor shown = colour;
+  if (spin->palette().color(QPalette::Base).lightness() < 128) {
+    shown = QColor((colour.red() * 55 + 255 * 45) / 100, (colour.green() * 55 + 255 * 45) / 100,
+                   (colour.blue() * 55 + 255 * 45) / 100);
+  }
+  spin->setStyleSheet(QString("color: %1").arg(shown.name()));
 }
 
 void TForm1::StrategyChange(int index, int value) {

@@ -176,6 +176,7 @@ class TForm1 : public QMainWindow {
   void AttributeChange(int index, double value);
   void StrategyChange(int index, int value);
   void ShowPicture(const std::string& path);
+  void ShowAttributeColour(QDoubleSpinBox* spin, const QColor& colour);
   std::string Pics(const std::string& file) const;
   std::string ClassFolderOf(const std::string& prefix) const;
   void FillCombo(QComboBox* combo, const char* file);
