@@ -339,6 +339,10 @@ std::string TForm1::Pics(const std::string& file) const {
 void TForm1::loadFighterFromParam(const std::string& path) {
   AddLogEntry("loadFighterFromParam", path);
   btClearClick();
+  LoadFighterFile(path);
+}
+
+void TForm1::LoadFighterFile(const std::string& path) {
   // The folder is kept absolute: it names the file a later save removes.
   const std::filesystem::path p = std::filesystem::absolute(path);
   LoadedFolder = AsFolder(p.parent_path().string());
@@ -1101,18 +1105,7 @@ void TForm1::btLoadFighterClick() {
                              : QFileDialog::getOpenFileName(this, "Load Fighter", Q(FightersFolder),
                                                             "Text Files (*.txt);;Any File (*)");
   if (chosen.isEmpty()) return;
-  const std::string path = FromQString(chosen);
-  const std::filesystem::path p = std::filesystem::absolute(path);
-  LoadedFolder = AsFolder(p.parent_path().string());
-  LoadedFileName = p.filename().string();
-  try {
-    CurrentFighter.LoadFromFile(path, RecordsFolder);
-    LoadRecordGrid();
-    UpdateEditor();
-  } catch (const EZvkError& e) {
-    ShowMessageLine(1, "Error", TmessageWindow::mkError, {path}, e.what());
-    btClearClick();
-  }
+  LoadFighterFile(FromQString(chosen));
 }
 
 void TForm1::btSaveClick() {

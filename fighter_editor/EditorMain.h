@@ -69,6 +69,8 @@ class TForm1 : public QMainWindow {
 
   // Start-up and commands.
   void loadFighterFromParam(const std::string& path);
+  // Loads a fighter file with its history into the cleared form (message line 1 when it fails).
+  void LoadFighterFile(const std::string& path);
   void LoadTeams();
   // The class folder name for the class selected in cbWeights; false (after message line 1) when
   // WeightClassPrefix.txt cannot give one.

@@ -109,34 +109,30 @@ int TRandomFighterGenerator::AttributeRange() {
   return level >= 0 && level < 4 ? kRanges[level] : kRanges[0];
 }
 
-void TRandomFighterGenerator::RandomStriking(TFighter& f) {
+void TRandomFighterGenerator::RandomGroup(std::initializer_list<double*> attributes) {
   const int range = AttributeRange();
-  for (double* a : {&f.Punches, &f.Kicks, &f.ClinchStriking, &f.ClinchGrappling, &f.Takedowns})
+  for (double* a : attributes)
     *a = RandomAttribute(range);
+}
+
+void TRandomFighterGenerator::RandomStriking(TFighter& f) {
+  RandomGroup({&f.Punches, &f.Kicks, &f.ClinchStriking, &f.ClinchGrappling, &f.Takedowns});
 }
 
 void TRandomFighterGenerator::RandomGround(TFighter& f) {
-  const int range = AttributeRange();
-  for (double* a : {&f.GroundGame, &f.Submissions, &f.GnP})
-    *a = RandomAttribute(range);
+  RandomGroup({&f.GroundGame, &f.Submissions, &f.GnP});
 }
 
 void TRandomFighterGenerator::RandomFitness(TFighter& f) {
-  const int range = AttributeRange();
-  for (double* a : {&f.Strength, &f.Conditioning, &f.KORes, &f.Agility, &f.Toughness})
-    *a = RandomAttribute(range);
+  RandomGroup({&f.Strength, &f.Conditioning, &f.KORes, &f.Agility, &f.Toughness});
 }
 
 void TRandomFighterGenerator::RandomDefense(TFighter& f) {
-  const int range = AttributeRange();
-  for (double* a : {&f.TDDef, &f.SubDef, &f.Dodging})
-    *a = RandomAttribute(range);
+  RandomGroup({&f.TDDef, &f.SubDef, &f.Dodging});
 }
 
 void TRandomFighterGenerator::RandomMental(TFighter& f) {
-  const int range = AttributeRange();
-  for (double* a : {&f.Heart, &f.Aggressiveness, &f.Control})
-    *a = RandomAttribute(range);
+  RandomGroup({&f.Heart, &f.Aggressiveness, &f.Control});
 }
 
 void TRandomFighterGenerator::RandomStyle(TFighter& f) {

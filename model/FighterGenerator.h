@@ -4,6 +4,7 @@
 // the rules name them, so a scripted source reproduces a fighter.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "Fighter.h"
@@ -52,6 +53,8 @@ class TRandomFighterGenerator {
 
  private:
   int AttributeRange();  // the generator's level, or one drawn for the group
+  // One level for the group, then each attribute drawn in the order given.
+  void RandomGroup(std::initializer_list<double*> attributes);
 };
 
 // "mc gregor" -> "Mc Gregor": lower case, then a..z at the start and after a blank upper case.

@@ -130,6 +130,22 @@ TEST(EditorStartUp, AMissingCommandLineFileIsNamed) {
   EXPECT_TRUE(form.LoadedFileName.empty());
 }
 
+TEST(EditorLoad, LoadFighterReadsTheChosenFileAndCancelClears) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  form.ChooseFighterFile = [&] { return QString::fromStdString(root.Path(kLoaded)); };
+  form.btLoadFighterClick();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(form.edName->text(), "Colm Hennessy");
+  EXPECT_GT(form.RecordModel->rowCount(), 0);
+  form.ChooseFighterFile = [] { return QString(); };
+  form.btLoadFighterClick();
+  EXPECT_EQ(form.edName->text(), "");
+  EXPECT_EQ(form.RecordModel->rowCount(), 0);
+  EXPECT_TRUE(form.LoadedFileName.empty());
+}
+
 TEST(EditorSave, NewFighterIsWrittenIntoItsClassFolderAndReadsBack) {
   EditorRoot root;
   Messages messages;
