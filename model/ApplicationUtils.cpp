@@ -8,6 +8,7 @@
 #include "Paths.h"
 #include "RandomSource.h"
 #include "TextFile.h"
+#include "TextUtils.h"
 #include "TraceLog.h"
 
 namespace zvk {
@@ -281,7 +282,7 @@ void TApplicationUtils::LoadPreferences() {
 void TApplicationUtils::SavePreferences() const {
   TStrings lines;
   lines.reserve(kPreferenceLines);
-  lines.push_back(DefaultOrganization);
+  lines.push_back(SingleLine(DefaultOrganization));
   lines.push_back(IntToStr(SimSpeed));
   lines.push_back(BoolToStr(QuickSim));
   lines.push_back(BoolToStr(OldTimeAppearance));
@@ -289,7 +290,7 @@ void TApplicationUtils::SavePreferences() const {
   lines.push_back(BoolToStr(ColorComments));
   lines.push_back(BoolToStr(ShowRecordsOnPBP));
   lines.push_back(BoolToStr(StartMaximized));
-  lines.push_back(SkinName);
+  lines.push_back(SingleLine(SkinName));
   lines.push_back(BoolToStr(GenerateCardNames));
   lines.push_back(BoolToStr(SaveRecords));
   lines.push_back(BoolToStr(LineBreaksInPBP));
@@ -306,7 +307,7 @@ void TApplicationUtils::SavePreferences() const {
   WriteLines(PreferencesFile(), lines);
 }
 
-TSkinPreferences ReadSkinPreferences(const std::string& utilsDir) {
+TSkinPreferences ReadSkinPreferences(const std::string& utilsDir, TTraceLog* log) {
   TSkinPreferences skin;
   std::string path = FindDataFile(utilsDir, "Preferences.txt");
   if (!FileExists(path)) return skin;
@@ -321,8 +322,12 @@ TSkinPreferences ReadSkinPreferences(const std::string& utilsDir) {
   skin.SkinName = lines[8];
   skin.DisableSkins = StrToBool(lines[12]);
   // Without a skin name there is no theme to apply, only the skins folder.
-  if (!skin.DisableSkins && !skin.SkinName.empty())
-    skin.ThemeFile = JoinPath(AsFolder(utilsDir) + "Skins/", skin.SkinName);
+  if (skin.DisableSkins || skin.SkinName.empty()) return skin;
+  if (!IsSafeFileName(skin.SkinName)) {
+    if (log) log->AddLogEntry("ReadSkinPreferences", "no skin: " + FileNameProblem(skin.SkinName));
+    return skin;
+  }
+  skin.ThemeFile = JoinPath(AsFolder(utilsDir) + "Skins/", skin.SkinName);
   return skin;
 }
 

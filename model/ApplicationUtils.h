@@ -30,8 +30,10 @@ struct TSkinPreferences {
 };
 
 // Reads the skin lines of utilsDir's Preferences.txt. A missing file or one of fewer than 13 lines
-// gives Found = false and no theme; a malformed line 12 raises the conversion error.
-TSkinPreferences ReadSkinPreferences(const std::string& utilsDir);
+// gives Found = false and no theme; a malformed line 12 raises the conversion error. A skin name
+// that cannot be a file name (it would reach outside the skins folder) gives no theme and a trace
+// line to log, if given.
+TSkinPreferences ReadSkinPreferences(const std::string& utilsDir, TTraceLog* log = nullptr);
 
 class TApplicationUtils {
  public:

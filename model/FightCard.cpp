@@ -7,6 +7,7 @@
 #include "Paths.h"
 #include "RandomSource.h"
 #include "TextFile.h"
+#include "TextUtils.h"
 
 namespace zvk {
 
@@ -28,8 +29,8 @@ void ForEachBout(const PBoutList& bouts, F&& f) {
     if (bout) f(bout);
 }
 
-void CheckCardName(const std::string& name, const char* what) {
-  std::string problem = FileNameProblem(name);
+void CheckCardName(const std::string& name, const std::string& fileName, const char* what) {
+  std::string problem = FileNameProblem(name, fileName);
   if (!problem.empty())
     throw EFileError("The card cannot be saved: the " + std::string(what) +
                      " is not a valid file name. " + problem);
@@ -50,17 +51,22 @@ std::string RefereePath(const std::string& refereeFile) {
 
 TStrings TFightCard::ToLines() const {
   TStrings lines;
-  lines.reserve(kHeaderLines + BoutCount());
-  lines.push_back(Name);
-  lines.push_back(OrganizationOf(Organization).Name);
-  lines.push_back(Venue);
+  lines.reserve(kHeaderLines + std::max<size_t>(BoutCount(), BoutLines.size()));
+  lines.push_back(SingleLine(Name));
+  lines.push_back(SingleLine(OrganizationOf(Organization).Name));
+  lines.push_back(SingleLine(Venue));
   lines.push_back(IntToStr(PPVBuys));
   lines.push_back(IntToStr(Attendance));
   for (int r = kFirstRegion; r <= kLastRegion; ++r)
     lines.push_back(FormatFloat("0.00", HypeChanges[r]));
-  lines.push_back(Notes);
+  lines.push_back(SingleLine(Notes));
   lines.push_back(IntToStr(Region));
-  ForEachBout(Bouts, [&](const PBout& bout) { lines.push_back(bout->ToLine()); });
+  // A stored card that was loaded has its bouts as lines only: they are written back unchanged.
+  if (Bouts)
+    ForEachBout(Bouts, [&](const PBout& bout) { lines.push_back(bout->ToLine()); });
+  else
+    for (const std::string& line : BoutLines)
+      lines.push_back(SingleLine(line));
   return lines;
 }
 
@@ -69,9 +75,10 @@ void TFightCard::SaveToFile(const std::string& path) const {
 }
 
 std::string TFightCard::FilePath(const std::string& eventsFolder) const {
-  CheckCardName(Name, "card name");
-  CheckCardName(OrganizationOf(Organization).Name, "organization name");
-  return JoinPath(eventsFolder, FileBaseName() + ".txt");
+  const std::string fileName = FileBaseName() + ".txt";
+  CheckCardName(Name, fileName, "card name");
+  CheckCardName(OrganizationOf(Organization).Name, fileName, "organization name");
+  return JoinPath(eventsFolder, fileName);
 }
 
 void TFightCard::SaveToFolder(const std::string& eventsFolder) const {

@@ -47,7 +47,8 @@ class TFightCard {
   PBout SubmissionOfTheNight;
   PBout KOOfTheNight;
 
-  // The card file: 17 positional lines, then one TBout::ToLine per bout.
+  // The card file: 17 positional lines, then one TBout::ToLine per bout of Bouts, or, for a card
+  // without a bout list (a loaded one), its BoutLines as they were read.
   TStrings ToLines() const;
   void SaveToFile(const std::string& path) const;  // EFileError when it cannot be written
   // Where the card is stored in the events folder: FileBaseName + ".txt". Throws EFileError when

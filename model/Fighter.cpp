@@ -70,75 +70,79 @@ double TFighter::Effective(TAttribute index) const {
   return this->*kAttributes[index] + Modifiers[index];
 }
 
+// A file may hold any finite attribute up to the largest double, and the windows show these
+// values: each effective term is held finite before it meets another (so no inf - inf), and so
+// is the result. Ordinary values give exactly what the plain formulas give.
 double TFighter::AttackRating() {
   // On the base attributes: moral and injuries do not move the attack rating.
   const double p = GetPreparation();
-  return p * (Agility / 4 + AttackBonus + Aggressiveness / 5 - FoulPenalty) / 100;
+  return ClampFinite(p * (Agility / 4 + AttackBonus + Aggressiveness / 5 - FoulPenalty) / 100);
 }
 
 double TFighter::DefenseRating() {
   const double p = GetPreparation();
-  double rating = p *
-                  (EffectiveAgility() / 4 + DefenseBonus + EffectiveControl() / 5 -
-                   EffectiveAggressiveness() / 6 - FoulPenalty) /
-                  100;
+  double rating =
+      p *
+      (ClampFinite(EffectiveAgility()) / 4 + DefenseBonus + ClampFinite(EffectiveControl()) / 5 -
+       ClampFinite(EffectiveAggressiveness()) / 6 - FoulPenalty) /
+      100;
   if (Rocked) rating -= 7;
-  return rating;
+  return ClampFinite(rating);
 }
 
 double TFighter::DamageRating() {
   const double p = GetPreparation();
   const double rating =
       p *
-      (EffectiveStrength() / 2 + DamageBonus + RoundHalfEven(EffectiveAggressiveness() / 8) -
-       FoulPenalty + StyleDamageBonus) /
+      (ClampFinite(EffectiveStrength()) / 2 + DamageBonus +
+       RoundHalfEven(EffectiveAggressiveness() / 8) - FoulPenalty + StyleDamageBonus) /
       100;
-  return std::clamp(rating, 1.0, 100.0);
+  return std::clamp(ClampFinite(rating), 1.0, 100.0);
 }
 
 double TFighter::InitiativeRating() {
   const double p = GetPreparation();
-  return p *
-         (EffectiveAgility() / 4 + InitiativeBonus + EffectiveAggressiveness() / 6 +
-          InitiativeStreak - FoulPenalty) /
-         100;
+  return ClampFinite(p *
+                     (ClampFinite(EffectiveAgility()) / 4 + InitiativeBonus +
+                      ClampFinite(EffectiveAggressiveness()) / 6 + InitiativeStreak - FoulPenalty) /
+                     100);
 }
 
 double TFighter::FitnessPercent() const {
-  return Strength + Toughness + Agility + KORes + Conditioning;
+  return ClampFinite(Strength + Toughness + Agility + KORes + Conditioning);
 }
 
 double TFighter::StrikingPercent() const {
-  return Punches + Kicks + ClinchStriking + ClinchGrappling + Takedowns;
+  return ClampFinite(Punches + Kicks + ClinchStriking + ClinchGrappling + Takedowns);
 }
 
 double TFighter::GroundPercent() const {
-  return (GroundGame + Submissions + GnP) * 100 / 60;
+  return ClampFinite((GroundGame + Submissions + GnP) * 100 / 60);
 }
 
 double TFighter::MentalPercent() const {
-  return (Aggressiveness + Control + Heart) * 100 / 60;
+  return ClampFinite((Aggressiveness + Control + Heart) * 100 / 60);
 }
 
 double TFighter::DefensePercent() const {
-  return (Dodging + TDDef + SubDef) * 100 / 60;
+  return ClampFinite((Dodging + TDDef + SubDef) * 100 / 60);
 }
 
 double TFighter::OverallPercent() const {
-  return (FitnessPercent() + DefensePercent() + GroundPercent() + MentalPercent() +
-          StrikingPercent()) /
-         5;
+  return ClampFinite((FitnessPercent() + DefensePercent() + GroundPercent() + MentalPercent() +
+                      StrikingPercent()) /
+                     5);
 }
 
 double TFighter::ClinchAverage() const {
-  return (ClinchStriking + ClinchGrappling) / 2;
+  return ClampFinite((ClinchStriking + ClinchGrappling) / 2);
 }
 
 double TFighter::RankingPoints() const {
   double sum = 0;
   for (auto attribute : kAttributes)
     sum += this->*attribute;
-  return sum + History.TotalRankingPoints();
+  return ClampFinite(sum + History.TotalRankingPoints());
 }
 
 int TFighter::CurrentStreak() const {
@@ -289,7 +293,7 @@ void TFighter::LoadHistory(const std::string& recordsFolder) {
 }
 
 void TFighter::SaveHistory(const std::string& folder) {
-  CheckFileName(Name);
+  CheckFileName(Name, Name + ".txt");
   History.SaveToFile(HistoryPath(folder));
 }
 
@@ -393,11 +397,11 @@ TStrings TFighter::ToLines() const {
   lines.reserve(63);
   lines.push_back(IntToStr(HeaderNumber));
   lines.push_back(Name);
-  lines.push_back(Nickname);
+  lines.push_back(SingleLine(Nickname));
   lines.push_back(IntToStr(HeightFeet));
   lines.push_back(IntToStr(HeightInches));
   lines.push_back(FormatFloat("0.#", Weight));
-  lines.push_back(Country);
+  lines.push_back(SingleLine(Country));
   lines.push_back(IntToStr(BirthYear));
   lines.push_back(IntToStr(SherdogId));
   for (double value : {Strength, Agility, Conditioning, KORes, Toughness, Punches, Kicks,
@@ -414,7 +418,7 @@ TStrings TFighter::ToLines() const {
   lines.push_back(IntToStr(FightingStyle));
   lines.push_back(IntToStr(Tactical));
   lines.push_back(BoolToStr(WearsGi));
-  lines.push_back(TeamName);
+  lines.push_back(SingleLine(TeamName));
   lines.push_back(IntToStr(WeightClass));
   lines.push_back(BoolToStr(PullsGuard));
   lines.push_back(BoolToStr(Retired));
@@ -430,7 +434,7 @@ std::string TFighter::FilePath(const std::string& folder) const {
 }
 
 void TFighter::SaveToFolder(const std::string& folder) const {
-  CheckFileName(Name);
+  CheckFileName(Name, Name + ".txt");
   WriteLines(FilePath(folder), ToLines());
 }
 

@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -57,7 +58,19 @@ DecimalDigits ToDecimal(double value) {
   return d;
 }
 
+// Values a writer may put in a file: finite and no larger than what reads back.
+double Writable(double value) {
+  if (!std::isfinite(value)) return 0;
+  return std::clamp(value, -kLargestWrittenReal, kLargestWrittenReal);
+}
+
 }  // namespace
+
+double ClampFinite(double value) {
+  if (std::isnan(value)) return 0;
+  return std::clamp(value, std::numeric_limits<double>::lowest(),
+                    std::numeric_limits<double>::max());
+}
 
 int RoundHalfEven(double value) {
   if (!std::isfinite(value)) return 0;
@@ -166,7 +179,7 @@ std::string BoolToStr(bool value) {
 }
 
 std::string FormatFloat(std::string_view pattern, double value) {
-  if (!std::isfinite(value)) value = 0;
+  value = Writable(value);
   int maxDecimals = 2, minDecimals = 0;
   bool leadingZero = true;
   if (pattern == "0.#") {
@@ -219,7 +232,7 @@ std::string FormatFloat(std::string_view pattern, double value) {
 }
 
 std::string FloatToStr(double value) {
-  if (!std::isfinite(value)) value = 0;
+  value = Writable(value);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", value);
   std::string out(buf);

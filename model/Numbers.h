@@ -17,6 +17,14 @@ int Truncate(double value);
 // x / y, or 0 when y is 0 (and whenever the quotient would not be finite).
 double SafeDivide(double x, double y);
 
+// The value held to the finite reals: inf gives the largest double of its sign, NaN gives 0. For
+// results built from file values, which may each be close to the largest double.
+double ClampFinite(double value);
+
+// The largest magnitude the writers put in a file. Written with 15 significant digits, anything
+// beyond it would round past the largest double and no longer read back.
+inline constexpr double kLargestWrittenReal = 1.79769313486231e308;
+
 // Readers. Leading and trailing blanks are allowed, as the files' own writers never add them but
 // hand-edited files sometimes do. Each throws EConvertError with the system's message.
 int StrToInt(std::string_view text);
@@ -33,10 +41,12 @@ std::string BoolToStr(bool value);  // "-1" or "0"
 
 // A real in one of the display patterns "0.##", "0.#", "0.00", "#.00", "0.0#": the value is
 // rounded half away from zero on its decimal digits, written with a comma, never as "-0".
-// An unknown pattern falls back to "0.##".
+// An unknown pattern falls back to "0.##". A magnitude beyond kLargestWrittenReal is written as
+// that value, so whatever is written reads back.
 std::string FormatFloat(std::string_view pattern, double value);
 
-// A real with up to 15 significant digits and no trailing zeros, decimal comma ("12,5", "3").
+// A real with up to 15 significant digits and no trailing zeros, decimal comma ("12,5", "3");
+// held to kLargestWrittenReal like FormatFloat.
 std::string FloatToStr(double value);
 
 }  // namespace zvk

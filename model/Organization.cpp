@@ -9,6 +9,7 @@
 #include "RandomSource.h"
 #include "TextFile.h"
 #include "TextUtils.h"
+#include "TraceLog.h"
 
 namespace zvk {
 
@@ -58,8 +59,8 @@ std::string RegionText(const TRegionValues& hype, double start, bool best) {
   return name + FormatFloat("0.00", value) + "%)";
 }
 
-void CheckSaveName(const std::string& name, const char* what) {
-  std::string problem = FileNameProblem(name);
+void CheckSaveName(const std::string& name, const std::string& fileName, const char* what) {
+  std::string problem = FileNameProblem(name, fileName);
   if (!problem.empty())
     throw EFileError("The organization cannot be saved: its " + std::string(what) +
                      " is not a valid file name. " + problem);
@@ -104,7 +105,7 @@ TStrings TOrganization::NewChampionsList() {
 TStrings TOrganization::ToLines() const {
   TStrings lines;
   lines.reserve(kOrganizationFileLines);
-  auto text = [&](const std::string& s) { lines.push_back(s); };
+  auto text = [&](const std::string& s) { lines.push_back(SingleLine(s)); };
   auto boolean = [&](bool b) { lines.push_back(BoolToStr(b)); };
   auto integer = [&](int i) { lines.push_back(IntToStr(i)); };
   text(Name);                         // 0
@@ -131,7 +132,7 @@ TStrings TOrganization::ToLines() const {
   std::string hype;                   // 21
   for (int r = kFirstRegion; r <= kLastRegion; ++r)
     hype += FormatFloat("0.00", RegionHype[r]) + ";";
-  text(hype);
+  lines.push_back(hype);
   boolean(PromotesMMA);         // 22
   boolean(PromotesKickboxing);  // 23
   for (bool flag : ReservedFlags)
@@ -151,7 +152,7 @@ TStrings TOrganization::ToLines() const {
   return lines;
 }
 
-void TOrganization::Load(const std::string& folder, const std::string& base) {
+void TOrganization::Load(const std::string& folder, const std::string& base, TTraceLog* log) {
   const TStrings lines = ReadLines(FindDataFile(folder, OrganizationFileName(base)));
   TLineReader in(lines);
   Name = in.Text(0);
@@ -204,30 +205,44 @@ void TOrganization::Load(const std::string& folder, const std::string& base) {
   Champions = ReadLines(FindDataFile(champions, ChampionsFileName(base)));
   KBChampions = ReadLines(FindDataFile(champions, KBChampionsFileName(base)));
 
-  LoadRecords(SubFolder(folder, kRecordsFolder));
+  LoadRecords(SubFolder(folder, kRecordsFolder), log);
 }
 
 void TOrganization::Save(const std::string& folder, const std::string& base) {
-  CheckSaveName(base, "short name");
-  CheckSaveName(Acronym, "acronym");
+  // The longest file names of the set: each must leave room for its temporary file.
+  CheckSaveName(base, KBChampionsFileName(base), "short name");
+  CheckSaveName(Acronym, RecordsFileName(Acronym), "acronym");
 
   // A short list would leave the later weight classes without a line; pad it with vacant titles
   // and keep the champions it names.
   for (TStrings* list : {&Champions, &KBChampions})
     if (list->size() < kChampionsLines - 1) list->resize(kChampionsLines);
 
-  WriteLines(JoinPath(folder, OrganizationFileName(base)), ToLines());
+  // One set: a failure while writing any of the thirteen files leaves the old set whole.
+  std::vector<TFileContents> files;
+  files.reserve(kWeightClassCount + 5);
+  const auto add = [&files](const std::string& path, const TStrings& lines) {
+    files.push_back({path, JoinLines(SingleLines(lines))});
+  };
+  add(JoinPath(folder, OrganizationFileName(base)), ToLines());
   const std::string fighters = SubFolder(folder, kFightersFolder);
   for (int k = 0; k < kWeightClassCount; ++k)
-    WriteLines(JoinPath(fighters, RosterFileName(base, k)), Rosters[k]);
-  WriteLines(JoinPath(SubFolder(folder, kRefListFolder), RefereeListFileName(base)), Referees);
+    add(JoinPath(fighters, RosterFileName(base, k)), Rosters[k]);
+  add(JoinPath(SubFolder(folder, kRefListFolder), RefereeListFileName(base)), Referees);
   const std::string champions = SubFolder(folder, kChampionsFolder);
-  WriteLines(JoinPath(champions, ChampionsFileName(base)), Champions);
-  WriteLines(JoinPath(champions, KBChampionsFileName(base)), KBChampions);
-  SaveRecords(SubFolder(folder, kRecordsFolder));
+  add(JoinPath(champions, ChampionsFileName(base)), Champions);
+  add(JoinPath(champions, KBChampionsFileName(base)), KBChampions);
+  add(JoinPath(SubFolder(folder, kRecordsFolder), RecordsFileName(Acronym)), RecordLines());
+  WriteFileSet(files);
 }
 
-void TOrganization::LoadRecords(const std::string& recordsFolder) {
+void TOrganization::LoadRecords(const std::string& recordsFolder, TTraceLog* log) {
+  // The acronym comes from the organization file: one that cannot be a file name would look the
+  // records up outside the records folder. It has no records file, as a missing one.
+  if (!IsSafeFileName(Acronym)) {
+    if (log) log->AddLogEntry("LoadRecords", "no records file: " + FileNameProblem(Acronym));
+    return;
+  }
   const std::string path = FindDataFile(recordsFolder, RecordsFileName(Acronym));
   if (!FileExists(path)) return;
   const TStrings lines = ReadLines(path);
@@ -240,13 +255,17 @@ void TOrganization::LoadRecords(const std::string& recordsFolder) {
   Records = std::move(records);
 }
 
-void TOrganization::SaveRecords(const std::string& recordsFolder) const {
-  CheckSaveName(Acronym, "acronym");
+TStrings TOrganization::RecordLines() const {
   TStrings lines;
   lines.reserve(Records.size());
   for (const TOrganizationRecord& record : Records)
     lines.push_back(RecordToLine(record));
-  WriteLines(JoinPath(recordsFolder, RecordsFileName(Acronym)), lines);
+  return lines;
+}
+
+void TOrganization::SaveRecords(const std::string& recordsFolder) const {
+  CheckSaveName(Acronym, RecordsFileName(Acronym), "acronym");
+  WriteLines(JoinPath(recordsFolder, RecordsFileName(Acronym)), RecordLines());
 }
 
 TOrganizationRecord TOrganization::ParseRecord(const std::string& line) {

@@ -37,6 +37,8 @@ enum TOrganizationRecordSlot {
   rsRecordCount = 6
 };
 
+class TTraceLog;
+
 class TOrganization {
  public:
   TOrganization();
@@ -86,14 +88,17 @@ class TOrganization {
 
   // The file set. Load reads the set named base from folder and throws (EFileError, EListError,
   // EConvertError) on the first failure, leaving the fields read so far; the caller decides.
-  // Save writes the set under base, each file atomically, creating the subfolders; a base or
-  // acronym that cannot be a file name is refused with EFileError before anything is written.
-  void Load(const std::string& folder, const std::string& base);
+  // Save writes the set under base as one set (WriteFileSet: all thirteen files written before
+  // any is renamed over its target), creating the subfolders; a base or acronym that cannot be a
+  // file name is refused with EFileError before anything is written.
+  void Load(const std::string& folder, const std::string& base, TTraceLog* log = nullptr);
   void Save(const std::string& folder, const std::string& base);
   // The records file alone ("Records " + Acronym + ".txt" in recordsFolder). A missing file keeps
   // the records held before; a file of fewer than six lines gets default records for the rest.
-  void LoadRecords(const std::string& recordsFolder);
+  // An acronym that cannot be a file name has no records file (a trace line to log, if given).
+  void LoadRecords(const std::string& recordsFolder, TTraceLog* log = nullptr);
   void SaveRecords(const std::string& recordsFolder) const;
+  TStrings RecordLines() const;  // the records file's lines
   static TOrganizationRecord ParseRecord(const std::string& line);
   static std::string RecordToLine(const TOrganizationRecord& record);
   static TStrings NewChampionsList();  // nine vacant lines

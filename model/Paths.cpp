@@ -82,6 +82,7 @@ std::vector<std::string> ListFolder(const std::string& folder, std::string_view 
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     std::string name = it->path().filename().string();
+    if (IsTemporaryFileName(name)) continue;
     if (!ext.empty()) {
       std::string suffix = "." + std::string(ext);
       if (!EndsWithText(name, suffix)) continue;
@@ -111,12 +112,48 @@ std::string FileNameProblem(std::string_view name) {
   return std::string();
 }
 
+std::string FileNameProblem(std::string_view name, std::string_view fileName) {
+  std::string problem = FileNameProblem(name);
+  if (problem.empty() && fileName.size() > kMaxSavedFileNameBytes)
+    problem = "\"" + std::string(name) + "\" is too long to be used as a file name.";
+  return problem;
+}
+
+bool IsTemporaryFileName(std::string_view name, long long* owner) {
+  constexpr std::string_view kEnd = ".tmp";
+  const size_t mark = name.rfind(".~");
+  if (mark == std::string_view::npos || name.size() < kEnd.size() ||
+      name.substr(name.size() - kEnd.size()) != kEnd)
+    return false;
+  // "<pid>-<n>" between the mark and the end, each one to ten digits.
+  const std::string_view numbers = name.substr(mark + 2, name.size() - kEnd.size() - mark - 2);
+  const size_t dash = numbers.find('-');
+  if (dash == std::string_view::npos) return false;
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.size() <= 10 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::string_view pid = numbers.substr(0, dash);
+  if (!digits(pid) || !digits(numbers.substr(dash + 1))) return false;
+  if (owner) {
+    *owner = 0;
+    for (char c : pid)
+      *owner = *owner * 10 + (c - '0');
+  }
+  return true;
+}
+
 bool IsSafeFileName(std::string_view name) {
   return FileNameProblem(name).empty();
 }
 
 void CheckFileName(std::string_view name) {
   std::string problem = FileNameProblem(name);
+  if (!problem.empty()) throw EFileError(problem);
+}
+
+void CheckFileName(std::string_view name, std::string_view fileName) {
+  std::string problem = FileNameProblem(name, fileName);
   if (!problem.empty()) throw EFileError(problem);
 }
 

@@ -3,6 +3,7 @@
 // become file names pass one check.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,15 +26,29 @@ bool DeleteFileIfPresent(const std::string& path);
 std::string FindDataFile(std::string_view folder, std::string_view name);
 
 // Regular files of folder whose extension equals ext without regard to case (ext without the
-// dot; empty ext lists every file), sorted by name without regard to case. Names only.
+// dot; empty ext lists every file), sorted by name without regard to case. Names only. The
+// temporary files of saves are never listed.
 std::vector<std::string> ListFolder(const std::string& folder, std::string_view ext);
 
+// A save writes "<file name>.~<pid>-<n>.tmp" first (pid and n at most ten digits each): the
+// longest file name a save can write leaves room for that suffix within the file system's 255
+// bytes.
+inline constexpr size_t kTemporarySuffixMaxBytes = 27;
+inline constexpr size_t kMaxSavedFileNameBytes = 255 - kTemporarySuffixMaxBytes;
+
+// Whether name is the temporary file of a save; owner, when given, gets the pid in its name.
+bool IsTemporaryFileName(std::string_view name, long long* owner = nullptr);
+
 // Why a name cannot become a file name, or an empty text when it can: an empty name, "." or "..",
-// or a name holding '/', '\' or a control character is refused.
+// or a name holding '/', '\' or a control character is refused. Readers use the one-argument
+// form. Writers pass the file name the name becomes (name + ".txt", "Records " + name + ".txt"):
+// one too long to be saved (kMaxSavedFileNameBytes) is refused too.
 std::string FileNameProblem(std::string_view name);
+std::string FileNameProblem(std::string_view name, std::string_view fileName);
 bool IsSafeFileName(std::string_view name);
 // Throws EFileError with the problem text when the name is refused.
 void CheckFileName(std::string_view name);
+void CheckFileName(std::string_view name, std::string_view fileName);
 
 // The folder of the running program, ending with '/'.
 std::string ProgramFolder();

@@ -3,6 +3,7 @@
 #include "Numbers.h"
 #include "Paths.h"
 #include "TextFile.h"
+#include "TextUtils.h"
 
 namespace zvk {
 
@@ -24,7 +25,7 @@ std::string TReferee::FilePath(const std::string& folder) const {
 }
 
 void TReferee::SaveToFolder(const std::string& folder) const {
-  CheckFileName(Name);
+  CheckFileName(Name, Name + ".txt");
   const TStrings lines = {Name,
                           IntToStr(ClampRating(TKOAwareness)),
                           IntToStr(ClampRating(SubmissionAwareness)),
@@ -32,7 +33,7 @@ void TReferee::SaveToFolder(const std::string& folder) const {
                           IntToStr(ClampRating(StandUpTendency)),
                           IntToStr(ClampRating(BreakClinchTendency)),
                           IntToStr(ClampRating(Professionalism)),
-                          BeginQuote};
+                          SingleLine(BeginQuote)};
   WriteLines(FilePath(folder), lines);
 }
 

@@ -1,14 +1,19 @@
 #include "TextFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "Errors.h"
+#include "Paths.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,26 +142,119 @@ TStrings ReadLines(const std::string& path) {
   return SplitLines(ReadBytes(path));
 }
 
-void WriteBytes(const std::string& path, std::string_view bytes) {
+namespace {
+
+std::string TemporaryPath(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  std::error_code ec;
-  fs::path target(path);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string temp =
-      path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) throw EFileError("Cannot save file \"" + path + "\". " + std::strerror(errno));
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (ok) {
-    fs::rename(temp, target, ec);
-    ok = !ec;
+  return path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+}
+
+// A new file holding the bytes, on the disk before this returns: a power cut after the rename that
+// follows must not leave an empty file in place of the old one. On failure the file is removed
+// and error holds the reason.
+bool WriteDurably(const std::string& path, std::string_view bytes, int& error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = errno;
+    return false;
   }
-  if (!ok) {
-    fs::remove(temp, ec);
-    throw EFileError("Cannot save file \"" + path + "\".");
+  bool ok = true;
+  for (size_t done = 0; ok && done < bytes.size();) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      ok = false;
+    } else {
+      done += static_cast<size_t>(n);
+    }
   }
+  if (ok && ::fsync(fd) != 0) {
+    error = errno;
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    error = errno;
+    ok = false;
+  }
+  if (!ok) ::unlink(path.c_str());
+  return ok;
+}
+
+// The renames themselves reach the disk only with their folder.
+void SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Temporary files of a process that was killed during a save would stay for ever: those of the
+// folder whose owner no longer runs are removed. Another program's save in progress, or one of
+// this process (another thread's), is left alone.
+void RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  const std::string prefix = folder.empty() ? std::string() : AsFolder(folder);
+  const pid_t self = ::getpid();
+  while (const dirent* entry = ::readdir(dir)) {
+    long long owner = 0;
+    if (!IsTemporaryFileName(entry->d_name, &owner) || owner <= 0 || owner == self ||
+        owner > std::numeric_limits<pid_t>::max())
+      continue;
+    if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
+    ::unlink((prefix + entry->d_name).c_str());
+  }
+  ::closedir(dir);
+}
+
+[[noreturn]] void RaiseSaveError(const std::string& path, int error) {
+  throw EFileError("Cannot save file \"" + path + "\"." +
+                   (error != 0 ? " " + std::string(std::strerror(error)) : std::string()));
+}
+
+}  // namespace
+
+void WriteFileSet(const std::vector<TFileContents>& files) {
+  std::vector<std::string> folders;
+  for (const TFileContents& file : files) {
+    std::string folder = fs::path(file.Path).parent_path().string();
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(std::move(folder));
+  }
+  for (const std::string& folder : folders) {
+    std::error_code ec;
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    RemoveStaleTemporaries(folder);
+  }
+  std::vector<std::string> temps;
+  temps.reserve(files.size());
+  const auto removeTemps = [&temps](size_t from) {
+    for (size_t i = from; i < temps.size(); ++i)
+      ::unlink(temps[i].c_str());
+  };
+  for (const TFileContents& file : files) {
+    std::string temp = TemporaryPath(file.Path);
+    int error = 0;
+    if (!WriteDurably(temp, file.Bytes, error)) {
+      removeTemps(0);
+      RaiseSaveError(file.Path, error);
+    }
+    temps.push_back(std::move(temp));
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (::rename(temps[i].c_str(), files[i].Path.c_str()) != 0) {
+      const int error = errno;
+      removeTemps(i);
+      RaiseSaveError(files[i].Path, error);
+    }
+  }
+  for (const std::string& folder : folders)
+    SyncFolder(folder);
+}
+
+void WriteBytes(const std::string& path, std::string_view bytes) {
+  WriteFileSet({TFileContents{path, std::string(bytes)}});
 }
 
 void WriteLines(const std::string& path, const TStrings& lines) {

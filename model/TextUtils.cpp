@@ -67,9 +67,24 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
+std::string SingleLine(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
+TStrings SingleLines(const TStrings& lines) {
+  TStrings out;
+  out.reserve(lines.size());
+  for (const std::string& line : lines)
+    out.push_back(SingleLine(line));
+  return out;
+}
+
 std::string RecordField(std::string_view text) {
   if (text.empty()) return "Unknown";
-  std::string out(text);
+  std::string out = SingleLine(text);
   for (char& c : out)
     if (c == ';') c = ',';
   return out;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "SplitStrings.h"
+
 namespace zvk {
 
 std::string LowerCase(std::string_view text);
@@ -18,7 +20,13 @@ bool EndsWithText(std::string_view text, std::string_view suffix);  // without r
 // Replaces every occurrence of from by to.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
-// A text made fit for one ';' field of a record line: "Unknown" when empty, ',' for ';'.
+// A text made fit for one line of a file: a blank for each CR and LF, which would otherwise
+// split it into lines that no longer read back (the editors' text boxes can hold them).
+std::string SingleLine(std::string_view text);
+TStrings SingleLines(const TStrings& lines);  // each line through SingleLine
+
+// A text made fit for one ';' field of a record line: "Unknown" when empty, ',' for ';', and a
+// single line.
 std::string RecordField(std::string_view text);
 
 }  // namespace zvk

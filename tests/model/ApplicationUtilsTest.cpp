@@ -466,6 +466,26 @@ TEST(ApplicationUtilsTest, EditorsReadTheSkinLines) {
   EXPECT_FALSE(ReadSkinPreferences(utilsDir).Found);
 }
 
+// The skin name comes from a file anyone can edit: one that is no plain file name must not lead
+// the theme look-up out of the skins folder.
+TEST(ApplicationUtilsTest, ASkinNameThatIsNoFileNameGivesNoThemeAndATraceLine) {
+  WritableRoot root;
+  const std::string utilsDir = root.Path("Utils/");
+  for (const char* name : {"../../../../etc/passwd", "..", "a\\b.theme", "x/night.theme"}) {
+    SCOPED_TRACE(name);
+    TStrings lines = DefaultPreferenceLines();
+    lines[8] = name;
+    WriteLines(utilsDir + "Preferences.txt", lines);
+    TTraceLog log = TTraceLog::Editor();
+    const TSkinPreferences skin = ReadSkinPreferences(utilsDir, &log);
+    EXPECT_TRUE(skin.Found);
+    EXPECT_EQ(skin.ThemeFile, "");
+    ASSERT_EQ(log.LogLines.size(), 1u);
+    EXPECT_NE(log.LogLines[0].find("[ReadSkinPreferences] no skin: "), std::string::npos);
+    EXPECT_EQ(ReadSkinPreferences(utilsDir).ThemeFile, "");  // without a log as well
+  }
+}
+
 // ---- Comment catalogue ----
 
 // A comment folder with every catalogue file, each holding "<file> 1" and "<file> 2".

@@ -123,6 +123,26 @@ TEST(FightCard, ThreeBoutsSavedAsTwentyLinesAndReadBackAsBoutLines) {
   EXPECT_TRUE(back.BoutLines.empty());
 }
 
+// A stored card knows its bouts by their lines alone; saving it again must keep them.
+TEST(FightCard, ALoadedCardSavesItsBoutLinesUnchanged) {
+  test::TempDir dir;
+  TStrings lines = {"C", "O", "V", "0", "0"};
+  lines.insert(lines.end(), 10, "0,00");
+  lines.insert(lines.end(), {"N", "1", "A;B;1;10;A wins;Ref;", "C;D;2;5;Draw;Ref;"});
+  const std::string path = dir.File("C O.txt");
+  WriteLines(path, lines);
+  const std::string bytes = ReadBytes(path);
+  TFightCard card;
+  card.LoadFromFile(path);
+  ASSERT_EQ(card.BoutLines.size(), 2u);
+  card.SaveToFolder(dir.Folder());
+  EXPECT_EQ(ReadBytes(path), bytes);
+  // A card given a bout list writes that list.
+  card.Bouts = std::make_shared<TBoutList>();
+  card.SaveToFile(path);
+  EXPECT_EQ(ReadLines(path).size(), 17u);
+}
+
 TEST(FightCard, ABrokenCardFileFailsTheLoad) {
   test::TempDir dir;
   TFightCard card;

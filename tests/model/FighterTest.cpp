@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "RandomSource.h"
@@ -195,6 +196,42 @@ TEST(Fighter, GroupPercentagesAndRankingPoints) {
   f.History.Fights = {win, win};
   EXPECT_DOUBLE_EQ(f.RankingPoints(), 190 + 5);
   EXPECT_EQ(f.CurrentStreak(), 2);
+}
+
+// A file may hold any finite real up to the largest double on every attribute line, and the
+// engine's modifiers come on top; the windows show these values.
+TEST(Fighter, DerivedValuesStayFiniteForEveryValueAFileCanHold) {
+  const double max = std::numeric_limits<double>::max();
+  struct Case {
+    const char* name;
+    double attribute;     // every even attribute
+    double oddAttribute;  // every odd one
+    double modifier;
+  };
+  const Case cases[] = {
+      {"all largest", max, max, 0},
+      {"all lowest", -max, -max, 0},
+      {"mixed signs", max, -max, 0},
+      {"largest with modifiers pushing past it", max, max, max},
+      {"lowest with modifiers pushing past it", -max, max, -max},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFighter f;
+    f.Preparation = 100;
+    for (int i = 0; i < AttributeCount; ++i) {
+      f.Attribute(TAttribute(i)) = i % 2 == 0 ? c.attribute : c.oddAttribute;
+      f.Modifiers[i] = c.modifier;
+    }
+    TFightResult fight;
+    fight.RankingPoints = max;
+    f.History.Fights = {fight, fight};
+    for (double value :
+         {f.AttackRating(), f.DefenseRating(), f.DamageRating(), f.InitiativeRating(),
+          f.FitnessPercent(), f.StrikingPercent(), f.GroundPercent(), f.MentalPercent(),
+          f.DefensePercent(), f.OverallPercent(), f.ClinchAverage(), f.RankingPoints()})
+      EXPECT_TRUE(std::isfinite(value)) << value;
+  }
 }
 
 TEST(Fighter, StrategyCompleteNeedsAllThreeGroups) {

@@ -94,6 +94,22 @@ TEST(Numbers, DisplayPatterns) {
 TEST(Numbers, WrittenRealsReadBack) {
   for (double v : {0.0, 1.5, -2.25, 123.45, 1e-3, 98765.4321})
     EXPECT_DOUBLE_EQ(StrToFloat(FloatToStr(v)), v) << v;
+  // Values that read but whose 15-digit rounding lies past the largest double are written as the
+  // largest value that reads back, in every pattern and both signs.
+  const double max = std::numeric_limits<double>::max();
+  for (double v :
+       {max, StrToFloat("1,7976931348623157e308"), 1.797693134862315e308, kLargestWrittenReal}) {
+    for (double value : {v, -v}) {
+      for (const char* pattern : {"0.##", "0.#", "0.00", "#.00", "0.0#"}) {
+        double back = 0;
+        ASSERT_NO_THROW(back = StrToFloat(FormatFloat(pattern, value))) << pattern << value;
+        EXPECT_EQ(back, std::copysign(kLargestWrittenReal, value)) << pattern;
+      }
+      EXPECT_EQ(StrToFloat(FloatToStr(value)), std::copysign(kLargestWrittenReal, value));
+    }
+  }
+  // Just below the bound a value is written as it stands.
+  EXPECT_EQ(StrToFloat(FormatFloat("0.##", 1.5e308)), 1.5e308);
   EXPECT_EQ(FloatToStr(12.5), "12,5");
   EXPECT_EQ(FloatToStr(-0.0), "0");
 }

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+#include <map>
+
 #include "Errors.h"
 #include "LineEdits.h"
+#include "Numbers.h"
 #include "Paths.h"
 #include "ScriptedRandom.h"
 #include "TempDir.h"
 #include "TextFile.h"
+#include "TraceLog.h"
 
 namespace zvk {
 namespace {
@@ -320,7 +326,16 @@ TEST(OrganizationFiles, ANameThatCannotBeAFileNameIsRefusedAndNothingIsWritten) 
   struct Case {
     std::string acronym, base;
   };
-  const Case cases[] = {{"", ""}, {"A/B", "A/B"}, {"..", ".."}, {"ABC", "A\\C"}, {"A\x01", "ABC"}};
+  // A file name must leave room for the temporary file's suffix: "<base> KBChampions.txt" and
+  // "Records <acronym>.txt" are the longest of the set.
+  const Case cases[] = {{"", ""},
+                        {"A/B", "A/B"},
+                        {"..", ".."},
+                        {"ABC", "A\\C"},
+                        {"A\x01", "ABC"},
+                        {std::string(240, 'A'), std::string(240, 'A')},
+                        {"ABC", std::string(213, 'B')},
+                        {std::string(217, 'C'), "ABC"}};
   for (const Case& c : cases) {
     test::TempDir dir;
     TOrganization o;
@@ -328,6 +343,76 @@ TEST(OrganizationFiles, ANameThatCannotBeAFileNameIsRefusedAndNothingIsWritten) 
     EXPECT_THROW(o.Save(dir.Folder(), c.base), EFileError) << c.acronym << " / " << c.base;
     EXPECT_TRUE(ListFolder(dir.Folder(), "").empty());
     EXPECT_FALSE(DirectoryExists(dir.File("Fighters")));
+  }
+}
+
+TEST(OrganizationFiles, HypeAndRecordsAtTheTopOfTheRangeReadBack) {
+  test::TempDir dir;
+  TOrganization o = DistinctOrganization();
+  o.RegionHype[3] = std::numeric_limits<double>::max();
+  o.RegionHype[4] = -std::numeric_limits<double>::max();
+  o.Records[1].Value = std::numeric_limits<double>::max();
+  o.Save(dir.Folder(), "ZFC");
+  TOrganization back;
+  ASSERT_NO_THROW(back.Load(dir.Folder(), "ZFC"));
+  EXPECT_EQ(back.RegionHype[3], kLargestWrittenReal);
+  EXPECT_EQ(back.RegionHype[4], -kLargestWrittenReal);
+  EXPECT_EQ(back.Records[1].Value, kLargestWrittenReal);
+}
+
+TEST(OrganizationFiles, NamesAtTheLengthBoundSaveAndLoad) {
+  test::TempDir dir;
+  TOrganization o = DistinctOrganization();
+  o.Acronym = std::string(216, 'C');
+  const std::string base(212, 'B');
+  o.Save(dir.Folder(), base);
+  TOrganization back;
+  back.Load(dir.Folder(), base);
+  ExpectSameOrganization(o, back);
+}
+
+// Thirteen files saved as one set: when one of them cannot be written, none of the old ones is
+// replaced and no temporary file stays.
+TEST(OrganizationFiles, ASetThatCannotBeWrittenWholeLeavesTheOldSet) {
+  test::TempDir dir;
+  TOrganization o = DistinctOrganization();
+  o.Save(dir.Folder(), "ZFC");
+  std::map<std::string, std::string> before;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir.Folder()))
+    if (e.is_regular_file()) before[e.path().string()] = ReadBytes(e.path().string());
+  ASSERT_EQ(before.size(), 13u);
+  // The records file, written last, cannot be: its folder has become a file.
+  const std::string records = dir.File("Records");
+  before.erase(dir.File("Records/Records ZFC.txt"));
+  std::filesystem::remove_all(records);
+  WriteLines(records, {"in the way"});
+
+  o.Name = "Changed";
+  o.Rosters[0] = {"Someone Else"};
+  EXPECT_THROW(o.Save(dir.Folder(), "ZFC"), EFileError);
+  std::map<std::string, std::string> after;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir.Folder()))
+    if (e.is_regular_file() && e.path().string() != records)
+      after[e.path().string()] = ReadBytes(e.path().string());
+  EXPECT_EQ(after, before);
+}
+
+// The acronym that names the records file comes from the organization file.
+TEST(OrganizationFiles, AnAcronymThatIsNoFileNameLoadsWithoutRecords) {
+  test::TempDir dir;
+  TOrganization o = DistinctOrganization();
+  o.Save(dir.Folder(), "ZFC");
+  WriteLines(dir.File("secret.txt"), TStrings(6, "Outside;The;Records;Folder;1,00;1"));
+  for (const char* acronym : {"../../secret", "..", "a/b", "x\\y"}) {
+    SCOPED_TRACE(acronym);
+    test::SetLine(dir.File("ZFC.txt"), 1, acronym);
+    TTraceLog log = TTraceLog::Editor();
+    TOrganization back;
+    back.Load(dir.Folder(), "ZFC", &log);
+    EXPECT_EQ(back.Acronym, acronym);
+    EXPECT_EQ(back.Records[0].Holder, "Unknown");
+    ASSERT_EQ(log.LogLines.size(), 1u);
+    EXPECT_NE(log.LogLines[0].find("[LoadRecords] no records file: "), std::string::npos);
   }
 }
 

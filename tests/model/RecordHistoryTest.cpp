@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Errors.h"
+#include "Numbers.h"
 #include "TempDir.h"
 #include "TextFile.h"
 
@@ -81,6 +82,21 @@ TEST(FightResult, WriterKeepsEveryLineReadable) {
   EXPECT_EQ(back.Method, "Unknown");
   EXPECT_EQ(back.Event, "Night,One");
   EXPECT_EQ(back.ResultDesc, "Unanimous");
+}
+
+// A quality that reads but lies within rounding of the largest double: written with 15 digits it
+// would round past it and no longer read, and the fighter would drop out of the pools.
+TEST(FightResult, ARealAtTheTopOfTheRangeIsWrittenSoThatItReadsBack) {
+  test::TempDir dir;
+  const std::string path = dir.File("A.txt");
+  WriteBytes(path, "A;B;E;O;1;1:00;KO;1,7976931348623157e308;0;0;0;0;1;0;0;D;0\r\n");
+  TRecordHistory history;
+  history.LoadFromFile(path);
+  history.SaveToFile(path);
+  TRecordHistory back;
+  ASSERT_NO_THROW(back.LoadFromFile(path));
+  ASSERT_EQ(back.Fights.size(), 1u);
+  EXPECT_EQ(back.Fights[0].FightQuality, kLargestWrittenReal);
 }
 
 TEST(FightResult, LettersOpponentAndDescription) {

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "Errors.h"
+#include "Paths.h"
 #include "SplitStrings.h"
 #include "TempDir.h"
 
@@ -58,6 +63,61 @@ TEST(TextFile, FailedSaveRaisesAndKeepsTheOldFile) {
   std::filesystem::create_directories(dir.File("blocked"));
   EXPECT_THROW(WriteLines(dir.File("blocked"), {"x"}), EFileError);
   EXPECT_EQ(ReadLines(path), TStrings{"kept"});
+}
+
+// Every name in dir, temporary files included.
+TStrings Entries(const test::TempDir& dir) {
+  TStrings names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Folder()))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(TextFile, AFileSetIsRenamedOnlyWhenEveryFileWasWritten) {
+  test::TempDir dir;
+  WriteLines(dir.File("a.txt"), {"old a"});
+  WriteLines(dir.File("b.txt"), {"old b"});
+  WriteLines(dir.File("plain"), {"a file, not a folder"});
+  // The third file cannot be written (its folder is a file): neither of the others changes.
+  const std::vector<TFileContents> broken = {{dir.File("a.txt"), "new a\r\n"},
+                                             {dir.File("b.txt"), "new b\r\n"},
+                                             {dir.File("plain/c.txt"), "c\r\n"}};
+  EXPECT_THROW(WriteFileSet(broken), EFileError);
+  EXPECT_EQ(ReadLines(dir.File("a.txt")), TStrings{"old a"});
+  EXPECT_EQ(ReadLines(dir.File("b.txt")), TStrings{"old b"});
+  EXPECT_EQ(Entries(dir), (TStrings{"a.txt", "b.txt", "plain"}));
+
+  WriteFileSet({{dir.File("a.txt"), "new a\r\n"}, {dir.File("sub/b.txt"), "new b\r\n"}});
+  EXPECT_EQ(ReadLines(dir.File("a.txt")), TStrings{"new a"});
+  EXPECT_EQ(ReadLines(dir.File("sub/b.txt")), TStrings{"new b"});
+}
+
+// A process killed during a save leaves its temporary file; the next save into that folder removes
+// it, unless its owner still runs (a save in progress). Listings never show one.
+TEST(TextFile, TemporaryFilesOfKilledSavesAreRemovedAndNeverListed) {
+  test::TempDir dir;
+  // No process has a pid past the kernel's limit (at most 2^22).
+  const std::string stale = "f.txt.~999999999-3.tmp";
+  const std::string running = "f.txt.~1-0.tmp";  // init runs for ever
+  const std::string own = "g.txt.~" + std::to_string(::getpid()) + "-123456.tmp";
+  for (const std::string& name : {stale, running, own, std::string("f.txt.~x-1.tmp")})
+    std::ofstream(dir.File(name)) << "partial";  // as a killed save leaves it
+  EXPECT_EQ(ListFolder(dir.Folder(), ""), TStrings{"f.txt.~x-1.tmp"});  // not a save's name
+  EXPECT_TRUE(ListFolder(dir.Folder(), "tmp") == TStrings{"f.txt.~x-1.tmp"});
+
+  WriteLines(dir.File("other.txt"), {"saved"});
+  EXPECT_EQ(Entries(dir), (TStrings{"f.txt.~1-0.tmp", "f.txt.~x-1.tmp", own, "other.txt"}));
+}
+
+TEST(TextFile, TemporaryFileNames) {
+  long long owner = 0;
+  EXPECT_TRUE(IsTemporaryFileName("Ann Alpha.txt.~4242-17.tmp", &owner));
+  EXPECT_EQ(owner, 4242);
+  EXPECT_TRUE(IsTemporaryFileName("x.~9999999999-4294967295.tmp"));
+  for (const char* name : {"Ann Alpha.txt", "a.tmp", "a.~-1.tmp", "a.~1-.tmp", "a.~1-2.TMP",
+                           "a.~12345678901-1.tmp", "a.~1_2.tmp", "a.~1-2.tmp.txt", ".~1-2.tm"})
+    EXPECT_FALSE(IsTemporaryFileName(name)) << name;
 }
 
 TEST(TextFile, MissingFileRaisesAnErrorNamingIt) {
