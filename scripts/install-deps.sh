@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build git pkg-config
   qt6-base-dev libgl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang-format
+  clang-format clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth
 )
 

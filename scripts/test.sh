@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer, runs them all with CTest
-# (widget tests on the offscreen platform) and checks the formatting of every source file.
+# (widget tests on the offscreen platform), checks the formatting of every source file and runs
+# each fuzz target for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,7 @@ export QT_QPA_PLATFORM=offscreen
 
 scripts/check-format.sh
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
+
+# Every fuzz target for a few seconds over its seeds (one input per mended fault among them): a
+# smoke test that each builds and that no seed is a finding. scripts/fuzz.sh runs them longer.
+ZVK_JOBS=$jobs scripts/fuzz.sh "${ZVK_FUZZ_SECONDS:-5}"
