@@ -286,18 +286,26 @@ std::string TFighter::HistoryPath(const std::string& recordsFolder) const {
   return JoinPath(recordsFolder, Name + ".txt");
 }
 
-void TFighter::LoadHistory(const std::string& recordsFolder) {
+void TFighter::LoadHistory(const std::string& recordsFolder, const TFolderIndex* recordsIndex) {
   // A name such as "../x" must not reach outside the records folder.
   if (!IsSafeFileName(Name)) return;
-  History.LoadFromFile(HistoryPath(recordsFolder));
+  const std::string file = Name + ".txt";
+  if (recordsIndex) {
+    const std::string path = recordsIndex->Find(file);
+    if (!path.empty()) History.LoadFromFile(path);
+    return;
+  }
+  History.LoadFromFile(FindDataFile(recordsFolder, file));
 }
 
 void TFighter::SaveHistory(const std::string& folder) {
   CheckFileName(Name, Name + ".txt");
-  History.SaveToFile(HistoryPath(folder));
+  // Over the file the fighter's history was read from, not a second one beside it.
+  History.SaveToFile(FindDataFile(folder, Name + ".txt"));
 }
 
-void TFighter::LoadFromFile(const std::string& path, const std::string& recordsFolder) {
+void TFighter::LoadFromFile(const std::string& path, const std::string& recordsFolder,
+                            const TFolderIndex* recordsIndex) {
   TStrings lines;
   if (!ReadLinesIfPresent(path, lines)) return;
   FileName = path;
@@ -383,7 +391,7 @@ void TFighter::LoadFromFile(const std::string& path, const std::string& recordsF
   // The file's history replaces the one held: appending would double it on every reload, and
   // the editor would then write the doubled list back.
   History.Clear();
-  LoadHistory(recordsFolder);
+  LoadHistory(recordsFolder, recordsIndex);
   ComputePreparation();
   ComputePools();
   InjuryTexts.clear();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Paths.h"
 #include "RecordHistory.h"
 #include "SplitStrings.h"
 #include "Statistic.h"
@@ -229,16 +230,20 @@ class TFighter {
   // History file of this fighter in a records folder: JoinPath(folder, Name + ".txt").
   std::string HistoryPath(const std::string& recordsFolder) const;
   // Appends the fights of the history file when it exists (nothing for a name that cannot be a
-  // file name). Raises on a line that does not read.
-  void LoadHistory(const std::string& recordsFolder);
-  // Writes the history file; throws EFileError for a name that cannot be a file name.
+  // file name). A file whose name differs from the fighter's only in case is his too; with an
+  // index of the records folder (a pool load makes one) it is found without a scan or a stat.
+  // Raises on a line that does not read.
+  void LoadHistory(const std::string& recordsFolder, const TFolderIndex* recordsIndex = nullptr);
+  // Writes the history file, over one whose name differs only in case when there is one;
+  // throws EFileError for a name that cannot be a file name.
   void SaveHistory(const std::string& folder);
 
   // Reads the fighter file (54..63 lines) and then his history from recordsFolder, which
   // replaces the history held. A missing file is a silent no-op. Throws EListError for a file
   // of fewer than 54 lines and EConvertError for a line that does not read; the fields read
   // before the failure keep their new values.
-  void LoadFromFile(const std::string& path, const std::string& recordsFolder);
+  void LoadFromFile(const std::string& path, const std::string& recordsFolder,
+                    const TFolderIndex* recordsIndex = nullptr);
   // The 63 lines of the fighter file, in line order.
   TStrings ToLines() const;
   // The fighter file's path in a folder: JoinPath(folder, Name + ".txt").

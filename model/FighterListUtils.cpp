@@ -52,6 +52,7 @@ std::string TFighterListUtils::ClassFolder(int weightClass) const {
 void TFighterListUtils::loadFighters() {
   Trace("App Path", appPath_);
   IncompatibleFiles.clear();
+  const TFolderIndex histories(recordsDir_);
   for (int c = 0; c < ClassCount; ++c) {
     Trace(std::string("load") + ClassNames[c], "");
     const TStrings paths = TApplicationUtils::ListTxtFiles(ClassFolder(c));
@@ -60,7 +61,7 @@ void TFighterListUtils::loadFighters() {
     for (const std::string& path : paths) {
       auto fighter = std::make_shared<TFighter>();
       try {
-        fighter->LoadFromFile(path, recordsDir_);
+        fighter->LoadFromFile(path, recordsDir_, &histories);
         list.push_back(std::move(fighter));
       } catch (const std::exception&) {
         IncompatibleFiles.push_back(path);
@@ -79,12 +80,13 @@ TFighterList TFighterListUtils::LoadFromNames(const std::string& folder,
                                               const TStrings& names) const {
   TFighterList list;
   list.reserve(names.size());
+  const TFolderIndex histories(recordsDir_);
   for (const std::string& name : names) {
     // A roster line that cannot be a file name names no fighter file; it must not lead the
     // reader outside the class folder.
     if (!IsSafeFileName(name)) continue;
     auto fighter = std::make_shared<TFighter>();
-    fighter->LoadFromFile(FindDataFile(folder, name + ".txt"), recordsDir_);
+    fighter->LoadFromFile(FindDataFile(folder, name + ".txt"), recordsDir_, &histories);
     if (!fighter->Name.empty()) list.push_back(std::move(fighter));
   }
   return list;

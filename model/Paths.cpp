@@ -72,6 +72,25 @@ std::string FindDataFile(std::string_view folder, std::string_view name) {
   return dir + matches.front();
 }
 
+TFolderIndex::TFolderIndex(const std::string& folder) : folder_(AsFolder(folder)) {
+  for (std::string& name : ListFolder(folder_, "")) {
+    std::string folded = LowerCase(name);
+    auto it = folded_.find(folded);
+    if (it == folded_.end())
+      folded_.emplace(std::move(folded), name);
+    else if (name < it->second)
+      it->second = name;
+    exact_.insert(std::move(name));
+  }
+}
+
+std::string TFolderIndex::Find(std::string_view name) const {
+  const std::string key(name);
+  if (exact_.count(key)) return folder_ + key;
+  auto it = folded_.find(LowerCase(name));
+  return it == folded_.end() ? std::string() : folder_ + it->second;
+}
+
 std::vector<std::string> ListFolder(const std::string& folder, std::string_view ext) {
   std::vector<std::string> names;
   std::error_code ec;

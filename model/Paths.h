@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zvk {
@@ -24,6 +26,23 @@ bool DeleteFileIfPresent(const std::string& path);
 // The path of folder/name as it exists on disk: the exact name when present, otherwise the first
 // entry of the folder whose name equals it without regard to case, otherwise the exact path.
 std::string FindDataFile(std::string_view folder, std::string_view name);
+
+// The file names of one folder, read once, for many look-ups without regard to case: a pool
+// load finds thousands of history files through one listing instead of a scan per name.
+class TFolderIndex {
+ public:
+  TFolderIndex() = default;
+  explicit TFolderIndex(const std::string& folder);
+  // The path of folder/name as FindDataFile gives it, from the listing: the exact name when it
+  // was listed, otherwise the entry equal to it without regard to case, otherwise empty.
+  std::string Find(std::string_view name) const;
+
+ private:
+  std::string folder_;
+  std::unordered_set<std::string> exact_;
+  // Lower-cased name to the listed name FindDataFile would pick (the first in byte order).
+  std::unordered_map<std::string, std::string> folded_;
+};
 
 // Regular files of folder whose extension equals ext without regard to case (ext without the
 // dot; empty ext lists every file), sorted by name without regard to case. Names only. The

@@ -221,3 +221,37 @@ TEST_F(FighterPoolsTest, RemoveFighter) {
 
 }  // namespace
 }  // namespace zvk
+
+namespace zvk {
+namespace {
+
+// A history file named in another case than its fighter is his, found through the pool's one
+// index of the records folder as well as by a fighter loaded alone; saving writes over it.
+TEST_F(FighterPoolsTest, HistoryFilesAreFoundWithoutRegardToCase) {
+  TFightResult fight;
+  fight.Fighter = "Bram Oster";
+  fight.Opponent = "Alda Venn";
+  fight.Result = 1;
+  WriteLines(utils->RecordsDir + "bram oster.txt", {fight.ToLine()});
+  WriteLines(utils->RecordsDir + "ALDA VENN.txt", {fight.ToLine(), fight.ToLine()});
+
+  TFighterListUtils pools(*utils, nullptr);
+  ASSERT_EQ(pools.ClassLists[0].size(), 3u);
+  EXPECT_EQ(pools.ClassLists[0][0]->History.Count(), 2);  // Alda Venn
+  EXPECT_EQ(pools.ClassLists[0][1]->History.Count(), 1);  // Bram Oster
+  EXPECT_EQ(pools.ClassLists[0][2]->History.Count(), 0);  // corin Hale has none
+
+  TFighter alone;
+  alone.LoadFromFile(utils->FightersDir + "BW/Bram Oster.txt", utils->RecordsDir);
+  EXPECT_EQ(alone.History.Count(), 1);
+  alone.History.Fights.push_back(fight);
+  alone.SaveHistory(utils->RecordsDir);
+  EXPECT_EQ(ListFolder(utils->RecordsDir, "txt"),
+            (std::vector<std::string>{"ALDA VENN.txt", "bram oster.txt"}));
+  TRecordHistory back;
+  back.LoadFromFile(utils->RecordsDir + "bram oster.txt");
+  EXPECT_EQ(back.Count(), 2);
+}
+
+}  // namespace
+}  // namespace zvk
