@@ -59,7 +59,8 @@ void TFightEngine::MakePreviousFightsComment(const TFighter& a, const TFighter& 
   if (w > l) {
     params.push_back(IntToStr(w));
     text += " " + MiscLine(99);
-  } else if (l > 0) {
+  } else if (l > w) {
+    // Even meetings get the count alone.
     params.push_back(IntToStr(l));
     text += " " + MiscLine(101);
   }

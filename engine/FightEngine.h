@@ -355,6 +355,9 @@ class TFightEngine {
   void TournamentTieExtraRound();
 
   // Fight result and ranking points
+  // The played list keeps the latest bouts only, so a long session or a soak of replays does
+  // not grow without end.
+  static constexpr size_t kPlayedBoutsKept = 1000;
   void FinishFight(int winnerSlot);
   void WriteFightResult(TFighter& fighter, TFighter& opponent);
   double ModifyRankingPoints(const TFighter& fighter, const TFighter& opponent, bool won) const;

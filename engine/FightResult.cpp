@@ -53,6 +53,10 @@ void TFightEngine::FinishFight(int winnerSlot) {
     WriteFightResult(*slot1, *slot0);
   }
   PlayedBouts.push_back(boutOwner);
+  if (PlayedBouts.size() > kPlayedBoutsKept)
+    PlayedBouts.erase(
+        PlayedBouts.begin(),
+        PlayedBouts.begin() + static_cast<std::ptrdiff_t>(PlayedBouts.size() - kPlayedBoutsKept));
   MakeUpsetComment(winner, loser);
   checkMoreDamageFight();
   CheckChampion(winner, loser);

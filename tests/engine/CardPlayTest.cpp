@@ -1,0 +1,356 @@
+// Event card play: starting a card, each next bout, the card's end in its order, tournaments,
+// fighters who carry their condition, and the repeat buttons with their replays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ApplicationUtils.h"
+#include "EngineFakes.h"
+#include "EngineHarness.h"
+#include "FightCard.h"
+#include "Paths.h"
+#include "RandomSource.h"
+#include "RecordHistory.h"
+#include "WritableRoot.h"
+
+namespace zvk {
+namespace {
+
+using test::MakeEngineFighter;
+
+// The view and the store write what they are asked into one list, so the order across both is
+// seen; the store's reload makes new organization objects, as reading the files again does.
+struct Journal {
+  std::vector<std::string> Events;
+};
+
+class JournalView : public test::RecordingView {
+ public:
+  explicit JournalView(Journal& j) : j_(j) {}
+  int ShowMessage(const std::string& caption, const std::string& text, int kind,
+                  bool yesNo) override {
+    j_.Events.push_back("message " + caption);
+    return RecordingView::ShowMessage(caption, text, kind, yesNo);
+  }
+  void CardFinished() override {
+    j_.Events.push_back("card details");
+    RecordingView::CardFinished();
+  }
+
+ private:
+  Journal& j_;
+};
+
+class JournalStore : public IOrganizationStore {
+ public:
+  JournalStore(Journal& j, POrganization org) : j_(j), Loaded(std::move(org)) {}
+  void SaveOrganizations() override {
+    j_.Events.push_back("save organizations");
+    SavedHype = Loaded->RegionHype;
+  }
+  void ReloadOrganizations() override {
+    j_.Events.push_back("reload organizations");
+    Loaded = std::make_shared<TOrganization>(*Loaded);
+  }
+  void ReloadStoredEvents() override { j_.Events.push_back("reload events"); }
+  POrganization FindOrganization(const std::string& name) override {
+    return name == Loaded->Name ? Loaded : nullptr;
+  }
+  TRegionValues SavedHype{};
+
+ private:
+  Journal& j_;
+
+ public:
+  POrganization Loaded;
+};
+
+struct CardTest : ::testing::Test {
+  CardTest()
+      : Utils(std::make_shared<TApplicationUtils>(test::EngineRootProgramFolder())),
+        Org(std::make_shared<TOrganization>()),
+        View(J),
+        Store(J, Org),
+        Engine(Utils, View, Clock, &Log, &Store),
+        Dice(20261212),
+        Scope(Dice) {
+    Utils->EnableMoral = false;
+    Org->Name = "Test League";
+    Org->Acronym = "TL";
+    Org->Champions = TOrganization::NewChampionsList();
+    Org->RegionHype[1] = 40;
+    Engine.Organization = Org;
+  }
+
+  PBout Bout(PFighter a, PFighter b, bool tournament = false) {
+    auto bout = std::make_shared<TBout>();
+    bout->Fighter1 = std::move(a);
+    bout->Fighter2 = std::move(b);
+    bout->Referee->Name = "Ray Ref";
+    bout->Tournament = tournament;
+    bout->MainCard = true;
+    return bout;
+  }
+  PFightCard Card(std::vector<PBout> bouts) {
+    auto card = std::make_shared<TFightCard>();
+    card->Name = "Card Night";
+    card->Venue = "Hall";
+    card->Region = 1;
+    card->Organization = Org;
+    card->Bouts = std::make_shared<TBoutList>(std::move(bouts));
+    return card;
+  }
+  PFighter F(const std::string& name) { return MakeEngineFighter(name, name); }
+
+  // Plays the prepared bout to its end, Play at each round.
+  void PlayBout() {
+    for (int plays = 0; !Engine.FightFinished && plays < 50; ++plays) {
+      Engine.btPlayClick();
+      for (int ticks = 0; Clock.Enabled() && ticks < 10000; ++ticks)
+        Engine.Timer1Timer();
+    }
+  }
+
+  // Plays the prepared bout, then presses "Next fight", until the card is over; with Quick Sim
+  // one Play runs the whole card. Returns the number of Play presses.
+  int PlayCard() {
+    int plays = 0;
+    int ticks = 0;
+    while (Engine.CardMode && plays < 200) {
+      Engine.btPlayClick();
+      ++plays;
+      while (Clock.Enabled() && ticks < 200000) {
+        Engine.Timer1Timer();
+        ++ticks;
+      }
+      if (Engine.CardMode && Engine.FightFinished) Engine.btNextFightCardClick();
+    }
+    return plays;
+  }
+
+  Journal J;
+  std::shared_ptr<TApplicationUtils> Utils;
+  POrganization Org;
+  JournalView View;
+  test::ManualClock Clock;
+  TTraceLog Log;
+  JournalStore Store;
+  TFightEngine Engine;
+  TSeededRandom Dice;
+  TRandomScope Scope;
+};
+
+TEST_F(CardTest, ThreeBoutsBoutByBoutToTheCardsEndInItsOrder) {
+  auto card = Card({Bout(F("A1"), F("A2")), Bout(F("B1"), F("B2")), Bout(F("C1"), F("C2"))});
+  Engine.btPlayCardClick(card);
+  EXPECT_TRUE(Engine.CardMode);
+  EXPECT_EQ(Engine.CurrentCard, card);
+  EXPECT_EQ(Engine.CurrentBout, card->Bouts->at(0));
+  EXPECT_EQ(Engine.Fighters[0]->Name, "A1");
+  EXPECT_EQ(View.ArenaShown, 1);
+  EXPECT_TRUE(card->Finished);
+
+  EXPECT_EQ(PlayCard(), 9);  // Play at the start of each of the three rounds of three bouts
+  EXPECT_FALSE(Engine.CardMode);
+  EXPECT_TRUE(card->ResultsReady);
+  EXPECT_EQ(J.Events, (std::vector<std::string>{"message Finish card?", "message Card played",
+                                                "save organizations", "reload organizations",
+                                                "reload events", "card details"}));
+  for (const PBout& b : *card->Bouts) {
+    EXPECT_NE(b->ResultText, "N/A");
+    EXPECT_EQ(b->EventName, "Card Night");
+  }
+  EXPECT_EQ(Engine.PlayedBouts.size(), 3u);
+  // The card's hype is in the organization before it is saved, and every holder of the
+  // organization has the reloaded object.
+  EXPECT_DOUBLE_EQ(Store.SavedHype[1], 40 + card->HypeChanges[1]);
+  EXPECT_EQ(Engine.Organization, Store.Loaded);
+  EXPECT_EQ(card->Organization, Store.Loaded);
+  for (const PBout& b : *card->Bouts)
+    EXPECT_EQ(b->Organization, Store.Loaded);
+  EXPECT_NE(Store.Loaded, Org);
+}
+
+TEST_F(CardTest, WithQuickSimOnePlayRunsTheWholeCard) {
+  Engine.cbQUickSimClick(true);
+  auto card = Card({Bout(F("A1"), F("A2")), Bout(F("B1"), F("B2")), Bout(F("C1"), F("C2"))});
+  Engine.btPlayCardClick(card);
+  EXPECT_EQ(PlayCard(), 1);
+  EXPECT_TRUE(card->ResultsReady);
+  EXPECT_EQ(View.CardsFinished, 1);
+}
+
+TEST_F(CardTest, StartChecks) {
+  auto noVenue = Card({Bout(F("A1"), F("A2"))});
+  noVenue->Venue.clear();
+  Engine.btPlayCardClick(noVenue);
+  EXPECT_FALSE(Engine.CardMode);
+  EXPECT_EQ(J.Events, (std::vector<std::string>{"message Cannot finish the card"}));
+
+  J.Events.clear();
+  View.Answer = 7;  // "No"
+  Engine.btPlayCardClick(Card({Bout(F("A1"), F("A2"))}));
+  EXPECT_FALSE(Engine.CardMode);
+  EXPECT_EQ(J.Events, (std::vector<std::string>{"message Finish card?"}));
+
+  // Three tournament bouts (not a valid size): no question.
+  J.Events.clear();
+  auto three = Card(
+      {Bout(F("A1"), F("A2"), true), Bout(F("B1"), F("B2"), true), Bout(F("C1"), F("C2"), true)});
+  Engine.btPlayCardClick(three);
+  EXPECT_TRUE(Engine.CardMode);
+  EXPECT_TRUE(J.Events.empty());
+}
+
+TEST_F(CardTest, ACardWithItsResultsReadyOnlyShowsItsDetails) {
+  auto card = Card({Bout(F("A1"), F("A2"))});
+  card->Finished = card->ResultsReady = true;
+  Org->RegionHype[1] = 40;
+  Engine.btPlayCardClick(card);
+  EXPECT_FALSE(Engine.CardMode);
+  EXPECT_EQ(J.Events, (std::vector<std::string>{"card details"}));
+  EXPECT_DOUBLE_EQ(Org->RegionHype[1], 40);
+}
+
+TEST_F(CardTest, FightersWhoDoNotFullyRecoverCarryTheirCondition) {
+  // Xena fights the first and the last bout; she is wounded as a fight might leave her.
+  auto x = F("Xena");
+  auto card = Card({Bout(x, F("Yul")), Bout(F("Vic"), x)});
+  card->DontFullyRecover = true;
+  Engine.btPlayCardClick(card);
+  PlayBout();
+  x->CutLevel = 4;
+  x->Stamina = 3;
+  x->Health = 10;
+  Engine.btNextFightCardClick();
+  EXPECT_EQ(Engine.Fighters[1], x);
+  EXPECT_EQ(x->CutLevel, 2);                   // less two, not back to 0
+  EXPECT_DOUBLE_EQ(x->Stamina, 50);            // Conditioning x 5, assigned
+  EXPECT_DOUBLE_EQ(x->Health, 10 + 10 * 2.5);  // Toughness x 2.5 added
+  EXPECT_EQ(Engine.Fighters[0]->CutLevel, 0);
+
+  auto y = F("Yara");
+  auto fresh = Card({Bout(y, F("Uma")), Bout(F("Tom"), y)});
+  Engine.btPlayCardClick(fresh);
+  PlayBout();
+  y->CutLevel = 4;
+  Engine.btNextFightCardClick();
+  EXPECT_EQ(y->CutLevel, 0);
+  EXPECT_DOUBLE_EQ(y->Stamina, 50);
+}
+
+TEST_F(CardTest, ATournamentOfFourBoutsPlaysToItsWinner) {
+  Engine.cbQUickSimClick(true);
+  std::vector<PBout> bouts;
+  for (int i = 0; i < 4; ++i)
+    bouts.push_back(Bout(F("T" + std::to_string(2 * i)), F("T" + std::to_string(2 * i + 1)), true));
+  auto card = Card(bouts);
+  card->Tournament = true;
+  Engine.btPlayCardClick(card);
+  PlayCard();
+  EXPECT_TRUE(card->ResultsReady);
+  ASSERT_EQ(card->Bouts->size(), 7u);  // four, then two semi-finals and the final
+  for (const PBout& b : *card->Bouts)
+    EXPECT_NE(b->ResultText, "N/A");
+  const PFighter winner = card->TournamentWinner();
+  EXPECT_FALSE(winner->Name.empty());
+  EXPECT_EQ(winner, card->Bouts->back()->WinnerFighter());
+  // No referee file in this root: the new bouts are refereed by "The Referee".
+  EXPECT_EQ(card->Bouts->back()->Referee->Name, "The Referee");
+}
+
+// Replays reload the fighters from their files: a card whose bout is replayed a hundred times
+// keeps every result apart, goes on only when the replays are over, and the histories read back
+// from the files hold every fight.
+TEST_F(CardTest, HundredReplaysOnACardWithSavedHistories) {
+  test::WritableRoot root;
+  Utils->RecordsDir = root.Path("Records/");
+  Utils->SaveRecords = true;
+  const std::string fighters = root.Path("Fighters/");
+  ForceDirectories(fighters);
+  std::vector<PFighter> cast;
+  for (const char* name : {"Rae One", "Sol Two", "Ty Three", "Uli Four"}) {
+    auto f = F(name);
+    f->SaveToFolder(fighters);
+    auto loaded = std::make_shared<TFighter>();
+    loaded->LoadFromFile(fighters + name + ".txt", Utils->RecordsDir);
+    cast.push_back(loaded);
+  }
+  auto card = Card({Bout(cast[0], cast[1]), Bout(cast[2], cast[3])});
+  Engine.btPlayCardClick(card);
+  Engine.TeEffectButton1Click();
+  EXPECT_EQ(Engine.RepeatCount, 100);
+  Engine.cbQUickSimClick(true);
+  PlayCard();
+
+  EXPECT_TRUE(card->ResultsReady);
+  EXPECT_EQ(Engine.RepeatCount, 0);
+  ASSERT_EQ(Engine.PlayedBouts.size(), 102u);
+  std::set<const TBout*> distinct;
+  for (const PBout& b : Engine.PlayedBouts) {
+    distinct.insert(b.get());
+    EXPECT_NE(b->ResultText, "N/A");
+  }
+  EXPECT_EQ(distinct.size(), 102u);
+  // The card's own first bout keeps the first result.
+  EXPECT_EQ(card->Bouts->at(0), Engine.PlayedBouts[0]);
+
+  const auto history = [&](const std::string& name) {
+    TRecordHistory h;
+    h.LoadFromFile(Utils->RecordsDir + name + ".txt");
+    return h;
+  };
+  EXPECT_EQ(history("Rae One").Count(), 101);
+  EXPECT_EQ(history("Sol Two").Count(), 101);
+  EXPECT_EQ(history("Ty Three").Count(), 1);
+  const TRecordHistory rae = history("Rae One");
+  for (int i = 0; i < 101; ++i) {
+    const TBout& b = *Engine.PlayedBouts[static_cast<size_t>(i)];
+    EXPECT_EQ(rae.Fights[static_cast<size_t>(i)].Result, b.Winner == 0   ? 1
+                                                         : b.Winner == 1 ? 0
+                                                                         : -1)
+        << i;
+  }
+}
+
+TEST_F(CardTest, ARefusedRepeatClearsTheReplays) {
+  auto card = Card({Bout(F("A1"), F("A2")), Bout(F("B1"), F("B2"))});
+  Engine.btPlayCardClick(card);
+  Engine.RepeatCount = 5;
+  PlayBout();
+  EXPECT_EQ(Engine.RepeatCount, 0);
+  EXPECT_EQ(Engine.PlayedBouts.size(), 1u);
+  EXPECT_FALSE(Clock.Enabled());
+  EXPECT_NE(std::find(J.Events.begin(), J.Events.end(), "message Fight cannot begin"),
+            J.Events.end());
+  EXPECT_EQ(View.IsEnabled(TEngineControl::btNextFightCard), 1);
+}
+
+TEST(ReactionOf, Table) {
+  struct Case {
+    double r1, r2;
+    int w1, w2;
+    int reaction;
+  };
+  const Case cases[] = {
+      {310, 305, 2, 2, 6}, {290, 285, 2, 2, 5}, {260, 255, 2, 2, 4}, {200, 190, 2, 2, 3},
+      {330, 280, 2, 2, 5}, {260, 230, 2, 2, 3}, {400, 300, 2, 2, 3}, {200, 100, 2, 2, 2},
+      {200, 100, 2, 3, 1}, {200, 100, 2, 5, 0}, {3000, 10, 2, 2, 3},
+  };
+  for (const Case& c : cases) {
+    auto a = MakeEngineFighter("a", "a", 0);
+    auto b = MakeEngineFighter("b", "b", 0);
+    a->Strength = c.r1;
+    b->Strength = c.r2;
+    a->WeightClass = c.w1;
+    b->WeightClass = c.w2;
+    EXPECT_EQ(TFightEngine::ReactionOf(*a, *b), c.reaction) << c.r1 << " " << c.r2;
+  }
+}
+
+}  // namespace
+}  // namespace zvk

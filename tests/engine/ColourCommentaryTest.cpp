@@ -1,0 +1,207 @@
+// Colour commentary: which remark each member makes, its bands and its edges, and what the
+// "Color comments" preference silences.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineHarness.h"
+#include "ScriptedRandom.h"
+
+namespace zvk {
+namespace {
+
+using test::EngineHarness;
+using test::MakeEngineFighter;
+using test::ScriptedRandom;
+
+struct CommentaryTest : ::testing::Test {
+  CommentaryTest() {
+    dice.ThenAlways(0);
+    // Every list a remark reads holds one line naming itself and the two fighters.
+    for (const char* list : {"TitleFight",
+                             "Odds1",
+                             "Odds2",
+                             "MoveForward",
+                             "MoveBackward",
+                             "Exhausted",
+                             "Tired",
+                             "GoodShape",
+                             "VeryHurt",
+                             "Hurt",
+                             "Healthy",
+                             "DangerousStriker",
+                             "DangerousSub",
+                             "DangerousClinch",
+                             "DangerousGnP",
+                             "FightOneSided",
+                             "EvenMatch",
+                             "Bleeding",
+                             "CrowdSlightlyBoo",
+                             "CrowdBoo",
+                             "Staggered",
+                             "OneStandUp",
+                             "BothStandUp",
+                             "RoundWinner",
+                             "RoundEven",
+                             "Cutman",
+                             "Upset",
+                             "BadFighter",
+                             "AverageFighter",
+                             "GreatFighter",
+                             "FightAwful",
+                             "FightBad",
+                             "FightAverage",
+                             "FightGreat",
+                             "FightAwesome"})
+      *h.Utils->CommentList(list) = {std::string(list) + " %a1/%d1"};
+    h.PrepareBout();
+  }
+  TFighter& A() { return *h.Engine.Fighters[0]; }
+  TFighter& B() { return *h.Engine.Fighters[1]; }
+  TBout& Bout() { return *h.Engine.CurrentBout; }
+  // The lines a call wrote.
+  template <typename F>
+  TStrings Lines(F&& call) {
+    const size_t mark = h.Engine.PlayByPlay.size();
+    call();
+    return TStrings(h.Engine.PlayByPlay.begin() + static_cast<long>(mark),
+                    h.Engine.PlayByPlay.end());
+  }
+
+  EngineHarness h;
+  ScriptedRandom dice;
+  TRandomScope scope{dice};
+};
+
+TEST_F(CommentaryTest, StaminaAndHealthBands) {
+  struct Case {
+    double percent;
+    const char* stamina;
+    const char* health;
+  };
+  const Case cases[] = {
+      {30, "Exhausted", "VeryHurt"}, {31, "Tired", "Hurt"},  {65, "Tired", "Hurt"},
+      {70, nullptr, nullptr},        {84, nullptr, nullptr}, {85, "GoodShape", "Healthy"},
+      {100, "GoodShape", "Healthy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.percent);
+    // 5 x 10 = 50 is the whole of each pool; the other pool is kept apart from the band.
+    A().Stamina = c.percent / 2;
+    A().Health = 3;
+    const TStrings stamina = Lines([&] { h.Engine.MakeStaminaComment(A(), B()); });
+    EXPECT_EQ(stamina,
+              c.stamina ? TStrings{std::string(c.stamina) + " Ann Alpha/Bea Beta"} : TStrings{});
+    // The health remark follows the health, not the stamina.
+    A().Health = c.percent / 2;
+    A().Stamina = 3;
+    const TStrings health = Lines([&] { h.Engine.MakeToughnessComment(A(), B()); });
+    EXPECT_EQ(health,
+              c.health ? TStrings{std::string(c.health) + " Ann Alpha/Bea Beta"} : TStrings{});
+  }
+}
+
+TEST_F(CommentaryTest, StreaksAndPreviousMeetings) {
+  h.Utils->Misc[114] = "%a1 won %param1 in a row";
+  h.Utils->Misc[98] = "met %param1 times";
+  h.Utils->Misc[99] = "won %param2";
+  h.Utils->Misc[101] = "lost %param2";
+  auto result = [](const char* opponent, int r) {
+    TFightResult f;
+    f.Fighter = "Ann Alpha";
+    f.Opponent = opponent;
+    f.Result = r;
+    return f;
+  };
+  A().History.Fights = {result("Bea Beta", 0), result("Bea Beta", 1)};
+  EXPECT_TRUE(Lines([&] { h.Engine.MakeStreakComment(A(), B()); }).empty());  // a streak of 1
+  EXPECT_EQ(Lines([&] { h.Engine.MakePreviousFightsComment(A(), B()); }),
+            (TStrings{"met 2 times"}));
+  A().History.Fights.push_back(result("Cid", 1));
+  A().History.Fights.push_back(result("Bea Beta", 1));
+  EXPECT_EQ(Lines([&] { h.Engine.MakeStreakComment(A(), B()); }),
+            (TStrings{"Ann Alpha won 3 in a row"}));
+  EXPECT_EQ(Lines([&] { h.Engine.MakePreviousFightsComment(A(), B()); }),
+            (TStrings{"met 3 times won 2"}));
+  A().History.Fights = {result("Bea Beta", 0)};
+  EXPECT_EQ(Lines([&] { h.Engine.MakePreviousFightsComment(A(), B()); }),
+            (TStrings{"met 1 times lost 1"}));
+  A().History.Fights.clear();
+  EXPECT_EQ(Lines([&] { h.Engine.MakePreviousFightsComment(A(), B()); }), (TStrings{"misc 100"}));
+}
+
+TEST_F(CommentaryTest, RatingsAfterTheFight) {
+  A().StrikingScore[1] = 50;
+  B().StrikingScore[1] = 51;
+  EXPECT_EQ(Lines([&] { h.Engine.MakeFighterRatingComment(); }),
+            (TStrings{"BadFighter Ann Alpha/Bea Beta (50 points)",
+                      "AverageFighter Bea Beta/Ann Alpha (51 points)"}));
+  h.Engine.WinnerSlot = 1;
+  Bout().Rating = 100.4;
+  Bout().RatingFloored = true;
+  EXPECT_EQ(Lines([&] { h.Engine.MakeFightRatingComment(); }),
+            (TStrings{"FightBad Bea Beta/Ann Alpha", "FightOneSided Bea Beta/Ann Alpha"}));
+}
+
+TEST_F(CommentaryTest, MovementDifferenceIsClampedToThree) {
+  A().Aggressiveness = 20;  // UR(20) = 11 with a draw of 0
+  A().Control = 2;          // UR(2) = 2
+  A().FightingStyle = 0;
+  EXPECT_EQ(Lines([&] { h.Engine.MakeMovementComment(A(), B()); }),
+            (TStrings{"MoveForward Ann Alpha/Bea Beta"}));
+  h.Engine.InClinch = true;
+  EXPECT_TRUE(Lines([&] { h.Engine.MakeMovementComment(A(), B()); }).empty());
+}
+
+TEST_F(CommentaryTest, GettingUp) {
+  struct Case {
+    bool aStood, bStood, aUp, bUp;
+    const char* line;
+  };
+  const Case cases[] = {
+      {true, true, false, false, nullptr},
+      {false, false, false, true, "OneStandUp Bea Beta/Ann Alpha"},
+      {false, false, true, true, "BothStandUp Ann Alpha/Bea Beta"},
+      {false, false, true, false, "OneStandUp Ann Alpha/Bea Beta"},
+      {false, true, true, true, "OneStandUp Ann Alpha/Bea Beta"},
+      {true, false, true, true, "OneStandUp Bea Beta/Ann Alpha"},
+      {false, true, false, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    A().OnGround = !c.aUp;
+    B().OnGround = !c.bUp;
+    EXPECT_EQ(Lines([&] { h.Engine.MakeStandUpComment(A(), B(), c.aStood, c.bStood); }),
+              c.line ? TStrings{c.line} : TStrings{});
+  }
+}
+
+TEST_F(CommentaryTest, ColourCommentsOffSilencesOnlyTheRandomRemarks) {
+  Bout().Organization->CrowdBoo = true;
+  Bout().Seconds = 150;  // nobody scored: activity rate 0
+  A().CutLevel = 5;
+  h.Utils->ColorComments = false;
+  EXPECT_EQ(Lines([&] { h.Engine.MakeColorComments(A(), B()); }),
+            (TStrings{"CrowdBoo Ann Alpha/Bea Beta"}));
+  h.Utils->ColorComments = true;
+  // Roll 1 < 8, Random(8) = 0: the movement remark; then the bleeding of the cut fighter.
+  const TStrings on = Lines([&] { h.Engine.MakeColorComments(A(), B()); });
+  EXPECT_EQ(on, (TStrings{"MoveBackward Ann Alpha/Bea Beta", "Bleeding Ann Alpha/Bea Beta",
+                          "CrowdBoo Ann Alpha/Bea Beta"}));
+}
+
+TEST_F(CommentaryTest, OddsAndUpsetWithoutADivisorSayNothing) {
+  B().WeightClass = -1;  // odds value 0
+  EXPECT_TRUE(Lines([&] { h.Engine.MakeOddsComment(A(), B()); }).empty());
+  B().WeightClass = A().WeightClass;
+  EXPECT_EQ(Lines([&] { h.Engine.MakeOddsComment(A(), B()); }),
+            (TStrings{"Odds2 Ann Alpha/Bea Beta"}));
+  for (int i = 0; i < AttributeCount; ++i)
+    B().Attribute(static_cast<TAttribute>(i)) = 0;
+  EXPECT_TRUE(Lines([&] { h.Engine.MakeUpsetComment(A(), B()); }).empty());
+  EXPECT_EQ(Lines([&] { h.Engine.MakeUpsetComment(B(), A()); }),
+            (TStrings{"Upset Bea Beta/Ann Alpha"}));
+}
+
+}  // namespace
+}  // namespace zvk
