@@ -27,6 +27,17 @@ int HealthPercent(const TFighter& f) {
   return TApplicationUtils::Percent(5 * f.EffectiveToughness(), f.Health);
 }
 
+// The bands of a condition in percent: 30 or less, 31..65, 85..100; the rest is silent.
+void ConditionRemark(TFightEngine& e, int percent, const TStrings& low, const TStrings& middle,
+                     const TStrings& high, const TFighter& a, const TFighter& b) {
+  if (percent <= 30)
+    Remark(e, low, a, b);
+  else if (percent <= 65)
+    Remark(e, middle, a, b);
+  else if (percent >= 85 && percent <= 100)
+    Remark(e, high, a, b);
+}
+
 }  // namespace
 
 void TFightEngine::MakeTitleFightComment(const TFighter& a, const TFighter& b) {
@@ -142,24 +153,14 @@ void TFightEngine::MakeMovementComment(const TFighter& a, const TFighter& b) {
 
 void TFightEngine::MakeStaminaComment(const TFighter& a, const TFighter& b) {
   AddLogEntry("MakeStaminaComment", a.Name);
-  const int p = StaminaPercent(a);
-  if (p <= 30)
-    Remark(*this, AppUtils->Exhausted, a, b);
-  else if (p <= 65)
-    Remark(*this, AppUtils->Tired, a, b);
-  else if (p >= 85 && p <= 100)
-    Remark(*this, AppUtils->GoodShape, a, b);
+  ConditionRemark(*this, StaminaPercent(a), AppUtils->Exhausted, AppUtils->Tired,
+                  AppUtils->GoodShape, a, b);
 }
 
 void TFightEngine::MakeToughnessComment(const TFighter& a, const TFighter& b) {
   AddLogEntry("MakeToughnessComment", a.Name);
-  const int p = HealthPercent(a);
-  if (p <= 30)
-    Remark(*this, AppUtils->VeryHurt, a, b);
-  else if (p <= 65)
-    Remark(*this, AppUtils->Hurt, a, b);
-  else if (p >= 85 && p <= 100)
-    Remark(*this, AppUtils->Healthy, a, b);
+  ConditionRemark(*this, HealthPercent(a), AppUtils->VeryHurt, AppUtils->Hurt, AppUtils->Healthy, a,
+                  b);
 }
 
 void TFightEngine::MakeDangerousStrikerComment(const TFighter& a, const TFighter& b) {

@@ -25,6 +25,17 @@ void Announce(TFightEngine& engine, const TFighter& first, const TFighter& secon
   if (engine.AppUtils->ShowRecordsOnPBP) engine.DisplayComment(first, second, "*****" + text);
 }
 
+// A record replaced by this fight, at its event and venue.
+void SetRecord(const TFightEngine& engine, TOrganizationRecord& entry, const std::string& holder,
+               const std::string& opponent, double value, int time) {
+  entry.Holder = holder;
+  entry.Opponent = opponent;
+  entry.Value = value;
+  entry.Time = time;
+  entry.Event = engine.GetEventName();
+  entry.Venue = engine.GetVenueName();
+}
+
 }  // namespace
 
 void TFightEngine::checkBestFight() {
@@ -36,12 +47,7 @@ void TFightEngine::checkBestFight() {
   const double r = bout.Rating;
   TOrganizationRecord& best = RecordSlot(*Organization, rsBestFight);
   if (r < best.Value) return;
-  best.Holder = bout.Fighter1->Name;
-  best.Opponent = bout.Fighter2->Name;
-  best.Value = r;
-  best.Time = bout.FightDuration();
-  best.Event = GetEventName();
-  best.Venue = GetVenueName();
+  SetRecord(*this, best, bout.Fighter1->Name, bout.Fighter2->Name, r, bout.FightDuration());
   Announce(*this, *bout.Fighter1, *bout.Fighter2, MiscLine(112));
 }
 
@@ -53,12 +59,7 @@ void TFightEngine::checkWorstFight() {
   const double bestValue = RecordSlot(*Organization, rsBestFight).Value;
   TOrganizationRecord& worst = RecordSlot(*Organization, rsWorstFight);
   if (!(bestValue > r && (worst.Value == 0.0 || worst.Value >= r))) return;
-  worst.Holder = bout.Fighter1->Name;
-  worst.Opponent = bout.Fighter2->Name;
-  worst.Value = r;
-  worst.Time = bout.FightDuration();
-  worst.Event = GetEventName();
-  worst.Venue = GetVenueName();
+  SetRecord(*this, worst, bout.Fighter1->Name, bout.Fighter2->Name, r, bout.FightDuration());
   Announce(*this, *bout.Fighter1, *bout.Fighter2, MiscLine(113));
 }
 
@@ -72,12 +73,7 @@ static void CheckFastest(TFightEngine& engine, int slot, int methodLine, int ann
   TOrganizationRecord& entry = RecordSlot(*engine.Organization, slot);
   const int time = bout.FightDuration();
   if (entry.Time > 0 && time >= entry.Time) return;
-  entry.Holder = winner.Name;
-  entry.Opponent = loser.Name;
-  entry.Value = 0;
-  entry.Time = time;
-  entry.Event = engine.GetEventName();
-  entry.Venue = engine.GetVenueName();
+  SetRecord(engine, entry, winner.Name, loser.Name, 0, time);
   Announce(engine, winner, loser, engine.MiscLine(92) + " " + engine.MiscLine(announceLine));
 }
 
@@ -130,12 +126,7 @@ void TFightEngine::checkMoreDamageOneHit(const TFighter& attacker, const TFighte
   if (!Organization || !(damage > 0)) return;
   TOrganizationRecord& entry = RecordSlot(*Organization, rsMostDamageHit);
   if (!(damage > entry.Value || entry.Value <= 0)) return;
-  entry.Holder = attacker.Name;
-  entry.Opponent = defender.Name;
-  entry.Value = damage;
-  entry.Time = 0;
-  entry.Event = GetEventName();
-  entry.Venue = GetVenueName();
+  SetRecord(*this, entry, attacker.Name, defender.Name, damage, 0);
   Announce(*this, attacker, defender, MiscLine(92) + " " + MiscLine(94));
 }
 
