@@ -191,6 +191,9 @@ std::string FormatFloat(std::string_view pattern, double value) {
     leadingZero = false;
   } else if (pattern == "0.0#") {
     minDecimals = 1;
+  } else if (pattern == "#.0") {
+    maxDecimals = minDecimals = 1;
+    leadingZero = false;
   }
 
   DecimalDigits d = ToDecimal(value);

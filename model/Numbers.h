@@ -39,7 +39,7 @@ bool TryStrToFloat(std::string_view text, double& value);
 std::string IntToStr(long long value);
 std::string BoolToStr(bool value);  // "-1" or "0"
 
-// A real in one of the display patterns "0.##", "0.#", "0.00", "#.00", "0.0#": the value is
+// A real in one of the display patterns "0.##", "0.#", "0.00", "#.00", "0.0#", "#.0": the value is
 // rounded half away from zero on its decimal digits, written with a comma, never as "-0".
 // An unknown pattern falls back to "0.##". A magnitude beyond kLargestWrittenReal is written as
 // that value, so whatever is written reads back.

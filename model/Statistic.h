@@ -2,6 +2,8 @@
 // the fighter's own record carries the fancy-move bonus.
 #pragma once
 
+#include <string>
+
 namespace zvk {
 
 // Strike kinds that pick a thrown/landed pair of TStatistic (the bout's statistics adder).
@@ -44,5 +46,9 @@ struct TStatistic {
   double CurrentGroundDamage = 0;  // since the fighter last went down
   double CurrentClinchDamage = 0;  // since the current clinch began
 };
+
+// The text of a thrown-and-landed count: landed "/" thrown " (" percent "%)", the percentage
+// rounded; "0/0 (0%)" when nothing was thrown. The arena panels and the fight results share it.
+std::string FormatStatistic(int thrown, int landed);
 
 }  // namespace zvk

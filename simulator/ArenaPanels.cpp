@@ -1,0 +1,315 @@
+// The arena's fighter panels: every refresh rewrites the controls from the two fighters and the
+// bout, and never writes back into them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+#include <set>
+
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "FightEngine.h"
+#include "Fighter.h"
+#include "Main.h"
+#include "Numbers.h"
+#include "Paths.h"
+#include "PictureCache.h"
+#include "ScaledPicture.h"
+#include "Statistic.h"
+#include "Text1252.h"
+
+namespace zvk::simulator {
+
+namespace {
+
+QString Q(const std::string& text) {
+  return ToQString(text);
+}
+
+// A $BBGGRR colour as a style sheet colour.
+QString ColourName(int bbggrr) {
+  return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF).name();
+}
+
+// Sets a label's text colour; the style sheet is rebuilt only when the colour changes, as the
+// grades are redrawn after every exchange.
+void SetTextColour(QLabel* label, int bbggrr) {
+  const QString colour = ColourName(bbggrr);
+  if (label->property("gradeColour").toString() == colour) return;
+  label->setProperty("gradeColour", colour);
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+}
+
+void SetQuietly(QComboBox* combo, int index) {
+  const QSignalBlocker blocker(combo);
+  combo->setCurrentIndex(index);
+}
+
+void SetQuietly(QSpinBox* spin, int value) {
+  const QSignalBlocker blocker(spin);
+  spin->setValue(value);
+}
+
+void SetQuietly(QCheckBox* box, bool checked) {
+  const QSignalBlocker blocker(box);
+  box->setChecked(checked);
+}
+
+}  // namespace
+
+void TForm1::UpdateFightersInfo() {
+  const TApplicationUtils& u = *AppUtils;
+  for (int slot = 0; slot < 2; ++slot) {
+    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    TFighter& f = SlotFighter(slot);
+    p.lbName->setText(Q(f.Name));
+    // A class outside Weight.txt shows no name rather than stopping the refresh.
+    const bool known =
+        f.WeightClass >= 0 && static_cast<size_t>(f.WeightClass) < u.WeightClasses.size();
+    p.lbWeight->setText(known ? Q(u.WeightClassName(f.WeightClass)) : QString());
+    p.lbHeightWeight->setText(Q("Height " + IntToStr(f.HeightFeet) + " ft " +
+                                IntToStr(f.HeightInches) + " in" + " Weight " +
+                                FormatFloat("#.0", f.Weight) + " lbs"));
+    // The hover hint of the height label, in metric units.
+    if (f.Name.empty()) {
+      p.lbHeightWeight->setToolTip(QString());
+    } else {
+      p.lbHeightWeight->setToolTip(
+          Q(FormatFloat("0.#", f.HeightFeet * 30.48 + f.HeightInches * 2.54) + " cm\n" +
+            FormatFloat("0.##", f.Weight * 453.59 / 1000) + " Kg"));
+    }
+    p.lbYear->setText(Q(IntToStr(f.BirthYear)));
+    p.lbCountryName->setText(Q(f.Country));
+    p.imCountry->SetPicture(TPictureCache::Get(u.UtilsDir + "Flags/" + f.Country + ".bmp"));
+    QPixmap photo = TPictureCache::Get(u.PicsDir + f.Name + ".jpg");
+    if (photo.isNull()) photo = TPictureCache::Get(u.PicsDir + "default.jpg");
+    p.imFighter->SetPicture(photo);
+
+    // The controls show the fighter; their handlers would only write the same values back.
+    SetQuietly(p.cbFightingStyle, f.FightingStyle);
+    SetQuietly(p.cbDirtyFighting, f.DirtyFighting);
+    SetQuietly(p.cbFancyPunches, f.FancyPunches);
+    SetQuietly(p.cbFancyKicks, f.FancyKicks);
+    SetQuietly(p.cbFancySubs, f.FancySubs);
+    SetQuietly(p.cbTactical, f.Tactical);
+    const auto& spins = StrategySpins();
+    for (size_t i = 0; i < spins.size(); ++i)
+      SetQuietly(p.Spins[i], f.Strategy.*spins[i].Field);
+    SetQuietly(p.cbGi, f.WearsGi);
+    SetQuietly(p.cbStomps, f.UsesStomps);
+    SetQuietly(p.cbSoccerKicks, f.UsesSoccerKicks);
+    SetQuietly(p.cbUseKnees, f.UsesKnees);
+    SetQuietly(p.cbElbows, f.UsesElbows);
+    SetQuietly(p.cbPullsGuard, f.PullsGuard);
+    UpdateGeneralStrategy(slot);
+    p.lbRecord->setText(Q(Engine->MiscLine(47) + " " + f.History.RecordText()));
+  }
+  lbBoutTitle->setText(Q(SlotFighter(0).Name + " vs " + SlotFighter(1).Name));
+  UpdateHPandStamina();
+  for (int slot = 0; slot < 2; ++slot) {
+    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    if (Organization()->IsChampion(SlotFighter(slot).Name)) {
+      p.imChamp->SetPicture(TPictureCache::Get(AppUtils->ImagesDir + "BeltIcon.png"));
+      p.imChamp->show();
+    } else {
+      p.imChamp->Clear();
+      p.imChamp->hide();
+    }
+  }
+}
+
+void TForm1::UpdateHPandStamina() {
+  LogLines.AddLogEntry("UpdateHPandStamina");
+  for (int slot = 0; slot < 2; ++slot) {
+    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    TFighter& f = SlotFighter(slot);
+    p.pbHP->setValue(std::clamp(RoundHalfEven(f.Health), 0, 100));
+    p.pbStamina->setValue(std::clamp(RoundHalfEven(f.Stamina), 0, 100));
+    p.lbDefense->setText(Q(FormatFloat("0.##", f.DefenseRating())));
+    p.lbDamage->setText(Q(FormatFloat("0.##", f.DamageRating())));
+    p.lbAccuracy->setText(Q(FormatFloat("0.##", f.AttackRating())));
+    p.lbIni->setText(Q(FormatFloat("0.##", f.InitiativeRating())));
+    p.lbHealth->setText(Q(IntToStr(-Engine->GetPainLevel(f))));
+    p.lbGasTank->setText(Q(FormatFloat("0.##", Engine->ApplyTiredness(f, 100)) + "%"));
+    p.lbCurrentHealth->setText(Q(FormatFloat("0.##", f.Health)));
+    p.lbCurrentStamina->setText(Q(FormatFloat("0.##", f.Stamina)));
+    p.lbCurrentMoral->setText(Q(FormatFloat("0.##", f.Moral)));
+    p.lbStaggered->setText(Q(TApplicationUtils::YesNo(f.Rocked)));
+  }
+}
+
+void TForm1::UpdateFightersInjuryImage() {
+  LogLines.AddLogEntry("UpdateFightersInjuryImage");
+  static const char* const suffixes[] = {"OK", "D1", "D2", "D3", "D4"};
+  // Each missing picture is traced once, not after every exchange.
+  static std::set<std::string> reported;
+  for (int slot = 0; slot < 2; ++slot) {
+    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    const TFighter& f = SlotFighter(slot);
+    QString injuries;
+    for (const std::string& text : f.InjuryTexts) {
+      if (!injuries.isEmpty()) injuries += QLatin1Char('\n');
+      injuries += Q(text);
+    }
+    if (p.mInjury->toPlainText() != injuries) p.mInjury->setPlainText(injuries);
+    const int levels[kBodyPartCount] = {f.HeadInjury,     f.ChestInjury, f.LeftArmInjury,
+                                        f.RightArmInjury, f.BackInjury,  f.LeftLegInjury,
+                                        f.RightLegInjury};
+    for (int part = 0; part < kBodyPartCount; ++part) {
+      const int level = levels[part];
+      // Any other level leaves the picture as it was.
+      if (level < 0 || level > 99) continue;
+      const std::string path = AppUtils->UtilsDir + "images/" + BodyPartName(part) +
+                               suffixes[std::min(level, 4)] + ".png";
+      const QPixmap picture = TPictureCache::Get(path);
+      if (picture.isNull() && reported.insert(path).second)
+        LogLines.AddLogEntry("UpdateFightersInjuryImage", "Missing picture " + path);
+      p.Body[static_cast<size_t>(part)]->SetPicture(picture);
+    }
+  }
+}
+
+void TForm1::UpdateStatisticsInForm() {
+  LogLines.AddLogEntry("UpdateStatisticsInForm");
+  const auto misc = [this](int line) { return Engine->MiscLine(line); };
+  const TBout& bout = *Engine->CurrentBout;
+  for (int slot = 0; slot < 2; ++slot) {
+    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    const TStatistic& s = bout.Statistics[static_cast<size_t>(slot)];
+    const auto counted = [&](QLabel* label, int line, int thrown, int landed) {
+      label->setText(Q(misc(line) + ": " + FormatStatistic(thrown, landed)));
+    };
+    const auto damage = [&](QLabel* label, int line, double dealt, double received) {
+      label->setText(Q(misc(line) + ": " + misc(52) + " " + FormatFloat("0.##", dealt) + " / " +
+                       misc(53) + " " + FormatFloat("0.##", received)));
+    };
+    counted(p.lbStatPunches, 11, s.PunchesThrown, s.PunchesLanded);
+    counted(p.lbStatKicks, 12, s.KicksThrown, s.KicksLanded);
+    counted(p.lbStatClinchStrikes, 14, s.ClinchStrikesThrown, s.ClinchStrikesLanded);
+    counted(p.lbStatTakedowns, 13, s.TakedownAttempts, s.TakedownSuccesses);
+    counted(p.lbStatGnP, 16, s.GroundStrikesThrown, s.GroundStrikesLanded);
+    counted(p.lbStatSubmissions, 15, s.SubmissionAttempts, s.SubmissionSuccesses);
+    damage(p.lbStatDamageCaused, 54, s.DamageDealt, s.DamageReceived);
+    p.lbStatTimeGround->setText(Q(misc(19) + ": " + " " + IntToStr(s.GroundTime) + " s"));
+    damage(p.lbDamageClinch, 49, s.ClinchDamageDealt, s.ClinchDamageReceived);
+    damage(p.lbDamageGround, 50, s.GroundDamageDealt, s.GroundDamageReceived);
+    counted(p.lbGrappling, 48, s.ClinchAttempts, s.ClinchSuccesses);
+  }
+}
+
+void TForm1::UpdatePerformance() {
+  LogLines.AddLogEntry("UpdatePerformance");
+  TFighter& f0 = SlotFighter(0);
+  TFighter& f1 = SlotFighter(1);
+  const int round = Engine->CurrentBout->Round;
+  const std::array<int, 2> fight = {f0.FightScore(), f1.FightScore()};
+  const std::array<int, 2> inRound = {f0.RoundScore(round), f1.RoundScore(round)};
+  // Sums of file values are taken wide before they become a total.
+  const auto total = [](int a, int b) {
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(a) + b, INT32_MIN, INT32_MAX));
+  };
+  for (int slot = 0; slot < 2; ++slot) {
+    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    const size_t s = static_cast<size_t>(slot);
+    p.qpFightPerformance->setValue(
+        std::clamp(TApplicationUtils::IntPercent(total(fight[0], fight[1]), fight[s]), 0, 100));
+    LogLines.AddLogEntry(slot == 0 ? "1" : "2");
+    p.qpbRoundPerformance->setValue(std::clamp(
+        TApplicationUtils::IntPercent(total(inRound[0], inRound[1]), inRound[s]), 0, 100));
+  }
+}
+
+void TForm1::UpdateMoral() {
+  LogLines.AddLogEntry("UpdateMoral");
+  const auto grade = [](int value) { return Q(TApplicationUtils::GradeLetter(value)); };
+  if (AppUtils->EnableMoral) {
+    for (int slot = 0; slot < 2; ++slot) {
+      const TFighter& f = SlotFighter(slot);
+      TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+      p.lbFightingSpirit->setText(grade(TApplicationUtils::IntPercent(20, f.FightingSpirit)));
+    }
+    LogLines.AddLogEntry("1");
+    for (int slot = 0; slot < 2; ++slot) {
+      const TFighter& f = SlotFighter(slot);
+      const long long pain = static_cast<long long>(f.PainAndTiredness) * 2 + 10;
+      Panels[static_cast<size_t>(slot)].lbPain->setText(
+          grade(static_cast<int>(std::clamp<long long>(pain, INT32_MIN, INT32_MAX))));
+    }
+    LogLines.AddLogEntry("2");
+    for (int slot = 0; slot < 2; ++slot) {
+      const TFighter& f = SlotFighter(slot);
+      TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+      p.lbFPerformance->setText(grade(
+          TApplicationUtils::IntPercent(6, static_cast<int>(std::clamp<long long>(
+                                               f.FightPerformance + 3LL, INT32_MIN, INT32_MAX)))));
+      p.lbFearMng->setText(grade(TApplicationUtils::IntPercent(
+          6,
+          static_cast<int>(std::clamp<long long>(f.FearManagement + 3LL, INT32_MIN, INT32_MAX)))));
+    }
+    LogLines.AddLogEntry("3");
+    for (int slot = 0; slot < 2; ++slot) {
+      const TFighter& f = SlotFighter(slot);
+      Panels[static_cast<size_t>(slot)].lbWinningSt->setText(grade(TApplicationUtils::IntPercent(
+          8,
+          static_cast<int>(std::clamp<long long>(f.WinningStreak + 3LL, INT32_MIN, INT32_MAX)))));
+    }
+    LogLines.AddLogEntry("4");
+  }
+  LogLines.AddLogEntry("Moral 1 " + FormatFloat("0.00", SlotFighter(0).Moral));
+  LogLines.AddLogEntry("Moral 2 " + FormatFloat("0.00", SlotFighter(1).Moral));
+  for (int slot = 0; slot < 2; ++slot) {
+    Panels[static_cast<size_t>(slot)].lbOverall->setText(
+        grade(TApplicationUtils::IntPercent(20, RoundHalfEven(SlotFighter(slot).Moral))));
+    LogLines.AddLogEntry(slot == 0 ? "Moral 1 Done" : "Moral 2 Done");
+  }
+  UpdateMoralColors();
+}
+
+void TForm1::UpdateMoralColors() {
+  for (int slot = 0; slot < 2; ++slot) {
+    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    for (QLabel* label :
+         {p.lbFightingSpirit, p.lbFPerformance, p.lbPain, p.lbFearMng, p.lbWinningSt, p.lbOverall})
+      SetTextColour(label, TApplicationUtils::GradeColor(FromQString(label->text())));
+    // A moral below zero is the worst there is, though its grade letter falls outside the scale.
+    if (SlotFighter(slot).Moral < 0) SetTextColour(p.lbOverall, kGradeRed);
+  }
+}
+
+void TForm1::UpdateGeneralStrategy(int slot) {
+  TFighterPanel& p = Panels[static_cast<size_t>(slot & 1)];
+  const TStrategy& s = SlotFighter(slot).Strategy;
+  p.gpStriking->setTitle(Q("General Strategy " + IntToStr(s.StandingTotal()) + " %"));
+  p.gpClinching->setTitle(Q("Clinching " + IntToStr(s.ClinchTotal()) + " %"));
+  p.gpGround->setTitle(Q("Ground " + IntToStr(s.GroundTotal()) + " %"));
+}
+
+void TForm1::UpdatePreparation() {
+  for (int slot = 0; slot < 2; ++slot)
+    Panels[static_cast<size_t>(slot)].lbPreparation->setText(
+        Q(Engine->PreparationText[static_cast<size_t>(slot)]));
+}
+
+void TForm1::UpdateInitiatives() {
+  const TBout& bout = *Engine->CurrentBout;
+  Label8->setText(
+      Q(IntToStr(bout.Statistics[0].Initiatives) + "/" + IntToStr(bout.Statistics[1].Initiatives)));
+}
+
+void TForm1::btShowLateralPanelClick() {
+  const bool shown = Panels[0].gpFighter->isHidden();
+  Panels[0].gpFighter->setVisible(shown);
+  Panels[1].gpFighter->setVisible(shown);
+  btShowLateralPanel->setIcon(
+      QIcon(TPictureCache::Get(AppUtils->ImagesDir + (shown ? "application_side_contract.bmp"
+                                                            : "application_side_expand.bmp"),
+                               true)));
+}
+
+}  // namespace zvk::simulator

@@ -1,0 +1,163 @@
+// Strategy editing on the arena: the spin edits, style combos and technique boxes write straight
+// into the fighter of their panel's slot; the quick-strategy menus set a whole group at once.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "ExceptionGuard.h"
+#include "FightEngine.h"
+#include "Fighter.h"
+#include "Main.h"
+
+namespace zvk::simulator {
+
+namespace {
+
+struct TQuickStrategy {
+  const char* Caption;
+  std::array<int, 5> Values;  // in the group's field order below
+};
+
+// The fields each group sets, in the order of the values.
+const std::array<std::vector<int TStrategy::*>, 3>& QuickFields() {
+  static const std::array<std::vector<int TStrategy::*>, 3> fields = {{
+      {&TStrategy::Punching, &TStrategy::Kicking, &TStrategy::Clinching, &TStrategy::Takedowns},
+      {&TStrategy::CPunching, &TStrategy::CKnees, &TStrategy::CTakedowns, &TStrategy::AvoidClinch},
+      {&TStrategy::GnP, &TStrategy::Sub, &TStrategy::Positioning, &TStrategy::LnP,
+       &TStrategy::StandUp},
+  }};
+  return fields;
+}
+
+// PopupMenu4 (standing), PopupMenu5 (clinch), PopupMenu6 (ground).
+const std::array<std::vector<TQuickStrategy>, 3>& QuickStrategies() {
+  static const std::array<std::vector<TQuickStrategy>, 3> menus = {{
+      {{"Punches", {70, 10, 10, 10}},          // Punches1Click
+       {"Kicks", {30, 50, 10, 10}},            // Kicks1Click
+       {"Punches + Kicks", {40, 40, 10, 10}},  // PunchesKicks1Click
+       {"Clinch", {30, 10, 50, 10}},           // Clinch1Click
+       {"Takedowns", {30, 10, 10, 50}}},       // akedowns1Click
+      {{"Dirty Boxing", {70, 10, 10, 10}},     // Punches2Click
+       {"Muay Thai", {10, 70, 10, 10}},        // Knees1Click
+       {"Takedowns", {30, 10, 50, 10}},        // akedowns2Click
+       {"Avoid clinch", {20, 10, 10, 60}}},    // Avoidclinch1Click
+      {{"GnP", {55, 5, 30, 5, 5}},             // GnP1Click
+       {"Submissions", {10, 50, 30, 5, 5}},    // Submissions1Click
+       {"GnP + Sub", {35, 35, 20, 5, 5}},      // GnPSub1Click
+       {"LnP", {10, 10, 25, 50, 5}},           // LnP1Click
+       {"Stand Up", {5, 5, 15, 5, 70}}},       // StandUp1Click
+  }};
+  return menus;
+}
+
+}  // namespace
+
+void TForm1::ConnectFighterPanel(TFighterPanel& p) {
+  const int slot = p.Slot;
+  for (int i = 0; i < kStrategySpinCount; ++i)
+    connect(p.Spins[static_cast<size_t>(i)], &QSpinBox::valueChanged, this,
+            [this, slot, i] { StrategySpinChange(slot, i); });
+  const auto combo = [&](QComboBox* box, void (TForm1::*handler)(int)) {
+    connect(box, &QComboBox::currentIndexChanged, this,
+            [this, slot, handler] { GuardCall([&] { (this->*handler)(slot); }); });
+  };
+  combo(p.cbFightingStyle, &TForm1::cbFightingStyle1Change);
+  combo(p.cbTactical, &TForm1::cbTactical1Change);
+  combo(p.cbDirtyFighting, &TForm1::cbDirtyFighting1Change);
+  combo(p.cbFancyPunches, &TForm1::cbFancyPunches1Change);
+  combo(p.cbFancyKicks, &TForm1::cbFancyKicks1Change);
+  combo(p.cbFancySubs, &TForm1::cbFancySubs1Change);
+  for (QCheckBox* box :
+       {p.cbElbows, p.cbStomps, p.cbSoccerKicks, p.cbUseKnees, p.cbGi, p.cbPullsGuard})
+    connect(box, &QCheckBox::toggled, this, [this, slot] { TechniqueClick(slot); });
+
+  const auto& menus = QuickStrategies();
+  for (int group = 0; group < 3; ++group) {
+    QToolButton* button = p.QuickButtons[static_cast<size_t>(group)];
+    auto* menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("PopupMenu%1").arg(4 + group));
+    const auto& items = menus[static_cast<size_t>(group)];
+    for (int item = 0; item < static_cast<int>(items.size()); ++item) {
+      QAction* action = menu->addAction(tr(items[static_cast<size_t>(item)].Caption));
+      connect(action, &QAction::triggered, this,
+              [this, group, item] { QuickStrategyClick(group, item); });
+    }
+    // The slot is taken when the menu is asked for, by mouse or keyboard, so the menu always
+    // applies to the fighter whose button opened it.
+    connect(menu, &QMenu::aboutToShow, this, [this, slot] { Engine->QuickStrategySlot = slot; });
+    button->setMenu(menu);
+    connect(button, &QWidget::customContextMenuRequested, menu,
+            [button, menu](const QPoint& at) { menu->popup(button->mapToGlobal(at)); });
+    p.QuickMenus[static_cast<size_t>(group)] = menu;
+  }
+}
+
+void TForm1::StrategySpinChange(int slot, int spin) {
+  const auto& spins = StrategySpins();
+  SlotFighter(slot).Strategy.*spins[static_cast<size_t>(spin)].Field =
+      Panels[static_cast<size_t>(slot & 1)].Spins[static_cast<size_t>(spin)]->value();
+  UpdateGeneralStrategy(slot);
+}
+
+void TForm1::cbFightingStyle1Change(int slot) {
+  SlotFighter(slot).FightingStyle =
+      Panels[static_cast<size_t>(slot & 1)].cbFightingStyle->currentIndex();
+  UpdateHPandStamina();
+}
+
+void TForm1::cbTactical1Change(int slot) {
+  SlotFighter(slot).Tactical = Panels[static_cast<size_t>(slot & 1)].cbTactical->currentIndex();
+  UpdateHPandStamina();
+}
+
+void TForm1::cbDirtyFighting1Change(int slot) {
+  SlotFighter(slot).DirtyFighting =
+      Panels[static_cast<size_t>(slot & 1)].cbDirtyFighting->currentIndex();
+}
+
+void TForm1::cbFancyPunches1Change(int slot) {
+  SlotFighter(slot).FancyPunches =
+      Panels[static_cast<size_t>(slot & 1)].cbFancyPunches->currentIndex();
+}
+
+void TForm1::cbFancyKicks1Change(int slot) {
+  SlotFighter(slot).FancyKicks = Panels[static_cast<size_t>(slot & 1)].cbFancyKicks->currentIndex();
+}
+
+void TForm1::cbFancySubs1Change(int slot) {
+  SlotFighter(slot).FancySubs = Panels[static_cast<size_t>(slot & 1)].cbFancySubs->currentIndex();
+}
+
+void TForm1::TechniqueClick(int slot) {
+  const TFighterPanel& p = Panels[static_cast<size_t>(slot & 1)];
+  TFighter& f = SlotFighter(slot);
+  f.UsesElbows = p.cbElbows->isChecked();
+  f.UsesStomps = p.cbStomps->isChecked();
+  f.UsesSoccerKicks = p.cbSoccerKicks->isChecked();
+  f.UsesKnees = p.cbUseKnees->isChecked();
+  f.WearsGi = p.cbGi->isChecked();
+  f.PullsGuard = p.cbPullsGuard->isChecked();
+}
+
+void TForm1::QuickStrategyClick(int group, int item) {
+  const int slot = Engine->QuickStrategySlot & 1;
+  const auto& fields = QuickFields()[static_cast<size_t>(group)];
+  const auto& values = QuickStrategies()[static_cast<size_t>(group)][static_cast<size_t>(item)];
+  TStrategy& strategy = SlotFighter(slot).Strategy;
+  for (size_t i = 0; i < fields.size(); ++i)
+    strategy.*fields[i] = values.Values[i];
+  UpdateFightersInfo();
+  UpdateGeneralStrategy(slot);
+}
+
+void TForm1::Small1Click(int pointSize) {
+  QFont font = reText->font();
+  font.setPointSize(pointSize);
+  reText->setFont(font);
+}
+
+}  // namespace zvk::simulator

@@ -1,0 +1,832 @@
+// The main window: building it, start-up, closing, the error handler, the log buttons, the
+// organization switch and the engine's seams.
+#include "Main.h"
+
+#include <cxxabi.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstdlib>
+#include <exception>
+#include <typeinfo>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "Errors.h"
+#include "ExceptionGuard.h"
+#include "FightCard.h"
+#include "FightEngine.h"
+#include "FighterExplorer.h"
+#include "FighterListUtils.h"
+#include "MessageWindow.h"
+#include "Numbers.h"
+#include "OrganizationExplorer.h"
+#include "Paths.h"
+#include "PictureCache.h"
+#include "SingleFight.h"
+#include "Skins.h"
+#include "Text1252.h"
+#include "TextFile.h"
+
+namespace zvk::simulator {
+
+namespace {
+
+// The class name of an exception without its namespace ("EConvertError").
+std::string ClassNameOf(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+QSlider* TrackBar(const char* name, int minimum, int maximum, int tickInterval) {
+  auto* bar = new QSlider(Qt::Horizontal);
+  bar->setObjectName(QString::fromLatin1(name));
+  bar->setRange(minimum, maximum);
+  bar->setTickPosition(QSlider::TicksBelow);
+  bar->setTickInterval(tickInterval);
+  bar->setPageStep(tickInterval);
+  return bar;
+}
+
+// A track bar with its caption above and the words of its ends below.
+QWidget* TrackBarRow(QSlider* bar, const QString& caption, const QStringList& ends) {
+  auto* row = new QWidget;
+  auto* layout = new QGridLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(caption);
+  label->setBuddy(bar);
+  layout->addWidget(label, 0, 0, 1, static_cast<int>(ends.size()));
+  layout->addWidget(bar, 1, 0, 1, static_cast<int>(ends.size()));
+  for (int i = 0; i < ends.size(); ++i) {
+    auto* end = new QLabel(ends[i]);
+    Qt::Alignment align =
+        i == 0 ? Qt::AlignLeft : (i == ends.size() - 1 ? Qt::AlignRight : Qt::AlignHCenter);
+    end->setAlignment(align);
+    layout->addWidget(end, 2, i);
+  }
+  return row;
+}
+
+QCheckBox* Check(const char* name, const QString& caption, const QString& hint = QString()) {
+  auto* box = new QCheckBox(caption);
+  box->setObjectName(QString::fromLatin1(name));
+  if (!hint.isEmpty()) box->setToolTip(hint);
+  return box;
+}
+
+QPushButton* Button(const char* name, const QString& caption, const QString& hint = QString()) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(QString::fromLatin1(name));
+  if (!hint.isEmpty()) button->setToolTip(hint);
+  return button;
+}
+
+}  // namespace
+
+template <typename F>
+void TForm1::Step(F&& f) {
+  GuardCall(std::forward<F>(f));
+}
+
+TForm1::TForm1(const std::string& appPath, QWidget* parent)
+    : QMainWindow(parent), LogLines(TTraceLog::Simulator([this](const std::string& line) {
+        pendingLog_.push_back(ToQString(line));
+        ScheduleFlush();
+      })) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Tavrok 2"));
+  SetErrorHandler([this](const QString& message) { HandleCurrentError(message); });
+  AppUtils = std::make_shared<TApplicationUtils>(appPath, &LogLines, false);
+  Engine = std::make_unique<TFightEngine>(AppUtils, *this, *this, &LogLines, this);
+  TmessageWindow::SetImagesDir(AppUtils->ImagesDir);
+  Timer1.setInterval(500);
+  connect(&Timer1, &QTimer::timeout, this, [this] { GuardCall([this] { Timer1Timer(); }); });
+  BuildWindow();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  Timer1.stop();
+  SetErrorHandler({});
+  LogLines.SetSink({});
+}
+
+const POrganization& TForm1::Organization() const {
+  return Engine->Organization;
+}
+
+void TForm1::SetOrganization(POrganization organization) {
+  Engine->Organization = organization ? std::move(organization) : std::make_shared<TOrganization>();
+}
+
+TFighter& TForm1::SlotFighter(int slot) {
+  auto& fighter = Engine->Fighters[static_cast<size_t>(slot & 1)];
+  if (!fighter) fighter = std::make_shared<TFighter>();
+  return *fighter;
+}
+
+// ---- Building the window ----
+
+void TForm1::BuildWindow() {
+  pcMain = new QTabWidget;
+  pcMain->setObjectName(QStringLiteral("pcMain"));
+  tsArena = BuildArenaPage();
+  tsFightersExplorer = BuildFightersExplorerPage();
+  tsOrganizationExplorer = BuildOrganizationExplorerPage();
+  tsConfiguration = BuildConfigurationPage();
+  pcMain->addTab(tsArena, tr("&Arena"));
+  pcMain->addTab(tsFightersExplorer, tr("F&ighters Explorer"));
+  pcMain->addTab(tsOrganizationExplorer, tr("O&rganization Explorer"));
+  pcMain->addTab(tsConfiguration, tr("&Configuration"));
+  setCentralWidget(pcMain);
+  resize(1280, 800);
+}
+
+QWidget* TForm1::BuildArenaPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("tsArena"));
+  auto* layout = new QHBoxLayout(page);
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  splitter->setChildrenCollapsible(false);
+
+  BuildFighterPanel(Panels[0], 0, nullptr);
+  BuildFighterPanel(Panels[1], 1, nullptr);
+
+  auto* centre = new QWidget;
+  auto* centreLayout = new QVBoxLayout(centre);
+  centreLayout->setContentsMargins(0, 0, 0, 0);
+  auto* buttons = new QHBoxLayout;
+  btSingleFight = Button("btSingleFight", tr("Single &Fight..."), tr("Single VS Fight"));
+  btPlay = Button("btPlay", tr("&Play"));
+  btPlay->setEnabled(false);
+  btPause = Button("btPause", tr("S&top"));
+  btShowLateralPanel = new QToolButton;
+  btShowLateralPanel->setObjectName(QStringLiteral("btShowLateralPanel"));
+  btShowLateralPanel->setToolTip(tr("Switch Lateral Panels"));
+  btShowLateralPanel->setIcon(
+      QIcon(TPictureCache::Get(AppUtils->ImagesDir + "application_side_contract.bmp", true)));
+  buttons->addWidget(btSingleFight);
+  buttons->addStretch(1);
+  buttons->addWidget(btPlay);
+  buttons->addWidget(btPause);
+  buttons->addStretch(1);
+  buttons->addWidget(btShowLateralPanel);
+  centreLayout->addLayout(buttons);
+
+  auto* info = new QHBoxLayout;
+  lbBoutTitle = new QLabel;
+  lbBoutTitle->setObjectName(QStringLiteral("lbBoutTitle"));
+  QFont titleFont = lbBoutTitle->font();
+  titleFont.setBold(true);
+  lbBoutTitle->setFont(titleFont);
+  Label8 = new QLabel(QStringLiteral("0/0"));
+  Label8->setObjectName(QStringLiteral("Label8"));
+  Label8->setToolTip(tr("Initiatives"));
+  info->addWidget(lbBoutTitle, 1);
+  info->addWidget(new QLabel(tr("Initiatives:")));
+  info->addWidget(Label8);
+  centreLayout->addLayout(info);
+
+  reText = new QPlainTextEdit;
+  reText->setObjectName(QStringLiteral("reText"));
+  reText->setReadOnly(true);
+  reText->setContextMenuPolicy(Qt::CustomContextMenu);
+  reText->setMinimumWidth(280);
+  centreLayout->addWidget(reText, 1);
+
+  PopupMenuPBP = new QMenu(this);
+  QMenu* font = PopupMenuPBP->addMenu(tr("&Font"));
+  const struct {
+    const char* caption;
+    int size;
+  } sizes[] = {{"&Normal", 8}, {"&Big", 10}, {"&Very Big", 14}};
+  for (const auto& s : sizes) {
+    QAction* item = font->addAction(tr(s.caption));
+    const int size = s.size;
+    connect(item, &QAction::triggered, this, [this, size] { Small1Click(size); });
+  }
+  QAction* copy = PopupMenuPBP->addAction(tr("&Copy"));
+  connect(copy, &QAction::triggered, reText, &QPlainTextEdit::copy);
+  connect(reText, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { PopupMenuPBP->popup(reText->mapToGlobal(at)); });
+
+  splitter->addWidget(Panels[0].gpFighter);
+  splitter->addWidget(centre);
+  splitter->addWidget(Panels[1].gpFighter);
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+  splitter->setStretchFactor(2, 0);
+  layout->addWidget(splitter);
+
+  ConnectFighterPanel(Panels[0]);
+  ConnectFighterPanel(Panels[1]);
+  connect(btPlay, &QPushButton::clicked, this, [this] { Engine->btPlayClick(); });
+  connect(btPause, &QPushButton::clicked, this, [this] { Engine->btPauseClick(); });
+  connect(btSingleFight, &QPushButton::clicked, this, [this] { btSingleFightClick(); });
+  connect(btShowLateralPanel, &QToolButton::clicked, this, [this] { btShowLateralPanelClick(); });
+  return page;
+}
+
+QWidget* TForm1::BuildFightersExplorerPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("tsFightersExplorer"));
+  auto* layout = new QVBoxLayout(page);
+  auto* from = new QGroupBox(tr("From"));
+  auto* fromLayout = new QHBoxLayout(from);
+  cbOrganizations = new QComboBox;
+  cbOrganizations->setObjectName(QStringLiteral("cbOrganizations"));
+  cbOrganizations->setMinimumContentsLength(24);
+  cbOrganizations->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  auto* label = new QLabel(tr("&Organization:"));
+  label->setBuddy(cbOrganizations);
+  fromLayout->addWidget(label);
+  fromLayout->addWidget(cbOrganizations);
+  fromLayout->addStretch(1);
+  layout->addWidget(from);
+  layout->addStretch(1);
+  connect(cbOrganizations, &QComboBox::currentIndexChanged, this,
+          [this] { cbOrganizationsChange(); });
+  return page;
+}
+
+QWidget* TForm1::BuildOrganizationExplorerPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("tsOrganizationExplorer"));
+  return page;
+}
+
+QWidget* TForm1::BuildConfigurationPage() {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("tsConfiguration"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+
+  // "Simulator configuration"
+  auto* config = new QGroupBox(tr("Simulator configuration"));
+  auto* configLayout = new QVBoxLayout(config);
+  auto* time = new QGroupBox(tr("Time Appearance"));
+  time->setObjectName(QStringLiteral("rgTimeConfig"));
+  auto* timeLayout = new QHBoxLayout(time);
+  rbOldTime = new QRadioButton(tr("Old ZVK time"));
+  rbTextTime = new QRadioButton(tr("In text time"));
+  rbTextTime->setChecked(true);
+  rgTimeConfig = new QButtonGroup(this);
+  rgTimeConfig->addButton(rbOldTime, 0);
+  rgTimeConfig->addButton(rbTextTime, 1);
+  timeLayout->addWidget(rbOldTime);
+  timeLayout->addWidget(rbTextTime);
+  timeLayout->addStretch(1);
+  configLayout->addWidget(time);
+  cbColorComments = Check("cbColorComments", tr("Color comments"),
+                          tr("There will be color comments in the Play by Play"));
+  cbSaveRecords = Check("cbSaveRecords", tr("Save records"),
+                        tr("Fights will be saved in the fighters' records"));
+  cbEnableMoral = Check("cbEnableMoral", tr("Enable moral feature"),
+                        tr("Fighters' moral will be affected by past fights, who is their "
+                           "opponents, etc."));
+  cbSHowRecords = Check("cbSHowRecords", tr("Show records on PBP"),
+                        tr("The records that have been broken will be shown in the Play by Play"));
+  cbRandomCardNames = Check("cbRandomCardNames", tr("Generate Card Names"),
+                            tr("When creating a new card the sim will choose a name randomly. "
+                               "You will be able to change it."));
+  cbLineBreaks = Check("cbLineBreaks", tr("Line breaks in PBP"),
+                       tr("Line breaks between actions chunks will be placed in the Play by Play "
+                          "text"));
+  cbRankingMods = Check("cbRankingMods", tr("Show Ranking Modifications"),
+                        tr("After a fight the sim will write how many ranking points a fighter "
+                           "won or lost"));
+  cbFightPreparation = Check("cbFightPreparation", tr("Enable fighters training status"),
+                             tr("Fighters' preparation for a fight will be variable depending on "
+                                "his stats"));
+  cbCaps = Check("cbCaps", tr("CAPS lock"), tr("The Play by Play will be in upper case"));
+  cbStatsModification = Check("cbStatsModification", tr("Enable fighters stats modifications"));
+  cbTaleOfTheTape = Check("cbTaleOfTheTape", tr("Show Tale of the tape"));
+  cbPlaySounds = Check("cbPlaySounds", tr("Play Sounds"));
+  // The form's designed states; start-up then shows the preferences.
+  for (QCheckBox* box :
+       {cbColorComments, cbSaveRecords, cbEnableMoral, cbSHowRecords, cbRandomCardNames})
+    box->setChecked(true);
+  auto* checks = new QGridLayout;
+  const QList<QCheckBox*> boxes = {cbColorComments,     cbSaveRecords,      cbEnableMoral,
+                                   cbSHowRecords,       cbRandomCardNames,  cbLineBreaks,
+                                   cbRankingMods,       cbFightPreparation, cbCaps,
+                                   cbStatsModification, cbTaleOfTheTape,    cbPlaySounds};
+  for (int i = 0; i < boxes.size(); ++i)
+    checks->addWidget(boxes[i], i % 6, i / 6);
+  configLayout->addLayout(checks);
+  configLayout->addStretch(1);
+  grid->addWidget(config, 0, 0);
+
+  // "Simulation Parameters"
+  auto* parameters = new QGroupBox(tr("Simulation Parameters"));
+  auto* parametersLayout = new QVBoxLayout(parameters);
+  tbRandomness = TrackBar("tbRandomness", 0, 20, 1);
+  tbKOFreq = TrackBar("tbKOFreq", -20, 20, 2);
+  tbSubFreq = TrackBar("tbSubFreq", -20, 20, 2);
+  tbInjuryFreq = TrackBar("tbInjuryFreq", -20, 20, 2);
+  const QStringList lowNormalHigh = {tr("Low"), tr("Normal"), tr("High")};
+  parametersLayout->addWidget(
+      TrackBarRow(tbRandomness, tr("Simulation &Randomness"), {tr("Normal"), tr("High")}));
+  parametersLayout->addWidget(TrackBarRow(tbKOFreq, tr("&KO Frequency"), lowNormalHigh));
+  parametersLayout->addWidget(TrackBarRow(tbSubFreq, tr("Su&bmission Frequency"), lowNormalHigh));
+  parametersLayout->addWidget(
+      TrackBarRow(tbInjuryFreq, tr("In&jury/Cut Frequency"), lowNormalHigh));
+  parametersLayout->addStretch(1);
+  grid->addWidget(parameters, 0, 1);
+
+  // "Simulation": the speed bar and Quick Sim.
+  auto* simulation = new QGroupBox(tr("Simulation"));
+  auto* simulationLayout = new QVBoxLayout(simulation);
+  tbSimSpeed = TrackBar("tbSimSpeed", 0, 7, 1);
+  tbSimSpeed->setValue(5);
+  simulationLayout->addWidget(
+      TrackBarRow(tbSimSpeed, tr("Simulation &speed"), {tr("Slow"), tr("Fast")}));
+  cbQUickSim =
+      Check("cbQUickSim", tr("&Quick Sim"), tr("Bouts run at full speed, round after round"));
+  simulationLayout->addWidget(cbQUickSim);
+  simulationLayout->addStretch(1);
+  grid->addWidget(simulation, 1, 1);
+
+  // "Preferences"
+  auto* preferences = new QGroupBox(tr("Preferences"));
+  auto* preferencesLayout = new QFormLayout(preferences);
+  cbDefaultOrg = new QComboBox;
+  cbDefaultOrg->setObjectName(QStringLiteral("cbDefaultOrg"));
+  cbDefaultSkin = new QComboBox;
+  cbDefaultSkin->setObjectName(QStringLiteral("cbDefaultSkin"));
+  for (QComboBox* combo : {cbDefaultOrg, cbDefaultSkin}) {
+    combo->setMinimumContentsLength(20);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  }
+  auto* orgLabel = new QLabel(tr("Default &Organization"));
+  orgLabel->setBuddy(cbDefaultOrg);
+  auto* skinLabel = new QLabel(tr("Default S&kin"));
+  skinLabel->setBuddy(cbDefaultSkin);
+  preferencesLayout->addRow(orgLabel, cbDefaultOrg);
+  preferencesLayout->addRow(skinLabel, cbDefaultSkin);
+  cbDisableSkins =
+      Check("cbDisableSkins", tr("&Disable Skins (Skins may cause Win Vista / Win 7 issues)"));
+  cbMemoryLeaksPrev = Check("cbMemoryLeaksPrev", tr("Enable &Memory Management"));
+  preferencesLayout->addRow(cbDisableSkins);
+  preferencesLayout->addRow(cbMemoryLeaksPrev);
+  grid->addWidget(preferences, 1, 0);
+
+  // "Tools"
+  auto* tools = new QGroupBox(tr("Tools"));
+  auto* toolsLayout = new QHBoxLayout(tools);
+  btReloadComments = Button("btReloadComments", tr("Reload Co&mments"));
+  btLoadPreferences = Button("btLoadPreferences", tr("&Load Preferences"));
+  btSavePreferences = Button("btSavePreferences", tr("Sa&ve Preferences Now"));
+  btCreateLog = Button("btCreateLog", tr("Create Lo&g"));
+  btDeleteLogs = Button("btDeleteLogs", tr("Delete Lo&gs"));
+  for (QPushButton* b :
+       {btReloadComments, btLoadPreferences, btSavePreferences, btCreateLog, btDeleteLogs})
+    toolsLayout->addWidget(b);
+  toolsLayout->addStretch(1);
+  grid->addWidget(tools, 2, 0, 1, 2);
+
+  auto* log = new QGroupBox(tr("Log"));
+  auto* logLayout = new QVBoxLayout(log);
+  mLog = new QPlainTextEdit;
+  mLog->setObjectName(QStringLiteral("mLog"));
+  mLog->setReadOnly(true);
+  mLog->setMaximumBlockCount(kLogMemoLines);
+  mLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+  logLayout->addWidget(mLog);
+  grid->addWidget(log, 3, 0, 1, 2);
+  grid->setRowStretch(3, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  scroll->setWidget(page);
+
+  // Every control writes its preference the moment it changes, from code as from the user.
+  const auto toggled = [this](QCheckBox* box, bool TApplicationUtils::*field) {
+    connect(box, &QCheckBox::toggled, this, [this, field](bool on) { (*AppUtils).*field = on; });
+  };
+  toggled(cbColorComments, &TApplicationUtils::ColorComments);
+  toggled(cbSaveRecords, &TApplicationUtils::SaveRecords);
+  toggled(cbEnableMoral, &TApplicationUtils::EnableMoral);
+  toggled(cbSHowRecords, &TApplicationUtils::ShowRecordsOnPBP);
+  toggled(cbRandomCardNames, &TApplicationUtils::GenerateCardNames);
+  toggled(cbLineBreaks, &TApplicationUtils::LineBreaksInPBP);
+  toggled(cbRankingMods, &TApplicationUtils::ShowRankingMods);
+  toggled(cbFightPreparation, &TApplicationUtils::TrainingStatus);
+  toggled(cbCaps, &TApplicationUtils::CapsLock);
+  toggled(cbMemoryLeaksPrev, &TApplicationUtils::MemoryManagement);
+  const auto moved = [this](QSlider* bar, int TApplicationUtils::*field) {
+    connect(bar, &QSlider::valueChanged, this, [this, field](int v) { (*AppUtils).*field = v; });
+  };
+  moved(tbRandomness, &TApplicationUtils::Randomness);
+  moved(tbKOFreq, &TApplicationUtils::KOFrequency);
+  moved(tbSubFreq, &TApplicationUtils::SubFrequency);
+  moved(tbInjuryFreq, &TApplicationUtils::InjuryFrequency);
+  connect(rgTimeConfig, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) rgTimeConfigClick();
+  });
+  connect(cbDisableSkins, &QCheckBox::toggled, this, [this] { cbDisableSkinsClick(); });
+  connect(cbDefaultOrg, &QComboBox::currentIndexChanged, this, [this] { cbDefaultOrgChange(); });
+  connect(cbDefaultSkin, &QComboBox::currentIndexChanged, this, [this] { cbDefaultSkinChange(); });
+  connect(tbSimSpeed, &QSlider::valueChanged, this, [this] { tbSimSpeedChange(); });
+  connect(cbQUickSim, &QCheckBox::toggled, this, [this] { cbQUickSimClick(); });
+  connect(btReloadComments, &QPushButton::clicked, this, [this] { btReloadCommentsClick(); });
+  connect(btLoadPreferences, &QPushButton::clicked, this, [this] { btLoadPreferencesClick(); });
+  connect(btSavePreferences, &QPushButton::clicked, this, [this] { btSavePreferencesClick(); });
+  connect(btCreateLog, &QPushButton::clicked, this, [this] { btCreateLogClick(); });
+  connect(btDeleteLogs, &QPushButton::clicked, this, [this] { btDeleteLogsClick(); });
+  return scroll;
+}
+
+// ---- Start-up and closing ----
+
+void TForm1::FormCreate() {
+  Engine->RepeatCount = 0;
+  // The catalogue loads file by file (a missing list leaves a trace line); Weight.txt is needed
+  // for every class name, and its absence is reported, not fatal.
+  Step([this] { AppUtils->LoadComments(); });
+  Step([this] { AppUtils->LoadWeightClasses(); });
+  Step([this] { FighterLists = std::make_unique<TFighterListUtils>(*AppUtils, &LogLines); });
+  if (!FighterLists)
+    FighterLists = std::make_unique<TFighterListUtils>(*AppUtils, &LogLines, false);
+  FighterExplorer = std::make_unique<TFighterExplorer>(*AppUtils, *FighterLists);
+  OrganizationExplorer = std::make_unique<TOrganizationExplorer>(AppUtils->OrganizationsDir,
+                                                                 AppUtils->EventsDir, &LogLines);
+  Step([this] { OrganizationExplorer->loadOrgList(); });
+  Step([this] { OrganizationExplorer->LoadEvents(); });
+
+  SetOrganization(std::make_shared<TOrganization>());
+  Engine->Fighters = {std::make_shared<TFighter>(), std::make_shared<TFighter>()};
+  Engine->CurrentCard = std::make_shared<TFightCard>();
+  Engine->CurrentBout = std::make_shared<TBout>();
+  Engine->CardMode = false;
+  Engine->PlayedBouts.clear();
+
+  LoadStyleLists();
+
+  {
+    // Filling a list selects nothing, as in the form: the handlers run when start-up selects.
+    const QSignalBlocker b1(cbOrganizations), b2(cbDefaultOrg), b3(cbDefaultSkin);
+    cbOrganizations->clear();
+    cbOrganizations->addItem(ToQString(Engine->MiscLine(90)));
+    for (const std::string& name : OrganizationExplorer->ActiveOrganizationNames())
+      cbOrganizations->addItem(ToQString(name));
+    cbDefaultOrg->clear();
+    for (const std::string& name : OrganizationExplorer->OrganizationNames())
+      cbDefaultOrg->addItem(ToQString(name));
+    cbDefaultSkin->clear();
+    cbDefaultSkin->addItems(SkinNames(AppUtils->UtilsDir + "Skins/"));
+    for (QComboBox* combo : {cbOrganizations, cbDefaultOrg, cbDefaultSkin})
+      combo->setCurrentIndex(-1);
+  }
+
+  Step([this] { AppUtils->LoadPreferences(); });
+  PreferencesToControls();
+  Panels[0].pcFighter->setCurrentIndex(0);
+  Panels[1].pcFighter->setCurrentIndex(0);
+  if (AppUtils->StartMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::LoadStyleLists() {
+  const struct {
+    const char* file;
+    QComboBox* TFighterPanel::*combo;
+  } lists[] = {
+      {"Style.txt", &TFighterPanel::cbFightingStyle},
+      {"Dirty.txt", &TFighterPanel::cbDirtyFighting},
+      {"Fancy.txt", &TFighterPanel::cbFancyPunches},
+      {"Fancy.txt", &TFighterPanel::cbFancyKicks},
+      {"Fancy.txt", &TFighterPanel::cbFancySubs},
+      {"Tactical.txt", &TFighterPanel::cbTactical},
+  };
+  for (TFighterPanel& panel : Panels) {
+    for (const auto& list : lists) {
+      TStrings lines;
+      try {
+        lines = ReadLines(FindDataFile(AppUtils->UtilsDir, list.file));
+      } catch (const EZvkError& e) {
+        // A missing list leaves its combo empty; the fighter keeps his style index.
+        LogLines.AddLogEntry("FormCreate", e.what());
+      }
+      QComboBox* combo = panel.*list.combo;
+      const QSignalBlocker blocker(combo);
+      combo->clear();
+      for (const std::string& line : lines)
+        combo->addItem(ToQString(line));
+      combo->setCurrentIndex(-1);
+    }
+  }
+}
+
+void TForm1::PreferencesToControls() {
+  TApplicationUtils& u = *AppUtils;
+  tbSimSpeed->setValue(u.SimSpeed);
+  cbQUickSim->setChecked(u.QuickSim);
+  SetOrganization(OrganizationExplorer->FindOrganization(u.DefaultOrganization));
+  // Copies first: selecting runs the handlers, which may store what they select.
+  const QString organization = ToQString(u.DefaultOrganization);
+  const QString skin = ToQString(u.SkinName);
+  cbDefaultOrg->setCurrentIndex(cbDefaultOrg->findText(organization, Qt::MatchExactly));
+  cbOrganizations->setCurrentIndex(cbOrganizations->findText(organization, Qt::MatchExactly));
+  cbDefaultSkin->setCurrentIndex(cbDefaultSkin->findText(skin, Qt::MatchExactly));
+  // The default may name no loaded organization or no skin of the folder: the preferences keep
+  // what the file said, so saving them does not lose it.
+  u.DefaultOrganization = FromQString(organization);
+  u.SkinName = FromQString(skin);
+
+  const bool disableSkins = u.DisableSkins;
+  (u.OldTimeAppearance ? rbOldTime : rbTextTime)->setChecked(true);
+  cbSaveRecords->setChecked(u.SaveRecords);
+  cbCaps->setChecked(u.CapsLock);
+  cbSHowRecords->setChecked(u.ShowRecordsOnPBP);
+  cbColorComments->setChecked(u.ColorComments);
+  cbEnableMoral->setChecked(u.EnableMoral);
+  cbRandomCardNames->setChecked(u.GenerateCardNames);
+  cbDisableSkins->setChecked(disableSkins);
+  cbLineBreaks->setChecked(u.LineBreaksInPBP);
+  tbRandomness->setValue(u.Randomness);
+  tbKOFreq->setValue(u.KOFrequency);
+  tbSubFreq->setValue(u.SubFrequency);
+  tbInjuryFreq->setValue(u.InjuryFrequency);
+  cbRankingMods->setChecked(u.ShowRankingMods);
+  cbFightPreparation->setChecked(u.TrainingStatus);
+  cbStatsModification->setChecked(u.StatsModifications);
+  cbMemoryLeaksPrev->setChecked(u.MemoryManagement);
+  FighterExplorer->Card->Organization = Organization();
+  if (u.DisableSkins) cbDisableSkinsClick();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  QMainWindow::closeEvent(event);
+}
+
+void TForm1::FormClose() {
+  if (closing_) return;
+  closing_ = true;
+  Timer1.stop();
+  Step([this] { OrganizationExplorer->SaveOrganizations(); });
+  Step([this] { AppUtils->SavePreferences(); });
+}
+
+// ---- Errors and logs ----
+
+std::string TForm1::ErrorLogName(const std::tm& time) {
+  // With the seconds, so two errors in one minute keep both logs.
+  return "logError" + FormatFileDateTime(time) + "-" + (time.tm_sec < 10 ? "0" : "") +
+         IntToStr(time.tm_sec) + ".txt";
+}
+
+void TForm1::HandleCurrentError(const QString& message) {
+  std::string className = "Exception";
+  if (std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::exception& e) {
+      className = ClassNameOf(typeid(e));
+    } catch (...) {
+    }
+  }
+  ApplicationEvents1Exception(FromQString(message), className);
+}
+
+void TForm1::ApplicationEvents1Exception(const std::string& message, const std::string& className) {
+  LogLines.AddLine(message + " [" + className + "]");
+  Timer1.stop();
+  LogLines.AddLine(std::string("ZVK version: ") + kVersion);
+  LogLines.AddLine("Current Comment: " + Engine->CurrentMove);
+  LogLines.AddLine("Position: " + IntToStr(Engine->GroundPosition));
+  LogLines.AddLine("Current Decimal Separator: ,");
+  LogLines.AddLine("Rep Left:" + IntToStr(Engine->RepeatCount));
+  try {
+    LogLines.SaveToFile(JoinPath(AppUtils->LogDir, ErrorLogName(LocalNow())));
+  } catch (const std::exception& e) {
+    // The box below still reports the error; the log stays in memory for "Create Log".
+    LogLines.AddLine(e.what());
+  }
+  TmessageWindow::Show(this, QStringLiteral("Error"), ToQString(message + " [" + className + "]"),
+                       TmessageWindow::mkError, false, true);
+}
+
+void TForm1::btCreateLogClick() {
+  LogLines.SaveToFile(JoinPath(AppUtils->LogDir, "log" + FormatFileDate(LocalNow()) + ".txt"));
+  TmessageWindow::Show(this, QStringLiteral("Log saved"),
+                       QStringLiteral("A Log file has been created in the Log folder"),
+                       TmessageWindow::mkSuccess, false, true);
+}
+
+void TForm1::btDeleteLogsClick() {
+  const int answer = TmessageWindow::Show(
+      this, QStringLiteral("Delete Logs"),
+      QStringLiteral("Are sure you want to delete the log folder (Log saves the logs relatives to "
+                     "ZVK failures)?"),
+      TmessageWindow::mkWarning, true, true);
+  if (answer == TmessageWindow::mrOK) TApplicationUtils::DeleteFiles("txt", AppUtils->LogDir);
+}
+
+void TForm1::btLoadPreferencesClick() {
+  AppUtils->LoadPreferences();
+  PreferencesToControls();
+}
+
+void TForm1::btSavePreferencesClick() {
+  AppUtils->SavePreferences();
+}
+
+void TForm1::btReloadCommentsClick() {
+  AppUtils->LoadComments();
+}
+
+// ---- Organizations and pools ----
+
+void TForm1::cbOrganizationsChange() {
+  // Only a picked entry counts: a list left without a selection picks nobody.
+  if (cbOrganizations->currentIndex() < 0) return;
+  const std::string text = FromQString(cbOrganizations->currentText());
+  SetOrganization(OrganizationExplorer->FindOrganization(text));
+  if (text != Engine->MiscLine(90)) {
+    UpdateFighterLists();
+    FighterExplorer->Card->Organization = Organization();
+  } else {
+    FighterLists->loadFighters();
+  }
+}
+
+void TForm1::UpdateFighterLists() {
+  for (int i = 0; i < TFighterListUtils::ClassCount; ++i)
+    FighterLists->LoadClassFromNames(Organization()->Rosters[static_cast<size_t>(i)], i);
+}
+
+void TForm1::btSingleFightClick() {
+  if (Organization()->Name.empty()) {
+    TmessageWindow::Show(this, QStringLiteral("Select an organization"),
+                         QStringLiteral("You have to select an organization before creating a "
+                                        "fight"),
+                         TmessageWindow::mkWarning, false, true);
+    return;
+  }
+  TfSingleFight dialog(*this);
+  dialog.exec();
+}
+
+// ---- The engine's view ----
+
+void TForm1::ScheduleFlush() {
+  if (flushScheduled_) return;
+  flushScheduled_ = true;
+  QTimer::singleShot(0, this, [this] { FlushText(); });
+}
+
+void TForm1::FlushText() {
+  flushScheduled_ = false;
+  if (!pendingPBP_.isEmpty()) {
+    reText->appendPlainText(pendingPBP_.join(QLatin1Char('\n')));
+    pendingPBP_.clear();
+  }
+  if (!pendingLog_.isEmpty()) {
+    mLog->appendPlainText(pendingLog_.join(QLatin1Char('\n')));
+    pendingLog_.clear();
+  }
+}
+
+void TForm1::PBPLineAppended(const std::string& line) {
+  pendingPBP_.push_back(ToQString(line));
+  ScheduleFlush();
+}
+
+void TForm1::PBPCleared() {
+  pendingPBP_.clear();
+  reText->clear();
+}
+
+void TForm1::PanelsChanged(unsigned panels) {
+  if (panels & epGeneralStrategy0) UpdateGeneralStrategy(0);
+  if (panels & epGeneralStrategy1) UpdateGeneralStrategy(1);
+  if (panels & epStatistics) UpdateStatisticsInForm();
+  if (panels & epInjuryImage) UpdateFightersInjuryImage();
+  if (panels & epHPandStamina) UpdateHPandStamina();
+  if (panels & epMoral) UpdateMoral();
+  if (panels & epPerformance) UpdatePerformance();
+  if (panels & epPreparation) UpdatePreparation();
+  if (panels & epInitiatives) UpdateInitiatives();
+}
+
+void TForm1::SetControlEnabled(TEngineControl control, bool enabled) {
+  switch (control) {
+    case TEngineControl::btPlay:
+      btPlay->setEnabled(enabled);
+      break;
+    case TEngineControl::tsStrategy1:
+      Panels[0].tsStrategy->setEnabled(enabled);
+      break;
+    case TEngineControl::tsStrategy2:
+      Panels[1].tsStrategy->setEnabled(enabled);
+      break;
+    case TEngineControl::cbEnableMoral:
+      cbEnableMoral->setEnabled(enabled);
+      break;
+    case TEngineControl::cbQUickSim:
+      cbQUickSim->setEnabled(enabled);
+      break;
+    case TEngineControl::tbSimSpeed:
+      tbSimSpeed->setEnabled(enabled);
+      break;
+  }
+}
+
+void TForm1::FocusPlayByPlay() {
+  reText->setFocus();
+}
+
+int TForm1::ShowMessage(const std::string& caption, const std::string& text, int kind, bool yesNo) {
+  FlushText();
+  return TmessageWindow::Show(this, ToQString(caption), ToQString(text), kind, yesNo, true);
+}
+
+void TForm1::BoutFinished() {
+  FlushText();
+}
+
+void TForm1::CardFinished() {
+  FlushText();
+}
+
+void TForm1::ShowArenaPage() {
+  pcMain->setCurrentWidget(tsArena);
+}
+
+void TForm1::TrimWorkingSet() {
+#if defined(__GLIBC__)
+  // Hands the freed memory of the last fights back to the system, as the memory-management
+  // preference asks; a failure only means nothing was returned.
+  malloc_trim(0);
+#endif
+}
+
+// ---- The engine's clock ----
+
+void TForm1::Start() {
+  Timer1.start();
+}
+
+void TForm1::Stop() {
+  Timer1.stop();
+}
+
+bool TForm1::Enabled() const {
+  return Timer1.isActive();
+}
+
+void TForm1::SetInterval(int milliseconds) {
+  Timer1.setInterval(milliseconds);
+}
+
+int TForm1::Interval() const {
+  return Timer1.interval();
+}
+
+void TForm1::Timer1Timer() {
+  Engine->Timer1Timer();
+}
+
+// ---- The engine's organization store ----
+
+void TForm1::SaveOrganizations() {
+  OrganizationExplorer->SaveOrganizations();
+}
+
+void TForm1::ReloadOrganizations() {
+  OrganizationExplorer->loadOrgList();
+}
+
+void TForm1::ReloadStoredEvents() {
+  OrganizationExplorer->LoadEvents();
+}
+
+}  // namespace zvk::simulator

@@ -1,0 +1,240 @@
+// The simulator's main window: it keeps every shared object of the program for its lifetime, owns
+// the fight engine, implements the engine's view, clock and organization store, and holds the
+// arena, the explorers' pages and the Configuration page. No fight rule lives here: the handlers
+// forward to the engine and the model, and the panels only show what those hold.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "EngineInterfaces.h"
+#include "FighterPanel.h"
+#include "Organization.h"
+#include "TraceLog.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+class QToolButton;
+
+namespace zvk {
+class TApplicationUtils;
+class TFightEngine;
+class TFighter;
+class TFighterListUtils;
+}  // namespace zvk
+
+namespace zvk::simulator {
+
+class TFighterExplorer;
+class TOrganizationExplorer;
+
+class TForm1 : public QMainWindow,
+               public IFightView,
+               public IFightClock,
+               public IOrganizationStore {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kVersion = "2.0.7.2";
+
+  // appPath is the program's folder (ZVK/ of a data root, ending in '/'). The window is built and
+  // FormCreate runs: a file of the data root that fails to read reports through the error handler
+  // and start-up goes on.
+  explicit TForm1(const std::string& appPath, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // ---- Shared objects, kept for the program's lifetime ----
+  TTraceLog LogLines;
+  std::shared_ptr<TApplicationUtils> AppUtils;
+  std::unique_ptr<TFighterListUtils> FighterLists;
+  std::unique_ptr<TFighterExplorer> FighterExplorer;
+  std::unique_ptr<TOrganizationExplorer> OrganizationExplorer;
+  std::unique_ptr<TFightEngine> Engine;  // the bout's state: fighters, bout, card, organization
+
+  // The organization selected (the engine's), and setting it.
+  const POrganization& Organization() const;
+  void SetOrganization(POrganization organization);
+
+  // ---- Start-up, closing and errors ----
+  void FormCreate();
+  void FormClose();
+  // The program's error handler: stops the fight, logs the error with the state lines, saves the
+  // error log and shows the "Error" box.
+  void ApplicationEvents1Exception(const std::string& message, const std::string& className);
+  // The handler for the exception being handled (inside a catch block).
+  void HandleCurrentError(const QString& message);
+  void btCreateLogClick();
+  void btDeleteLogsClick();
+  void btLoadPreferencesClick();
+  void btSavePreferencesClick();
+  void btReloadCommentsClick();
+  // The error log's file name for a time: "logError dd-mm-yyyy hh-nn-ss.txt".
+  static std::string ErrorLogName(const std::tm& time);
+
+  // ---- Organizations and pools ----
+  void cbOrganizationsChange();
+  void UpdateFighterLists();
+  void btSingleFightClick();
+
+  // ---- Arena panels ----
+  void UpdateFightersInfo();
+  void UpdateHPandStamina();
+  void UpdateFightersInjuryImage();
+  void UpdateStatisticsInForm();
+  void UpdatePerformance();
+  void UpdateMoral();
+  void UpdateMoralColors();
+  void UpdateGeneralStrategy(int slot);
+  void UpdatePreparation();
+  void UpdateInitiatives();
+  void btShowLateralPanelClick();
+
+  // ---- Strategy editing ----
+  void StrategySpinChange(int slot, int spin);  // spPunching1Change .. spStandUp1Change
+  void cbFightingStyle1Change(int slot);
+  void cbTactical1Change(int slot);
+  void cbDirtyFighting1Change(int slot);
+  void cbFancyPunches1Change(int slot);
+  void cbFancyKicks1Change(int slot);
+  void cbFancySubs1Change(int slot);
+  void TechniqueClick(int slot);  // cbElbows1Click, cbStomps1Click ... for one fighter
+  // A quick strategy of a group (0 standing, 1 clinch, 2 ground) and its row.
+  void QuickStrategyClick(int group, int item);
+  void Small1Click(int pointSize);
+
+  // ---- Configuration page ----
+  void PreferencesToControls();
+  void rgTimeConfigClick();
+  void cbDefaultOrgChange();
+  void cbDefaultSkinChange();
+  void cbDisableSkinsClick();
+  void tbSimSpeedChange();
+  void cbQUickSimClick();
+
+  // ---- The engine's view ----
+  void PBPLineAppended(const std::string& line) override;
+  void PBPCleared() override;
+  void PanelsChanged(unsigned panels) override;
+  void SetControlEnabled(TEngineControl control, bool enabled) override;
+  void FocusPlayByPlay() override;
+  int ShowMessage(const std::string& caption, const std::string& text, int kind,
+                  bool yesNo) override;
+  void BoutFinished() override;
+  void CardFinished() override;
+  void ShowArenaPage() override;
+  void TrimWorkingSet() override;
+
+  // ---- The engine's clock (Timer1) ----
+  void Start() override;
+  void Stop() override;
+  bool Enabled() const override;
+  void SetInterval(int milliseconds) override;
+  int Interval() const override;
+  // One tick: the engine's exchange, then the text it wrote shown at once.
+  void Timer1Timer();
+
+  // ---- The engine's organization store ----
+  void SaveOrganizations() override;
+  void ReloadOrganizations() override;
+  void ReloadStoredEvents() override;
+
+  // Shows the play-by-play and trace lines written since the last call (they are gathered so a
+  // tick appends its text in one go).
+  void FlushText();
+
+  // ---- Controls ----
+  QTabWidget* pcMain = nullptr;
+  QWidget* tsArena = nullptr;
+  QWidget* tsFightersExplorer = nullptr;
+  QWidget* tsOrganizationExplorer = nullptr;
+  QWidget* tsConfiguration = nullptr;
+
+  std::array<TFighterPanel, 2> Panels;
+  QPlainTextEdit* reText = nullptr;
+  QMenu* PopupMenuPBP = nullptr;
+  QPushButton* btSingleFight = nullptr;
+  QPushButton* btPlay = nullptr;
+  QPushButton* btPause = nullptr;
+  QToolButton* btShowLateralPanel = nullptr;
+  QLabel* Label8 = nullptr;  // initiatives, slot 0 "/" slot 1
+  QLabel* lbBoutTitle = nullptr;
+  QLabel* lbClock = nullptr;
+  QTimer Timer1;
+
+  QComboBox* cbOrganizations = nullptr;
+
+  QRadioButton* rbOldTime = nullptr;   // rgTimeConfig item 0 "Old ZVK time"
+  QRadioButton* rbTextTime = nullptr;  // rgTimeConfig item 1 "In text time"
+  QButtonGroup* rgTimeConfig = nullptr;
+  QCheckBox* cbColorComments = nullptr;
+  QCheckBox* cbSaveRecords = nullptr;
+  QCheckBox* cbEnableMoral = nullptr;
+  QCheckBox* cbSHowRecords = nullptr;
+  QCheckBox* cbRandomCardNames = nullptr;
+  QCheckBox* cbLineBreaks = nullptr;
+  QCheckBox* cbRankingMods = nullptr;
+  QCheckBox* cbFightPreparation = nullptr;
+  QCheckBox* cbCaps = nullptr;
+  QCheckBox* cbStatsModification = nullptr;
+  QCheckBox* cbTaleOfTheTape = nullptr;
+  QCheckBox* cbPlaySounds = nullptr;
+  QCheckBox* cbMemoryLeaksPrev = nullptr;
+  QCheckBox* cbDisableSkins = nullptr;
+  QComboBox* cbDefaultOrg = nullptr;
+  QComboBox* cbDefaultSkin = nullptr;
+  QSlider* tbRandomness = nullptr;
+  QSlider* tbKOFreq = nullptr;
+  QSlider* tbSubFreq = nullptr;
+  QSlider* tbInjuryFreq = nullptr;
+  QSlider* tbSimSpeed = nullptr;
+  QCheckBox* cbQUickSim = nullptr;
+  QPushButton* btReloadComments = nullptr;
+  QPushButton* btCreateLog = nullptr;
+  QPushButton* btDeleteLogs = nullptr;
+  QPushButton* btLoadPreferences = nullptr;
+  QPushButton* btSavePreferences = nullptr;
+  QPlainTextEdit* mLog = nullptr;
+
+  // Lines the log memo keeps; the trace log itself and its saved files are not cut.
+  static constexpr int kLogMemoLines = 5000;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildWindow();
+  QWidget* BuildArenaPage();
+  QWidget* BuildFightersExplorerPage();
+  QWidget* BuildOrganizationExplorerPage();
+  QWidget* BuildConfigurationPage();
+  void ConnectFighterPanel(TFighterPanel& panel);
+  // Fills the style lists of both panels from the utilities folder.
+  void LoadStyleLists();
+  void ScheduleFlush();
+  // The fighter in a slot (never null).
+  TFighter& SlotFighter(int slot);
+  // Runs a step of start-up; an exception it throws goes to the error handler and the next step
+  // runs.
+  template <typename F>
+  void Step(F&& f);
+
+  bool closing_ = false;
+  bool flushScheduled_ = false;
+  QStringList pendingPBP_;
+  QStringList pendingLog_;
+};
+
+}  // namespace zvk::simulator

@@ -1,0 +1,17 @@
+// The program block of the simulator ZVK: the guarded application, then the main window, which
+// loads the data root it lives in and keeps every shared object until the program ends.
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "ExceptionGuard.h"
+#include "Main.h"
+#include "Paths.h"
+
+int main(int argc, char** argv) {
+  zvk::TGuardedApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("ZVK"));
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  zvk::simulator::TForm1 form(zvk::ProgramFolder());
+  form.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+#include <filesystem>
+
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "Errors.h"
+#include "FightEngine.h"
+#include "FighterListUtils.h"
+#include "OrganizationExplorer.h"
+#include "Paths.h"
+#include "ScaledPicture.h"
+#include "SimulatorHarness.h"
+#include "TextFile.h"
+
+namespace zvk {
+namespace {
+
+using simulator::TForm1;
+using test::SimulatorWindow;
+
+template <typename W>
+W* Find(QWidget& parent, const char* name) {
+  W* w = parent.findChild<W*>(QString::fromLatin1(name));
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
+// Makes a bout of two fighters of the pools current and prepared, as "Accept" does.
+void PrepareBout(TForm1& form, PFighter a, PFighter b) {
+  auto bout = std::make_shared<TBout>();
+  bout->Fighter1 = std::move(a);
+  bout->Fighter2 = std::move(b);
+  bout->Organization = form.Organization();
+  form.Engine->CurrentBout = bout;
+  form.Engine->PrepareFight();
+  form.UpdateFightersInfo();
+}
+
+void PrepareRandomBout(TForm1& form) {
+  const TFighterPair pair = form.FighterLists->RandomPairSameClass();
+  PrepareBout(form, pair.first, pair.second);
+}
+
+// Ticks while the clock runs, as the timer would, at most limit times.
+int RunTicks(TForm1& form, int limit = 5000) {
+  int ticks = 0;
+  while (form.Enabled() && ticks < limit) {
+    form.Timer1Timer();
+    ++ticks;
+  }
+  form.FlushText();
+  return ticks;
+}
+
+TEST(MainWindow, StartUpShowsThePreferencesAndLoadsTheDefaultOrganization) {
+  SimulatorWindow w("Meridian Fighting League", false);
+  const std::string prefs = w.Root.Path("Utils/Preferences.txt");
+  test::SetLine(prefs, 1, "6");    // speed
+  test::SetLine(prefs, 3, "-1");   // old time appearance
+  test::SetLine(prefs, 10, "-1");  // save records
+  test::SetLine(prefs, 14, "-7");  // KO frequency
+  test::SetLine(prefs, 20, "-1");  // caps lock
+  QElapsedTimer clock;
+  clock.start();
+  w.Create();
+  const qint64 ms = clock.elapsed();
+  RecordProperty("StartUpMs", static_cast<int>(ms));
+  TForm1& f = w.form();
+
+  EXPECT_EQ(f.windowTitle(), "Tavrok 2");
+  EXPECT_EQ(f.tbSimSpeed->value(), 6);
+  EXPECT_EQ(f.Interval(), 250);
+  EXPECT_TRUE(f.rbOldTime->isChecked());
+  EXPECT_TRUE(f.cbSaveRecords->isChecked());
+  EXPECT_TRUE(f.cbCaps->isChecked());
+  EXPECT_EQ(f.tbKOFreq->value(), -7);
+  EXPECT_EQ(f.AppUtils->KOFrequency, -7);
+
+  EXPECT_EQ(f.Organization()->Name, "Meridian Fighting League");
+  EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.cbDefaultOrg->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.cbOrganizations->count(), 4);  // the all-organizations entry and three leagues
+  // The pools hold the organization's rosters.
+  EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
+  EXPECT_GT(f.FighterLists->FighterCount(), 0);
+  EXPECT_GT(f.Panels[0].cbFightingStyle->count(), 0);
+  EXPECT_TRUE(w.Messages.Shown.empty());
+  EXPECT_LT(ms, 10000);  // the figure itself is measured in a release build
+}
+
+TEST(MainWindow, PickingTheAllOrganizationsEntryLoadsEveryFighter) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  const int rosters = f.FighterLists->FighterCount();
+  f.cbOrganizations->setCurrentIndex(0);
+  EXPECT_EQ(f.Organization()->Name, "");
+  EXPECT_GT(f.FighterLists->FighterCount(), rosters);
+  f.cbOrganizations->setCurrentIndex(f.cbOrganizations->findText("Kestrel Combat Series"));
+  EXPECT_EQ(f.Organization()->Acronym, "KCS");
+  EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
+}
+
+TEST(MainWindow, PlayStopAndQuickSimDriveTheClock) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  PrepareRandomBout(f);
+  EXPECT_TRUE(f.btPlay->isEnabled());
+
+  f.btPlay->click();
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_FALSE(f.Panels[0].tsStrategy->isEnabled());
+  EXPECT_FALSE(f.Panels[1].tsStrategy->isEnabled());
+  EXPECT_FALSE(f.cbQUickSim->isEnabled());
+  f.Timer1Timer();
+  f.Timer1Timer();
+  f.btPause->click();
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_TRUE(f.Panels[0].tsStrategy->isEnabled());
+  EXPECT_TRUE(f.cbQUickSim->isEnabled());
+  EXPECT_GT(f.Engine->CurrentBout->Seconds, 0);
+
+  f.cbQUickSim->setChecked(true);
+  EXPECT_EQ(f.Interval(), 10);
+  EXPECT_FALSE(f.tbSimSpeed->isEnabled());
+  f.btPlay->click();
+  RunTicks(f);
+  // Quick Sim plays every round to the end without a stop between them.
+  EXPECT_TRUE(f.Engine->FightFinished);
+  EXPECT_EQ(f.Engine->CurrentBout->Round, f.Engine->CurrentBout->GetRounds());
+  EXPECT_FALSE(f.reText->toPlainText().isEmpty());
+  EXPECT_EQ(f.reText->document()->blockCount(), static_cast<int>(f.Engine->PlayByPlay.size()));
+
+  f.cbQUickSim->setChecked(false);
+  EXPECT_EQ(f.Interval(), 250);
+  f.tbSimSpeed->setValue(7);
+  EXPECT_EQ(f.Interval(), 100);
+  EXPECT_EQ(f.AppUtils->SimSpeed, 7);
+}
+
+TEST(MainWindow, PlayRefusesAnIncompleteStrategy) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  PrepareRandomBout(f);
+  QSpinBox* kicking = f.Panels[1].Spins[1];
+  kicking->setValue(kicking->value() == 100 ? 99 : kicking->value() + 1);
+  f.btPlay->click();
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_EQ(w.Messages.Count("Cannot begin"), 1);
+}
+
+TEST(MainWindow, SpinEditsWriteTheFighterOfTheirOwnPanel) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  PrepareRandomBout(f);
+  const int before0 = f.Engine->Fighters[0]->Strategy.Punching;
+  QSpinBox* punching2 = Find<QSpinBox>(f, "spPunching2");
+  punching2->setValue(punching2->value() == 0 ? 1 : punching2->value() - 1);
+  EXPECT_EQ(f.Engine->Fighters[1]->Strategy.Punching, punching2->value());
+  EXPECT_EQ(f.Engine->Fighters[0]->Strategy.Punching, before0);
+  EXPECT_EQ(f.Panels[1].gpStriking->title(),
+            QString("General Strategy %1 %").arg(f.Engine->Fighters[1]->Strategy.StandingTotal()));
+
+  // The two boxes that had no write-through now write like the others.
+  Find<QCheckBox>(f, "cbGi1")->setChecked(!f.Engine->Fighters[0]->WearsGi);
+  EXPECT_EQ(f.Engine->Fighters[0]->WearsGi, f.Panels[0].cbGi->isChecked());
+  Find<QCheckBox>(f, "cbPullsGuard2")->setChecked(!f.Engine->Fighters[1]->PullsGuard);
+  EXPECT_EQ(f.Engine->Fighters[1]->PullsGuard, f.Panels[1].cbPullsGuard->isChecked());
+
+  Find<QComboBox>(f, "cbTactical2")->setCurrentIndex(2);
+  EXPECT_EQ(f.Engine->Fighters[1]->Tactical, 2);
+}
+
+TEST(MainWindow, AQuickStrategyAppliesToTheFighterWhoseMenuWasOpened) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  PrepareRandomBout(f);
+  // Fighter 1's standing menu was asked for, then fighter 2's ground menu (from the keyboard
+  // as well as the mouse: asking for the menu is what counts).
+  emit f.Panels[0].QuickMenus[0]->aboutToShow();
+  emit f.Panels[1].QuickMenus[2]->aboutToShow();
+  f.Panels[1].QuickMenus[2]->actions()[0]->trigger();  // "GnP"
+  const TStrategy& s = f.Engine->Fighters[1]->Strategy;
+  EXPECT_EQ(s.GnP, 55);
+  EXPECT_EQ(s.Sub, 5);
+  EXPECT_EQ(s.Positioning, 30);
+  EXPECT_EQ(s.LnP, 5);
+  EXPECT_EQ(s.StandUp, 5);
+  EXPECT_EQ(f.Panels[1].Spins[8]->value(), 55);  // spGnP2 shows it
+  EXPECT_EQ(f.Panels[1].gpGround->title(), "Ground 100 %");
+
+  // Every quick strategy completes its group.
+  for (int group = 0; group < 3; ++group) {
+    for (QAction* item : f.Panels[0].QuickMenus[static_cast<size_t>(group)]->actions()) {
+      emit f.Panels[0].QuickMenus[static_cast<size_t>(group)]->aboutToShow();
+      item->trigger();
+      const TStrategy& t = f.Engine->Fighters[0]->Strategy;
+      const int total = group == 0   ? t.StandingTotal()
+                        : group == 1 ? t.ClinchTotal()
+                                     : t.GroundTotal();
+      EXPECT_EQ(total, 100) << item->text().toStdString();
+    }
+  }
+}
+
+TEST(MainWindow, PanelsShowTheBoutAfterAnExchange) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  PrepareRandomBout(f);
+  TBout& bout = *f.Engine->CurrentBout;
+  const QString punches = QString::fromStdString(f.Engine->MiscLine(11));
+  EXPECT_EQ(f.Panels[0].lbStatPunches->text(), punches + ": 0/0 (0%)");
+
+  // A scripted exchange: what the engine would have counted and scored.
+  bout.Statistics[0].PunchesThrown = 12;
+  bout.Statistics[0].PunchesLanded = 5;
+  TFighter& a = *f.Engine->Fighters[0];
+  TFighter& b = *f.Engine->Fighters[1];
+  a.StrikingScore[1] = 30;
+  b.StrikingScore[1] = 10;
+  a.Health = 55.4;
+  b.Moral = -3;
+  b.HeadInjury = 7;
+  b.ChestInjury = 100;
+  f.PanelsChanged(epStatistics | epPerformance | epHPandStamina | epMoral | epInjuryImage);
+
+  EXPECT_EQ(f.Panels[0].lbStatPunches->text(), punches + ": 5/12 (42%)");
+  EXPECT_EQ(f.Panels[0].qpFightPerformance->value(), 75);
+  EXPECT_EQ(f.Panels[1].qpFightPerformance->value(), 25);
+  EXPECT_EQ(f.Panels[0].qpbRoundPerformance->value(), 75);
+  EXPECT_EQ(f.Panels[0].pbHP->value(), 55);
+  EXPECT_EQ(f.Panels[0].lbCurrentHealth->text(), "55,4");
+  // A negative overall moral is drawn red.
+  EXPECT_EQ(f.Panels[1].lbOverall->property("gradeColour").toString(), "#ff0000");
+  // Level 7 shows the darkest head picture; level 100 leaves the chest as it was.
+  const QPixmap chestBefore = f.Panels[1].Body[simulator::bpChest]->Picture();
+  EXPECT_FALSE(f.Panels[1].Body[simulator::bpHead]->Picture().isNull());
+  EXPECT_EQ(f.Panels[1].Body[simulator::bpChest]->Picture().cacheKey(), chestBefore.cacheKey());
+}
+
+TEST(MainWindow, HeightHintAndRecordOfAPreparedFighter) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  PrepareRandomBout(f);
+  TFighter& a = *f.Engine->Fighters[0];
+  a.HeightFeet = 5;
+  a.HeightInches = 11;
+  a.Weight = 170;
+  f.UpdateFightersInfo();
+  EXPECT_EQ(f.Panels[0].lbHeightWeight->text(), "Height 5 ft 11 in Weight 170,0 lbs");
+  EXPECT_EQ(f.Panels[0].lbHeightWeight->toolTip(), "180,3 cm\n77,11 Kg");
+  EXPECT_EQ(f.Panels[0].lbName->text(), QString::fromStdString(a.Name));
+  EXPECT_TRUE(
+      f.Panels[0].lbRecord->text().endsWith(QString::fromStdString(a.History.RecordText())));
+}
+
+TEST(MainWindow, PreferenceControlsWriteThrough) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  TApplicationUtils& u = *f.AppUtils;
+  f.tbKOFreq->setValue(-20);
+  EXPECT_EQ(u.KOFrequency, -20);
+  f.tbSubFreq->setValue(8);
+  EXPECT_EQ(u.SubFrequency, 8);
+  f.rbOldTime->setChecked(true);
+  EXPECT_TRUE(u.OldTimeAppearance);
+  f.rbTextTime->setChecked(true);
+  EXPECT_FALSE(u.OldTimeAppearance);
+  f.cbCaps->setChecked(!u.CapsLock);
+  EXPECT_EQ(u.CapsLock, f.cbCaps->isChecked());
+  f.cbMemoryLeaksPrev->setChecked(true);
+  EXPECT_TRUE(u.MemoryManagement);
+
+  // Choosing the default organization stores the preference only.
+  const POrganization current = f.Organization();
+  const int pools = f.FighterLists->FighterCount();
+  f.cbDefaultOrg->setCurrentIndex(f.cbDefaultOrg->findText("Kestrel Combat Series"));
+  EXPECT_EQ(u.DefaultOrganization, "Kestrel Combat Series");
+  EXPECT_EQ(f.Organization(), current);
+  EXPECT_EQ(f.FighterLists->FighterCount(), pools);
+
+  f.cbDisableSkins->setChecked(true);
+  EXPECT_TRUE(u.DisableSkins);
+  EXPECT_FALSE(f.cbDefaultSkin->isEnabled());
+  f.cbDisableSkins->setChecked(false);
+  EXPECT_TRUE(f.cbDefaultSkin->isEnabled());
+}
+
+TEST(MainWindow, LoadPreferencesRefreshesTheControlsAndClosingSavesThem) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  const std::string prefs = w.Root.Path("Utils/Preferences.txt");
+  test::SetLine(prefs, 13, "9");
+  test::SetLine(prefs, 11, "-1");
+  f.btLoadPreferences->click();
+  EXPECT_EQ(f.tbRandomness->value(), 9);
+  EXPECT_TRUE(f.cbLineBreaks->isChecked());
+
+  f.tbInjuryFreq->setValue(-4);
+  f.close();
+  EXPECT_EQ(ReadLines(prefs)[16], "-4");
+  EXPECT_TRUE(FileExists(w.Root.Path("Organizations/MFL.txt")));
+}
+
+TEST(MainWindow, TheErrorHandlerStopsTheFightAndWritesAnErrorLogPerSecond) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  PrepareRandomBout(f);
+  f.btPlay->click();
+  GuardCall([] { throw EConvertError("'x' is not a valid integer value"); });
+  EXPECT_FALSE(f.Enabled());
+  ASSERT_EQ(w.Messages.Count("Error"), 1);
+  EXPECT_EQ(w.Messages.Shown.back().Text, "'x' is not a valid integer value [EConvertError]");
+  EXPECT_EQ(w.Messages.Shown.back().Kind, 1);
+  const TStrings logs = TApplicationUtils::ListTxtNames(f.AppUtils->LogDir);
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].rfind("logError", 0), 0u);
+  const TStrings lines = ReadLines(JoinPath(f.AppUtils->LogDir, logs[0]));
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[lines.size() - 6], "'x' is not a valid integer value [EConvertError]");
+  EXPECT_EQ(lines[lines.size() - 5], "ZVK version: 2.0.7.2");
+  EXPECT_EQ(lines.back(), "Rep Left:0");
+
+  std::tm t{};
+  t.tm_mday = 3, t.tm_mon = 1, t.tm_year = 126, t.tm_hour = 9, t.tm_min = 5, t.tm_sec = 7;
+  EXPECT_EQ(TForm1::ErrorLogName(t), "logError03-02-2026 09-05-07.txt");
+}
+
+TEST(MainWindow, LogButtons) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.btCreateLog->click();
+  EXPECT_EQ(w.Messages.Count("Log saved"), 1);
+  ASSERT_EQ(TApplicationUtils::ListTxtNames(f.AppUtils->LogDir).size(), 1u);
+  w.Messages.Answer = 7;
+  f.btDeleteLogs->click();
+  EXPECT_EQ(TApplicationUtils::ListTxtNames(f.AppUtils->LogDir).size(), 1u);
+  w.Messages.Answer = 6;
+  f.btDeleteLogs->click();
+  EXPECT_TRUE(TApplicationUtils::ListTxtNames(f.AppUtils->LogDir).empty());
+}
+
+TEST(MainWindow, BrokenFilesOfTheRootNeverStopStartUp) {
+  SimulatorWindow w("Meridian Fighting League", false);
+  std::filesystem::remove(w.Root.Path("Utils/Style.txt"));
+  WriteLines(w.Root.Path("Organizations/Broken.txt"), {"one line"});
+  test::SetLine(w.Root.Path("Utils/Preferences.txt"), 5, "not a bool");
+  w.Create();
+  TForm1& f = w.form();
+  EXPECT_EQ(f.Panels[0].cbFightingStyle->count(), 0);
+  EXPECT_GT(f.Panels[0].cbTactical->count(), 0);
+  EXPECT_EQ(f.OrganizationExplorer->Organizations.size(), 3u);
+  // The broken preference line is reported; the lines before it were taken.
+  EXPECT_EQ(w.Messages.Count("Error"), 1);
+  EXPECT_EQ(f.Organization()->Name, "Meridian Fighting League");
+  bool traced = false;
+  for (const std::string& line : f.LogLines.LogLines)
+    traced |= line.find("Style.txt") != std::string::npos;
+  EXPECT_TRUE(traced);
+}
+
+TEST(MainWindow, MissingWeightClassesAreReportedAndTheWindowStillOpens) {
+  SimulatorWindow w("", false);
+  std::filesystem::remove(w.Root.Path("Utils/Weight.txt"));
+  w.Create();
+  EXPECT_EQ(w.Messages.Count("Error"), 1);
+  PrepareRandomBout(w.form());
+  EXPECT_EQ(w.form().Panels[0].lbWeight->text(), "");
+}
+
+TEST(MainWindow, ABrokenSkinIsReportedAndTheLookStays) {
+  SimulatorWindow w("", false);
+  std::filesystem::create_directories(w.Root.Path("Utils/Skins"));
+  WriteLines(w.Root.Path("Utils/Skins/Broken.qss"), {"QWidget { color: red; }"});
+  std::filesystem::permissions(w.Root.Path("Utils/Skins/Broken.qss"), std::filesystem::perms::none);
+  test::SetLine(w.Root.Path("Utils/Preferences.txt"), 8, "Broken.qss");
+  w.Create();
+  if (::access(w.Root.Path("Utils/Skins/Broken.qss").c_str(), R_OK) == 0)
+    GTEST_SKIP() << "running as a user who reads every file";
+  EXPECT_EQ(w.Messages.Count("Error"), 1);
+  EXPECT_EQ(w.form().AppUtils->SkinName, "Broken.qss");
+}
+
+}  // namespace
+}  // namespace zvk

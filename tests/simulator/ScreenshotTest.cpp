@@ -1,0 +1,65 @@
+// Pictures of the main window and the single fight dialog under every shipped skin, written when
+// ZVK_SCREENSHOTS names a folder (docs/screenshots/ holds the committed ones). Without it the test
+// still builds the windows under each skin, so a skin that breaks them fails here.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "ApplicationUtils.h"
+#include "FightEngine.h"
+#include "FighterListUtils.h"
+#include "SimulatorHarness.h"
+#include "SingleFight.h"
+#include "Skins.h"
+
+namespace zvk {
+namespace {
+
+void Save(QWidget& widget, const QString& folder, const QString& name) {
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  EXPECT_TRUE(widget.grab().save(folder + "/" + name + ".png")) << name.toStdString();
+}
+
+TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
+  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  test::SimulatorWindow w;
+  simulator::TForm1& f = w.form();
+  QStringList skins = SkinNames(f.AppUtils->UtilsDir + "Skins/");
+  skins.prepend(QString());  // no skin: plain Fusion
+  for (const QString& skin : skins) {
+    const QString tag = skin.isEmpty() ? QStringLiteral("Fusion") : QFileInfo(skin).baseName();
+    if (skin.isEmpty())
+      DisableSkins();
+    else
+      ASSERT_TRUE(ApplySkin(f.AppUtils->UtilsDir + "Skins/", skin.toStdString()));
+
+    f.resize(1400, 860);
+    f.show();
+    simulator::TfSingleFight dialog(f);
+    dialog.btRandomSWClick();
+    dialog.show();
+    QApplication::processEvents();
+    Save(dialog, folder, "single-fight-" + tag);
+    dialog.btAcceptClick();
+
+    f.pcMain->setCurrentWidget(f.tsArena);
+    f.btPlay->click();
+    for (int i = 0; i < 25 && f.Enabled(); ++i)
+      f.Timer1Timer();
+    f.btPause->click();
+    f.FlushText();
+    QApplication::processEvents();
+    Save(f, folder, "arena-" + tag);
+    f.pcMain->setCurrentWidget(f.tsConfiguration);
+    QApplication::processEvents();
+    Save(f, folder, "configuration-" + tag);
+  }
+  DisableSkins();
+}
+
+}  // namespace
+}  // namespace zvk

@@ -1,0 +1,76 @@
+// The simulator's main window over a copy of the shipped data root, with every message answered
+// by a script instead of a modal window, for the window tests.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ExceptionGuard.h"
+#include "LineEdits.h"
+#include "Main.h"
+#include "MessageWindow.h"
+#include "WritableRoot.h"
+
+namespace zvk::test {
+
+struct ShownMessage {
+  QString Title;
+  QString Text;
+  int Kind;
+};
+
+// Answers every message window with Answer and keeps what was shown.
+struct MessageScript {
+  MessageScript() {
+    TmessageWindow::SetAnswerHook([this](const QString& title, const QString& text, int kind) {
+      Shown.push_back({title, text, kind});
+      return Answer;
+    });
+  }
+  ~MessageScript() { TmessageWindow::SetAnswerHook({}); }
+  int Count(const QString& title) const {
+    int n = 0;
+    for (const ShownMessage& m : Shown)
+      n += m.Title == title;
+    return n;
+  }
+  std::vector<ShownMessage> Shown;
+  int Answer = 6;
+};
+
+// A copy of data/ in a temporary folder: the window writes organizations, preferences and logs.
+struct ShippedRootCopy {
+  WritableRoot root;
+  ShippedRootCopy() {
+    std::filesystem::copy(ZVK_DATA_ROOT, root.dir.Folder(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+  }
+  std::string Path(const std::string& relative) const { return root.Path(relative); }
+  std::string Program() const { return root.program; }
+};
+
+// The window over a shipped copy whose preferences name the default organization given.
+struct SimulatorWindow {
+  explicit SimulatorWindow(const std::string& defaultOrganization = "Meridian Fighting League",
+                           bool create = true) {
+    SetLine(Root.Path("Utils/Preferences.txt"), 0, defaultOrganization);
+    if (create) Create();
+  }
+  void Create() { Form = std::make_unique<simulator::TForm1>(Root.Program()); }
+  ~SimulatorWindow() {
+    Form.reset();
+    qApp->setStyleSheet(QString());
+  }
+  simulator::TForm1& form() { return *Form; }
+
+  MessageScript Messages;
+  ShippedRootCopy Root;
+  std::unique_ptr<simulator::TForm1> Form;
+};
+
+}  // namespace zvk::test

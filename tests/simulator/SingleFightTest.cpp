@@ -1,0 +1,151 @@
+#include "SingleFight.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "ApplicationUtils.h"
+#include "ExceptionGuard.h"
+#include "FightEngine.h"
+#include "FighterListUtils.h"
+#include "Paths.h"
+#include "SimulatorHarness.h"
+#include "TextFile.h"
+
+namespace zvk {
+namespace {
+
+using simulator::TForm1;
+using simulator::TfSingleFight;
+using test::SimulatorWindow;
+
+// Two fighters of the pools: the champion of a class and another fighter of that class.
+std::pair<PFighter, PFighter> ChampionAndContender(TForm1& f, int weightClass) {
+  const std::string champion = f.Organization()->Champions[static_cast<size_t>(weightClass)];
+  PFighter holder = f.FighterLists->FindFighter(champion, weightClass);
+  PFighter other;
+  for (const PFighter& p : f.FighterLists->ClassLists[static_cast<size_t>(weightClass)])
+    if (p->Name != champion) other = p;
+  return {holder, other};
+}
+
+TEST(SingleFight, AcceptWithoutTwoFightersWarnsAndKeepsTheDialogOpen) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  const PBout before = f.Engine->CurrentBout;
+  TfSingleFight dialog(f);
+  // Opening the dialog does not touch the arena's bout.
+  EXPECT_EQ(f.Engine->CurrentBout, before);
+  dialog.btAcceptClick();
+  EXPECT_EQ(w.Messages.Count("Select fighters"), 1);
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_EQ(f.Engine->CurrentBout, before);
+}
+
+TEST(SingleFight, TheChampionQuestionMakesATitleFightOnOK) {
+  for (const int answer : {6, 7}) {
+    SimulatorWindow w;
+    TForm1& f = w.form();
+    w.Messages.Answer = answer;
+    auto [champion, contender] = ChampionAndContender(f, 2);
+    ASSERT_TRUE(champion && contender);
+    TfSingleFight dialog(f);
+    dialog.ShowFighter1(contender);
+    dialog.ShowFighter2(champion);
+    dialog.btAcceptClick();
+    ASSERT_EQ(w.Messages.Count("Title Fight"), 1);
+    EXPECT_EQ(w.Messages.Shown[0].Text.toStdString(),
+              champion->Name + " is the current " + f.AppUtils->WeightClassName(2) +
+                  " champion.\r\nDo you want to make it a title fight?");
+    const TBout& bout = *f.Engine->CurrentBout;
+    EXPECT_EQ(f.Engine->CurrentBout, dialog.Bout);
+    EXPECT_EQ(bout.TitleBout, answer == 6);
+    EXPECT_EQ(bout.TitleHolder, answer == 6 ? champion->Name : "");
+    EXPECT_EQ(f.Engine->Fighters[0], contender);
+    EXPECT_EQ(f.Panels[1].lbName->text().toStdString(), champion->Name);
+    EXPECT_TRUE(f.btPlay->isEnabled());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+}
+
+TEST(SingleFight, NoQuestionAcrossClassesOrWithoutAChampion) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  auto [champion, contender] = ChampionAndContender(f, 3);
+  PFighter otherClass = f.FighterLists->ClassLists[4].front();
+  TfSingleFight dialog(f);
+  dialog.ShowFighter1(champion);
+  dialog.ShowFighter2(otherClass);
+  dialog.cbTitleBout->setChecked(true);
+  dialog.btAcceptClick();
+  EXPECT_EQ(w.Messages.Count("Title Fight"), 0);
+  EXPECT_TRUE(f.Engine->CurrentBout->TitleBout);  // the box still makes a title bout
+}
+
+TEST(SingleFight, RuleControlsOverrideOnlyWhenChanged) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  TfSingleFight dialog(f);
+  EXPECT_EQ(dialog.spNumberRounds->value(), f.Organization()->Rounds);
+  EXPECT_EQ(dialog.Bout->RoundsOverride, -1);
+  EXPECT_EQ(dialog.Bout->MinutesOverride, 0);
+  dialog.spMinsRound->setValue(3);
+  dialog.cbNoTimeLimits->setChecked(true);
+  dialog.cbCatchWeight->setChecked(true);
+  EXPECT_EQ(dialog.Bout->GetRoundMinutes(1), 3);
+  EXPECT_EQ(dialog.Bout->GetRoundMinutes(2), 3);
+  EXPECT_TRUE(dialog.Bout->NoTimeLimits);
+  EXPECT_TRUE(dialog.Bout->CatchWeight);
+  EXPECT_FALSE(dialog.Bout->Referee->Name.empty());
+}
+
+TEST(SingleFight, RandomPairsShowBothCorners) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  TfSingleFight dialog(f);
+  for (int i = 0; i < 20; ++i) {
+    dialog.btRandomSWClick();
+    EXPECT_EQ(dialog.Fighter1->WeightClass, dialog.Fighter2->WeightClass);
+    EXPECT_FALSE(dialog.edFighter1->text().isEmpty());
+  }
+  dialog.btRandomClick();
+  const int mean = dialog.pbMean2->value();
+  EXPECT_EQ(dialog.lbMean2->text(), QString::number(mean) + "%");
+  EXPECT_EQ(dialog.lbRecord1->text().toStdString(), dialog.Fighter1->History.RecordText());
+}
+
+TEST(SingleFight, AFighterFileIsReadIntoANewFighterAndABrokenOneChangesNothing) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  TfSingleFight dialog(f);
+  dialog.btRandomClick();
+  const PFighter pooled = dialog.Fighter1;
+  const std::string pooledName = pooled->Name;
+  const PFighter other = dialog.Fighter2;
+  const std::string file = other->FileName;
+  ASSERT_FALSE(file.empty());
+  dialog.OpenFighter(1, file);
+  EXPECT_NE(dialog.Fighter1, pooled);
+  EXPECT_EQ(pooled->Name, pooledName);  // the pool's fighter is untouched
+  EXPECT_EQ(dialog.Fighter1->Name, other->Name);
+
+  const std::string broken = w.Root.Path("Fighters/broken.txt");
+  WriteLines(broken, {"Broken Fighter", "x"});
+  GuardCall([&] { dialog.OpenFighter(2, broken); });
+  EXPECT_EQ(w.Messages.Count("Error"), 1);
+  EXPECT_EQ(dialog.Fighter2, other);
+}
+
+TEST(SingleFight, TheSingleFightButtonNeedsAnOrganization) {
+  SimulatorWindow w("");
+  w.form().btSingleFightClick();
+  EXPECT_EQ(w.Messages.Count("Select an organization"), 1);
+}
+
+}  // namespace
+}  // namespace zvk
