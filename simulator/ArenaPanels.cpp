@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
-#include <set>
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
@@ -146,8 +145,6 @@ void TForm1::UpdateHPandStamina() {
 void TForm1::UpdateFightersInjuryImage() {
   LogLines.AddLogEntry("UpdateFightersInjuryImage");
   static const char* const suffixes[] = {"OK", "D1", "D2", "D3", "D4"};
-  // Each missing picture is traced once, not after every exchange.
-  static std::set<std::string> reported;
   for (int slot = 0; slot < 2; ++slot) {
     TFighterPanel& p = Panels[static_cast<size_t>(slot)];
     const TFighter& f = SlotFighter(slot);
@@ -167,7 +164,7 @@ void TForm1::UpdateFightersInjuryImage() {
       const std::string path = AppUtils->UtilsDir + "images/" + BodyPartName(part) +
                                suffixes[std::min(level, 4)] + ".png";
       const QPixmap picture = TPictureCache::Get(path);
-      if (picture.isNull() && reported.insert(path).second)
+      if (picture.isNull() && missingPictures_.insert(path).second)
         LogLines.AddLogEntry("UpdateFightersInjuryImage", "Missing picture " + path);
       p.Body[static_cast<size_t>(part)]->SetPicture(picture);
     }

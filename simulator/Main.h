@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "EngineInterfaces.h"
@@ -232,6 +233,8 @@ class TForm1 : public QMainWindow,
   void Step(F&& f);
 
   bool closing_ = false;
+  // Body pictures found missing: each is traced once, not after every exchange.
+  std::set<std::string> missingPictures_;
   bool flushScheduled_ = false;
   QStringList pendingPBP_;
   QStringList pendingLog_;

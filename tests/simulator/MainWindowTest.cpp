@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -25,6 +24,7 @@
 #include "Paths.h"
 #include "ScaledPicture.h"
 #include "SimulatorHarness.h"
+#include "Skins.h"
 #include "TextFile.h"
 
 namespace zvk {
@@ -382,17 +382,23 @@ TEST(MainWindow, MissingWeightClassesAreReportedAndTheWindowStillOpens) {
   EXPECT_EQ(w.form().Panels[0].lbWeight->text(), "");
 }
 
-TEST(MainWindow, ABrokenSkinIsReportedAndTheLookStays) {
-  SimulatorWindow w("", false);
-  std::filesystem::create_directories(w.Root.Path("Utils/Skins"));
-  WriteLines(w.Root.Path("Utils/Skins/Broken.qss"), {"QWidget { color: red; }"});
-  std::filesystem::permissions(w.Root.Path("Utils/Skins/Broken.qss"), std::filesystem::perms::none);
-  test::SetLine(w.Root.Path("Utils/Preferences.txt"), 8, "Broken.qss");
-  w.Create();
-  if (::access(w.Root.Path("Utils/Skins/Broken.qss").c_str(), R_OK) == 0)
-    GTEST_SKIP() << "running as a user who reads every file";
+TEST(MainWindow, SkinsApplyAndOneThatCannotBeReadIsReportedWhileTheLookStays) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  ASSERT_GE(f.cbDefaultSkin->count(), 3);
+  f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText("Midnight.qss"));
+  EXPECT_EQ(f.AppUtils->SkinName, "Midnight.qss");
+  EXPECT_EQ(CurrentSkin(), "Midnight.qss");
+  const QString sheet = qApp->styleSheet();
+
+  // A skin removed from the folder after start-up.
+  f.cbDefaultSkin->addItem("Gone.qss");
+  f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->count() - 1);
   EXPECT_EQ(w.Messages.Count("Error"), 1);
-  EXPECT_EQ(w.form().AppUtils->SkinName, "Broken.qss");
+  EXPECT_EQ(qApp->styleSheet(), sheet);
+
+  f.cbDisableSkins->setChecked(true);
+  EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
 
 }  // namespace
