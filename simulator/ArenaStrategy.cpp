@@ -104,13 +104,16 @@ void TForm1::StrategySpinChange(int slot, int spin) {
 }
 
 void TForm1::cbFightingStyle1Change(int slot) {
-  SlotFighter(slot).FightingStyle =
-      Panels[static_cast<size_t>(slot & 1)].cbFightingStyle->currentIndex();
+  TFighter& f = SlotFighter(slot);
+  f.FightingStyle = Panels[static_cast<size_t>(slot & 1)].cbFightingStyle->currentIndex();
+  TFightEngine::ApplyStyleAndTactics(f);
   UpdateHPandStamina();
 }
 
 void TForm1::cbTactical1Change(int slot) {
-  SlotFighter(slot).Tactical = Panels[static_cast<size_t>(slot & 1)].cbTactical->currentIndex();
+  TFighter& f = SlotFighter(slot);
+  f.Tactical = Panels[static_cast<size_t>(slot & 1)].cbTactical->currentIndex();
+  TFightEngine::ApplyStyleAndTactics(f);
   UpdateHPandStamina();
 }
 

@@ -183,6 +183,11 @@ TEST(MainWindow, SpinEditsWriteTheFighterOfTheirOwnPanel) {
 
   Find<QComboBox>(f, "cbTactical2")->setCurrentIndex(2);
   EXPECT_EQ(f.Engine->Fighters[1]->Tactical, 2);
+
+  // A new style applies with the tactic held: style 4 and tactic 0 give 3.5 + 3.5.
+  f.Panels[0].cbTactical->setCurrentIndex(0);
+  f.Panels[0].cbFightingStyle->setCurrentIndex(4);
+  EXPECT_DOUBLE_EQ(f.Engine->Fighters[0]->InitiativeBonus, 7.0);
 }
 
 TEST(MainWindow, AQuickStrategyAppliesToTheFighterWhoseMenuWasOpened) {
