@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
 #include <QTabWidget>
@@ -282,11 +281,8 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
 }
 
 QWidget* TForm1::BuildConfigurationPage() {
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName(QStringLiteral("tsConfiguration"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
   auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("tsConfiguration"));
   auto* grid = new QGridLayout(page);
 
   // "Simulator configuration"
@@ -425,7 +421,6 @@ QWidget* TForm1::BuildConfigurationPage() {
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
-  scroll->setWidget(page);
 
   // Every control writes its preference the moment it changes, from code as from the user.
   const auto toggled = [this](QCheckBox* box, bool TApplicationUtils::*field) {
@@ -461,7 +456,7 @@ QWidget* TForm1::BuildConfigurationPage() {
   connect(btSavePreferences, &QPushButton::clicked, this, [this] { btSavePreferencesClick(); });
   connect(btCreateLog, &QPushButton::clicked, this, [this] { btCreateLogClick(); });
   connect(btDeleteLogs, &QPushButton::clicked, this, [this] { btDeleteLogsClick(); });
-  return scroll;
+  return page;
 }
 
 // ---- Start-up and closing ----

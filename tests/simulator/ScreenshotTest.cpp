@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,10 +34,14 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
   skins.prepend(QString());  // no skin: plain Fusion
   for (const QString& skin : skins) {
     const QString tag = skin.isEmpty() ? QStringLiteral("Fusion") : QFileInfo(skin).baseName();
-    if (skin.isEmpty())
-      DisableSkins();
-    else
-      ASSERT_TRUE(ApplySkin(f.AppUtils->UtilsDir + "Skins/", skin.toStdString()));
+    // Through the Configuration page, as a user switches skins.
+    if (skin.isEmpty()) {
+      f.cbDisableSkins->setChecked(true);
+    } else {
+      f.cbDisableSkins->setChecked(false);
+      f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText(skin));
+      ASSERT_EQ(CurrentSkin(), skin);
+    }
 
     f.resize(1400, 860);
     f.show();
@@ -58,7 +64,8 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
     QApplication::processEvents();
     Save(f, folder, "configuration-" + tag);
   }
-  DisableSkins();
+  f.cbDisableSkins->setChecked(true);
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 
 }  // namespace
