@@ -139,9 +139,10 @@ TEST(MainWindow, PlayStopAndQuickSimDriveTheClock) {
   EXPECT_FALSE(f.tbSimSpeed->isEnabled());
   f.btPlay->click();
   RunTicks(f);
-  // Quick Sim plays every round to the end without a stop between them.
+  // Quick Sim plays round after round without a stop between them, to a finish or the final
+  // bell.
   EXPECT_TRUE(f.Engine->FightFinished);
-  EXPECT_EQ(f.Engine->CurrentBout->Round, f.Engine->CurrentBout->GetRounds());
+  EXPECT_FALSE(f.Enabled());
   EXPECT_FALSE(f.reText->toPlainText().isEmpty());
   EXPECT_EQ(f.reText->document()->blockCount(), static_cast<int>(f.Engine->PlayByPlay.size()));
 
