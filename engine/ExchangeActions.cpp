@@ -31,6 +31,7 @@ void TFightEngine::RunAction(int action, TFighter& actor, TFighter& defender) {
   static constexpr TOwnShapeAction kOwnShape[] = {
       {8, &TFightEngine::ActBreakClinch},
       {10, &TFightEngine::ActPositioning},
+      {11, &TFightEngine::ActSubmission},
       {13, &TFightEngine::ActStandUp},
       {14, &TFightEngine::ActLnP},
       {20, &TFightEngine::ActRest},
@@ -38,6 +39,7 @@ void TFightEngine::RunAction(int action, TFighter& actor, TFighter& defender) {
       {31, &TFightEngine::ActNoAction},
       {32, &TFightEngine::ActAllowToStand},
       {33, &TFightEngine::ActPunchesExchange},
+      {39, &TFightEngine::ActFancySubmission},
   };
   for (const TOwnShapeAction& a : kOwnShape)
     if (a.code == action) {

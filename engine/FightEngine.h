@@ -23,7 +23,6 @@ class TJudge;
 class TOrganization;
 class TOrganizationRecord;
 class TReferee;
-enum TAttribute : int;
 class TTraceLog;
 struct TExchangeRow;
 
@@ -275,6 +274,18 @@ class TFightEngine {
   // 2 both down, 1 only slot 1 down, 0 only slot 0 down, -1 nobody down.
   int GetFallenFighter() const;
 
+  // Submissions: the tap test, the slam-out test (turn n of the hold from 1), the referee's
+  // stoppage (turn from 0), the bonus of the ground position; the attempts, the locked hold and
+  // the slam that breaks it (true when it lands).
+  bool CheckSubmission(TFighter& attacker, TFighter& defender, int bonus, double force);
+  bool CheckLockSubmission(TFighter& trapped, TFighter& attacker, int turn);
+  bool CheckRefSubStoppage(int turn);
+  double GetSubmissionBonus() const;
+  void ActSubmission(TFighter& attacker, TFighter& defender);
+  void ActFancySubmission(TFighter& attacker, TFighter& defender);
+  void ActLockSubmission(TFighter& attacker, TFighter& defender);
+  bool ActSlamOutSubmission(TFighter& trapped, TFighter& holder);
+
   // Punches exchange, rests and plain actions
   void ActPunchesExchange(TFighter& attacker, TFighter& defender);
   void ActRest(TFighter& attacker, TFighter& defender);
@@ -309,9 +320,12 @@ class TFightEngine {
   void ApplyPreFightModifiers(TFighter& fighter0, TFighter& fighter1);
   // The tick's moral step after an exchange.
   void UpdateMoral(TFighter& actor, TFighter& defender);
-  // The rest of a contest score after its rating and main draws: one of four UR(x / 2) picked by
-  // Random(4), then D, then tiredness and pain.
-  int ContestScore(TFighter& fighter, double partial, const std::array<TAttribute, 4>& extras);
+  // The submission attempt and its move list (null: the fighter works on his position instead).
+  void AttemptSubmission(TFighter& attacker, TFighter& defender, bool fancy);
+  const TStrings* SubmissionList(const TFighter& attacker, bool fancy) const;
+  void FinishBySubmission(const TFighter& winner, const std::string& detail);
+  // Set by the locked hold when a slam broke it, so the attempt leaves the slam's position.
+  bool slamLanded_ = false;
   // A rest's text, stamina and health; the streak ends.
   void Recover(TFighter& attacker, TFighter& defender);
   // The finish checks of the bigger blow of a punches exchange.

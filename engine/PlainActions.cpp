@@ -14,9 +14,7 @@ namespace {
 
 using U = TApplicationUtils;
 
-constexpr std::array<TAttribute, 4> kPunchAttackExtras = {atStrength, atAgility, atDodging,
-                                                          atClinchStriking};
-constexpr std::array<TAttribute, 4> kPunchDefenceExtras = kPunchAttackExtras;
+constexpr std::array<int, 4> kPunchExtras = {atStrength, atAgility, atDodging, atClinchStriking};
 
 // PunchExchange.txt fields.
 constexpr size_t kOpeningField = 0;
@@ -26,15 +24,6 @@ constexpr size_t kNeitherLandsField = 11;
 constexpr size_t kPunchExchangeFields = 15;
 
 }  // namespace
-
-int TFightEngine::ContestScore(TFighter& fighter, double partial,
-                               const std::array<TAttribute, 4>& extras) {
-  const int pick = Random(4);
-  double s =
-      partial + U::UpperHalfRandomReal(fighter.Effective(extras[static_cast<size_t>(pick)]) / 2);
-  s += U::DieRoll();
-  return ApplyTiredness(fighter, s) - GetPainLevel(fighter);
-}
 
 void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
   AddLogEntry("ActPunchesExchange", "");
@@ -52,18 +41,15 @@ void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
   DisplayComment(attacker, defender, f[kOpeningField]);
   MoveName = "Punches";
 
-  double s = attacker.AttackRating();
-  s += U::UpperHalfRandomReal(attacker.EffectivePunches());
-  const int a1 = ContestScore(attacker, s, kPunchAttackExtras);
-  s = defender.AttackRating();
-  s += U::UpperHalfRandomReal(defender.EffectivePunches());
-  const int a2 = ContestScore(defender, s, kPunchAttackExtras);
-  s = attacker.DefenseRating();
-  s += U::UpperHalfRandomReal(attacker.EffectiveDodging());
-  const int d1 = ContestScore(attacker, s, kPunchDefenceExtras);
-  s = defender.DefenseRating();
-  s += U::UpperHalfRandomReal(defender.EffectiveDodging());
-  const int d2 = ContestScore(defender, s, kPunchDefenceExtras);
+  // The rating is taken before the score's draws, as in every contest.
+  const int a1 = RoundHalfEven(ExchangeScore(attacker, attacker.AttackRating(),
+                                             attacker.EffectivePunches(), kPunchExtras, true));
+  const int a2 = RoundHalfEven(ExchangeScore(defender, defender.AttackRating(),
+                                             defender.EffectivePunches(), kPunchExtras, true));
+  const int d1 = RoundHalfEven(ExchangeScore(attacker, attacker.DefenseRating(),
+                                             attacker.EffectiveDodging(), kPunchExtras, true));
+  const int d2 = RoundHalfEven(ExchangeScore(defender, defender.DefenseRating(),
+                                             defender.EffectiveDodging(), kPunchExtras, true));
 
   // Four bell draws in this order: the attacker's attack, the defender's defence, then the
   // defender's attack and the attacker's defence.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "ShippedBout.h"
 
@@ -22,6 +23,9 @@ TEST(SeededBouts, ManyBoutsOfTheShippedWorldEndSoundly) {
   const std::vector<test::SeededPair> pairs = test::SeededPairs(world, 40);
   ASSERT_GE(pairs.size(), 200u);
   std::map<int, int> finishes;
+  int submissions = 0;
+  int deductions = 0;
+  int standUps = 0;
   for (const test::SeededPair& pair : pairs) {
     const test::ShippedWorld w = test::WithPair(world, pair);
     test::ShippedBoutRunner runner(w);
@@ -42,8 +46,21 @@ TEST(SeededBouts, ManyBoutsOfTheShippedWorldEndSoundly) {
       EXPECT_FALSE(e.ResultMethod.empty());
       EXPECT_FALSE(e.ResultDetail.empty());
     }
-    for (const std::string& line : e.GetPBPLines())
+    if (e.FinishKind == 1 && e.ResultMethod == e.MiscLine(42)) ++submissions;
+    for (const PFighter& f : {pair.Fighter1, pair.Fighter2})
+      for (int round = 1; round <= MaxRounds; ++round)
+        deductions += f->GetPointDeduction(round);
+    // The referee's stand-up lines as they read for this pair, in either order.
+    std::set<std::string> standUpLines;
+    for (const TStrings* list : {&w.Utils->RefStandUp, &w.Utils->RefStandUpOneFighter})
+      for (const std::string& text : *list) {
+        standUpLines.insert(e.ReplaceCommentMacros(*e.Fighters[0], *e.Fighters[1], text));
+        standUpLines.insert(e.ReplaceCommentMacros(*e.Fighters[1], *e.Fighters[0], text));
+      }
+    for (const std::string& line : e.GetPBPLines()) {
       EXPECT_FALSE(HoldsMacro(line)) << line;
+      standUps += static_cast<int>(standUpLines.count(line));
+    }
   }
   for (auto [kind, count] : finishes)
     std::printf("finish kind %d: %d bouts\n", kind, count);
@@ -51,6 +68,11 @@ TEST(SeededBouts, ManyBoutsOfTheShippedWorldEndSoundly) {
   EXPECT_GT(finishes[7], 0) << "no referee stoppage";
   EXPECT_GT(finishes[2], 0) << "no doctor stoppage";
   EXPECT_GT(finishes[4], 0) << "no decision";
+  std::printf("submissions %d, point deductions %d, referee stand-ups %d\n", submissions,
+              deductions, standUps);
+  EXPECT_GT(submissions, 0) << "no submission";
+  EXPECT_GT(deductions, 0) << "no point deducted";
+  EXPECT_GT(standUps, 0) << "no referee stand-up";
 }
 
 }  // namespace
