@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Numbers.h"
+#include "TextFile.h"
 
 namespace zvk {
 
@@ -37,6 +38,23 @@ int ReactionOf(const TFighter& f1, const TFighter& f2) {
     return 0;
   }
   return 3;
+}
+
+int PopularityIndex(const TRecordHistory& history) {
+  if (history.Count() == 0) return 91;
+  const int t = history.TotalFightScore();
+  const bool one = history.Count() == 1;
+  if (t < 0) return 120;
+  if (t <= 50) return one ? 117 : 116;
+  if (t <= 100) return 117;
+  if (t <= 200) return one ? 119 : 118;
+  if (t <= 400) return 119;
+  if (t <= 9999) return one ? 119 : 120;
+  return 120;
+}
+
+std::string PopularityText(const TFighter& fighter, const TStrings& misc) {
+  return LineAt(misc, PopularityIndex(fighter.History));
 }
 
 }  // namespace zvk

@@ -10,4 +10,11 @@ namespace zvk {
 // gap between fighters of distant classes draws least.
 int ReactionOf(const TFighter& f1, const TFighter& f2);
 
+// The Misc.txt line (counted from 0) that words how popular a fighter is, from his history: 91
+// (the words for "no fights") without fights, else 116..120 by the total of his fight scores, a
+// single fight counting as less known than a career.
+int PopularityIndex(const TRecordHistory& history);
+// That line of the Misc list; EListError when the list is too short to hold it.
+std::string PopularityText(const TFighter& fighter, const TStrings& misc);
+
 }  // namespace zvk

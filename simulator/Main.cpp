@@ -164,6 +164,7 @@ void TForm1::BuildWindow() {
   pcMain->addTab(tsOrganizationExplorer, tr("O&rganization Explorer"));
   pcMain->addTab(tsConfiguration, tr("&Configuration"));
   setCentralWidget(pcMain);
+  ConnectViews();
   resize(1280, 800);
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "EngineInterfaces.h"
 #include "FighterPanel.h"
 #include "Organization.h"
+#include "ProgramLauncher.h"
 #include "TraceLog.h"
 
 class QButtonGroup;
@@ -32,6 +34,7 @@ class QToolButton;
 
 namespace zvk {
 class TApplicationUtils;
+class TBout;
 class TFightEngine;
 class TFighter;
 class TFighterListUtils;
@@ -102,6 +105,22 @@ class TForm1 : public QMainWindow,
   void UpdatePreparation();
   void UpdateInitiatives();
   void btShowLateralPanelClick();
+
+  // ---- Fighter profile, champions and records, fight results ----
+  // The profile of a fighter file in a view owned by owner, shown modally; nothing opens when
+  // no file is there (an empty fighter, a file removed since).
+  void ShowFighterProfile(const std::string& fighterFile, QWidget* owner);
+  void imFighter1Click();  // the arena's fighter pictures
+  void imFighter2Click();
+  // "Records" of the organization page: the champions and records of the selected organization.
+  void btShowOrgRecordsClick();
+  // "View Fight Results": the bouts played since start and their statistics.
+  void btFightHistoryClick();
+  // Starts the editors; tests put a fake in.
+  std::unique_ptr<IProgramLauncher> Launcher = std::make_unique<TProgramLauncher>();
+  // Opens a played bout's play-by-play in a viewer owned by owner, without blocking; the results
+  // window's "View fight" calls it (left empty, "View fight" opens nothing).
+  std::function<void(const std::shared_ptr<TBout>& bout, QWidget* owner)> OpenFightViewer;
 
   // ---- Strategy editing ----
   void StrategySpinChange(int slot, int spin);  // spPunching1Change .. spStandUp1Change
@@ -222,6 +241,8 @@ class TForm1 : public QMainWindow,
   QWidget* BuildOrganizationExplorerPage();
   QWidget* BuildConfigurationPage();
   void ConnectFighterPanel(TFighterPanel& panel);
+  // Connects what opens the profile, records and results views.
+  void ConnectViews();
   // Fills the style lists of both panels from the utilities folder.
   void LoadStyleLists();
   void ScheduleFlush();

@@ -128,6 +128,8 @@ TfSingleFight::TfSingleFight(TForm1& form) : QDialog(&form), form_(form) {
   setTabOrder(cbCatchWeight, cbTitleBout);
   setTabOrder(cbTitleBout, btAccept);
   setTabOrder(btAccept, btClose);
+  connect(Image1, &TScaledPicture::clicked, this, [this] { Image1Click(); });
+  connect(Image2, &TScaledPicture::clicked, this, [this] { Image2Click(); });
 
   FormCreate();
 }
@@ -139,6 +141,7 @@ QWidget* TfSingleFight::BuildCorner(int corner) {
   auto* picture = new TScaledPicture(QSize(150, 200));
   picture->setObjectName(QStringLiteral("Image") + n);
   picture->setCursor(Qt::PointingHandCursor);
+  picture->setToolTip(tr("Fighter profile"));
   auto* name = new QLineEdit;
   name->setObjectName(QStringLiteral("edFighter") + n);
   name->setReadOnly(true);
@@ -282,6 +285,14 @@ void TfSingleFight::cbCatchWeightClick() {
 
 void TfSingleFight::cbTitleBoutClick() {
   Bout->TitleBout = cbTitleBout->isChecked();
+}
+
+void TfSingleFight::Image1Click() {
+  form_.ShowFighterProfile(Fighter1 ? Fighter1->FileName : std::string(), this);
+}
+
+void TfSingleFight::Image2Click() {
+  form_.ShowFighterProfile(Fighter2 ? Fighter2->FileName : std::string(), this);
 }
 
 void TfSingleFight::btAcceptClick() {

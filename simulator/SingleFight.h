@@ -47,6 +47,9 @@ class TfSingleFight : public QDialog {
   void cbNoTimeLimitsClick();
   void cbCatchWeightClick();
   void cbTitleBoutClick();
+  // The corner's picture: the fighter's profile (nothing for an empty corner).
+  void Image1Click();
+  void Image2Click();
   void btAcceptClick();
   void btCloseClick();
 

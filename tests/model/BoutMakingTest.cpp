@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "Errors.h"
+
 namespace zvk {
 namespace {
 
@@ -56,6 +60,44 @@ TEST(BoutMaking, WeightClassesAtTheLimitsOfAnInt) {
   TFighter a = Rated(200, std::numeric_limits<int>::min());
   TFighter b = Rated(300, std::numeric_limits<int>::max());
   EXPECT_EQ(ReactionOf(a, b), 3);  // the gap saturates far above 1000
+}
+
+// A history of n fights whose fight scores total total.
+TRecordHistory Scored(int fights, int total) {
+  TRecordHistory h;
+  for (int i = 0; i < fights; ++i) {
+    TFightResult r;
+    r.FightScore = i == 0 ? total : 0;
+    h.Fights.push_back(r);
+  }
+  return h;
+}
+
+TEST(BoutMaking, PopularityLineByFightsAndTotalScore) {
+  const struct {
+    int fights;
+    int total;
+    int expected;
+  } cases[] = {
+      {0, 0, 91},    {1, -1, 120},  {2, -1, 120},   {1, 0, 117},     {2, 0, 116},   {2, 50, 116},
+      {1, 51, 117},  {2, 100, 117}, {1, 150, 119},  {2, 150, 118},   {2, 200, 118}, {2, 201, 119},
+      {1, 400, 119}, {2, 401, 120}, {1, 9999, 119}, {1, 10000, 120},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PopularityIndex(Scored(c.fights, c.total)), c.expected)
+        << c.fights << " fights, total " << c.total;
+}
+
+TEST(BoutMaking, PopularityTextIsThatMiscLine) {
+  TStrings misc;
+  for (int i = 0; i <= 120; ++i)
+    misc.push_back("M" + std::to_string(i));
+  TFighter f;
+  EXPECT_EQ(PopularityText(f, misc), "M91");
+  f.History = Scored(1, 150);
+  EXPECT_EQ(PopularityText(f, misc), "M119");
+  misc.resize(119);
+  EXPECT_THROW(PopularityText(f, misc), EListError);
 }
 
 }  // namespace
