@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,9 +15,14 @@
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
+#include "FightCard.h"
 #include "FightEngine.h"
+#include "FighterExplorer.h"
 #include "FighterListUtils.h"
 #include "Main.h"
+#include "MessageWindow.h"
+#include "SplitStrings.h"
+#include "TextFile.h"
 #include "WritableRoot.h"
 
 namespace {
@@ -118,5 +125,67 @@ void BM_ThousandQuickSimBouts(benchmark::State& state) {
   state.counters["rss_after_1000_KiB"] = static_cast<double>(after1000);
 }
 BENCHMARK(BM_ThousandQuickSimBouts)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The stored card "MFL 48 - Embers" of the shipped world, its bouts rebuilt from the pools,
+// played from "Play the card" to its end with Quick Sim as the window's clock plays it: one tick
+// per timer event, the event loop run between ticks. The counters give the longest stretch the
+// event loop waited for one tick (a bout's end, the next bout's set-up and the card's end
+// included) and the ticks of the card.
+void BM_StoredCardQuickSim(benchmark::State& state) {
+  App();
+  RootCopy copy;
+  TmessageWindow::SetAnswerHook([](const QString&, const QString&, int) { return 6; });
+  simulator::TForm1 form(copy.root.program);
+  form.show();
+  form.cbQUickSim->setChecked(true);
+  form.cbSaveRecords->setChecked(true);
+  const TStrings lines =
+      ReadLines(form.AppUtils->EventsDir + "MFL 48 - Embers Meridian Fighting League.txt");
+  double longestMs = 0;
+  long ticks = 0;
+  for (auto _ : state) {
+    auto card = std::make_shared<TFightCard>();
+    card->Name = "MFL 49 - Bench";
+    card->Venue = "Coralbay Entertainment Centre";
+    card->Capacity = 12000;
+    card->Region = 1;
+    card->Organization = form.Organization();
+    auto bouts = std::make_shared<TBoutList>();
+    for (size_t i = 17; i < lines.size(); ++i) {
+      TStrings fields;
+      SplitString(lines[i], ';', fields);
+      if (fields.size() < 2) continue;
+      PFighter f1, f2;
+      for (int c = 0; c < TFighterListUtils::ClassCount; ++c) {
+        if (!f1 || f1->Name.empty()) f1 = form.FighterLists->FindFighter(fields[0], c);
+        if (!f2 || f2->Name.empty()) f2 = form.FighterLists->FindFighter(fields[1], c);
+      }
+      if (!f1 || !f2 || f1->Name.empty() || f2->Name.empty()) continue;
+      auto bout = std::make_shared<TBout>();
+      bout->Fighter1 = f1;
+      bout->Fighter2 = f2;
+      bout->Organization = form.Organization();
+      bout->MainCard = true;
+      bouts->push_back(bout);
+    }
+    form.FighterExplorer->Bouts = bouts;
+    form.FighterExplorer->Card = card;
+    form.btPlayCard->click();
+    form.btPlay->click();
+    QElapsedTimer clock;
+    while (form.Engine->CardMode && form.Enabled()) {
+      clock.start();
+      form.Timer1Timer();
+      QApplication::processEvents();
+      longestMs = std::max(longestMs, clock.nsecsElapsed() / 1e6);
+      ++ticks;
+    }
+    state.counters["bouts"] = static_cast<double>(bouts->size());
+  }
+  state.counters["longest_tick_ms"] = longestMs;
+  state.counters["ticks"] = static_cast<double>(ticks) / static_cast<double>(state.iterations());
+  TmessageWindow::SetAnswerHook({});
+}
+BENCHMARK(BM_StoredCardQuickSim)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

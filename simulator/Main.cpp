@@ -163,6 +163,7 @@ void TForm1::BuildWindow() {
   pcMain->addTab(tsFightersExplorer, tr("F&ighters Explorer"));
   pcMain->addTab(tsOrganizationExplorer, tr("O&rganization Explorer"));
   pcMain->addTab(tsConfiguration, tr("&Configuration"));
+  PlaceCardPlayButton();
   setCentralWidget(pcMain);
   ConnectViews();
   resize(1280, 800);
@@ -195,6 +196,7 @@ QWidget* TForm1::BuildArenaPage() {
   buttons->addStretch(1);
   buttons->addWidget(btPlay);
   buttons->addWidget(btPause);
+  BuildCardPlayButtons(buttons);
   buttons->addStretch(1);
   buttons->addWidget(btShowLateralPanel);
   centreLayout->addLayout(buttons);
@@ -753,6 +755,9 @@ void TForm1::SetControlEnabled(TEngineControl control, bool enabled) {
     case TEngineControl::tbSimSpeed:
       tbSimSpeed->setEnabled(enabled);
       break;
+    case TEngineControl::btNextFightCard:
+      btNextFightCard->setEnabled(enabled);
+      break;
   }
 }
 
@@ -766,10 +771,6 @@ int TForm1::ShowMessage(const std::string& caption, const std::string& text, int
 }
 
 void TForm1::BoutFinished() {
-  FlushText();
-}
-
-void TForm1::CardFinished() {
   FlushText();
 }
 
@@ -809,6 +810,7 @@ int TForm1::Interval() const {
 
 void TForm1::Timer1Timer() {
   Engine->Timer1Timer();
+  ShowPreparedBout();
 }
 
 // ---- The engine's organization store ----

@@ -19,6 +19,7 @@
 #include "ProgramLauncher.h"
 #include "TraceLog.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -144,6 +145,34 @@ class TForm1 : public QMainWindow,
   void tbSimSpeedChange();
   void cbQUickSimClick();
 
+  // ---- Card play and repeats (CardPlay.cpp) ----
+  // "Play the card": the card being built, with its bouts, is played bout after bout.
+  void btPlayCardClick();
+  void btNextFightCardClick();
+  void btRepeatFightClick();
+  // The next 100 fights are replays of the current one.
+  void TeEffectButton1Click();
+  // The card's end: the played card's details (the card details dialog).
+  void ShowPlayedCardDetails();
+  // Shows the fighters of a bout the engine prepared since the last call (card play and replays
+  // prepare the next bout inside a tick, where the engine cannot reach the panels).
+  void ShowPreparedBout();
+  // The engine's organization store: the loaded organization of that name, or null, so that card
+  // play takes the new objects after it reloaded them.
+  POrganization FindOrganization(const std::string& name) override;
+  QPushButton* btPlayCard = nullptr;
+  QPushButton* btNextFightCard = nullptr;
+  QPushButton* btRepeatFight = nullptr;
+  QPushButton* TeEffectButton1 = nullptr;
+
+ private:
+  // The arena's card play and repeat buttons, built into the arena's button row; "Play the card"
+  // is built too and placed on the card page by PlaceCardPlayButton.
+  void BuildCardPlayButtons(QBoxLayout* arenaButtons);
+  void PlaceCardPlayButton();
+  std::shared_ptr<TBout> shownBout_;
+
+ public:
   // ---- The engine's view ----
   void PBPLineAppended(const std::string& line) override;
   void PBPCleared() override;

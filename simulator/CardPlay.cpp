@@ -1,0 +1,102 @@
+// Card play in the window: "Play the card" on the card page, the arena's "Next fight in the
+// card", "Repeat fight" and the hundred replays, and the card's end. The engine plays the card
+// (engine/CardPlay.cpp); the window gives it the card being built and shows what it prepared.
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Bout.h"
+#include "ExceptionGuard.h"
+#include "FightCard.h"
+#include "FightEngine.h"
+#include "FighterExplorer.h"
+#include "Main.h"
+#include "OrganizationExplorer.h"
+
+namespace zvk::simulator {
+
+void TForm1::BuildCardPlayButtons(QBoxLayout* arenaButtons) {
+  btPlayCard = new QPushButton(tr("Play the &card"));
+  btPlayCard->setObjectName(QStringLiteral("btPlayCard"));
+  btPlayCard->setToolTip(tr("Play the card bout after bout in the Arena"));
+  btNextFightCard = new QPushButton(tr("&Next Fight"));
+  btNextFightCard->setObjectName(QStringLiteral("btNextFightCard"));
+  btNextFightCard->setToolTip(tr("Next fight in the card"));
+  btNextFightCard->setEnabled(false);
+  btRepeatFight = new QPushButton(tr("&Repeat"));
+  btRepeatFight->setObjectName(QStringLiteral("btRepeatFight"));
+  btRepeatFight->setToolTip(tr("Repeat fight"));
+  TeEffectButton1 = new QPushButton(tr("Repeat &x100"));
+  TeEffectButton1->setObjectName(QStringLiteral("TeEffectButton1"));
+  TeEffectButton1->setToolTip(tr("About ZVK 2"));
+  arenaButtons->addWidget(btNextFightCard);
+  arenaButtons->addWidget(btRepeatFight);
+  arenaButtons->addWidget(TeEffectButton1);
+
+  connect(btPlayCard, &QPushButton::clicked, this, [this] { btPlayCardClick(); });
+  connect(btNextFightCard, &QPushButton::clicked, this, [this] { btNextFightCardClick(); });
+  connect(btRepeatFight, &QPushButton::clicked, this, [this] { btRepeatFightClick(); });
+  connect(TeEffectButton1, &QPushButton::clicked, this, [this] { TeEffectButton1Click(); });
+}
+
+void TForm1::PlaceCardPlayButton() {
+  // The card page's own layout places the button beside the card grid; a page that has not
+  // placed it still shows it under its other controls.
+  if (btPlayCard->parentWidget()) return;
+  if (auto* layout = qobject_cast<QBoxLayout*>(tsFightersExplorer->layout())) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(btPlayCard);
+    layout->insertLayout(layout->count() - 1, row);
+  }
+}
+
+void TForm1::btPlayCardClick() {
+  // The card goes with the bouts being built: the card commands replace the bout list.
+  FighterExplorer->Card->Bouts = FighterExplorer->Bouts;
+  Engine->btPlayCardClick(FighterExplorer->Card);
+  ShowPreparedBout();
+}
+
+void TForm1::btNextFightCardClick() {
+  Engine->btNextFightCardClick();
+  ShowPreparedBout();
+}
+
+void TForm1::btRepeatFightClick() {
+  Engine->btRepeatFightClick();
+  ShowPreparedBout();
+}
+
+void TForm1::TeEffectButton1Click() {
+  Engine->TeEffectButton1Click();
+}
+
+void TForm1::ShowPreparedBout() {
+  if (Engine->CurrentBout == shownBout_) return;
+  shownBout_ = Engine->CurrentBout;
+  UpdateFightersInfo();
+}
+
+POrganization TForm1::FindOrganization(const std::string& name) {
+  POrganization found = OrganizationExplorer->FindOrganization(name);
+  return found && found->Name == name ? found : nullptr;
+}
+
+void TForm1::CardFinished() {
+  FlushText();
+  // The played card is the card being built again, so its details and the grid show its
+  // results.
+  if (const PFightCard& card = Engine->CurrentCard) {
+    FighterExplorer->Card = card;
+    if (card->Bouts) FighterExplorer->Bouts = card->Bouts;
+  }
+  // The card's end runs inside the clock's tick: the details open once the tick has returned.
+  QTimer::singleShot(0, this, [this] { GuardCall([this] { ShowPlayedCardDetails(); }); });
+}
+
+void TForm1::ShowPlayedCardDetails() {
+  // The card details dialog opens here.
+}
+
+}  // namespace zvk::simulator

@@ -1,0 +1,253 @@
+// Card play in the window over a copy of the shipped data root: a card of three bouts built
+// through the fighter explorer, played with the clock ticked by hand, and what its end writes
+// back (the organization's hype and records, the stored events, the fighters' histories).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "ApplicationUtils.h"
+#include "Bout.h"
+#include "FightCard.h"
+#include "FightEngine.h"
+#include "FighterExplorer.h"
+#include "FighterListUtils.h"
+#include "FighterPanel.h"
+#include "OrganizationExplorer.h"
+#include "Paths.h"
+#include "SimulatorHarness.h"
+#include "Text1252.h"
+#include "TextFile.h"
+
+namespace zvk {
+namespace {
+
+using simulator::TForm1;
+using test::SimulatorWindow;
+
+// Ticks while the clock runs, as the timer would, at most limit times.
+int RunTicks(TForm1& form, int limit) {
+  int ticks = 0;
+  while (form.Enabled() && ticks < limit) {
+    form.Timer1Timer();
+    ++ticks;
+  }
+  form.FlushText();
+  return ticks;
+}
+
+// Plays the prepared bout to its end as a user does with Quick Sim off: Play once per round.
+void PlayBout(TForm1& form) {
+  for (int round = 0; round < 20 && !form.Engine->FightFinished; ++round) {
+    form.btPlay->click();
+    RunTicks(form, 20000);
+  }
+}
+
+// Three bouts of pool fighters, six fighters apart, on the card being built.
+PFightCard BuildCardOfThreeBouts(TForm1& form) {
+  std::vector<std::string> booked;
+  const auto isBooked = [&](const PFighter& f) {
+    return std::find(booked.begin(), booked.end(), f->Name) != booked.end();
+  };
+  int draws = 0;
+  while (form.FighterExplorer->Bouts->size() < 3 && ++draws < 1000) {
+    const TFighterPair pair = form.FighterLists->RandomPairSameClass();
+    if (pair.first->Name == pair.second->Name || isBooked(pair.first) || isBooked(pair.second))
+      continue;
+    booked.push_back(pair.first->Name);
+    booked.push_back(pair.second->Name);
+    auto bout = std::make_shared<TBout>();
+    bout->Fighter1 = pair.first;
+    bout->Fighter2 = pair.second;
+    bout->Organization = form.Organization();
+    bout->MainCard = true;
+    form.FighterExplorer->Bouts->push_back(bout);
+  }
+  PFightCard card = form.FighterExplorer->Card;
+  card->Name = "MFL 49 - Crossing";
+  card->Venue = "Coralbay Entertainment Centre";
+  card->Region = 1;
+  card->Capacity = 12000;
+  card->Organization = form.Organization();
+  return card;
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::string text;
+  for (const std::string& line : ReadLines(path))
+    text += line + "\n";
+  return text;
+}
+
+TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.cbSaveRecords->setChecked(true);
+  f.cbQUickSim->setChecked(false);
+  const PFightCard card = BuildCardOfThreeBouts(f);
+  ASSERT_EQ(f.FighterExplorer->Bouts->size(), 3u);
+  const std::vector<PBout> bouts = *f.FighterExplorer->Bouts;
+  const POrganization before = f.Organization();
+  const TRegionValues hypeBefore = before->RegionHype;
+  const size_t eventsBefore = f.OrganizationExplorer->Events.size();
+  EXPECT_FALSE(f.btNextFightCard->isEnabled());
+
+  f.pcMain->setCurrentWidget(f.tsFightersExplorer);
+  f.btPlayCard->click();
+  EXPECT_EQ(w.Messages.Count("Finish card?"), 1);
+  EXPECT_TRUE(f.Engine->CardMode);
+  EXPECT_TRUE(card->Finished);
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tsArena);
+
+  for (size_t i = 0; i < bouts.size(); ++i) {
+    SCOPED_TRACE(i);
+    // The prepared bout is shown in the arena at once.
+    EXPECT_EQ(f.Engine->CurrentBout, bouts[i]);
+    EXPECT_EQ(FromQString(f.Panels[0].lbName->text()), bouts[i]->Fighter1->Name);
+    EXPECT_EQ(FromQString(f.Panels[1].lbName->text()), bouts[i]->Fighter2->Name);
+    EXPECT_FALSE(f.btNextFightCard->isEnabled());
+    EXPECT_EQ(bouts[i]->EventName, card->Name);
+    PlayBout(f);
+    EXPECT_NE(bouts[i]->ResultText, "N/A");
+    // The card waits for "Next fight in the card" when Quick Sim is off.
+    EXPECT_TRUE(f.btNextFightCard->isEnabled());
+    EXPECT_EQ(w.Messages.Count("Card played"), 0);
+    if (i == 2) {
+      // A stored event written meanwhile (by the editor, say) is read at the card's end.
+      std::filesystem::copy_file(
+          f.AppUtils->EventsDir + "MFL 48 - Embers Meridian Fighting League.txt",
+          f.AppUtils->EventsDir + "MFL 47 - Copy Meridian Fighting League.txt");
+    }
+    f.btNextFightCard->click();
+  }
+
+  EXPECT_EQ(w.Messages.Count("Card played"), 1);
+  EXPECT_FALSE(f.Engine->CardMode);
+  EXPECT_TRUE(card->ResultsReady);
+  // The played card is the card being built, its bouts with their results.
+  EXPECT_EQ(f.FighterExplorer->Card, card);
+  ASSERT_EQ(f.FighterExplorer->Bouts->size(), 3u);
+  for (const PBout& b : *f.FighterExplorer->Bouts)
+    EXPECT_NE(b->ResultText, "N/A");
+  EXPECT_GT(card->Attendance, 0);
+
+  // The organizations were saved and read again: the window's is the reloaded one, with the
+  // card's hype added once, and its files say the same.
+  const POrganization after = f.Organization();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after->Name, before->Name);
+  EXPECT_EQ(card->Organization, after);
+  TOrganization onDisk;
+  onDisk.Load(f.AppUtils->OrganizationsDir, after->Acronym);
+  onDisk.LoadRecords(f.AppUtils->OrganizationsDir + "Records/");
+  for (int r = kFirstRegion; r <= kLastRegion; ++r) {
+    EXPECT_NEAR(after->RegionHype[r], hypeBefore[r] + card->HypeChanges[r], 0.006) << r;
+    EXPECT_NEAR(onDisk.RegionHype[r], after->RegionHype[r], 1e-9) << r;
+  }
+  EXPECT_EQ(onDisk.RecordLines(), after->RecordLines());
+  EXPECT_EQ(f.OrganizationExplorer->Events.size(), eventsBefore + 1);
+
+  // Each fight stands in both fighters' saved histories under the card's name.
+  for (const PBout& b : bouts)
+    for (const PFighter& fighter : {b->Fighter1, b->Fighter2})
+      EXPECT_NE(
+          ReadWhole(JoinPath(f.AppUtils->RecordsDir, fighter->Name + ".txt")).find(card->Name),
+          std::string::npos)
+          << fighter->Name;
+
+  // "Play the card" again shows the results only: nothing is counted twice.
+  const TRegionValues hypeAfter = f.Organization()->RegionHype;
+  f.btPlayCard->click();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Messages.Count("Card played"), 1);
+  EXPECT_EQ(w.Messages.Count("Finish card?"), 1);
+  EXPECT_EQ(f.Organization()->RegionHype, hypeAfter);
+  EXPECT_FALSE(f.Engine->CardMode);
+}
+
+TEST(CardPlay, WithQuickSimAWholeCardPlaysFromOnePlay) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.cbSaveRecords->setChecked(false);
+  f.cbQUickSim->setChecked(true);
+  const PFightCard card = BuildCardOfThreeBouts(f);
+  const std::vector<PBout> bouts = *f.FighterExplorer->Bouts;
+  f.btPlayCard->click();
+  f.btPlay->click();
+  // Every tick returns to the event loop: the clock stays the only thing that drives the card.
+  RunTicks(f, 60000);
+  EXPECT_EQ(w.Messages.Count("Card played"), 1);
+  EXPECT_FALSE(f.Engine->CardMode);
+  EXPECT_FALSE(f.Enabled());
+  for (const PBout& b : bouts)
+    EXPECT_NE(b->ResultText, "N/A");
+  // The arena showed each bout as the card went on: the last one is on the panels.
+  EXPECT_EQ(FromQString(f.Panels[0].lbName->text()), bouts.back()->Fighter1->Name);
+}
+
+TEST(CardPlay, ACardWithoutVenueDoesNotStart) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  const PFightCard card = BuildCardOfThreeBouts(f);
+  card->Venue.clear();
+  f.btPlayCard->click();
+  EXPECT_EQ(w.Messages.Count("Cannot finish the card"), 1);
+  EXPECT_FALSE(f.Engine->CardMode);
+  EXPECT_FALSE(card->Finished);
+  w.Messages.Answer = 7;  // "No" to "Finish card?"
+  card->Venue = "Coralbay Entertainment Centre";
+  f.btPlayCard->click();
+  EXPECT_EQ(w.Messages.Count("Finish card?"), 1);
+  EXPECT_FALSE(f.Engine->CardMode);
+}
+
+TEST(CardPlay, RepeatReloadsTheFightersAndTheReplaysRunToTheirEnd) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.cbSaveRecords->setChecked(false);
+  f.cbQUickSim->setChecked(true);
+  // Fighters made in memory have no file to reload from.
+  f.btRepeatFight->click();
+  EXPECT_EQ(w.Messages.Count("Fight cannot begin"), 1);
+
+  BuildCardOfThreeBouts(f);
+  const PBout first = f.FighterExplorer->Bouts->front();
+  auto bout = std::make_shared<TBout>(*first);
+  f.Engine->CurrentBout = bout;
+  f.Engine->Fighters = {bout->Fighter1, bout->Fighter2};
+  f.Engine->PrepareFight();
+  f.UpdateFightersInfo();
+  f.btPlay->click();
+  RunTicks(f, 20000);
+  ASSERT_TRUE(f.Engine->FightFinished);
+
+  f.btRepeatFight->click();
+  EXPECT_NE(f.Engine->CurrentBout, bout);
+  EXPECT_NE(f.Engine->Fighters[0], bout->Fighter1);
+  EXPECT_EQ(f.Engine->Fighters[0]->Name, bout->Fighter1->Name);
+  EXPECT_FALSE(f.Engine->FightFinished);
+  EXPECT_TRUE(f.reText->toPlainText().isEmpty());
+  EXPECT_EQ(w.Messages.Count("Fight cannot begin"), 1);
+
+  const size_t played = f.Engine->PlayedBouts.size();
+  f.TeEffectButton1->click();
+  EXPECT_EQ(f.Engine->RepeatCount, 100);
+  // Three of the hundred keep the test short; each replay runs as every other one.
+  f.Engine->RepeatCount = 3;
+  f.btPlay->click();
+  RunTicks(f, 100000);
+  // The fight itself and its replays, each a bout of its own.
+  EXPECT_EQ(f.Engine->PlayedBouts.size(), played + 4);
+  EXPECT_EQ(f.Engine->RepeatCount, 0);
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_EQ(FromQString(f.Panels[0].lbName->text()), bout->Fighter1->Name);
+}
+
+}  // namespace
+}  // namespace zvk
