@@ -221,6 +221,7 @@ QWidget* TForm1::BuildArenaPage() {
   reText->setContextMenuPolicy(Qt::CustomContextMenu);
   reText->setMinimumWidth(280);
   centreLayout->addWidget(reText, 1);
+  centreLayout->addLayout(BuildPBPButtons());
 
   PopupMenuPBP = new QMenu(this);
   QMenu* font = PopupMenuPBP->addMenu(tr("&Font"));
@@ -233,8 +234,7 @@ QWidget* TForm1::BuildArenaPage() {
     const int size = s.size;
     connect(item, &QAction::triggered, this, [this, size] { Small1Click(size); });
   }
-  QAction* copy = PopupMenuPBP->addAction(tr("&Copy"));
-  connect(copy, &QAction::triggered, reText, &QPlainTextEdit::copy);
+  AddPBPPopupItems();
   connect(reText, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenuPBP->popup(reText->mapToGlobal(at)); });
 
@@ -406,9 +406,13 @@ QWidget* TForm1::BuildConfigurationPage() {
   btSavePreferences = Button("btSavePreferences", tr("Sa&ve Preferences Now"));
   btCreateLog = Button("btCreateLog", tr("Create Lo&g"));
   btDeleteLogs = Button("btDeleteLogs", tr("Delete Lo&gs"));
-  for (QPushButton* b :
-       {btReloadComments, btLoadPreferences, btSavePreferences, btCreateLog, btDeleteLogs})
+  btDeleteRecords = Button("btDeleteRecords", tr("Dele&te Records"),
+                           tr("Deletes the fighters' histories, the organizations' records and "
+                              "the stored events"));
+  for (QPushButton* b : {btReloadComments, btLoadPreferences, btSavePreferences, btCreateLog,
+                         btDeleteLogs, btDeleteRecords})
     toolsLayout->addWidget(b);
+  connect(btDeleteRecords, &QPushButton::clicked, this, [this] { btDeleteRecordsClick(); });
   toolsLayout->addStretch(1);
   grid->addWidget(tools, 2, 0, 1, 2);
 

@@ -13,24 +13,29 @@
 #include <set>
 #include <string>
 
+#include "Bout.h"
 #include "EngineInterfaces.h"
+#include "FightCard.h"
 #include "FighterPanel.h"
 #include "Organization.h"
 #include "ProgramLauncher.h"
 #include "TraceLog.h"
 
+class QAction;
 class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTabWidget;
+class QTableView;
 class QToolButton;
 
 namespace zvk {
@@ -45,6 +50,7 @@ namespace zvk::simulator {
 
 class TFighterExplorer;
 class TOrganizationExplorer;
+class TfViewFight;
 
 class TForm1 : public QMainWindow,
                public IFightView,
@@ -204,6 +210,36 @@ class TForm1 : public QMainWindow,
   // tick appends its text in one go).
   void FlushText();
 
+  // ---- Play-by-play saving, viewers and exports (PlayByPlayCommands.cpp) ----
+  void btSaveClick();
+  void Save1Click();
+  void btSaveCodeClick();
+  void btCopyClick();
+  void Copy1Click();
+  void CopyAll1Click();
+  void SavePBPstofiles1Click();
+  void ExportasText1Click();
+  void btDeleteRecordsClick();
+  // A viewer of the bout's play-by-play, shown without blocking; none without play-by-play.
+  TfViewFight* ViewBoutPBP(const PBout& bout);
+  // The stored events named as this one: the first of them is shown in "Card Fights".
+  void ViewStoredEvent(const PFightCard& event);
+  // Exports a grid as its view shows it into the Custom folder as baseName + ".html" or ".xlsx",
+  // then says caption with messagePrefix + the file's path; a base name that cannot be a file name
+  // is refused with a message. Returns the path written (empty when refused).
+  std::string ExportGridFile(const QTableView& view, const std::string& baseName, bool html,
+                             const QString& caption, const std::string& messagePrefix);
+  // Resets what "Delete Records" removed: histories, organization records, stored events.
+  void ReloadDeletedRecords();
+  QPushButton* btSave = nullptr;
+  QPushButton* btSaveCode = nullptr;
+  QPushButton* btCopy = nullptr;
+  QPushButton* btFightHistory = nullptr;
+  QPushButton* btDeleteRecords = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* CopyAll1 = nullptr;
+
   // ---- Controls ----
   QTabWidget* pcMain = nullptr;
   QWidget* tsArena = nullptr;
@@ -265,6 +301,8 @@ class TForm1 : public QMainWindow,
 
  private:
   void BuildWindow();
+  QLayout* BuildPBPButtons();
+  void AddPBPPopupItems();
   QWidget* BuildArenaPage();
   QWidget* BuildFightersExplorerPage();
   QWidget* BuildOrganizationExplorerPage();

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QSaveFile>
+#include <QTableView>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
@@ -99,11 +101,21 @@ bool CellNumber(const QString& text, double* value) {
   return true;
 }
 
-void ExportGridToHtml(const QAbstractItemModel& model, const QString& path, const QString& title) {
+namespace {
+
+std::vector<int> AllColumns(const QAbstractItemModel& model) {
+  std::vector<int> columns(static_cast<size_t>(std::max(0, model.columnCount())));
+  for (size_t c = 0; c < columns.size(); ++c)
+    columns[c] = static_cast<int>(c);
+  return columns;
+}
+
+void WriteHtml(const QAbstractItemModel& model, const std::vector<int>& shown, const QString& path,
+               const QString& title) {
   auto escaped = [](const QString& text) {
     return text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
   };
-  const int rows = model.rowCount(), columns = model.columnCount();
+  const int rows = model.rowCount();
   QString html;
   html += QStringLiteral(
               "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n")
@@ -118,12 +130,12 @@ void ExportGridToHtml(const QAbstractItemModel& model, const QString& path, cons
       "td.number { text-align: right; }\n"
       "</style>\n</head>\n<body>\n");
   html += QStringLiteral("<table>\n<thead>\n<tr>");
-  for (int c = 0; c < columns; ++c)
+  for (int c : shown)
     html += QStringLiteral("<th>%1</th>").arg(escaped(Header(model, c)));
   html += QStringLiteral("</tr>\n</thead>\n<tbody>\n");
   for (int r = 0; r < rows; ++r) {
     html += QStringLiteral("<tr>");
-    for (int c = 0; c < columns; ++c) {
+    for (int c : shown) {
       const QString text = Cell(model, r, c);
       html += CellNumber(text, nullptr) ? QStringLiteral("<td class=\"number\">")
                                         : QStringLiteral("<td>");
@@ -140,8 +152,9 @@ void ExportGridToHtml(const QAbstractItemModel& model, const QString& path, cons
   if (!file.commit()) Fail(path, file.errorString());
 }
 
-void ExportGridToXlsx(const QAbstractItemModel& model, const QString& path, const QString& sheet) {
-  const int rows = model.rowCount(), columns = model.columnCount();
+void WriteXlsx(const QAbstractItemModel& model, const std::vector<int>& shown, const QString& path,
+               const QString& sheet) {
+  const int rows = model.rowCount(), columns = static_cast<int>(shown.size());
   if (rows + 1 > kMaxSheetRows) Fail(path, QStringLiteral("a sheet holds at most 1048575 rows."));
   if (columns > LXW_COL_MAX) Fail(path, QStringLiteral("a sheet holds at most 16384 columns."));
   MakeFolderFor(path);
@@ -176,14 +189,14 @@ void ExportGridToXlsx(const QAbstractItemModel& model, const QString& path, cons
   };
   lxw_error result = LXW_NO_ERROR;
   for (int c = 0; c < columns && result == LXW_NO_ERROR; ++c) {
-    const QString text = XmlSafe(Header(model, c));
+    const QString text = XmlSafe(Header(model, shown[static_cast<size_t>(c)]));
     result = worksheet_write_string(worksheet, 0, static_cast<lxw_col_t>(c),
                                     text.toUtf8().constData(), bold);
     widen(c, text);
   }
   for (int r = 0; r < rows && result == LXW_NO_ERROR; ++r) {
     for (int c = 0; c < columns && result == LXW_NO_ERROR; ++c) {
-      const QString text = XmlSafe(Cell(model, r, c));
+      const QString text = XmlSafe(Cell(model, r, shown[static_cast<size_t>(c)]));
       const auto row = static_cast<lxw_row_t>(r + 1);
       const auto column = static_cast<lxw_col_t>(c);
       double number = 0;
@@ -216,6 +229,37 @@ void ExportGridToXlsx(const QAbstractItemModel& model, const QString& path, cons
   if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
     Fail(path, QString::fromLocal8Bit(std::strerror(errno)));
   cleanup.Path.clear();
+}
+
+}  // namespace
+
+void ExportGridToHtml(const QAbstractItemModel& model, const QString& path, const QString& title) {
+  WriteHtml(model, AllColumns(model), path, title);
+}
+
+void ExportGridToXlsx(const QAbstractItemModel& model, const QString& path, const QString& sheet) {
+  WriteXlsx(model, AllColumns(model), path, sheet);
+}
+
+std::vector<int> ShownColumns(const QTableView& view) {
+  std::vector<int> columns;
+  const QHeaderView* header = view.horizontalHeader();
+  const int count = view.model() ? view.model()->columnCount() : 0;
+  for (int visual = 0; visual < count; ++visual) {
+    const int logical = header->logicalIndex(visual);
+    if (logical >= 0 && !view.isColumnHidden(logical)) columns.push_back(logical);
+  }
+  return columns;
+}
+
+void ExportGridToHtml(const QTableView& view, const QString& path, const QString& title) {
+  if (!view.model()) Fail(path, QStringLiteral("the grid has no data."));
+  WriteHtml(*view.model(), ShownColumns(view), path, title);
+}
+
+void ExportGridToXlsx(const QTableView& view, const QString& path, const QString& sheet) {
+  if (!view.model()) Fail(path, QStringLiteral("the grid has no data."));
+  WriteXlsx(*view.model(), ShownColumns(view), path, sheet);
 }
 
 }  // namespace zvk

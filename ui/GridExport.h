@@ -6,6 +6,9 @@
 
 #include <QAbstractItemModel>
 #include <QString>
+#include <vector>
+
+class QTableView;
 
 namespace zvk {
 
@@ -17,6 +20,13 @@ void ExportGridToHtml(const QAbstractItemModel& model, const QString& path, cons
 // other one as text; the header row is bold and stays in view; each column is as wide as its
 // longest text. Throws std::runtime_error naming the file when it cannot be written.
 void ExportGridToXlsx(const QAbstractItemModel& model, const QString& path, const QString& sheet);
+
+// A grid as its view shows it: the view's model (a sort or filter proxy gives the rows in the order
+// shown), the columns not hidden, in the order the header shows them.
+void ExportGridToHtml(const QTableView& view, const QString& path, const QString& title);
+void ExportGridToXlsx(const QTableView& view, const QString& path, const QString& sheet);
+// The logical columns a view shows, left to right.
+std::vector<int> ShownColumns(const QTableView& view);
 
 // The number a cell's text stands for, when it is one: an optional '-', digits, and optionally
 // one '.' or ',' followed by digits; no leading zero before another digit (so a code such as

@@ -4,7 +4,10 @@
 #include <zlib.h>
 
 #include <QFile>
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QXmlStreamReader>
@@ -278,6 +281,42 @@ TEST(GridExportTest, ExportsReplaceAnEarlierFile) {
   ExportGridToXlsx(*model, fresh, "t");
   ExportGridToHtml(*model, freshHtml, "t");
   EXPECT_EQ(QFile::permissions(fresh), QFile::permissions(freshHtml));
+}
+
+// A grid exported from its view is what the user sees: rows as sorted, hidden columns left out,
+// moved columns where they were moved to.
+TEST(GridExportTest, AViewExportsWhatItShows) {
+  test::TempDir dir;
+  auto model = FighterGrid();
+  QSortFilterProxyModel proxy;
+  proxy.setSourceModel(model.get());
+  QTableView view;
+  view.setModel(&proxy);
+  view.setSortingEnabled(true);
+  view.sortByColumn(0, Qt::DescendingOrder);   // Rafael, José, Egor
+  view.setColumnHidden(2, true);               // Weight
+  view.horizontalHeader()->moveSection(3, 0);  // Notes first
+  EXPECT_EQ(ShownColumns(view), (std::vector<int>{3, 0, 1}));
+
+  const QString xlsx = QString::fromStdString(dir.File("shown.xlsx"));
+  ExportGridToXlsx(view, xlsx, "Shown");
+  const auto cells = SheetCells(UnzipAll(ReadBytes(xlsx.toStdString())));
+  const std::pair<const char*, QString> expected[] = {
+      {"A1", "Notes"}, {"B1", "Name"}, {"C1", "Rank"}, {"A2", "007"}, {"B2", "Rafael Damasceno"},
+      {"C2", "#12"},   {"B4", "Egor"},
+  };
+  for (const auto& [ref, value] : expected) {
+    ASSERT_TRUE(cells.count(ref)) << ref;
+    EXPECT_EQ(cells.at(ref), value) << ref;
+  }
+  EXPECT_FALSE(cells.count("D1"));  // the hidden column is not there
+
+  const QString html = QString::fromStdString(dir.File("shown.html"));
+  ExportGridToHtml(view, html, "Shown");
+  const std::string page = ReadBytes(html.toStdString());
+  EXPECT_NE(page.find("<tr><th>Notes</th><th>Name</th><th>Rank</th></tr>"), std::string::npos);
+  EXPECT_EQ(page.find("Weight"), std::string::npos);
+  EXPECT_LT(page.find("Rafael"), page.find("Egor"));
 }
 
 }  // namespace

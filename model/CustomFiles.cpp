@@ -1,0 +1,98 @@
+#include "CustomFiles.h"
+
+#include "ApplicationUtils.h"
+#include "Errors.h"
+#include "Numbers.h"
+#include "Paths.h"
+#include "TextFile.h"
+#include "TextUtils.h"
+#include "TraceLog.h"
+
+namespace zvk {
+
+std::string PBPFileName(const std::string& title, const std::tm& time) {
+  return title + " " + FormatFileDateTime(time) + ".txt";
+}
+
+std::string FormattedPBPFileName(const std::string& fighter1, const std::string& fighter2,
+                                 const std::tm& time) {
+  return fighter1 + " vs " + fighter2 + FormatFileDateTime(time) + " With Format.txt";
+}
+
+std::string CardPBPFileName(int number, const std::string& fighter1, const std::string& fighter2) {
+  const std::string n = IntToStr(number);
+  return n + " " + fighter1 + " vs " + fighter2 + n + ".txt";
+}
+
+std::string CardNameProblem(const std::string& cardName) {
+  // The longest file a card names is its workbook or page ("<name>.xlsx", "<name>.html").
+  return FileNameProblem(cardName, cardName + ".xlsx");
+}
+
+namespace {
+
+// A file name made of texts that are not checked on their own (fighters' names, a title): the
+// whole name must still be one file of the folder.
+void CheckComposedName(const std::string& fileName) {
+  CheckFileName(fileName, fileName);
+}
+
+std::string BoutFighterName(const PFighter& fighter) {
+  return fighter ? fighter->Name : std::string();
+}
+
+}  // namespace
+
+std::string SaveCustomFile(const std::string& folder, const std::string& fileName,
+                           const TStrings& lines) {
+  CheckComposedName(fileName);
+  const std::string path = JoinPath(folder, fileName);
+  WriteLines(path, lines);
+  return path;
+}
+
+TStrings TrimmedPBP(const TStrings& lines) {
+  const std::string text = Trim(JoinLines(lines));
+  return text.empty() ? TStrings() : SplitLines(text);
+}
+
+std::string SaveCardPBPs(const std::string& customDir, const TFightCard& card) {
+  if (const std::string problem = CardNameProblem(card.Name); !problem.empty())
+    throw EFileError(problem);
+  const std::string folder = AsFolder(JoinPath(customDir, card.Name));
+  std::vector<TFileContents> files;
+  if (card.Bouts) {
+    int number = 0;
+    for (const PBout& bout : *card.Bouts) {
+      ++number;
+      if (!bout) continue;
+      const std::string name =
+          CardPBPFileName(number, BoutFighterName(bout->Fighter1), BoutFighterName(bout->Fighter2));
+      CheckComposedName(name);
+      const TStrings lines = TrimmedPBP(bout->PBPLines);
+      files.push_back({JoinPath(folder, name), lines.empty() ? std::string() : JoinLines(lines)});
+    }
+  }
+  WriteFileSet(files);
+  return folder;
+}
+
+TStrings CardSummaryLines(const TBoutList& bouts) {
+  TStrings lines;
+  for (const PBout& bout : bouts)
+    if (bout) lines.push_back(bout->SummaryText());
+  return lines;
+}
+
+std::string OrganizationRecordsDir(const std::string& organizationsDir) {
+  return AsFolder(JoinPath(organizationsDir, "Records"));
+}
+
+void DeleteSavedRecords(const std::string& recordsDir, const std::string& organizationsDir,
+                        const std::string& eventsDir) {
+  TApplicationUtils::DeleteFiles("txt", recordsDir);
+  TApplicationUtils::DeleteFiles("txt", OrganizationRecordsDir(organizationsDir));
+  TApplicationUtils::DeleteFiles("txt", eventsDir);
+}
+
+}  // namespace zvk

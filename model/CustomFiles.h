@@ -1,0 +1,53 @@
+// The files the simulator writes into the Custom folder (saved play-by-play, the played card's
+// play-by-play, the card as text) and the removal of the saved records. Every file is written
+// atomically; a name that cannot be a file name is refused before anything is written.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "FightCard.h"
+#include "SplitStrings.h"
+
+namespace zvk {
+
+// title + " " + "dd-mm-yyyy hh-nn" + ".txt": the plain play-by-play of the arena ("A vs B") and
+// of a viewer (its title).
+std::string PBPFileName(const std::string& title, const std::tm& time);
+// fighter1 + " vs " + fighter2 + "dd-mm-yyyy hh-nn" + " With Format.txt" (no blank before the
+// date, as the files were always named).
+std::string FormattedPBPFileName(const std::string& fighter1, const std::string& fighter2,
+                                 const std::tm& time);
+// n + " " + fighter1 + " vs " + fighter2 + n + ".txt": one bout of the played card, n from 1.
+std::string CardPBPFileName(int number, const std::string& fighter1, const std::string& fighter2);
+
+// Why a card name cannot name its files in the Custom folder, or an empty text.
+std::string CardNameProblem(const std::string& cardName);
+
+// Writes lines as folder + fileName (a file of that name is replaced) and returns the path.
+// Throws EFileError, writing nothing, when fileName cannot be a file name.
+std::string SaveCustomFile(const std::string& folder, const std::string& fileName,
+                           const TStrings& lines);
+
+// The lines of a bout's file among the card's: its play-by-play without the blank lines and
+// blanks at its start and end.
+TStrings TrimmedPBP(const TStrings& lines);
+
+// Every bout of the card into customDir + card name + "/", one file each (CardPBPFileName), a bout
+// not fought giving an empty file; the files are written as one set, replacing files of the same
+// names. Returns the folder. Throws EFileError, writing nothing, when the card name or a bout's
+// file name is refused. Callers say so for a card without bouts instead of calling this.
+std::string SaveCardPBPs(const std::string& customDir, const TFightCard& card);
+
+// One TBout::SummaryText per bout, in list order.
+TStrings CardSummaryLines(const TBoutList& bouts);
+
+// Deletes every .txt file of the fighters' records folder, of the organizations' Records folder
+// and of the events folder, in that order; a missing folder or a file that cannot be deleted is
+// passed over.
+void DeleteSavedRecords(const std::string& recordsDir, const std::string& organizationsDir,
+                        const std::string& eventsDir);
+// The organizations' records folder ("Records/" of the organizations folder).
+std::string OrganizationRecordsDir(const std::string& organizationsDir);
+
+}  // namespace zvk

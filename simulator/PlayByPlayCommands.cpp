@@ -1,0 +1,274 @@
+// The main window's play-by-play commands (save, save with format, copy), the viewers of a bout's
+// and a stored event's fights, the card's files and grid exports in the Custom folder, and
+// "Delete Records".
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextCursor>
+#include <set>
+
+#include "ApplicationUtils.h"
+#include "BBCodeSaver.h"
+#include "CardFightViewer.h"
+#include "CustomFiles.h"
+#include "FightEngine.h"
+#include "FightViewer.h"
+#include "FighterExplorer.h"
+#include "FighterListUtils.h"
+#include "GridExport.h"
+#include "Main.h"
+#include "MessageWindow.h"
+#include "OrganizationExplorer.h"
+#include "Paths.h"
+#include "Text1252.h"
+
+namespace zvk::simulator {
+
+namespace {
+
+QPushButton* PBPButton(const char* name, const QString& caption, const QString& hint,
+                       QStyle::StandardPixmap icon) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(hint);
+  button->setIcon(button->style()->standardIcon(icon));
+  return button;
+}
+
+// The play-by-play shown, line by line.
+TStrings TextLines(const QPlainTextEdit& edit) {
+  TStrings lines;
+  const QString text = edit.toPlainText();
+  if (text.isEmpty()) return lines;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    lines.push_back(FromQString(line));
+  return lines;
+}
+
+}  // namespace
+
+QLayout* TForm1::BuildPBPButtons() {
+  auto* row = new QHBoxLayout;
+  btSave = PBPButton("btSave", tr("&Save"), tr("Save PBP"), QStyle::SP_DialogSaveButton);
+  btSaveCode =
+      PBPButton("btSaveCode", tr("Save &with Format..."), tr("Save PBP"), QStyle::SP_FileIcon);
+  btCopy = PBPButton("btCopy", tr("Cop&y"), tr("Copy PBP"), QStyle::SP_FileDialogDetailedView);
+  btFightHistory = PBPButton("btFightHistory", tr("Fight R&esults..."), tr("View Fight Results"),
+                             QStyle::SP_FileDialogListView);
+  for (QPushButton* button : {btSave, btSaveCode, btCopy, btFightHistory})
+    row->addWidget(button);
+  row->addStretch(1);
+  connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
+  connect(btSaveCode, &QPushButton::clicked, this, [this] { btSaveCodeClick(); });
+  connect(btCopy, &QPushButton::clicked, this, [this] { btCopyClick(); });
+  connect(btFightHistory, &QPushButton::clicked, this, [this] { btFightHistoryClick(); });
+  // "View fight" of the results window opens its viewers here; they belong to that window.
+  OpenFightViewer = [this](const PBout& bout, QWidget* owner) {
+    if (bout) TfViewFight::OpenBout(owner ? owner : this, *bout, AppUtils->CustomDir);
+  };
+  return row;
+}
+
+void TForm1::AddPBPPopupItems() {
+  Save1 = PopupMenuPBP->addAction(tr("&Save"));
+  Copy1 = PopupMenuPBP->addAction(tr("&Copy"));
+  CopyAll1 = PopupMenuPBP->addAction(tr("Copy &All"));
+  connect(Save1, &QAction::triggered, this, [this] { Save1Click(); });
+  connect(Copy1, &QAction::triggered, this, [this] { Copy1Click(); });
+  connect(CopyAll1, &QAction::triggered, this, [this] { CopyAll1Click(); });
+}
+
+// ---- The arena's play-by-play ----
+
+void TForm1::btSaveClick() {
+  FlushText();
+  const std::string title = SlotFighter(0).Name + " vs " + SlotFighter(1).Name;
+  const std::string path =
+      SaveCustomFile(AppUtils->CustomDir, PBPFileName(title, LocalNow()), TextLines(*reText));
+  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved " + path),
+                       TmessageWindow::mkSuccess, false, true);
+}
+
+void TForm1::Save1Click() {
+  btSaveClick();
+}
+
+void TForm1::btSaveCodeClick() {
+  if (!Engine->CurrentBout) return;
+  FlushText();
+  TfSaveFormat dialog(this, AppUtils->CustomDir, &LogLines);
+  dialog.Fighter1Name = SlotFighter(0).Name;
+  dialog.Fighter1Nickname = SlotFighter(0).Nickname;
+  dialog.Fighter2Name = SlotFighter(1).Name;
+  dialog.Fighter2Nickname = SlotFighter(1).Nickname;
+  dialog.RefereeName = Engine->CurrentBout->Referee ? Engine->CurrentBout->Referee->Name : "";
+  dialog.Lines = TextLines(*reText);
+  dialog.exec();
+}
+
+void TForm1::btCopyClick() {
+  FlushText();
+  QGuiApplication::clipboard()->setText(reText->toPlainText());
+  // The whole text went to the clipboard; nothing stays selected.
+  QTextCursor cursor = reText->textCursor();
+  cursor.clearSelection();
+  reText->setTextCursor(cursor);
+}
+
+void TForm1::Copy1Click() {
+  QString text = reText->textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  QGuiApplication::clipboard()->setText(text);
+}
+
+void TForm1::CopyAll1Click() {
+  // Lines arrive once per event-loop turn, so the text cannot change while it is copied.
+  btCopyClick();
+}
+
+// ---- Viewers ----
+
+TfViewFight* TForm1::ViewBoutPBP(const PBout& bout) {
+  if (!bout) return nullptr;
+  return TfViewFight::OpenBout(this, *bout, AppUtils->CustomDir);
+}
+
+void TForm1::ViewStoredEvent(const PFightCard& event) {
+  if (!event) return;
+  // Events are found by name: two stored events of one name show the first one's bouts.
+  PFightCard shown = event;
+  for (const PFightCard& candidate : OrganizationExplorer->Events)
+    if (candidate && candidate->Name == event->Name) {
+      shown = candidate;
+      break;
+    }
+  TfCardFights dialog(this);
+  dialog.BoutLines = shown->BoutLines;
+  dialog.ShowBouts();
+  dialog.exec();
+}
+
+// ---- Files of the card ----
+
+void TForm1::SavePBPstofiles1Click() {
+  LogLines.AddLogEntry("SavePBPstofiles1Click", "");
+  const PFightCard& card = Engine->CurrentCard;
+  if (!card || card->BoutCount() == 0) {
+    TmessageWindow::Show(this, QStringLiteral("PBP Saved"),
+                         QStringLiteral("No card has been played yet: there are no fights to "
+                                        "save."),
+                         TmessageWindow::mkWarning, false, true);
+    return;
+  }
+  if (const std::string problem = CardNameProblem(card->Name); !problem.empty()) {
+    TmessageWindow::Show(this, QStringLiteral("PBP Saved"),
+                         ToQString("The card's name cannot name its folder. " + problem),
+                         TmessageWindow::mkWarning, false, true);
+    return;
+  }
+  const std::string folder = SaveCardPBPs(AppUtils->CustomDir, *card);
+  TmessageWindow::Show(this, QStringLiteral("PBP Saved"),
+                       ToQString("PBP fights from the card have been saved in " + folder),
+                       TmessageWindow::mkSuccess, false, true);
+}
+
+void TForm1::ExportasText1Click() {
+  const TFightCard& card = *FighterExplorer->Card;
+  if (const std::string problem = CardNameProblem(card.Name); !problem.empty()) {
+    TmessageWindow::Show(this, QStringLiteral("Card saved"),
+                         ToQString("The card's name cannot name its file. " + problem),
+                         TmessageWindow::mkWarning, false, true);
+    return;
+  }
+  const std::string path = SaveCustomFile(AppUtils->CustomDir, card.Name + ".txt",
+                                          CardSummaryLines(*FighterExplorer->Bouts));
+  TmessageWindow::Show(this, QStringLiteral("Card saved"), ToQString("Card saved in " + path),
+                       TmessageWindow::mkSuccess, false, true);
+}
+
+std::string TForm1::ExportGridFile(const QTableView& view, const std::string& baseName, bool html,
+                                   const QString& caption, const std::string& messagePrefix) {
+  const std::string fileName = baseName + (html ? ".html" : ".xlsx");
+  if (const std::string problem = FileNameProblem(baseName, fileName); !problem.empty()) {
+    TmessageWindow::Show(this, caption, ToQString("The file cannot be named so. " + problem),
+                         TmessageWindow::mkWarning, false, true);
+    return std::string();
+  }
+  const std::string path = JoinPath(AppUtils->CustomDir, fileName);
+  if (html)
+    ExportGridToHtml(view, ToQString(path), ToQString(baseName));
+  else
+    ExportGridToXlsx(view, ToQString(path), ToQString(baseName));
+  TmessageWindow::Show(this, caption, ToQString(messagePrefix + path), TmessageWindow::mkSuccess,
+                       false, true);
+  return path;
+}
+
+// ---- Delete Records ----
+
+void TForm1::btDeleteRecordsClick() {
+  const int answer =
+      TmessageWindow::Show(this, QStringLiteral("Delete records"),
+                           QStringLiteral("Are you sure you want to delete all the saved records?"),
+                           TmessageWindow::mkWarning, true, true);
+  if (answer != TmessageWindow::mrOK) return;
+  DeleteSavedRecords(AppUtils->RecordsDir, AppUtils->OrganizationsDir, AppUtils->EventsDir);
+  ReloadDeletedRecords();
+}
+
+void TForm1::ReloadDeletedRecords() {
+  // Every fighter held anywhere reads his history again (none, or one that could not be
+  // deleted), so no view and no later save brings the deleted fights back.
+  std::set<TFighter*> fighters;
+  const auto add = [&fighters](const PFighter& fighter) {
+    if (fighter) fighters.insert(fighter.get());
+  };
+  const auto addBout = [&add](const PBout& bout) {
+    if (bout) {
+      add(bout->Fighter1);
+      add(bout->Fighter2);
+    }
+  };
+  for (const PFighter& fighter : FighterLists->AllFighters())
+    add(fighter);
+  for (const PFighter& fighter : Engine->Fighters)
+    add(fighter);
+  for (const PBout& bout : *FighterExplorer->Bouts)
+    addBout(bout);
+  if (Engine->CurrentCard && Engine->CurrentCard->Bouts)
+    for (const PBout& bout : *Engine->CurrentCard->Bouts)
+      addBout(bout);
+  addBout(Engine->CurrentBout);
+  for (const PBout& bout : Engine->PlayedBouts)
+    addBout(bout);
+  const TFolderIndex records(AppUtils->RecordsDir);
+  for (TFighter* fighter : fighters) {
+    fighter->History.Clear();
+    fighter->LoadHistory(AppUtils->RecordsDir, &records);
+  }
+
+  // The organizations' records go back to their defaults (or what is left in their files); the
+  // objects stay the same, so the arena, the card and the explorers keep pointing at them.
+  std::set<TOrganization*> organizations;
+  for (const POrganization& organization : OrganizationExplorer->Organizations)
+    if (organization) organizations.insert(organization.get());
+  for (const POrganization& organization :
+       {Organization(), FighterExplorer->Card->Organization,
+        Engine->CurrentCard ? Engine->CurrentCard->Organization : POrganization()})
+    if (organization) organizations.insert(organization.get());
+  const std::string recordsDir = OrganizationRecordsDir(AppUtils->OrganizationsDir);
+  for (TOrganization* organization : organizations) {
+    organization->Records = TOrganization().Records;
+    organization->LoadRecords(recordsDir, &LogLines);
+  }
+
+  ReloadStoredEvents();
+  UpdateFightersInfo();
+}
+
+}  // namespace zvk::simulator
