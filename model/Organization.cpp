@@ -152,7 +152,8 @@ TStrings TOrganization::ToLines() const {
   return lines;
 }
 
-void TOrganization::Load(const std::string& folder, const std::string& base, TTraceLog* log) {
+void TOrganization::Load(const std::string& folder, const std::string& base, TTraceLog* log,
+                         TStrings* unreadRosters) {
   const TStrings lines = ReadLines(FindDataFile(folder, OrganizationFileName(base)));
   TLineReader in(lines);
   Name = in.Text(0);
@@ -198,8 +199,21 @@ void TOrganization::Load(const std::string& folder, const std::string& base, TTr
   Budget = in.Int(38);
 
   const std::string fighters = SubFolder(folder, kFightersFolder);
-  for (int k = 0; k < kWeightClassCount; ++k)
-    Rosters[k] = ReadLines(FindDataFile(fighters, RosterFileName(base, k)));
+  RosterUnread = {};
+  for (int k = 0; k < kWeightClassCount; ++k) {
+    const std::string path = FindDataFile(fighters, RosterFileName(base, k));
+    if (!unreadRosters) {
+      Rosters[k] = ReadLines(path);
+      continue;
+    }
+    try {
+      Rosters[k] = ReadLines(path);
+    } catch (const EFileError&) {
+      Rosters[k].clear();
+      RosterUnread[k] = true;
+      unreadRosters->push_back(path);
+    }
+  }
   Referees = ReadLines(FindDataFile(SubFolder(folder, kRefListFolder), RefereeListFileName(base)));
   const std::string champions = SubFolder(folder, kChampionsFolder);
   Champions = ReadLines(FindDataFile(champions, ChampionsFileName(base)));
@@ -209,31 +223,40 @@ void TOrganization::Load(const std::string& folder, const std::string& base, TTr
 }
 
 void TOrganization::Save(const std::string& folder, const std::string& base) {
+  std::vector<TFileContents> files = FileSet(folder, base);
+  // A short list would leave the later weight classes without a line; the set holds it padded
+  // with vacant titles, and so does the organization from now on.
+  for (TStrings* list : {&Champions, &KBChampions})
+    if (list->size() < kChampionsLines - 1) list->resize(kChampionsLines);
+  WriteFileSet(files);
+}
+
+std::vector<TFileContents> TOrganization::FileSet(const std::string& folder,
+                                                  const std::string& base) const {
   // The longest file names of the set: each must leave room for its temporary file.
   CheckSaveName(base, KBChampionsFileName(base), "short name");
   CheckSaveName(Acronym, RecordsFileName(Acronym), "acronym");
 
-  // A short list would leave the later weight classes without a line; pad it with vacant titles
-  // and keep the champions it names.
-  for (TStrings* list : {&Champions, &KBChampions})
-    if (list->size() < kChampionsLines - 1) list->resize(kChampionsLines);
-
-  // One set: a failure while writing any of the thirteen files leaves the old set whole.
+  // One set: a failure while writing any of its files leaves the old set whole.
   std::vector<TFileContents> files;
   files.reserve(kWeightClassCount + 5);
   const auto add = [&files](const std::string& path, const TStrings& lines) {
     files.push_back({path, JoinLines(SingleLines(lines))});
   };
+  const auto padded = [](TStrings list) {
+    if (list.size() < kChampionsLines - 1) list.resize(kChampionsLines);
+    return list;
+  };
   add(JoinPath(folder, OrganizationFileName(base)), ToLines());
   const std::string fighters = SubFolder(folder, kFightersFolder);
   for (int k = 0; k < kWeightClassCount; ++k)
-    add(JoinPath(fighters, RosterFileName(base, k)), Rosters[k]);
+    if (!RosterUnread[k]) add(JoinPath(fighters, RosterFileName(base, k)), Rosters[k]);
   add(JoinPath(SubFolder(folder, kRefListFolder), RefereeListFileName(base)), Referees);
   const std::string champions = SubFolder(folder, kChampionsFolder);
-  add(JoinPath(champions, ChampionsFileName(base)), Champions);
-  add(JoinPath(champions, KBChampionsFileName(base)), KBChampions);
+  add(JoinPath(champions, ChampionsFileName(base)), padded(Champions));
+  add(JoinPath(champions, KBChampionsFileName(base)), padded(KBChampions));
   add(JoinPath(SubFolder(folder, kRecordsFolder), RecordsFileName(Acronym)), RecordLines());
-  WriteFileSet(files);
+  return files;
 }
 
 void TOrganization::LoadRecords(const std::string& recordsFolder, TTraceLog* log) {

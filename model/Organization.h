@@ -11,6 +11,7 @@
 
 #include "OrganizationRecord.h"
 #include "SplitStrings.h"
+#include "TextFile.h"
 
 namespace zvk {
 
@@ -85,14 +86,23 @@ class TOrganization {
   bool DoctorsCheckCuts = true;
   TStrings Referees;  // stems of referee files in the referees folder
   std::vector<TOrganizationRecord> Records;
+  // Rosters whose file could not be read when the set was loaded with unreadRosters: they are
+  // held empty, and Save leaves their files as they are so the names in them are not lost.
+  std::array<bool, kWeightClassCount> RosterUnread{};
 
   // The file set. Load reads the set named base from folder and throws (EFileError, EListError,
   // EConvertError) on the first failure, leaving the fields read so far; the caller decides.
   // Save writes the set under base as one set (WriteFileSet: all thirteen files written before
   // any is renamed over its target), creating the subfolders; a base or acronym that cannot be a
   // file name is refused with EFileError before anything is written.
-  void Load(const std::string& folder, const std::string& base, TTraceLog* log = nullptr);
+  // With unreadRosters, a roster file that cannot be read (missing or refused) does not stop the
+  // load: its path is appended there, the roster is held empty and marked in RosterUnread.
+  void Load(const std::string& folder, const std::string& base, TTraceLog* log = nullptr,
+            TStrings* unreadRosters = nullptr);
   void Save(const std::string& folder, const std::string& base);
+  // The files Save writes, with their contents, without writing anything (the short champions
+  // lists padded as Save pads them). Refuses a base or acronym that cannot be a file name.
+  std::vector<TFileContents> FileSet(const std::string& folder, const std::string& base) const;
   // The records file alone ("Records " + Acronym + ".txt" in recordsFolder). A missing file keeps
   // the records held before; a file of fewer than six lines gets default records for the rest.
   // An acronym that cannot be a file name has no records file (a trace line to log, if given).

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ApplicationUtils.h"
+#include "Errors.h"
 #include "Paths.h"
 #include "TraceLog.h"
 
@@ -14,34 +15,73 @@ TOrganizationList::TOrganizationList(std::string organizationsDir, std::string e
 
 void TOrganizationList::loadOrgList() {
   std::vector<POrganization> loaded;
+  std::unordered_map<POrganization, std::string> renderings;
+  TStrings failures, unreadRosters;
   for (const std::string& name : TApplicationUtils::ListTxtNames(organizationsDir_)) {
     const std::string base = TApplicationUtils::NameWithoutExt(name);
     try {
       auto organization = std::make_shared<TOrganization>();
-      organization->Load(organizationsDir_, base);
+      const size_t unreadBefore = unreadRosters.size();
+      organization->Load(organizationsDir_, base, log_, &unreadRosters);
+      for (size_t i = unreadBefore; i < unreadRosters.size(); ++i)
+        if (log_) log_->AddLogEntry("loadOrgList ERROR", unreadRosters[i]);
+      renderings[organization] = Rendering(*organization);
       loaded.push_back(std::move(organization));
       if (log_) log_->AddLogEntry("loaded ", base);
     } catch (const std::exception&) {
+      failures.push_back(JoinPath(organizationsDir_, name));
       if (log_) log_->AddLogEntry("loadOrgList ERROR", name);
     }
   }
+  failures.insert(failures.end(), unreadRosters.begin(), unreadRosters.end());
   Organizations = std::move(loaded);
+  saved_ = std::move(renderings);
+  organizationFailures_ = std::move(failures);
 }
 
 void TOrganizationList::LoadEvents() {
-  Events.clear();
+  std::vector<PFightCard> loaded;
+  TStrings failures;
   for (const std::string& name : TApplicationUtils::ListTxtNames(eventsDir_)) {
-    auto card = std::make_shared<TFightCard>();
-    card->LoadFromFile(JoinPath(eventsDir_, name));
-    Events.push_back(std::move(card));
+    // One broken card must not cost the others, nor stop start-up.
+    try {
+      auto card = std::make_shared<TFightCard>();
+      card->LoadFromFile(JoinPath(eventsDir_, name));
+      loaded.push_back(std::move(card));
+    } catch (const std::exception& e) {
+      failures.push_back(JoinPath(eventsDir_, name));
+      if (log_) log_->AddLogEntry("LoadEvents ERROR", name + ": " + e.what());
+    }
+  }
+  Events = std::move(loaded);
+  eventFailures_ = std::move(failures);
+}
+
+std::string TOrganizationList::Rendering(const TOrganization& organization) const {
+  try {
+    std::string text;
+    for (const TFileContents& file : organization.FileSet(organizationsDir_, organization.Acronym))
+      text.append(file.Path).append(1, '\0').append(file.Bytes).append(1, '\0');
+    return text;
+  } catch (const EZvkError& e) {
+    // An acronym that cannot be a file name: such a set is never written, so the same refusal
+    // stands for "unchanged".
+    return std::string("\x01") + e.what();
   }
 }
 
-void TOrganizationList::SaveOrganizations() const {
+bool TOrganizationList::Changed(const POrganization& organization) const {
+  const auto found = saved_.find(organization);
+  return found == saved_.end() || found->second != Rendering(*organization);
+}
+
+void TOrganizationList::SaveOrganizations() {
   std::exception_ptr first;
   for (const POrganization& organization : Organizations) {
+    if (!Changed(organization)) continue;
     try {
       organization->Save(organizationsDir_, organization->Acronym);
+      saved_[organization] = Rendering(*organization);
     } catch (...) {
       if (!first) first = std::current_exception();
     }
@@ -49,10 +89,20 @@ void TOrganizationList::SaveOrganizations() const {
   if (first) std::rethrow_exception(first);
 }
 
-POrganization TOrganizationList::FindOrganization(const std::string& name) const {
+POrganization TOrganizationList::FindLoaded(const std::string& name) const {
   for (auto it = Organizations.rbegin(); it != Organizations.rend(); ++it)
     if ((*it)->Name == name) return *it;
-  return std::make_shared<TOrganization>();
+  return nullptr;
+}
+
+POrganization TOrganizationList::FindOrganization(const std::string& name) const {
+  POrganization found = FindLoaded(name);
+  return found ? found : std::make_shared<TOrganization>();
+}
+
+void TOrganizationList::FindAgain(POrganization& organization) const {
+  if (!organization) return;
+  if (POrganization found = FindLoaded(organization->Name)) organization = std::move(found);
 }
 
 TStrings TOrganizationList::OrganizationNames() const {
@@ -67,6 +117,19 @@ TStrings TOrganizationList::ActiveOrganizationNames() const {
   for (const POrganization& organization : Organizations)
     if (organization->FighterCount() > 2) names.push_back(organization->Name);
   return names;
+}
+
+std::vector<PFightCard> TOrganizationList::EventsOf(const std::string& name) const {
+  std::vector<PFightCard> events;
+  for (const PFightCard& card : Events)
+    if (card->Organization && card->Organization->Name == name) events.push_back(card);
+  return events;
+}
+
+TStrings TOrganizationList::LoadFailures() const {
+  TStrings failures = organizationFailures_;
+  failures.insert(failures.end(), eventFailures_.begin(), eventFailures_.end());
+  return failures;
 }
 
 }  // namespace zvk

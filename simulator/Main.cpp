@@ -277,12 +277,6 @@ QWidget* TForm1::BuildFightersExplorerPage() {
   return page;
 }
 
-QWidget* TForm1::BuildOrganizationExplorerPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tsOrganizationExplorer"));
-  return page;
-}
-
 QWidget* TForm1::BuildConfigurationPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("tsConfiguration"));
@@ -478,7 +472,7 @@ void TForm1::FormCreate() {
   if (!FighterLists)
     FighterLists = std::make_unique<TFighterListUtils>(*AppUtils, &LogLines, false);
   FighterExplorer = std::make_unique<TFighterExplorer>(*AppUtils, *FighterLists);
-  OrganizationExplorer = std::make_unique<TOrganizationExplorer>(AppUtils->OrganizationsDir,
+  OrganizationExplorer = std::make_unique<TOrganizationExplorer>(*this, AppUtils->OrganizationsDir,
                                                                  AppUtils->EventsDir, &LogLines);
   Step([this] { OrganizationExplorer->loadOrgList(); });
   Step([this] { OrganizationExplorer->LoadEvents(); });
@@ -674,6 +668,7 @@ void TForm1::cbOrganizationsChange() {
   SetOrganization(OrganizationExplorer->FindOrganization(text));
   if (text != Engine->MiscLine(90)) {
     UpdateFighterLists();
+    OrganizationExplorer->ShowOrganization();
     FighterExplorer->Card->Organization = Organization();
   } else {
     FighterLists->loadFighters();
@@ -815,20 +810,6 @@ int TForm1::Interval() const {
 void TForm1::Timer1Timer() {
   Engine->Timer1Timer();
   ShowPreparedBout();
-}
-
-// ---- The engine's organization store ----
-
-void TForm1::SaveOrganizations() {
-  OrganizationExplorer->SaveOrganizations();
-}
-
-void TForm1::ReloadOrganizations() {
-  OrganizationExplorer->loadOrgList();
-}
-
-void TForm1::ReloadStoredEvents() {
-  OrganizationExplorer->LoadEvents();
 }
 
 }  // namespace zvk::simulator

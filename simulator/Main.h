@@ -34,6 +34,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QTableView;
 class QTabWidget;
 class QTableView;
 class QToolButton;
@@ -50,6 +51,8 @@ namespace zvk::simulator {
 
 class TFighterExplorer;
 class TOrganizationExplorer;
+class TScaledPicture;
+class TStoredEventsModel;
 class TfViewFight;
 
 class TForm1 : public QMainWindow,
@@ -205,6 +208,51 @@ class TForm1 : public QMainWindow,
   void SaveOrganizations() override;
   void ReloadOrganizations() override;
   void ReloadStoredEvents() override;
+  // The loaded organization of that name, or null (the engine finds its holders again by it).
+  std::shared_ptr<TOrganization> FindOrganization(const std::string& name) override;
+
+  // ---- Organization Explorer page (OrganizationExplorerPage.cpp) ----
+  // After a reload of the organizations: the window's, the cards' and the bouts' organizations
+  // become the reloaded ones of their names, and the page shows them.
+  void FindOrganizationsAgain();
+  // The stored event of the events list's current row as shown (sorted), or null.
+  PFightCard FocusedStoredEvent() const;
+  void OrgExplorerShow();  // the page is shown: the logo strip is rebuilt
+  void btPreviousClick();
+  void btNextClick();
+  QWidget* panelOrgElements = nullptr;  // the logo strip
+  QTabWidget* pcOrganization = nullptr;
+  QLabel* lbOrganization = nullptr;
+  QLabel* lbFightersUnderContract = nullptr;
+  QLabel* lbOrgHype = nullptr;
+  QLabel* lbBestRep = nullptr;
+  QLabel* lbWorstRep = nullptr;
+  QLabel* lbFavouriteFighters = nullptr;
+  QLabel* lbChairman = nullptr;
+  QLabel* lbPresident = nullptr;
+  QLabel* lbHeadQuarters = nullptr;
+  QLabel* lbBudget = nullptr;
+  TScaledPicture* imOrg = nullptr;
+  QPushButton* btPrevious = nullptr;
+  QPushButton* btNext = nullptr;
+  QPushButton* btOpenOrgInEditor = nullptr;  // "Open in Editor"
+  QPushButton* btShowOrgRecords = nullptr;   // "Records"
+  QPushButton* TeEffectButton2 = nullptr;    // "Refresh"
+  // Regions 1..6: lbNorthAmericaRep .. lbAustraliaRep (entry 0 unused).
+  std::array<QLabel*, 7> lbRegionReps{};
+  QTableView* cxEvents = nullptr;
+  TStoredEventsModel* cxEventsModel = nullptr;
+  QMenu* PopupMenu3 = nullptr;     // the events list's popup
+  QAction* ViewFights1 = nullptr;  // "View Fights"
+  // Per weight class 0..7 (BW .. SHW): lbBWChamp .., and lbBWCont1..3 ...
+  std::array<QLabel*, 8> lbChamps{};
+  std::array<std::array<QLabel*, 3>, 8> lbContenders{};
+  QLabel* lbFastKO = nullptr;
+  QLabel* lbFastSub = nullptr;
+  QLabel* lbMoreDmageFight = nullptr;
+  QLabel* lbMoreDamageHit = nullptr;
+  QLabel* lbBestFight = nullptr;
+  QLabel* lbWorstFight = nullptr;
 
   // Shows the play-by-play and trace lines written since the last call (they are gathered so a
   // tick appends its text in one go).

@@ -1,14 +1,88 @@
-// The organization explorer: every organization and stored event the simulator holds (loaded at
-// start, saved on closing), found by name for every window. Its page is drawn from these lists.
+// The organization explorer: every organization and stored event the simulator holds (model's
+// TOrganizationList: loaded at start and on reloads, the changed ones saved), and the filling of
+// the "Organization Explorer" page of the main window from them.
 #pragma once
 
+#include <QAbstractTableModel>
+#include <string>
+#include <vector>
+
 #include "OrganizationList.h"
+#include "ScaledPicture.h"
 
 namespace zvk::simulator {
 
+class TForm1;
+
+// The events list (cxEvents): the stored cards of one organization, one row each.
+class TStoredEventsModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum TColumn { ecName, ecVenue, ecEntrance, ecPPV, ecHype, ecNotes, ecCount };
+  // Sorting reads this role: numbers as numbers.
+  static constexpr int SortRole = Qt::UserRole + 1;
+
+  using QAbstractTableModel::QAbstractTableModel;
+  void SetEvents(std::vector<PFightCard> events);
+  // The card of a row of this model (not of a sorted view), or null.
+  PFightCard EventAt(int row) const;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+ private:
+  std::vector<PFightCard> events_;
+};
+
+// One organization's logo on the strip: grows while the pointer is on it, and a click picks the
+// organization by its name.
+class TOrganizationLogo : public TScaledPicture {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 60, kHeight = 55, kGrowth = 10;
+  TOrganizationLogo(const std::string& organizationName, QWidget* parent = nullptr);
+  const std::string& OrganizationName() const { return name_; }
+
+ protected:
+  void enterEvent(QEnterEvent* event) override;  // LogoMouseEnter
+  void leaveEvent(QEvent* event) override;       // LogoMouseLeave
+
+ private:
+  std::string name_;
+};
+
 class TOrganizationExplorer : public TOrganizationList {
  public:
-  using TOrganizationList::TOrganizationList;
+  // The page's controls belong to form; the lists to the explorer.
+  TOrganizationExplorer(TForm1& form, std::string organizationsDir, std::string eventsDir,
+                        TTraceLog* log = nullptr);
+
+  // The logo strip: one logo for each organization that can fill the pools (more than two roster
+  // names), in list order, ten to a row.
+  void ClearLogoStrip();
+  void BuildLogoStrip();
+  // Picks the organization of a logo in the organization combo by its name (the lists may have
+  // been reloaded since the combo was filled), running the organization switch.
+  void LogoClick(const std::string& organizationName);
+
+  // Fills the page from the window's current organization and the fighter pools.
+  void ShowOrganization();
+  // The events list of the current organization (kept on its current event where it still is).
+  void ShowEvents();
+  std::string FavouriteFightersText() const;
+  void ShowChampions();
+  // The three contender labels of one weight class 0..7.
+  void ShowContenders(int weightClass);
+  void ShowRecords();
+  std::string RecordText(const TOrganizationRecord& record) const;
+
+ private:
+  TForm1& form_;
 };
 
 }  // namespace zvk::simulator

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
 #include "Errors.h"
 #include "Paths.h"
 #include "TempDir.h"
@@ -74,21 +78,157 @@ TEST(OrganizationList, SavingWritesEveryoneEvenWhenOneNameCannotBeAFileName) {
   EXPECT_TRUE(FileExists(f.orgs + "LT.txt"));
 }
 
-TEST(OrganizationList, ABrokenStoredCardStopsTheEventsAfterTheOnesBefore) {
-  OrganizationFolder f;
+bool HasLine(const TTraceLog& log, const std::string& line) {
+  const auto lines = test::TraceLines(log);
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+void SaveCard(const std::string& events, const std::string& name, const std::string& org) {
   TFightCard card;
-  card.Name = "A Night";
-  card.Organization->Name = "Alpha League";
-  card.SaveToFolder(f.events);
-  WriteLines(f.events + "Zz broken.txt", {"too short"});
+  card.Name = name;
+  card.Organization->Name = org;
+  card.SaveToFolder(events);
+}
 
-  EXPECT_THROW(f.list.LoadEvents(), EZvkError);
-  ASSERT_EQ(f.list.Events.size(), 1u);
-  EXPECT_EQ(f.list.Events[0]->Name, "A Night");
+// A broken stored card and an unreadable roster cost only themselves: start-up reads the rest,
+// and "Check Fighters Compatibility" lists both with the organization file that failed.
+TEST(OrganizationList, ABrokenCardOrRosterIsSkippedListedAndTraced) {
+  OrganizationFolder f;
+  f.Save(MakeOrganization("Alpha League", "AL", 16), "AL");
+  f.Save(MakeOrganization("Beta Cup", "BC", 16), "BC");
+  WriteLines(f.orgs + "Broken.txt", {"Only one line"});
+  const std::string missingRoster = f.orgs + "Fighters/AL LW.txt";
+  const std::string folderRoster = f.orgs + "Fighters/BC WW.txt";
+  std::remove(missingRoster.c_str());
+  std::remove(folderRoster.c_str());
+  ForceDirectories(folderRoster + "/");  // exists, but cannot be read as a file
+  SaveCard(f.events, "A Night", "Alpha League");
+  WriteLines(f.events + "M broken.txt", {"too short"});
+  SaveCard(f.events, "Z Night", "Beta Cup");
 
-  std::remove((f.events + "Zz broken.txt").c_str());
+  f.list.loadOrgList();
   f.list.LoadEvents();
-  EXPECT_EQ(f.list.Events.size(), 1u);  // a new list, not one added to the last
+
+  ASSERT_EQ(f.list.OrganizationNames(), (TStrings{"Alpha League", "Beta Cup"}));
+  const TOrganization& alpha = *f.list.Organizations[0];
+  EXPECT_TRUE(alpha.Rosters[2].empty());
+  EXPECT_TRUE(alpha.RosterUnread[2]);
+  EXPECT_EQ(alpha.Rosters[3], (TStrings{"Fighter 3", "Fighter 11"}));
+  EXPECT_TRUE(f.list.Organizations[1]->Rosters[3].empty());
+  ASSERT_EQ(f.list.Events.size(), 2u);
+  EXPECT_EQ(f.list.Events[0]->Name, "A Night");
+  EXPECT_EQ(f.list.Events[1]->Name, "Z Night");
+  EXPECT_EQ(f.list.LoadFailures(), (TStrings{f.orgs + "Broken.txt", missingRoster, folderRoster,
+                                             f.events + "M broken.txt"}));
+  EXPECT_TRUE(HasLine(f.log, "[loadOrgList ERROR] " + missingRoster));
+  EXPECT_TRUE(HasLine(f.log, "[loadOrgList ERROR] Broken.txt"));
+  const auto lines = test::TraceLines(f.log);
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) {
+                           return l.rfind("[LoadEvents ERROR] M broken.txt: ", 0) == 0;
+                         }),
+            lines.end());
+
+  // Saving a changed organization keeps the roster it could not read as it is on the disk.
+  f.list.Organizations[0]->Chairman = "New Chairman";
+  f.list.Organizations[1]->Chairman = "New Chairman";
+  f.list.SaveOrganizations();
+  EXPECT_FALSE(FileExists(missingRoster));
+  EXPECT_TRUE(std::filesystem::is_directory(folderRoster));
+  EXPECT_EQ(ReadLines(f.orgs + "Fighters/AL WW.txt"), (TStrings{"Fighter 3", "Fighter 11"}));
+
+  // A reload is a new start: the mended card loads and the list of failures follows.
+  std::remove((f.events + "M broken.txt").c_str());
+  f.list.LoadEvents();
+  EXPECT_EQ(f.list.Events.size(), 2u);
+  EXPECT_EQ(f.list.LoadFailures(), (TStrings{f.orgs + "Broken.txt", missingRoster, folderRoster}));
+}
+
+// The organization editor saves while the simulator runs: closing the program or a card's end
+// must not put back the copies loaded before.
+TEST(OrganizationList, SavingWritesOnlyTheOrganizationsChangedInThisRun) {
+  OrganizationFolder f;
+  TOrganization shortChampions = MakeOrganization("Alpha League", "AL", 3);
+  f.Save(MakeOrganization("Beta Cup", "BC", 3), "BC");
+  f.Save(shortChampions, "AL");
+  // A champions list of three lines: saving pads it, loading does not; that alone is no change.
+  WriteLines(f.orgs + "Champions/AL Champions.txt", {"Champ A", "", "Champ C"});
+  f.list.loadOrgList();
+  ASSERT_EQ(f.list.Organizations.size(), 2u);
+  const POrganization alpha = f.list.FindLoaded("Alpha League");
+  const POrganization beta = f.list.FindLoaded("Beta Cup");
+  EXPECT_FALSE(f.list.Changed(alpha));
+  EXPECT_FALSE(f.list.Changed(beta));
+
+  // Meanwhile the editor changes Beta on the disk; the run changes Alpha's hype and records.
+  TOrganization edited = *beta;
+  edited.President = "Edited In The Editor";
+  edited.Save(f.orgs, "BC");
+  alpha->RegionHype[3] += 2.5;
+  alpha->Records[rsFastestKO].Holder = "Quick Finisher";
+  EXPECT_TRUE(f.list.Changed(alpha));
+
+  f.list.SaveOrganizations();
+
+  TOrganization readBeta, readAlpha;
+  readBeta.Load(f.orgs, "BC");
+  readAlpha.Load(f.orgs, "AL");
+  EXPECT_EQ(readBeta.President, "Edited In The Editor");
+  EXPECT_DOUBLE_EQ(readAlpha.RegionHype[3], 52.5);
+  EXPECT_EQ(readAlpha.Records[rsFastestKO].Holder, "Quick Finisher");
+  EXPECT_EQ(readAlpha.Champions[2], "Champ C");
+  EXPECT_FALSE(f.list.Changed(alpha));
+
+  // Saved once, the organization is not written again until it changes again.
+  TOrganization editedAlpha = readAlpha;
+  editedAlpha.Chairman = "Edited Later";
+  editedAlpha.Save(f.orgs, "AL");
+  f.list.SaveOrganizations();
+  readAlpha.Load(f.orgs, "AL");
+  EXPECT_EQ(readAlpha.Chairman, "Edited Later");
+}
+
+// After a reload every holder takes the new object of its name, so nothing goes on changing (and
+// later saving) the copy loaded before.
+TEST(OrganizationList, FindAgainGivesTheReloadedOrganizationOfTheSameName) {
+  OrganizationFolder f;
+  f.Save(MakeOrganization("Alpha League", "AL", 3), "AL");
+  f.Save(MakeOrganization("Beta Cup", "BC", 3), "BC");
+  f.list.loadOrgList();
+  POrganization held = f.list.FindLoaded("Beta Cup");
+  POrganization gone = std::make_shared<TOrganization>(MakeOrganization("Gone", "GN", 3));
+  POrganization none;
+
+  // The editor changes Beta's president; a reload reads it anew.
+  TOrganization edited = *held;
+  edited.President = "New President";
+  edited.Save(f.orgs, "BC");
+  f.list.loadOrgList();
+
+  const POrganization before = held;
+  f.list.FindAgain(held);
+  EXPECT_NE(held, before);
+  EXPECT_EQ(held, f.list.Organizations[1]);
+  EXPECT_EQ(held->President, "New President");
+  const POrganization goneBefore = gone;
+  f.list.FindAgain(gone);
+  EXPECT_EQ(gone, goneBefore);  // not on the disk any more: kept, nobody else's to take
+  f.list.FindAgain(none);
+  EXPECT_FALSE(none);
+  EXPECT_FALSE(f.list.FindLoaded("Gone"));
+}
+
+TEST(OrganizationList, EventsOfTakesTheCardsOfOneOrganizationInListOrder) {
+  OrganizationFolder f;
+  SaveCard(f.events, "A Night", "Alpha League");
+  SaveCard(f.events, "B Night", "Beta Cup");
+  SaveCard(f.events, "C Night", "Alpha League");
+  f.list.LoadEvents();
+  const auto events = f.list.EventsOf("Alpha League");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0]->Name, "A Night");
+  EXPECT_EQ(events[1]->Name, "C Night");
+  EXPECT_TRUE(f.list.EventsOf("alpha league").empty());
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "OrganizationTexts.h"
+
+#include "Numbers.h"
+#include "Organization.h"
+
+namespace zvk {
+
+THypeColour HypeColour(double hype) {
+  // RoundHalfEven gives 0 for a value that is not finite and saturates the huge ones.
+  const int e = RoundHalfEven(hype);
+  if (e <= 50) return {kHypeRed, false};
+  if (e <= 65) return {kHypeOrange, false};
+  if (e <= 80) return {kHypeGreen, false};
+  if (e <= 95) return {kHypeLime, false};
+  if (e <= 150) return {kHypeBlue, false};
+  return {kHypeYellow, true};
+}
+
+std::string HypeText(double hype) {
+  return FormatFloat("0.00", ClampFinite(hype)) + " %";
+}
+
+std::string BudgetText(int budget) {
+  static const char* const kBudgets[] = {"Poor", "Low", "Average", "High", "Rich"};
+  return budget >= 0 && budget <= 4 ? kBudgets[budget] : "Unknown";
+}
+
+std::string FavouriteFightersText(const TFighterList& favourites) {
+  const size_t shown = favourites.empty() ? 0 : favourites.size() / 20 + 1;
+  std::string text;
+  for (size_t i = 0; i < shown && i < favourites.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += favourites[i]->Name;
+  }
+  return text;
+}
+
+std::array<std::string, 3> Contenders(const TFighterList& ranked, const TOrganization& organization,
+                                      int weightClass) {
+  const TStrings& champions = organization.Champions;
+  const std::string champion =
+      weightClass >= 0 && static_cast<size_t>(weightClass) < champions.size()
+          ? champions[static_cast<size_t>(weightClass)]
+          : std::string();
+  std::array<std::string, 3> names;
+  size_t n = 0;
+  for (const PFighter& fighter : ranked) {
+    if (n == names.size()) break;
+    if (fighter->Name == champion) continue;
+    names[n++] = fighter->Name;
+  }
+  return names;
+}
+
+std::string RecordText(const TOrganizationRecord& record, const std::string& outsideEvent) {
+  std::string text = record.Holder + " (vs " + record.Opponent + ")";
+  if (record.Event != outsideEvent) text += " in " + record.Event;
+  return text;
+}
+
+std::string RecordLabelText(int slot, const TOrganizationRecord& record,
+                            const std::string& outsideEvent, const std::string& timeText) {
+  const std::string text = RecordText(record, outsideEvent) + " ";
+  const std::string value = FormatFloat("0.00", ClampFinite(record.Value));
+  switch (slot) {
+    case rsFastestKO:
+    case rsFastestSubmission:
+      return text + timeText + " Minutes";
+    case rsMostDamageFight:
+    case rsMostDamageHit:
+      return text + value + " HP";
+    default:
+      return text + value + " Points";
+  }
+}
+
+}  // namespace zvk

@@ -1,0 +1,52 @@
+// The texts and colours of the organization explorer's page, worked out from the organization,
+// the fighter pools and the records without a widget.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "FighterListUtils.h"
+#include "OrganizationRecord.h"
+
+namespace zvk {
+
+class TOrganization;
+
+// The world reputation's colour ($BBGGRR) and weight, by the hype rounded half to even. The
+// bands meet: every value, negative, huge or not finite, falls in exactly one.
+struct THypeColour {
+  int Colour;
+  bool Bold;
+};
+constexpr int kHypeRed = 0x0000FF;
+constexpr int kHypeOrange = 0x0080FF;
+constexpr int kHypeGreen = 0x008000;
+constexpr int kHypeLime = 0x00FF00;
+constexpr int kHypeBlue = 0xFF0000;
+constexpr int kHypeYellow = 0x00FFFF;
+THypeColour HypeColour(double hype);
+// "50.00 %".
+std::string HypeText(double hype);
+
+// "Poor" .. "Rich" for 0..4, "Unknown" otherwise.
+std::string BudgetText(int budget);
+
+// The first n div 20 + 1 names of the favourites (most favoured first) joined by ", "; empty for
+// an empty list.
+std::string FavouriteFightersText(const TFighterList& favourites);
+
+// The three best ranked fighters of a class other than its champion (line weightClass of the
+// champions list; a missing line is a vacant title); an empty text where the class has fewer.
+std::array<std::string, 3> Contenders(const TFighterList& ranked, const TOrganization& organization,
+                                      int weightClass);
+
+// Holder " (vs " opponent ")", then " in " event unless the event is outsideEvent (the event name
+// of a fight outside any card).
+std::string RecordText(const TOrganizationRecord& record, const std::string& outsideEvent);
+// A record's label on the page for slot 0..5: RecordText, then the time (timeText, "m:ss") with
+// " Minutes" for the two fastest finishes, or the value "0.00" with " HP" (damage) or " Points"
+// (fight ratings).
+std::string RecordLabelText(int slot, const TOrganizationRecord& record,
+                            const std::string& outsideEvent, const std::string& timeText);
+
+}  // namespace zvk

@@ -1,0 +1,268 @@
+// The organization explorer: its events list model, its logos, and the filling of the
+// "Organization Explorer" page from the current organization and the fighter pools.
+#include "OrganizationExplorer.h"
+
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QGridLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+#include "ApplicationUtils.h"
+#include "FightEngine.h"
+#include "FighterListUtils.h"
+#include "Main.h"
+#include "Numbers.h"
+#include "OrganizationTexts.h"
+#include "Paths.h"
+#include "PictureCache.h"
+#include "Text1252.h"
+
+namespace zvk::simulator {
+
+namespace {
+
+// A $BBGGRR colour as a style sheet colour.
+QString StyleColour(int bbggrr) {
+  return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF).name();
+}
+
+void SetText(QLabel* label, const std::string& text) {
+  if (label) label->setText(ToQString(text));
+}
+
+}  // namespace
+
+// ---- The events list ----
+
+void TStoredEventsModel::SetEvents(std::vector<PFightCard> events) {
+  beginResetModel();
+  events_ = std::move(events);
+  endResetModel();
+}
+
+PFightCard TStoredEventsModel::EventAt(int row) const {
+  if (row < 0 || static_cast<size_t>(row) >= events_.size()) return nullptr;
+  return events_[static_cast<size_t>(row)];
+}
+
+int TStoredEventsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(events_.size());
+}
+
+int TStoredEventsModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : ecCount;
+}
+
+QVariant TStoredEventsModel::data(const QModelIndex& index, int role) const {
+  const PFightCard card = EventAt(index.row());
+  if (!card || (role != Qt::DisplayRole && role != SortRole && role != Qt::TextAlignmentRole &&
+                role != Qt::ToolTipRole))
+    return {};
+  const bool number =
+      index.column() == ecEntrance || index.column() == ecPPV || index.column() == ecHype;
+  if (role == Qt::TextAlignmentRole)
+    return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+  // The card's own region's hype change; a card of no region made none.
+  const double hype = IsRegion(card->Region) ? card->HypeChanges[card->Region] : 0.0;
+  if (role == SortRole) {
+    switch (index.column()) {
+      case ecEntrance:
+        return card->Attendance;
+      case ecPPV:
+        return card->PPVBuys;
+      case ecHype:
+        return ClampFinite(hype);
+      default:
+        break;
+    }
+  }
+  switch (index.column()) {
+    case ecName:
+      return ToQString(card->Name);
+    case ecVenue:
+      return ToQString(card->Venue);
+    case ecEntrance:
+      return card->Attendance;
+    case ecPPV:
+      return card->PPVBuys;
+    case ecHype:
+      return ToQString(FormatFloat("0.00", hype));
+    case ecNotes:
+      return ToQString(card->Notes);
+    default:
+      return {};
+  }
+}
+
+QVariant TStoredEventsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  static const char* const kCaptions[ecCount] = {"Event name", "Venue", "Entrance",
+                                                 "PPV",        "Hype",  "Notes"};
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ecCount)
+    return QAbstractTableModel::headerData(section, orientation, role);
+  return QString::fromLatin1(kCaptions[section]);
+}
+
+// ---- Logos ----
+
+TOrganizationLogo::TOrganizationLogo(const std::string& organizationName, QWidget* parent)
+    : TScaledPicture(QSize(kWidth, kHeight), parent), name_(organizationName) {
+  setFixedSize(kWidth, kHeight);
+  setCursor(Qt::PointingHandCursor);
+  setToolTip(ToQString(organizationName));
+}
+
+void TOrganizationLogo::enterEvent(QEnterEvent* event) {
+  setFixedSize(kWidth + kGrowth, kHeight + kGrowth);
+  TScaledPicture::enterEvent(event);
+}
+
+void TOrganizationLogo::leaveEvent(QEvent* event) {
+  setFixedSize(kWidth, kHeight);
+  TScaledPicture::leaveEvent(event);
+}
+
+// ---- The explorer ----
+
+TOrganizationExplorer::TOrganizationExplorer(TForm1& form, std::string organizationsDir,
+                                             std::string eventsDir, TTraceLog* log)
+    : TOrganizationList(std::move(organizationsDir), std::move(eventsDir), log), form_(form) {}
+
+void TOrganizationExplorer::ClearLogoStrip() {
+  const auto logos =
+      form_.panelOrgElements->findChildren<TOrganizationLogo*>(Qt::FindDirectChildrenOnly);
+  for (auto it = logos.rbegin(); it != logos.rend(); ++it)
+    delete *it;
+}
+
+void TOrganizationExplorer::BuildLogoStrip() {
+  ClearLogoStrip();
+  auto* grid = static_cast<QGridLayout*>(form_.panelOrgElements->layout());
+  const std::string logos = JoinPath(form_.AppUtils->OrganizationsDir, "Logos/");
+  const std::string fallback = form_.AppUtils->ImagesDir + "ZVK-logo.jpg";
+  constexpr int kPerRow = 10;
+  int index = 0;
+  for (const POrganization& organization : Organizations) {
+    if (organization->FighterCount() < 3) continue;
+    auto* logo = new TOrganizationLogo(organization->Name, form_.panelOrgElements);
+    logo->setObjectName(QStringLiteral("imLogo%1").arg(index + 1));
+    QPixmap picture;
+    if (IsSafeFileName(organization->Acronym))
+      picture = TPictureCache::Get(logos + organization->Acronym + ".jpg");
+    logo->SetPicture(picture.isNull() ? TPictureCache::Get(fallback) : picture);
+    const std::string name = organization->Name;
+    QObject::connect(logo, &TScaledPicture::clicked, &form_, [this, name] { LogoClick(name); });
+    // Row 0 holds the strip's caption; a cell leaves room for the grown logo.
+    grid->addWidget(logo, 1 + index / kPerRow, index % kPerRow, Qt::AlignCenter);
+    ++index;
+  }
+  grid->setColumnStretch(kPerRow, 1);
+}
+
+void TOrganizationExplorer::LogoClick(const std::string& organizationName) {
+  QComboBox* combo = form_.cbOrganizations;
+  const int entry = combo->findText(ToQString(organizationName), Qt::MatchExactly);
+  // Entry 0 is the all-organizations entry, whatever its text.
+  if (entry <= 0) {
+    form_.LogLines.AddLogEntry("LogoClick", "not in the organization list: " + organizationName);
+    return;
+  }
+  if (combo->currentIndex() != entry)
+    combo->setCurrentIndex(entry);  // runs the organization switch
+  else
+    form_.cbOrganizationsChange();
+}
+
+void TOrganizationExplorer::ShowOrganization() {
+  const TOrganization& org = *form_.Organization();
+  SetText(form_.lbOrganization, org.Name + " (" + org.Acronym + ")");
+  SetText(form_.lbChairman, org.Chairman);
+  SetText(form_.lbPresident, org.President);
+  SetText(form_.lbHeadQuarters, org.Headquarters);
+  SetText(form_.lbBestRep, org.BestRegionText());
+  SetText(form_.lbWorstRep, org.WorstRegionText());
+  const double hype = org.Hype();
+  SetText(form_.lbOrgHype, HypeText(hype));
+  SetText(form_.lbFavouriteFighters, FavouriteFightersText());
+  // The band colours are the organization's, so they sit on a dark chip that every skin leaves
+  // alone: yellow and lime stay readable on a light skin.
+  const THypeColour colour = HypeColour(hype);
+  form_.lbOrgHype->setStyleSheet(
+      QStringLiteral("color: %1; font-weight: %2; background: #202020; border-radius: 3px; "
+                     "padding: 1px 6px;")
+          .arg(StyleColour(colour.Colour),
+               colour.Bold ? QStringLiteral("bold") : QStringLiteral("normal")));
+  SetText(form_.lbBudget, BudgetText(org.Budget));
+  SetText(form_.lbFightersUnderContract, IntToStr(form_.FighterLists->FighterCount()));
+  // A missing logo leaves the picture shown before.
+  if (IsSafeFileName(org.Acronym)) {
+    const QPixmap logo = TPictureCache::Get(
+        JoinPath(form_.AppUtils->OrganizationsDir, "Logos/" + org.Acronym + ".jpg"));
+    if (!logo.isNull()) form_.imOrg->SetPicture(logo);
+  }
+  ShowEvents();
+  for (int r = 1; r <= 6; ++r)
+    SetText(form_.lbRegionReps[static_cast<size_t>(r)],
+            FormatFloat("0.00", ClampFinite(org.RegionHype[static_cast<size_t>(r)])));
+  ShowChampions();
+}
+
+void TOrganizationExplorer::ShowEvents() {
+  // A reload makes new card objects: the event shown is found again by its name (one stored
+  // file per name and organization).
+  const PFightCard current = form_.FocusedStoredEvent();
+  form_.cxEventsModel->SetEvents(EventsOf(form_.Organization()->Name));
+  if (!current) return;
+  for (int row = 0; row < form_.cxEventsModel->rowCount(); ++row) {
+    if (form_.cxEventsModel->EventAt(row)->Name != current->Name) continue;
+    auto* proxy = static_cast<QSortFilterProxyModel*>(form_.cxEvents->model());
+    form_.cxEvents->setCurrentIndex(proxy->mapFromSource(form_.cxEventsModel->index(row, 0)));
+    break;
+  }
+}
+
+std::string TOrganizationExplorer::FavouriteFightersText() const {
+  return zvk::FavouriteFightersText(form_.FighterLists->FavouriteFighters(*form_.Organization()));
+}
+
+void TOrganizationExplorer::ShowChampions() {
+  const TOrganization& org = *form_.Organization();
+  for (int c = kWeightClassCount - 1; c >= 0; --c)
+    SetText(form_.lbChamps[static_cast<size_t>(c)], org.ChampionOf(c));
+  for (int c = kWeightClassCount - 1; c >= 0; --c)
+    ShowContenders(c);
+  ShowRecords();
+}
+
+void TOrganizationExplorer::ShowContenders(int weightClass) {
+  if (weightClass < 0 || weightClass >= kWeightClassCount) return;
+  const auto names =
+      Contenders(form_.FighterLists->RankedClass(weightClass), *form_.Organization(), weightClass);
+  for (size_t i = 0; i < names.size(); ++i)
+    SetText(form_.lbContenders[static_cast<size_t>(weightClass)][i], names[i]);
+}
+
+void TOrganizationExplorer::ShowRecords() {
+  const TOrganization& org = *form_.Organization();
+  const std::string& outside = form_.Engine->MiscLine(91);
+  const std::pair<QLabel*, int> labels[] = {{form_.lbFastKO, rsFastestKO},
+                                            {form_.lbFastSub, rsFastestSubmission},
+                                            {form_.lbMoreDamageHit, rsMostDamageHit},
+                                            {form_.lbMoreDmageFight, rsMostDamageFight},
+                                            {form_.lbBestFight, rsBestFight},
+                                            {form_.lbWorstFight, rsWorstFight}};
+  for (const auto& [label, slot] : labels) {
+    if (static_cast<size_t>(slot) >= org.Records.size()) continue;
+    const TOrganizationRecord& record = org.Records[static_cast<size_t>(slot)];
+    SetText(label,
+            RecordLabelText(slot, record, outside, TFightEngine::FormatFightTime(record.Time)));
+  }
+}
+
+std::string TOrganizationExplorer::RecordText(const TOrganizationRecord& record) const {
+  return zvk::RecordText(record, form_.Engine->MiscLine(91));
+}
+
+}  // namespace zvk::simulator

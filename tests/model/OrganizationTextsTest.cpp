@@ -1,0 +1,109 @@
+#include "OrganizationTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "Organization.h"
+
+namespace zvk {
+namespace {
+
+TEST(OrganizationTexts, HypeColourBandsMeetAndRoundHalvesToEven) {
+  const struct {
+    double hype;
+    int colour;
+    bool bold;
+  } cases[] = {
+      {50.0, kHypeRed, false},
+      {-12.0, kHypeRed, false},
+      {50.5, kHypeRed, false},
+      {50.51, kHypeOrange, false},
+      {65.0, kHypeOrange, false},
+      {66.0, kHypeGreen, false},
+      {80.4, kHypeGreen, false},
+      {80.5, kHypeGreen, false},
+      {81.0, kHypeLime, false},
+      {95.0, kHypeLime, false},
+      {96.0, kHypeBlue, false},
+      {98.0, kHypeBlue, false},
+      {99.0, kHypeBlue, false},
+      {150.0, kHypeBlue, false},
+      {150.5, kHypeBlue, false},
+      {151.0, kHypeYellow, true},
+      {12345.0, kHypeYellow, true},
+      {1e300, kHypeYellow, true},
+      {std::numeric_limits<double>::quiet_NaN(), kHypeRed, false},
+  };
+  for (const auto& c : cases) {
+    const THypeColour colour = HypeColour(c.hype);
+    EXPECT_EQ(colour.Colour, c.colour) << c.hype;
+    EXPECT_EQ(colour.Bold, c.bold) << c.hype;
+  }
+  // Every rounded value from far below to far above has a band: none is left unpainted.
+  for (int e = -200; e <= 20000; ++e)
+    EXPECT_NE(HypeColour(e).Colour, 0) << e;
+  EXPECT_EQ(HypeText(50.0), "50,00 %");
+  // Held to the largest written real: a number, never "inf".
+  EXPECT_EQ(HypeText(std::numeric_limits<double>::infinity()).rfind("17976931348623", 0), 0u);
+}
+
+TEST(OrganizationTexts, BudgetNamesTheFiveLevelsAndUnknownOtherwise) {
+  const std::pair<int, const char*> cases[] = {{0, "Poor"},    {1, "Low"},  {2, "Average"},
+                                               {3, "High"},    {4, "Rich"}, {5, "Unknown"},
+                                               {-1, "Unknown"}};
+  for (const auto& [budget, text] : cases)
+    EXPECT_EQ(BudgetText(budget), text) << budget;
+}
+
+TFighterList Fighters(int count, const std::string& prefix = "F") {
+  TFighterList list;
+  for (int i = 0; i < count; ++i) {
+    auto f = std::make_shared<TFighter>();
+    f->Name = prefix + std::to_string(i);
+    list.push_back(f);
+  }
+  return list;
+}
+
+TEST(OrganizationTexts, FavouriteFightersShowOneNameForEveryTwentyFighters) {
+  EXPECT_EQ(FavouriteFightersText({}), "");
+  EXPECT_EQ(FavouriteFightersText(Fighters(19)), "F0");
+  EXPECT_EQ(FavouriteFightersText(Fighters(20)), "F0, F1");
+  EXPECT_EQ(FavouriteFightersText(Fighters(45)), "F0, F1, F2");
+}
+
+TEST(OrganizationTexts, ContendersLeaveOutTheChampionAndEmptyTheMissing) {
+  TOrganization org;
+  org.Champions = {"B0", "F0"};  // a short list: classes from 2 on are vacant
+  EXPECT_EQ(Contenders(Fighters(5), org, 1), (std::array<std::string, 3>{"F1", "F2", "F3"}));
+  EXPECT_EQ(Contenders(Fighters(3), org, 1), (std::array<std::string, 3>{"F1", "F2", ""}));
+  EXPECT_EQ(Contenders(Fighters(5), org, 0), (std::array<std::string, 3>{"F0", "F1", "F2"}));
+  EXPECT_EQ(Contenders(Fighters(5), org, 6), (std::array<std::string, 3>{"F0", "F1", "F2"}));
+  EXPECT_EQ(Contenders({}, org, 7), (std::array<std::string, 3>{"", "", ""}));
+}
+
+TEST(OrganizationTexts, RecordTextsNameTheEventOnlyForACardFight) {
+  TOrganizationRecord r;
+  r.Holder = "Ann";
+  r.Opponent = "Bea";
+  r.Event = "Embers";
+  r.Value = 123.456;
+  r.Time = 75;
+  EXPECT_EQ(RecordText(r, "Exhibition"), "Ann (vs Bea) in Embers");
+  EXPECT_EQ(RecordLabelText(rsFastestKO, r, "Exhibition", "1:15"),
+            "Ann (vs Bea) in Embers 1:15 Minutes");
+  EXPECT_EQ(RecordLabelText(rsFastestSubmission, r, "Exhibition", "1:15"),
+            "Ann (vs Bea) in Embers 1:15 Minutes");
+  EXPECT_EQ(RecordLabelText(rsMostDamageHit, r, "Exhibition", "1:15"),
+            "Ann (vs Bea) in Embers 123,46 HP");
+  EXPECT_EQ(RecordLabelText(rsMostDamageFight, r, "Exhibition", "1:15"),
+            "Ann (vs Bea) in Embers 123,46 HP");
+  EXPECT_EQ(RecordLabelText(rsBestFight, r, "Exhibition", "1:15"),
+            "Ann (vs Bea) in Embers 123,46 Points");
+  r.Event = "Exhibition";
+  EXPECT_EQ(RecordLabelText(rsWorstFight, r, "Exhibition", "0:00"), "Ann (vs Bea) 123,46 Points");
+}
+
+}  // namespace
+}  // namespace zvk
