@@ -79,8 +79,7 @@ void TForm1::ShowPreparedBout() {
 }
 
 POrganization TForm1::FindOrganization(const std::string& name) {
-  POrganization found = OrganizationExplorer->FindOrganization(name);
-  return found && found->Name == name ? found : nullptr;
+  return OrganizationExplorer->FindLoaded(name);
 }
 
 void TForm1::CardFinished() {

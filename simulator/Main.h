@@ -208,8 +208,6 @@ class TForm1 : public QMainWindow,
   void SaveOrganizations() override;
   void ReloadOrganizations() override;
   void ReloadStoredEvents() override;
-  // The loaded organization of that name, or null (the engine finds its holders again by it).
-  std::shared_ptr<TOrganization> FindOrganization(const std::string& name) override;
 
   // ---- Organization Explorer page (OrganizationExplorerPage.cpp) ----
   // After a reload of the organizations: the window's, the cards' and the bouts' organizations

@@ -312,10 +312,6 @@ void TForm1::ReloadStoredEvents() {
   OrganizationExplorer->ShowEvents();
 }
 
-std::shared_ptr<TOrganization> TForm1::FindOrganization(const std::string& name) {
-  return OrganizationExplorer->FindLoaded(name);
-}
-
 void TForm1::FindOrganizationsAgain() {
   const TOrganizationExplorer& list = *OrganizationExplorer;
   POrganization current = Organization();
