@@ -4,6 +4,8 @@
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
+#include "BoutMaking.h"
+#include "CardBuilder.h"
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "Fighter.h"
@@ -161,29 +163,11 @@ void TFightEngine::TeEffectButton1Click() {
 }
 
 int TFightEngine::ReactionOf(const TFighter& fighter1, const TFighter& fighter2) {
-  const double p = (static_cast<double>(fighter1.History.TotalFightScore()) +
-                    fighter2.History.TotalFightScore()) /
-                   100.0;
-  const double r1 = fighter1.RankingPoints() + p;
-  const double r2 = fighter2.RankingPoints() + p;
-  const double w =
-      std::fabs(static_cast<double>(fighter1.WeightClass) - fighter2.WeightClass) + 1.0;
-  const double gap = w * std::fabs(r1 - r2) / 2.0;
-  // A gap beyond any int (values from hand-edited files) counts as the widest band.
-  const long long e = std::isfinite(gap) && gap < 1e15 ? RoundHalfEven(gap) : 1000;
-  const auto both = [&](double over) { return r1 > over && r2 > over; };
-  if (e <= 20) return both(300) ? 6 : both(275) ? 5 : both(250) ? 4 : 3;
-  if (e <= 35) return both(275) ? 5 : both(250) ? 4 : 3;
-  if (e <= 999) return both(250) ? 3 : w == 1 ? 2 : w == 2 ? 1 : 0;
-  return 3;
+  return zvk::ReactionOf(fighter1, fighter2);
 }
 
 bool TFightEngine::ValidTournamentSize(const TFightCard& card) {
-  int n = 0;
-  if (card.Bouts)
-    for (const PBout& b : *card.Bouts)
-      if (b && b->Tournament) ++n;
-  return n == 0 || n == 2 || n == 4 || n == 8 || n == 16 || n == 32;
+  return zvk::ValidTournamentSize(card.Bouts.get());
 }
 
 }  // namespace zvk

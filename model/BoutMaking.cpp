@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Numbers.h"
+#include "Paths.h"
 #include "TextFile.h"
 
 namespace zvk {
@@ -18,26 +19,28 @@ int ReactionOf(const TFighter& f1, const TFighter& f2) {
   // Weight classes come from files and may be any int: the distance is taken wide.
   const double w =
       std::fabs(static_cast<double>(f1.WeightClass) - static_cast<double>(f2.WeightClass)) + 1;
-  const int e = RoundHalfEven(w * std::fabs(r1 - r2) / 2);
+  const double gap = w * std::fabs(r1 - r2) / 2;
+  // A gap beyond any int (ratings or classes from hand-edited files) counts as the widest band.
+  const long long e = std::isfinite(gap) && gap < 1e15 ? RoundHalfEven(gap) : 1000;
   const auto both = [&](double limit) { return r1 > limit && r2 > limit; };
-  if (e >= 0 && e <= 20) {
-    if (both(300)) return 6;
-    if (both(275)) return 5;
-    if (both(250)) return 4;
-    return 3;
-  }
-  if (e >= 21 && e <= 35) {
-    if (both(275)) return 5;
-    if (both(250)) return 4;
-    return 3;
-  }
-  if (e >= 36 && e <= 999) {
-    if (both(250)) return 3;
-    if (w == 1) return 2;
-    if (w == 2) return 1;
-    return 0;
-  }
+  if (e <= 20) return both(300) ? 6 : both(275) ? 5 : both(250) ? 4 : 3;
+  if (e <= 35) return both(275) ? 5 : both(250) ? 4 : 3;
+  if (e <= 999) return both(250) ? 3 : w == 1 ? 2 : w == 2 ? 1 : 0;
   return 3;
+}
+
+double BoutExcitement(const TBout& bout) {
+  // Class 5 lies between a good fight (3) and a dream fight (5): it promises 4.
+  static constexpr double kBase[] = {0, 0.5, 1, 1.5, 3, 4, 5};
+  double excitement = bout.Reaction >= 0 && bout.Reaction <= 6 ? kBase[bout.Reaction] : 0;
+  if (bout.TitleBout) excitement += 0.5;
+  const double points = (bout.Fighter1 ? bout.Fighter1->RankingPoints() : 0.0) +
+                        (bout.Fighter2 ? bout.Fighter2->RankingPoints() : 0.0);
+  const double x = points / 400;
+  if (x > 0) excitement += x;
+  // Ratings from hand-edited files may be anything: the promise stays within 0..5.
+  if (!(excitement <= 5)) excitement = 5;
+  return excitement;
 }
 
 int PopularityIndex(const TRecordHistory& history) {
@@ -55,6 +58,37 @@ int PopularityIndex(const TRecordHistory& history) {
 
 std::string PopularityText(const TFighter& fighter, const TStrings& misc) {
   return LineAt(misc, PopularityIndex(fighter.History));
+}
+
+std::string ReactionText(int reaction, const TStrings& misc) {
+  if (reaction < 0 || reaction > 6) return std::string();
+  return LineAt(misc, 58 + reaction);
+}
+
+namespace {
+
+PReferee ReadReferee(const std::string& path) {
+  auto referee = std::make_shared<TReferee>();
+  referee->LoadFromFile(path);
+  return referee;
+}
+
+}  // namespace
+
+PReferee NewBoutReferee(const TOrganization& organization, const std::string& refereesDir) {
+  const std::string name = organization.RandomReferee();
+  // The name comes from the organization's file: one that is no file name never leaves the
+  // referees folder.
+  if (IsSafeFileName(name)) {
+    const std::string path = FindDataFile(refereesDir, name + ".txt");
+    if (FileExists(path)) return ReadReferee(path);
+  }
+  return ReadReferee(FindDataFile(refereesDir, "The Referee.txt"));
+}
+
+PReferee LoadRefereeNamed(const std::string& refereesDir, const std::string& name) {
+  CheckFileName(name);
+  return ReadReferee(FindDataFile(refereesDir, name + ".txt"));
 }
 
 }  // namespace zvk

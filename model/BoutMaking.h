@@ -1,8 +1,15 @@
 // Rules of putting two fighters together that need no window: how well a pairing draws the
-// crowd. The fighter explorer, the single-fight dialog and the card builders share them.
+// crowd, how exciting a bout promises to be, how popular a fighter is, and who referees a new
+// bout. The fighter explorer, the single-fight dialog, the card builders and card play share them.
 #pragma once
 
+#include <string>
+
+#include "Bout.h"
 #include "Fighter.h"
+#include "Organization.h"
+#include "RecordHistory.h"
+#include "Referee.h"
 
 namespace zvk {
 
@@ -16,5 +23,20 @@ int ReactionOf(const TFighter& f1, const TFighter& f2);
 int PopularityIndex(const TRecordHistory& history);
 // That line of the Misc list; EListError when the list is too short to hold it.
 std::string PopularityText(const TFighter& fighter, const TStrings& misc);
+// The wording of a reaction class 0..6 (Misc lines 58..64); empty for any other value, EListError
+// when the list is too short to hold it.
+std::string ReactionText(int reaction, const TStrings& misc);
+
+// The excitement 0..5 a bout promises before it is fought: its reaction class, a title, and the
+// fighters' ranking points together.
+double BoutExcitement(const TBout& bout);
+
+// The referee of a new bout: the organization's random pick (one draw), read from its file in
+// refereesDir, or "The Referee" when the pick has no file (or a name that cannot be one). A
+// missing or broken "The Referee.txt" raises, so no bout is made without a referee.
+PReferee NewBoutReferee(const TOrganization& organization, const std::string& refereesDir);
+// The referee of that name, read from refereesDir; EFileError when the name cannot be a file
+// name or the file is missing, the reader's errors for a broken file.
+PReferee LoadRefereeNamed(const std::string& refereesDir, const std::string& name);
 
 }  // namespace zvk

@@ -52,7 +52,7 @@ void TForm1::PlaceCardPlayButton() {
 }
 
 void TForm1::btPlayCardClick() {
-  // The card goes with the bouts being built: the card commands replace the bout list.
+  // The card goes with the bouts being built.
   FighterExplorer->Card->Bouts = FighterExplorer->Bouts;
   Engine->btPlayCardClick(FighterExplorer->Card);
   ShowPreparedBout();
@@ -90,6 +90,7 @@ void TForm1::CardFinished() {
     FighterExplorer->Card = card;
     if (card->Bouts) FighterExplorer->Bouts = card->Bouts;
   }
+  RefreshCardGrid();
   // The card's end runs inside the clock's tick: the details open once the tick has returned.
   QTimer::singleShot(0, this, [this] { GuardCall([this] { ShowPlayedCardDetails(); }); });
 }

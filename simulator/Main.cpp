@@ -271,7 +271,10 @@ QWidget* TForm1::BuildFightersExplorerPage() {
   fromLayout->addWidget(cbOrganizations);
   fromLayout->addStretch(1);
   layout->addWidget(from);
-  layout->addStretch(1);
+  auto* cardSide = new QWidget;
+  cardSide->setObjectName(QStringLiteral("pnCardGrid"));
+  BuildCardGridPanel(cardSide);
+  layout->addWidget(cardSide, 1);
   connect(cbOrganizations, &QComboBox::currentIndexChanged, this,
           [this] { cbOrganizationsChange(); });
   return page;
@@ -771,6 +774,7 @@ int TForm1::ShowMessage(const std::string& caption, const std::string& text, int
 
 void TForm1::BoutFinished() {
   FlushText();
+  RefreshCardGrid();  // the result of a card's bout shows in the card grid at once
 }
 
 void TForm1::ShowArenaPage() {

@@ -50,6 +50,7 @@ class TFighterListUtils;
 namespace zvk::simulator {
 
 class TFighterExplorer;
+class TMatchMakerModel;
 class TOrganizationExplorer;
 class TScaledPicture;
 class TStoredEventsModel;
@@ -144,6 +145,73 @@ class TForm1 : public QMainWindow,
   // A quick strategy of a group (0 standing, 1 clinch, 2 ground) and its row.
   void QuickStrategyClick(int group, int item);
   void Small1Click(int pointSize);
+
+  // ---- The card grid (the card being built; CardGrid.cpp) ----
+  // Fills host (the Fighters Explorer page's card side) with the card grid and its buttons.
+  void BuildCardGridPanel(QWidget* host);
+  // Refills the card grid from FighterExplorer's bouts, keeping the focused row where it can.
+  void RefreshCardGrid();
+  // The focused bout's index in FighterExplorer->Bouts, -1 for none; focusing one.
+  int FocusedBoutIndex() const;
+  void SetFocusedBout(int index);
+  // The fighter grid's "Add to fight" items, for the fighter of its focused row (null: nothing).
+  void Addtofight1Click(const std::shared_ptr<TFighter>& fighter);
+  void Addtofightandfindandopponent1Click(const std::shared_ptr<TFighter>& fighter);
+  void AddtofightandfindandopponentSW1Click(const std::shared_ptr<TFighter>& fighter);
+  void PopupMenu2Popup();
+  void Moveup1Click();
+  void Movedown1Click();
+  void Deletefight1Click();
+  void itleBout1Click();
+  void N11Click(int tag);  // a rounds item: 1..10, 0 for "No time limits"
+  void Catchweight1Click();
+  void Mainevent1Click();
+  void CoMainevent1Click();
+  void Maincard1Click();
+  void Prelimevent1Click();
+  void ournament1Click();
+  // A "Change referee" item: the referee's own name (a menu caption would turn '&' into a
+  // mnemonic).
+  void RefereePopupClick(const std::string& refereeName);
+  void btClearCardClick();
+
+  QTableView* cxMatchMakerTable = nullptr;
+  TMatchMakerModel* MatchMakerModel = nullptr;
+  QMenu* PopupMenu2 = nullptr;
+  QAction* Moveup1 = nullptr;
+  QAction* Movedown1 = nullptr;
+  QMenu* Changereferee1 = nullptr;
+  QMenu* Rules1 = nullptr;
+  QAction* itleBout1 = nullptr;
+  QMenu* Rounds1 = nullptr;
+  QAction* N11 = nullptr;
+  QAction* N21 = nullptr;
+  QAction* N31 = nullptr;
+  QAction* N41 = nullptr;
+  QAction* N51 = nullptr;
+  QAction* N61 = nullptr;
+  QAction* N71 = nullptr;
+  QAction* N81 = nullptr;
+  QAction* N91 = nullptr;
+  QAction* N101 = nullptr;
+  QAction* Notimelimits1 = nullptr;
+  QAction* Catchweight1 = nullptr;
+  QMenu* Eventcategory1 = nullptr;
+  QAction* Mainevent1 = nullptr;
+  QAction* CoMainevent1 = nullptr;
+  QAction* Maincard1 = nullptr;
+  QAction* Prelimevent1 = nullptr;
+  QAction* ournament1 = nullptr;
+  QAction* SeePBP1 = nullptr;
+  QAction* ExporttoHTML1 = nullptr;
+  QAction* ExporttoExcel1 = nullptr;
+  QAction* ExportasText1 = nullptr;
+  QAction* SavePBPstofiles1 = nullptr;
+  QAction* Deletefight1 = nullptr;
+  QPushButton* btClearCard = nullptr;
+  QPushButton* btViewCard = nullptr;          // "Card details": connected by its dialog's owner
+  QPushButton* btMatchMakerWizard = nullptr;  // connected by the wizard's owner
+  QBoxLayout* CardGridButtons = nullptr;      // the card's button row, for card play's button
 
   // ---- Configuration page ----
   void PreferencesToControls();

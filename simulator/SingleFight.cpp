@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ApplicationUtils.h"
+#include "BoutMaking.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
@@ -198,12 +199,7 @@ void TfSingleFight::FormCreate() {
     cbTitleBout->setChecked(false);
   }
   Bout = std::make_shared<TBout>();
-  const std::string name = org.RandomReferee();
-  std::string file = JoinPath(u.RefereesDir, name + ".txt");
-  if (!FileExists(file)) file = JoinPath(u.RefereesDir, "The Referee.txt");
-  auto referee = std::make_shared<TReferee>();
-  referee->LoadFromFile(file);
-  Bout->Referee = referee;
+  Bout->Referee = NewBoutReferee(org, u.RefereesDir);
 }
 
 void TfSingleFight::OpenClick(int corner) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <string>
 
 #include "Errors.h"
+#include "RandomSource.h"
+#include "ScriptedRandom.h"
+#include "TempDir.h"
 
 namespace zvk {
 namespace {
@@ -98,6 +103,101 @@ TEST(BoutMaking, PopularityTextIsThatMiscLine) {
   EXPECT_EQ(PopularityText(f, misc), "M119");
   misc.resize(119);
   EXPECT_THROW(PopularityText(f, misc), EListError);
+}
+
+}  // namespace
+}  // namespace zvk
+
+namespace zvk {
+namespace {
+
+TEST(BoutMaking, ExcitementOfABout) {
+  struct Case {
+    int reaction;
+    bool title;
+    double points1, points2;
+    double expected;
+  };
+  const Case cases[] = {
+      {0, false, 0, 0, 0},         {1, false, 0, 0, 0.5},
+      {2, false, 0, 0, 1},         {3, false, 0, 0, 1.5},
+      {4, false, 0, 0, 3},         {5, false, 0, 0, 4},  // between 4 and 6
+      {6, false, 0, 0, 5},         {7, false, 0, 0, 0},
+      {-1, false, 0, 0, 0},        {3, true, 0, 0, 2},
+      {3, false, 200, 200, 2.5},  // 400 points add one
+      {6, true, 300, 300, 5},     // 7 capped at 5
+      {4, false, -300, -500, 3},  // negative points subtract nothing
+      {0, false, 1e308, 1e308, 5},
+  };
+  for (const Case& c : cases) {
+    TBout bout;
+    bout.Reaction = c.reaction;
+    bout.TitleBout = c.title;
+    bout.Fighter1->Strength = c.points1;
+    bout.Fighter2->Strength = c.points2;
+    EXPECT_DOUBLE_EQ(BoutExcitement(bout), c.expected)
+        << c.reaction << " " << c.title << " " << c.points1 << "+" << c.points2;
+  }
+}
+
+TEST(BoutMaking, ReactionTextIsThatMiscLine) {
+  TStrings misc;
+  for (int i = 0; i <= 64; ++i)
+    misc.push_back("M" + std::to_string(i));
+  EXPECT_EQ(ReactionText(0, misc), "M58");
+  EXPECT_EQ(ReactionText(6, misc), "M64");
+  EXPECT_EQ(ReactionText(7, misc), "");
+  EXPECT_EQ(ReactionText(-1, misc), "");
+  misc.resize(60);
+  EXPECT_THROW(ReactionText(6, misc), EListError);
+}
+
+// A referees folder holding "Anna Kell", "Tom & Jerry" and "The Referee".
+class BoutRefereeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"Anna Kell", "Tom & Jerry", "The Referee"}) {
+      TReferee r;
+      r.Name = name;
+      r.Strictness = 7;
+      r.SaveToFolder(dir.Folder());
+    }
+  }
+  std::string Pick(const std::string& listed) {
+    TOrganization org;
+    org.Referees = {listed};
+    test::ScriptedRandom dice;
+    dice.Then(0, 1);
+    TRandomScope scope(dice);
+    PReferee referee = NewBoutReferee(org, dir.Folder());
+    EXPECT_TRUE(dice.Finished());
+    return referee->Name;
+  }
+  test::TempDir dir;
+};
+
+TEST_F(BoutRefereeTest, ThePickOrTheFallback) {
+  EXPECT_EQ(Pick("Anna Kell"), "Anna Kell");
+  EXPECT_EQ(Pick("anna kell"), "Anna Kell");  // found without regard to case
+  EXPECT_EQ(Pick("Tom & Jerry"), "Tom & Jerry");
+  EXPECT_EQ(Pick("Nobody"), "The Referee");
+  EXPECT_EQ(Pick("../Anna Kell"), "The Referee");  // never outside the folder
+  TOrganization none;                              // no referee list: "Unknown Ref"
+  EXPECT_EQ(NewBoutReferee(none, dir.Folder())->Name, "The Referee");
+}
+
+TEST_F(BoutRefereeTest, NoFallbackFileRaises) {
+  std::filesystem::remove(dir.File("The Referee.txt"));
+  EXPECT_THROW(Pick("Nobody"), EFileError);
+  EXPECT_EQ(Pick("Anna Kell"), "Anna Kell");
+}
+
+TEST_F(BoutRefereeTest, ARefereeByName) {
+  EXPECT_EQ(LoadRefereeNamed(dir.Folder(), "Tom & Jerry")->Name, "Tom & Jerry");
+  EXPECT_EQ(LoadRefereeNamed(dir.Folder(), "Anna Kell")->Strictness, 7);
+  EXPECT_THROW(LoadRefereeNamed(dir.Folder(), "Nobody"), EFileError);
+  EXPECT_THROW(LoadRefereeNamed(dir.Folder(), "../The Referee"), EFileError);
+  EXPECT_THROW(LoadRefereeNamed(dir.Folder(), ""), EFileError);
 }
 
 }  // namespace
