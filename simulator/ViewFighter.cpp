@@ -26,6 +26,7 @@
 #include "Text1252.h"
 #include "TextFile.h"
 #include "TwoColourBar.h"
+#include "ViewLabel.h"
 
 namespace zvk::simulator {
 
@@ -147,18 +148,12 @@ QWidget* TfViewFighter::BuildHeader() {
   nameRow->addWidget(lbName, 1);
   texts->addLayout(nameRow);
 
-  const auto label = [](const char* name) {
-    auto* l = new QLabel;
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-  };
-  lbHeight = label("lbHeight");
-  lbWeight = label("lbWeight");
-  lbBirthDate = label("lbBirthDate");
-  lbRecord = label("lbRecord");
-  lbRanking = label("lbRanking");
-  lbExcitement = label("lbExcitement");
+  lbHeight = ViewLabel("lbHeight");
+  lbWeight = ViewLabel("lbWeight");
+  lbBirthDate = ViewLabel("lbBirthDate");
+  lbRecord = ViewLabel("lbRecord");
+  lbRanking = ViewLabel("lbRanking");
+  lbExcitement = ViewLabel("lbExcitement");
   auto* grid = new QGridLayout;
   grid->addWidget(lbHeight, 0, 0);
   grid->addWidget(lbWeight, 1, 0);

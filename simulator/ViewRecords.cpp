@@ -14,23 +14,9 @@
 #include "FighterListUtils.h"
 #include "Text1252.h"
 #include "ViewFighter.h"
+#include "ViewLabel.h"
 
 namespace zvk::simulator {
-
-namespace {
-
-// Weight classes from the heaviest down, as the window lists them.
-constexpr const char* kClassCaptions[kWeightClassCount] = {"BW", "FW",  "LW", "WW",
-                                                           "MW", "LHW", "HW", "SHW"};
-
-QLabel* RecordLabel(const char* name) {
-  auto* label = new QLabel;
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-}  // namespace
 
 TfViewRecords::TfViewRecords(const TOrganization& organization, const TApplicationUtils& utils,
                              const TFighterListUtils& pools, IProgramLauncher& launcher,
@@ -52,14 +38,15 @@ TfViewRecords::TfViewRecords(const TOrganization& organization, const TApplicati
   auto* championsGrid = new QGridLayout(champions);
   for (int c = kWeightClassCount - 1; c >= 0; --c) {
     const int row = kWeightClassCount - 1 - c;
-    auto* caption = new QLabel(QString::fromLatin1(kClassCaptions[c]));
+    auto* caption = new QLabel(QString::fromLatin1(TFighterListUtils::ClassNames[c]));
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
     // A flat button reads like the name under every skin and is reached with the keyboard too.
     auto* name = new QToolButton;
     name->setText(tr("Vacant"));
-    name->setObjectName(QStringLiteral("lb") + QString::fromLatin1(kClassCaptions[c]));
+    name->setObjectName(QStringLiteral("lb") +
+                        QString::fromLatin1(TFighterListUtils::ClassNames[c]));
     name->setProperty("Tag", c);
     name->setAutoRaise(true);
     name->setCursor(Qt::PointingHandCursor);
@@ -74,12 +61,12 @@ TfViewRecords::TfViewRecords(const TOrganization& organization, const TApplicati
 
   auto* records = new QGroupBox(tr("Records"));
   auto* recordsGrid = new QGridLayout(records);
-  lbFastKO = RecordLabel("lbFastKO");
-  lbFastSub = RecordLabel("lbFastSub");
-  lbMoreDamHit = RecordLabel("lbMoreDamHit");
-  lbMoreDamageFight = RecordLabel("lbMoreDamageFight");
-  lbBestFight = RecordLabel("lbBestFight");
-  lbWorstFight = RecordLabel("lbWorstFight");
+  lbFastKO = ViewLabel("lbFastKO");
+  lbFastSub = ViewLabel("lbFastSub");
+  lbMoreDamHit = ViewLabel("lbMoreDamHit");
+  lbMoreDamageFight = ViewLabel("lbMoreDamageFight");
+  lbBestFight = ViewLabel("lbBestFight");
+  lbWorstFight = ViewLabel("lbWorstFight");
   const std::pair<const char*, QLabel*> rows[] = {
       {"Fastest KO", lbFastKO},
       {"Fastest Submission", lbFastSub},

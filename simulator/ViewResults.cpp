@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "ApplicationUtils.h"
+#include "FighterListUtils.h"
 #include "Text1252.h"
+#include "ViewLabel.h"
 
 namespace zvk::simulator {
 
@@ -104,29 +106,21 @@ TfViewResults::TfViewResults(std::vector<PBout> playedBouts, const TApplicationU
   auto* statistics = new QWidget;
   statistics->setObjectName(QStringLiteral("tsFightsStatistics"));
   auto* grid = new QGridLayout(statistics);
-  const auto label = [](const char* name, const QString& text) {
-    auto* l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-  };
-  lbNumFights = label("lbNumFights", tr("Fights Played:"));
-  lbAverageDuration = label("lbAverageDuration", tr("Average duration:"));
-  lbTotalDuration = label("lbTotalDuration", tr("Total duration:"));
-  lbMostUsedOrg = label("lbMostUsedOrg", tr("Most used organization:"));
-  lbMostUsedRef = label("lbMostUsedRef", tr("Most used referee:"));
-  static const char* const classNames[kWeightClassCount] = {"BW", "FW",  "LW", "WW",
-                                                            "MW", "LHW", "HW", "SHW"};
+  lbNumFights = ViewLabel("lbNumFights", tr("Fights Played:"));
+  lbAverageDuration = ViewLabel("lbAverageDuration", tr("Average duration:"));
+  lbTotalDuration = ViewLabel("lbTotalDuration", tr("Total duration:"));
+  lbMostUsedOrg = ViewLabel("lbMostUsedOrg", tr("Most used organization:"));
+  lbMostUsedRef = ViewLabel("lbMostUsedRef", tr("Most used referee:"));
   for (int c = kWeightClassCount - 1; c >= 0; --c) {
-    const std::string name = std::string("lb") + classNames[c] + "Bouts";
-    ClassBoutLabels[static_cast<size_t>(c)] =
-        label(name.c_str(), tr("# %1 Bouts:").arg(QString::fromLatin1(classNames[c])));
+    const std::string name = std::string("lb") + TFighterListUtils::ClassNames[c] + "Bouts";
+    ClassBoutLabels[static_cast<size_t>(c)] = ViewLabel(
+        name.c_str(), tr("# %1 Bouts:").arg(QString::fromLatin1(TFighterListUtils::ClassNames[c])));
   }
-  lbTKO = label("lbTKO", tr("(T)KOs:"));
-  lbSubmissions = label("lbSubmissions", tr("Submissions:"));
-  lbInjuries = label("lbInjuries", tr("Injuries:"));
-  lbDecissions = label("lbDecissions", tr("Decissions:"));
-  lbDisq = label("lbDisq", tr("Disqualification:"));
+  lbTKO = ViewLabel("lbTKO", tr("(T)KOs:"));
+  lbSubmissions = ViewLabel("lbSubmissions", tr("Submissions:"));
+  lbInjuries = ViewLabel("lbInjuries", tr("Injuries:"));
+  lbDecissions = ViewLabel("lbDecissions", tr("Decissions:"));
+  lbDisq = ViewLabel("lbDisq", tr("Disqualification:"));
   // Three columns: the fights, the weight classes (heaviest first), the ways they ended.
   const QList<QLabel*> fights = {lbNumFights, lbAverageDuration, lbTotalDuration, lbMostUsedOrg,
                                  lbMostUsedRef};
