@@ -297,12 +297,18 @@ TEST_F(Views, RecordsShowTheNewChampionAndTheRecordsTheCardSet) {
                                   EXPECT_EQ(profile.FighterFile, title.WinnerFighter()->FileName);
                                 });
   EXPECT_TRUE(opened);
-  // A champion who is not among the loaded fighters opens nothing.
+  // A champion who is not among the loaded fighters opens nothing; a vacant title shows its
+  // class caption alone and opens nothing either.
   TOrganization other = *P().Org;
   other.Champions.at(kLightweight) = "Nobody Loaded";
+  other.Champions.at(kLightweight + 1).clear();
   TfViewRecords unknown(other, *P().Utils, *P().Pools, Launcher);
-  EXPECT_FALSE(
-      WhileModal<TfViewFighter>([&] { unknown.lbHWClick(kLightweight); }, [](TfViewFighter&) {}));
+  unknown.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(unknown.ChampionLabels[kLightweight + 1]->isVisible());
+  for (const int c : {kLightweight, kLightweight + 1})
+    EXPECT_FALSE(WhileModal<TfViewFighter>([&] { unknown.lbHWClick(c); }, [](TfViewFighter&) {}))
+        << c;
   EXPECT_EQ(Messages.Count("Error"), 0);
 }
 
