@@ -1,6 +1,7 @@
 // What opens the fighter profile, the champions and records and the fight results from the main
 // window and its dialogs.
 #include <QAction>
+#include <QPushButton>
 
 #include "ApplicationUtils.h"
 #include "FightEngine.h"
@@ -16,6 +17,7 @@ namespace zvk::simulator {
 void TForm1::ConnectViews() {
   connect(Panels[0].imFighter, &TScaledPicture::clicked, this, [this] { imFighter1Click(); });
   connect(Panels[1].imFighter, &TScaledPicture::clicked, this, [this] { imFighter2Click(); });
+  connect(btShowOrgRecords, &QPushButton::clicked, this, [this] { btShowOrgRecordsClick(); });
 }
 
 void TForm1::ShowFighterProfile(const std::string& fighterFile, QWidget* owner) {

@@ -426,7 +426,8 @@ TEST(ViewOpeners, TheMainWindowAndTheSingleFightDialogOpenTheViews) {
   EXPECT_TRUE(ProfileOpened([&] { f.imFighter1Click(); }, &shown));
   EXPECT_EQ(shown, f.Engine->Fighters[0]->Name);
 
-  EXPECT_TRUE(WhileModal<TfViewRecords>([&] { f.btShowOrgRecordsClick(); }, [](TfViewRecords&) {}));
+  EXPECT_TRUE(
+      WhileModal<TfViewRecords>([&] { f.btShowOrgRecords->click(); }, [](TfViewRecords&) {}));
   EXPECT_TRUE(WhileModal<TfViewResults>(
       [&] { f.btFightHistoryClick(); },
       [](TfViewResults& v) { EXPECT_EQ(v.cxFightHistory->rowCount(), 0); }));
