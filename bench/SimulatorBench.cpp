@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "FighterListUtils.h"
 #include "Main.h"
 #include "MessageWindow.h"
+#include "ProcessMemory.h"
 #include "SplitStrings.h"
 #include "TextFile.h"
 #include "WritableRoot.h"
@@ -28,6 +28,7 @@
 namespace {
 
 using namespace zvk;
+using zvk::bench::ResidentKiB;
 
 QApplication& App() {
   static int argc = 1;
@@ -46,21 +47,6 @@ struct RootCopy {
                               std::filesystem::copy_options::overwrite_existing);
   }
 };
-
-// Resident memory of the process in KiB.
-long ResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  long value = 0;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      status >> value;
-      return value;
-    }
-    status.ignore(1 << 16, '\n');
-  }
-  return 0;
-}
 
 // A new bout of two fighters of one class, prepared and started as Quick Sim plays it.
 void StartRandomBout(simulator::TForm1& form) {
@@ -109,7 +95,7 @@ void BM_ThousandQuickSimBouts(benchmark::State& state) {
   simulator::TForm1 form(copy.root.program);
   form.show();
   form.cbQUickSim->setChecked(true);
-  long after100 = 0, after1000 = 0;
+  double after100 = 0, after1000 = 0;
   for (auto _ : state) {
     for (int bout = 1; bout <= 1000; ++bout) {
       StartRandomBout(form);
@@ -121,8 +107,8 @@ void BM_ThousandQuickSimBouts(benchmark::State& state) {
     }
     after1000 = ResidentKiB();
   }
-  state.counters["rss_after_100_KiB"] = static_cast<double>(after100);
-  state.counters["rss_after_1000_KiB"] = static_cast<double>(after1000);
+  state.counters["rss_after_100_KiB"] = after100;
+  state.counters["rss_after_1000_KiB"] = after1000;
 }
 BENCHMARK(BM_ThousandQuickSimBouts)->Unit(benchmark::kMillisecond)->Iterations(1);
 

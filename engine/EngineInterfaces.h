@@ -39,7 +39,7 @@ enum class TEngineControl {
 class IFightView {
  public:
   virtual ~IFightView() = default;
-  // One play-by-play line was appended to the engine's lines (TFightEngine::PlayByPlay).
+  // One play-by-play line was appended to the engine's lines (TFightEngine::PlayByPlay()).
   virtual void PBPLineAppended(const std::string& line) = 0;
   // The play-by-play was emptied (a fight is prepared or repeated).
   virtual void PBPCleared() = 0;

@@ -71,8 +71,10 @@ class TFightEngine {
   int WinnerSlot = 0;  // -1 draw or none
   int QuickStrategySlot = 0;
 
-  // The play-by-play (the arena's text control): the engine owns the lines, the view shows them.
-  TStrings PlayByPlay;
+  // The play-by-play (the arena's text control): the engine's lines, shown by the view one by
+  // one. From the end of a fight on, the finished bout holds them as its PBPLines and the engine
+  // reads them there until it next writes or clears, so a bout's lines are never copied.
+  const TStrings& PlayByPlay() const;
   // Texts of the two preparation labels, set by PrepareFight.
   std::array<std::string, 2> PreparationText;
   // Set by card play for a slot whose fighter carries his condition (health, stamina, cut,
@@ -411,12 +413,14 @@ class TFightEngine {
 
  private:
   // The fields of CurrentMove, split once per move: every action reads several fields, and
-  // splitting the line again for each would cost more than the rest of the exchange.
-  const TStrings& CurrentMoveFields();
+  // splitting the line again for each would cost more than the rest of the exchange. The fields
+  // are views into splitMoveLine_, the engine's own copy of the line they were split from, so a
+  // move costs no allocation per field.
+  const std::vector<std::string_view>& CurrentMoveFields();
   std::string MoveTextField(size_t index);
   int MoveIntField(size_t index, const char* accessor);
   std::string splitMoveLine_;
-  TStrings splitMoveFields_;
+  std::vector<std::string_view> splitMoveFields_;
   bool splitMoveValid_ = false;
 
   // Initiative contest scores of one fighter (all his draws in order).
@@ -440,6 +444,14 @@ class TFightEngine {
  private:
   // Appends one text to the play-by-play: a text holding line breaks becomes several lines.
   void AppendPBP(std::string text);
+  // Hands the lines over to the finished bout (FinishFight); the engine reads them there.
+  void LendPBPTo(const std::shared_ptr<TBout>& bout);
+  // The engine's own lines to write to: lines lent to a bout are taken back as a copy first (only
+  // a line written after the end of a fight, as a record line, does that), so the bout keeps the
+  // lines it finished with.
+  TStrings& WritablePBP();
+  TStrings pbp_;
+  std::shared_ptr<TBout> pbpLentTo_;
   // The strategy pages and Quick Sim follow the clock: usable while it stands still.
   void EnableStrategyControls();
 };

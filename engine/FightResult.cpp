@@ -80,7 +80,8 @@ void TFightEngine::FinishFight(int winnerSlot) {
   bout.Fighter1 = slot0;
   bout.Fighter2 = slot1;
   bout.UpdateRating();
-  bout.PBPLines = GetPBPLines();
+  // The bout keeps the play-by-play as it stands now; the engine goes on reading it there.
+  LendPBPTo(boutOwner);
   CheckFastestKO(winner, loser);
   CheckFastestSubmission(winner, loser);
   View.BoutFinished();

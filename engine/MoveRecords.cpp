@@ -70,31 +70,31 @@ TStrings TFightEngine::SplitCurrentMove() const {
   return fields;
 }
 
-const TStrings& TFightEngine::CurrentMoveFields() {
+const std::vector<std::string_view>& TFightEngine::CurrentMoveFields() {
   if (!splitMoveValid_ || splitMoveLine_ != CurrentMove) {
     splitMoveFields_.clear();
-    SplitString(CurrentMove, ';', splitMoveFields_);
     splitMoveLine_ = CurrentMove;
+    SplitStringViews(splitMoveLine_, ';', splitMoveFields_);
     splitMoveValid_ = true;
   }
   return splitMoveFields_;
 }
 
 std::string TFightEngine::MoveTextField(size_t index) {
-  const TStrings& fields = CurrentMoveFields();
-  return fields.size() > index ? fields[index] : std::string("Unknown");
+  const std::vector<std::string_view>& fields = CurrentMoveFields();
+  return fields.size() > index ? std::string(fields[index]) : std::string("Unknown");
 }
 
 int TFightEngine::MoveIntField(size_t index, const char* accessor) {
-  const TStrings& fields = CurrentMoveFields();
+  const std::vector<std::string_view>& fields = CurrentMoveFields();
   if (fields.size() <= index) return 0;
   int value = 0;
   if (TryStrToInt(fields[index], value)) return value;
   // A mistyped number in one comment file must not stop the fight: the field reads as missing,
   // and the trace names the field and the line so the file can be mended.
   if (LogLines)
-    AddLogEntry(accessor,
-                EConvertError::Integer(fields[index]).what() + std::string(" in: ") + CurrentMove);
+    AddLogEntry(accessor, EConvertError::Integer(std::string(fields[index])).what() +
+                              std::string(" in: ") + CurrentMove);
   return 0;
 }
 

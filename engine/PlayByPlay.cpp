@@ -1,6 +1,8 @@
 // The play-by-play: drawing comment lines, expanding their macros, CAPS lock, and the lines the
 // engine owns and hands to the view one by one.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,16 +34,39 @@ namespace {
 // and Stopped() tells the caller, who writes the trace line. No ordinary comment comes near it.
 constexpr size_t kMaxExpandedLine = size_t{64} << 10;
 
+// The working storage of an expansion: the marks of the line and the spare buffers its steps
+// are built in. One set per thread is kept from line to line, so that a line costs no allocation
+// beyond its result; an expansion begun while that set is taken (none is today) has its own.
+struct TMacroBuffers {
+  std::vector<size_t> Marks;
+  std::vector<size_t> SpareMarks;
+  std::string SpareText;
+  bool InUse = false;
+};
+
+TMacroBuffers& TakeBuffers(TMacroBuffers& own) {
+  thread_local TMacroBuffers kept;
+  TMacroBuffers& b = kept.InUse ? own : kept;
+  b.InUse = true;
+  b.Marks.clear();
+  return b;
+}
+
 class TMacroText {
  public:
-  explicit TMacroText(std::string& text) : text_(text) {
-    AddMarksOf('%');
-    const size_t percents = marks_.size();
-    AddMarksOf('[');
-    if (percents != 0 && percents != marks_.size())
-      std::inplace_merge(marks_.begin(), marks_.begin() + static_cast<long>(percents),
-                         marks_.end());
+  explicit TMacroText(std::string& text)
+      : text_(text),
+        buffers_(TakeBuffers(own_)),
+        marks_(buffers_.Marks),
+        spareMarks_(buffers_.SpareMarks),
+        spareText_(buffers_.SpareText) {
+    for (size_t pos = 0; pos < text_.size(); ++pos)
+      if (IsMark(text_[pos])) marks_.push_back(pos);
+    NoteSeconds();
   }
+  ~TMacroText() { buffers_.InUse = false; }
+  TMacroText(const TMacroText&) = delete;
+  TMacroText& operator=(const TMacroText&) = delete;
 
   bool NoMacro() const { return marks_.empty(); }
   bool Stopped() const { return stopped_; }
@@ -49,7 +74,19 @@ class TMacroText {
   // The value is asked for only when the macro is there: some (times, the method) are built.
   template <typename TValue>
   void ReplaceWith(std::string_view macro, TValue&& value) {
-    if (stopped_) return;
+    // Most steps find no mark followed by their macro's second character: they end here, before
+    // the call of the step proper.
+    if (stopped_ || (macro.size() >= 2 && !HasSecond(macro[1]))) return;
+    ReplaceStep(macro, value);
+  }
+
+  void Replace(std::string_view macro, std::string_view value) {
+    ReplaceWith(macro, [value] { return value; });
+  }
+
+ private:
+  template <typename TValue>
+  void ReplaceStep(std::string_view macro, TValue& value) {
     size_t first = 0;
     while (first < marks_.size() && !MatchesAt(marks_[first], macro))
       ++first;
@@ -69,10 +106,13 @@ class TMacroText {
         return;
       }
     }
-    std::string out;
+    // Built in the spare buffers, which then swap with the text's: a line's steps reuse two
+    // allocations instead of making two each.
+    std::string& out = spareText_;
+    out.clear();
     out.reserve(text_.size() + 2 * with.size() + 16);
-    std::vector<size_t> marks;
-    marks.reserve(marks_.size() + 4);
+    std::vector<size_t>& marks = spareMarks_;
+    marks.clear();
     size_t from = 0;  // text_ before it is in out already
     for (size_t k = 0; k < marks_.size(); ++k) {
       const size_t pos = marks_[k];
@@ -88,20 +128,25 @@ class TMacroText {
       }
     }
     out.append(text_, from, std::string::npos);
-    text_ = std::move(out);
-    marks_ = std::move(marks);
+    text_.swap(out);
+    marks_.swap(marks);
+    NoteSeconds();
   }
 
-  void Replace(std::string_view macro, std::string_view value) {
-    ReplaceWith(macro, [value] { return value; });
-  }
-
- private:
   static bool IsMark(char c) { return c == '%' || c == '['; }
 
-  void AddMarksOf(char mark) {
-    for (size_t pos = text_.find(mark); pos != std::string::npos; pos = text_.find(mark, pos + 1))
-      marks_.push_back(pos);
+  // The characters that follow a mark, as a set of bytes.
+  void NoteSeconds() {
+    seconds_.fill(0);
+    for (size_t pos : marks_)
+      if (pos + 1 < text_.size()) {
+        const auto c = static_cast<unsigned char>(text_[pos + 1]);
+        seconds_[c >> 6] |= std::uint64_t{1} << (c & 63);
+      }
+  }
+  bool HasSecond(char ch) const {
+    const auto c = static_cast<unsigned char>(ch);
+    return (seconds_[c >> 6] >> (c & 63)) & 1;
   }
 
   bool MatchesAt(size_t pos, std::string_view macro) const {
@@ -111,7 +156,12 @@ class TMacroText {
   }
 
   std::string& text_;
-  std::vector<size_t> marks_;  // positions of '%' and '[' in text_, ascending
+  TMacroBuffers own_;
+  TMacroBuffers& buffers_;
+  std::vector<size_t>& marks_;  // positions of '%' and '[' in text_, ascending
+  std::vector<size_t>& spareMarks_;
+  std::string& spareText_;
+  std::array<std::uint64_t, 4> seconds_{};
   bool stopped_ = false;
 };
 
@@ -253,11 +303,31 @@ std::string TFightEngine::FormatFightTime(int seconds) {
 }
 
 TStrings TFightEngine::GetPBPLines() const {
-  return PlayByPlay;
+  return PlayByPlay();
+}
+
+const TStrings& TFightEngine::PlayByPlay() const {
+  return pbpLentTo_ ? pbpLentTo_->PBPLines : pbp_;
+}
+
+void TFightEngine::LendPBPTo(const std::shared_ptr<TBout>& bout) {
+  if (!bout || bout == pbpLentTo_) return;
+  bout->PBPLines = std::move(WritablePBP());
+  pbp_.clear();
+  pbpLentTo_ = bout;
+}
+
+TStrings& TFightEngine::WritablePBP() {
+  if (pbpLentTo_) {
+    pbp_ = pbpLentTo_->PBPLines;
+    pbpLentTo_.reset();
+  }
+  return pbp_;
 }
 
 void TFightEngine::ClearPBP() {
-  PlayByPlay.clear();
+  pbpLentTo_.reset();
+  pbp_.clear();
   View.PBPCleared();
 }
 
@@ -267,9 +337,10 @@ void TFightEngine::ClearPBP() {
 // empty line it stands for.
 void TFightEngine::AppendPBP(std::string text) {
   // Nearly every text is one line: it is moved in whole.
+  TStrings& lines = WritablePBP();
   if (text.find('\r') == std::string::npos && text.find('\n') == std::string::npos) {
-    PlayByPlay.push_back(std::move(text));
-    View.PBPLineAppended(PlayByPlay.back());
+    lines.push_back(std::move(text));
+    View.PBPLineAppended(lines.back());
     return;
   }
   size_t start = 0;
@@ -277,8 +348,8 @@ void TFightEngine::AppendPBP(std::string text) {
     const size_t pos = text.find("\r\n", start);
     std::string line(text, start, pos == std::string::npos ? std::string::npos : pos - start);
     std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
-    PlayByPlay.push_back(std::move(line));
-    View.PBPLineAppended(PlayByPlay.back());
+    lines.push_back(std::move(line));
+    View.PBPLineAppended(lines.back());
     if (pos == std::string::npos) break;
     start = pos + 2;
   }

@@ -63,10 +63,10 @@ struct CommentaryTest : ::testing::Test {
   // The lines a call wrote.
   template <typename F>
   TStrings Lines(F&& call) {
-    const size_t mark = h.Engine.PlayByPlay.size();
+    const size_t mark = h.Engine.PlayByPlay().size();
     call();
-    return TStrings(h.Engine.PlayByPlay.begin() + static_cast<long>(mark),
-                    h.Engine.PlayByPlay.end());
+    return TStrings(h.Engine.PlayByPlay().begin() + static_cast<long>(mark),
+                    h.Engine.PlayByPlay().end());
   }
 
   EngineHarness h;

@@ -128,7 +128,7 @@ TEST(JudgeFight, DecisionTable) {
       Bell(dice, 20, *j == '1' ? 9 : 10);
     }
     TRandomScope scope(dice);
-    const size_t before = e.PlayByPlay.size();
+    const size_t before = e.PlayByPlay().size();
     e.JudgeFight(3);
     EXPECT_EQ(e.WinnerSlot, c.winner);
     EXPECT_EQ(e.ResultMethod, c.method);
@@ -136,7 +136,7 @@ TEST(JudgeFight, DecisionTable) {
     EXPECT_EQ(e.FinishKind, 4);
     EXPECT_TRUE(dice.Finished());
     // An empty line, then each judge's two cards and an empty line.
-    const TStrings added(e.PlayByPlay.begin() + static_cast<long>(before), e.PlayByPlay.end());
+    const TStrings added(e.PlayByPlay().begin() + static_cast<long>(before), e.PlayByPlay().end());
     ASSERT_GE(added.size(), 4u);
     const std::string card1 = c.judges[0] == '1'   ? " 10 10: 20"
                               : c.judges[0] == '2' ? " 9 9: 18"
@@ -188,7 +188,8 @@ TEST(JudgeFight, DrawnTournamentBoutGetsAnExtraRoundAndIsJudgedOverIt) {
   EXPECT_EQ(bout.GetRounds(), 4);
   const auto trace = test::TraceLines(h.Log);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "[TournamentTieExtraRound] "), trace.end());
-  EXPECT_NE(std::find(e.PlayByPlay.begin(), e.PlayByPlay.end(), "misc 109"), e.PlayByPlay.end());
+  EXPECT_NE(std::find(e.PlayByPlay().begin(), e.PlayByPlay().end(), "misc 109"),
+            e.PlayByPlay().end());
   // Quick Sim started the fourth round at once.
   EXPECT_EQ(bout.Round, 4);
   EXPECT_TRUE(h.Clock.Enabled());

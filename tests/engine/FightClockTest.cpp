@@ -96,7 +96,7 @@ TEST(FightController, RoundEndsByTimeWithoutAnAction) {
     // dice, then the recovery before round 2 or the judges and the close of the fight.
     dice.ThenAlways(0);
     TRandomScope scope(dice);
-    const size_t before = e.PlayByPlay.size();
+    const size_t before = e.PlayByPlay().size();
 
     e.Timer1Timer();
 
@@ -104,11 +104,11 @@ TEST(FightController, RoundEndsByTimeWithoutAnAction) {
     EXPECT_EQ(e.FightFinished, c.fightFinished);
     EXPECT_EQ(h.Clock.Enabled(), c.clockRunning);
     EXPECT_EQ(bout.Statistics[0].Initiatives + bout.Statistics[1].Initiatives, 0);
-    ASSERT_GE(e.PlayByPlay.size(), before + 3);
-    EXPECT_EQ(e.PlayByPlay[before], "The bell ends round " + std::to_string(c.round));
-    EXPECT_EQ(e.PlayByPlay[before + 1], "");  // the round's remark: its list is empty here
-    EXPECT_EQ(e.PlayByPlay[before + 2], "");
-    EXPECT_EQ(e.PlayByPlay[before + 3], "");
+    ASSERT_GE(e.PlayByPlay().size(), before + 3);
+    EXPECT_EQ(e.PlayByPlay()[before], "The bell ends round " + std::to_string(c.round));
+    EXPECT_EQ(e.PlayByPlay()[before + 1], "");  // the round's remark: its list is empty here
+    EXPECT_EQ(e.PlayByPlay()[before + 2], "");
+    EXPECT_EQ(e.PlayByPlay()[before + 3], "");
     if (c.fightFinished) {
       // Nobody scored: every judge gives every round to slot 1, a unanimous decision (Misc.txt
       // line 3); the close of the fight holds the clock at the round's end.
@@ -123,7 +123,7 @@ TEST(FightController, RoundEndsByTimeWithoutAnAction) {
     if (c.quickSim) {
       EXPECT_FALSE(e.RoundOver);
       EXPECT_EQ(bout.Seconds, 0);
-      EXPECT_EQ(e.PlayByPlay[before + 6], "ROUND 2");
+      EXPECT_EQ(e.PlayByPlay()[before + 6], "ROUND 2");
     }
   }
 }
@@ -190,10 +190,10 @@ TEST(FightController, ClockLineByTimeAppearanceAndLineBreaks) {
     ScriptedRandom dice;
     dice.Then(0, 7).ThenAlways(0);
     TRandomScope scope(dice);
-    const size_t before = e.PlayByPlay.size();
+    const size_t before = e.PlayByPlay().size();
     e.Timer1Timer();
-    std::vector<std::string> added(e.PlayByPlay.begin() + static_cast<long>(before),
-                                   e.PlayByPlay.end());
+    std::vector<std::string> added(e.PlayByPlay().begin() + static_cast<long>(before),
+                                   e.PlayByPlay().end());
     EXPECT_EQ(added, c.lines);
   }
 }

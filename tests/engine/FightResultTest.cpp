@@ -111,9 +111,9 @@ TEST_F(ResultFixture, StatisticsBlockInItsOrder) {
   s.DamageDealt = 12.345;
   s.GroundTime = 42;
   TFightEngine& e = h.Engine;
-  const size_t before = e.PlayByPlay.size();
+  const size_t before = e.PlayByPlay().size();
   e.WriteStatistics(*e.Fighters[1]);
-  const TStrings added(e.PlayByPlay.begin() + static_cast<long>(before), e.PlayByPlay.end());
+  const TStrings added(e.PlayByPlay().begin() + static_cast<long>(before), e.PlayByPlay().end());
   EXPECT_EQ(added, (TStrings{"", "misc 17: Bea Beta", "misc 11 4/10 (40%)", "misc 12 0/0 (0%)",
                              "misc 14 0/0 (0%)", "misc 13 0/0 (0%)", "misc 16 0/0 (0%)",
                              "misc 15 1/3 (33%)", "misc 48 0/0 (0%)", "misc 18 12,35", "misc 49 0",
@@ -128,7 +128,7 @@ TEST_F(ResultFixture, WithSaveRecordsOffNothingReachesTheHistories) {
   EXPECT_TRUE(h.Engine.Fighters[0]->History.Fights.empty());
   EXPECT_TRUE(h.Engine.Fighters[1]->History.Fights.empty());
   EXPECT_FALSE(FileExists(root.Path("Records/Ann Alpha.txt")));
-  EXPECT_EQ(std::count(h.Engine.PlayByPlay.begin(), h.Engine.PlayByPlay.end(), "misc 110"), 0);
+  EXPECT_EQ(std::count(h.Engine.PlayByPlay().begin(), h.Engine.PlayByPlay().end(), "misc 110"), 0);
   // The bout keeps its result, rating and play-by-play, and is in the played list.
   EXPECT_EQ(bout.ResultText, "Ann Alpha defeats Bea Beta by misc 3");
   EXPECT_EQ(bout.ResultType, "misc 3");
@@ -138,6 +138,35 @@ TEST_F(ResultFixture, WithSaveRecordsOffNothingReachesTheHistories) {
   EXPECT_EQ(h.Engine.PlayedBouts[0].get(), &bout);
   EXPECT_EQ(h.View.IsEnabled(TEngineControl::btPlay), 0);
   EXPECT_TRUE(h.Engine.FightFinished);
+}
+
+// The finished bout takes the play-by-play over instead of a copy of it: it must keep exactly the
+// lines it finished with, whatever the engine writes or clears afterwards (a record line after the
+// hand-over, the next bout's preparation), while the engine still reads its whole text.
+TEST_F(ResultFixture, TheBoutKeepsThePlayByPlayItFinishedWith) {
+  TBout& bout = h.PrepareBout();
+  TFightEngine& e = h.Engine;
+  e.WriteText("an exchange");
+  Finish(0);
+  // Lent, not copied: the engine reads the bout's own list.
+  EXPECT_EQ(&e.PlayByPlay(), &bout.PBPLines);
+  const TStrings atTheEnd = bout.PBPLines;
+  EXPECT_EQ(std::count(atTheEnd.begin(), atTheEnd.end(), "an exchange"), 1);
+  EXPECT_EQ(e.PlayByPlay(), atTheEnd);
+
+  e.WriteText("a record line");
+  EXPECT_EQ(bout.PBPLines, atTheEnd);
+  TStrings more = atTheEnd;
+  more.push_back("a record line");
+  EXPECT_EQ(e.PlayByPlay(), more);
+  EXPECT_EQ(h.View.Lines, more);
+
+  auto next = std::make_shared<TBout>(bout);
+  e.CurrentBout = next;
+  e.PrepareFight();
+  EXPECT_EQ(std::count(e.PlayByPlay().begin(), e.PlayByPlay().end(), "an exchange"), 0);
+  EXPECT_TRUE(next->PBPLines.empty());
+  EXPECT_EQ(bout.PBPLines, atTheEnd);
 }
 
 TEST_F(ResultFixture, WithSaveRecordsOnBothHistoriesAreWrittenAndReadBack) {
@@ -167,8 +196,8 @@ TEST_F(ResultFixture, WithSaveRecordsOnBothHistoriesAreWrittenAndReadBack) {
   EXPECT_EQ(ra.ResultType, 4);
   EXPECT_EQ(ra.FightHype, 4);
   // The ranking lines: "\r\n" and the change for each fighter.
-  EXPECT_EQ(std::count(h.Engine.PlayByPlay.begin(), h.Engine.PlayByPlay.end(), "misc 110"), 1);
-  EXPECT_EQ(std::count(h.Engine.PlayByPlay.begin(), h.Engine.PlayByPlay.end(), "misc 111"), 1);
+  EXPECT_EQ(std::count(h.Engine.PlayByPlay().begin(), h.Engine.PlayByPlay().end(), "misc 110"), 1);
+  EXPECT_EQ(std::count(h.Engine.PlayByPlay().begin(), h.Engine.PlayByPlay().end(), "misc 111"), 1);
 
   for (const PFighter& f : {a, b}) {
     TRecordHistory back;

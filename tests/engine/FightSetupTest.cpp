@@ -157,9 +157,9 @@ TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
   EXPECT_EQ(e.Fighters[1], bout.Fighter2);
   // The play-by-play holds only the pre-fight remarks (never met: Misc.txt line 100; the odds
   // list is empty here) and the introduction (Misc.txt line 57).
-  EXPECT_EQ(e.PlayByPlay,
+  EXPECT_EQ(e.PlayByPlay(),
             (TStrings{"misc 100", "", "Ann Alpha and Bea Beta touch gloves in the cage"}));
-  EXPECT_EQ(h.View.Lines, e.PlayByPlay);
+  EXPECT_EQ(h.View.Lines, e.PlayByPlay());
   EXPECT_EQ(h.View.Clears, 2);
   EXPECT_EQ(h.View.IsEnabled(TEngineControl::btPlay), 1);
   EXPECT_EQ(dice.Draws(), 0);
@@ -376,7 +376,7 @@ TEST(PlayButton, BannerFirstRoundLineAndRecoveryFollowTheBoutState) {
     bout.Seconds = c.seconds;
     e.RoundOver = c.roundOver;
     bout.Fighter1->Stamina = 20;
-    const size_t before = e.PlayByPlay.size();
+    const size_t before = e.PlayByPlay().size();
     ScriptedRandom dice;
     dice.ThenAlways(0);
     TRandomScope scope(dice);
@@ -384,8 +384,8 @@ TEST(PlayButton, BannerFirstRoundLineAndRecoveryFollowTheBoutState) {
     e.btPlayClick();
 
     EXPECT_EQ(bout.Round, c.roundAfter);
-    std::vector<std::string> added(e.PlayByPlay.begin() + static_cast<long>(before),
-                                   e.PlayByPlay.end());
+    std::vector<std::string> added(e.PlayByPlay().begin() + static_cast<long>(before),
+                                   e.PlayByPlay().end());
     EXPECT_EQ(added, c.lines);
     EXPECT_EQ(bout.Fighter1->Stamina > 20, c.recovered);
     EXPECT_TRUE(h.Clock.Enabled());
@@ -402,14 +402,14 @@ TEST(PlayButton, IncompleteStrategyWarnsAndLeavesTheClockOff) {
   PFighter b = MakeEngineFighter("Bea Beta", "The Bolt");
   b->Strategy.AvoidClinch = 15;  // clinch group totals 90
   h.PrepareBout(MakeEngineFighter("Ann Alpha", "The Axe"), b);
-  const size_t before = h.Engine.PlayByPlay.size();
+  const size_t before = h.Engine.PlayByPlay().size();
   h.Engine.btPlayClick();
   ASSERT_EQ(h.View.Messages.size(), 1u);
   EXPECT_EQ(h.View.Messages[0].Caption, "Cannot begin");
   EXPECT_EQ(h.View.Messages[0].Text, "Cannot begin the fight. Check the fighters");
   EXPECT_EQ(h.View.Messages[0].Kind, 0);
   EXPECT_FALSE(h.Clock.Enabled());
-  EXPECT_EQ(h.Engine.PlayByPlay.size(), before);
+  EXPECT_EQ(h.Engine.PlayByPlay().size(), before);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(MoralTest, CrowdFavouriteByAverageFightScore) {
                  Case{"a tie of the sums goes to the second", 110, 120, 20, 10, 1},
                  Case{"the roll's winner not above 100", 90, 60, 20, 1, -1}}) {
     SCOPED_TRACE(c.name);
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     A->Modifiers.fill(0);
     B->Modifiers.fill(0);
     A->History.Fights = {Fight(1, c.score0)};
@@ -111,7 +111,7 @@ TEST_F(MoralTest, CrowdFavouriteByAverageFightScore) {
     TStrings expected;
     if (c.favourite == 0) expected = {"The crowd is behind Ann Alpha against Bea Beta"};
     if (c.favourite == 1) expected = {"The crowd is behind Bea Beta against Ann Alpha"};
-    EXPECT_EQ(Engine.PlayByPlay, expected);
+    EXPECT_EQ(Engine.PlayByPlay(), expected);
     EXPECT_EQ(Rnd.Remaining(), 0u);
   }
 }
@@ -215,12 +215,12 @@ TEST_F(MoralTest, MoralEffectAndItsComment) {
   Utils->NoConfidence = {"%a1 looks nervous of %d1"};
   for (double e : {1.0, 0.0, -0.5}) {
     SCOPED_TRACE(e);
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     A->Modifiers.fill(0);
     Draw(0, 1);
     Engine.ApplyMoralEffect(*A, *B, e);
-    EXPECT_EQ(Engine.PlayByPlay, TStrings{e > 0 ? "Ann Alpha looks sure of himself"
-                                                : "Ann Alpha looks nervous of Bea Beta"});
+    EXPECT_EQ(Engine.PlayByPlay(), TStrings{e > 0 ? "Ann Alpha looks sure of himself"
+                                                  : "Ann Alpha looks nervous of Bea Beta"});
     for (int i = 0; i < AttributeCount; ++i)
       EXPECT_EQ(A->Modifiers[static_cast<size_t>(i)], i == atHeart ? 0 : e) << i;
   }

@@ -36,8 +36,8 @@ struct RecordsTest : ::testing::Test {
   }
   // The lines written since the mark.
   TStrings Since(size_t mark) const {
-    return TStrings(h.Engine.PlayByPlay.begin() + static_cast<long>(mark),
-                    h.Engine.PlayByPlay.end());
+    return TStrings(h.Engine.PlayByPlay().begin() + static_cast<long>(mark),
+                    h.Engine.PlayByPlay().end());
   }
   bool Wrote(size_t mark, const std::string& line) const {
     const TStrings added = Since(mark);
@@ -59,7 +59,7 @@ TEST_F(RecordsTest, FirstFightOfEmptyRecords) {
   E().WinnerSlot = 0;
   Bout().Winner = 0;
   Bout().ResultType = "KO";  // Misc.txt line 40
-  const size_t mark = E().PlayByPlay.size();
+  const size_t mark = E().PlayByPlay().size();
   E().checkMoreDamageFight();
   BestAndWorst();
   E().CheckFastestKO(*E().Fighters[0], *E().Fighters[1]);
@@ -132,7 +132,7 @@ TEST_F(RecordsTest, MostDamageInAFightGoesToWhoDealtIt) {
   Bout().Winner = 0;  // the winner dealt less
   Bout().Statistics[0].DamageDealt = 20;
   Bout().Statistics[1].DamageDealt = 70;
-  const size_t mark = E().PlayByPlay.size();
+  const size_t mark = E().PlayByPlay().size();
   E().checkMoreDamageFight();
   EXPECT_DOUBLE_EQ(Record(rsMostDamageFight).Value, 70);
   EXPECT_EQ(Record(rsMostDamageFight).Holder, "Bea Beta");
@@ -203,7 +203,7 @@ TEST_F(RecordsTest, Champions) {
     E().Fighters[1]->WeightClass = c.class1;
     const TFighter& w = c.winner == 1 ? *E().Fighters[1] : *E().Fighters[0];
     const TFighter& l = c.winner == 1 ? *E().Fighters[0] : *E().Fighters[1];
-    const size_t mark = E().PlayByPlay.size();
+    const size_t mark = E().PlayByPlay().size();
     E().CheckChampion(w, l);
     EXPECT_EQ(org->Champions[2], c.after);
     if (c.line)

@@ -63,7 +63,7 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
              "[ActPunchesExchange] 2"},
         Case{"neither lands", 3, 3, 3, 3, "Ann Alpha misses Bea Beta", 7, 0, 8, 0, 50, 50, ""}}) {
     SCOPED_TRACE(c.name);
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     Log.LogLines.clear();
     Bout->Statistics = {};
     A->Health = B->Health = 50;
@@ -84,7 +84,7 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
       NoWound();
     }
     Engine.ActPunchesExchange(*A, *B);
-    EXPECT_EQ(Engine.PlayByPlay, (TStrings{"Ann Alpha and Bea Beta trade", c.text}));
+    EXPECT_EQ(Engine.PlayByPlay(), (TStrings{"Ann Alpha and Bea Beta trade", c.text}));
     EXPECT_EQ(Stats(0).PunchesThrown, c.thrownA);
     EXPECT_EQ(Stats(0).PunchesLanded, c.landedA);
     EXPECT_EQ(Stats(1).PunchesThrown, c.thrownB);
@@ -109,11 +109,11 @@ TEST_F(PlainActionsTest, PunchesExchangeLineThatCannotBePlayedIsSkipped) {
   for (const TStrings& list : {TStrings{}, TStrings{"a;b;1;2;3;4;c;5;6;7;8;d;9;10"},
                                TStrings{"a;b;1;2;3;4;c;5;6;7;8;d;9;;10"}}) {
     SCOPED_TRACE(list.empty() ? "empty list" : list[0]);
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     Utils->PunchExchange = list;
     if (!list.empty()) Draw(0, 1);
     Engine.ActPunchesExchange(*A, *B);
-    EXPECT_TRUE(Engine.PlayByPlay.empty());
+    EXPECT_TRUE(Engine.PlayByPlay().empty());
     EXPECT_EQ(Bout->Statistics[0].PunchesThrown, 0);
     EXPECT_TRUE(Traced("[ActPunchesExchange] PunchExchange.txt line of " +
                        std::to_string(list.empty() ? 0 : 14) + " fields skipped"));
@@ -145,7 +145,7 @@ TEST_F(PlainActionsTest, RestsRecoverAndEndTheStreak) {
                  Case{"down", true, false, "Ann Alpha rests on the mat"},
                  Case{"in the clinch", false, true, "Ann Alpha leans on Bea Beta"}}) {
     SCOPED_TRACE(c.name);
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     A->OnGround = c.down;
     Engine.InClinch = c.clinch;
     Engine.GroundPosition = -1;
@@ -159,7 +159,7 @@ TEST_F(PlainActionsTest, RestsRecoverAndEndTheStreak) {
       Engine.ActRestInClinch(*A, *B);
     else
       Engine.ActRest(*A, *B);
-    EXPECT_EQ(Engine.PlayByPlay, TStrings{c.text});
+    EXPECT_EQ(Engine.PlayByPlay(), TStrings{c.text});
     EXPECT_DOUBLE_EQ(A->Stamina, 20 + 9 * 0.33);
     EXPECT_EQ(A->Health, 31);
     EXPECT_EQ(A->InitiativeStreak, 0);
@@ -191,7 +191,7 @@ TEST_F(PlainActionsTest, RestInTheClinchMayBeBrokenByTheReferee) {
   Draw(0, 1);
   Engine.ActRestInClinch(*A, *B);
   EXPECT_FALSE(Engine.InClinch);
-  EXPECT_EQ(Engine.PlayByPlay, (TStrings{"Ann Alpha leans on Bea Beta", "Break!"}));
+  EXPECT_EQ(Engine.PlayByPlay(), (TStrings{"Ann Alpha leans on Bea Beta", "Break!"}));
 }
 
 TEST_F(PlainActionsTest, NoActionOnlyWritesItsLine) {
@@ -200,7 +200,7 @@ TEST_F(PlainActionsTest, NoActionOnlyWritesItsLine) {
   Engine.GroundPosition = 2;
   Move();
   Engine.ActNoAction(*A, *B);
-  EXPECT_EQ(Engine.PlayByPlay, TStrings{"Ann Alpha circles Bea Beta"});
+  EXPECT_EQ(Engine.PlayByPlay(), TStrings{"Ann Alpha circles Bea Beta"});
   EXPECT_TRUE(A->OnGround);
   EXPECT_EQ(Engine.GroundPosition, 2);
   EXPECT_TRUE(Traced("[ActNoAction] Ann Alpha"));
@@ -214,7 +214,7 @@ TEST_F(PlainActionsTest, AllowingTheOpponentUpStandsBothAndEndsTheGroundPosition
   Engine.RearMountHooks = 1;
   Move();
   Engine.ActAllowToStand(*A, *B);
-  EXPECT_EQ(Engine.PlayByPlay, TStrings{"Ann Alpha lets Bea Beta back up"});
+  EXPECT_EQ(Engine.PlayByPlay(), TStrings{"Ann Alpha lets Bea Beta back up"});
   EXPECT_FALSE(A->OnGround);
   EXPECT_FALSE(B->OnGround);
   EXPECT_EQ(Engine.GroundPosition, -1);

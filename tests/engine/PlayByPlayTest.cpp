@@ -137,7 +137,7 @@ TEST(ReplaceCommentMacros, ExpansionStopsBeforeTheLinePassesItsBound) {
                                      "pass 65536 bytes"});
 
   e.DisplayCommentWithParams(*e.Fighters[0], *e.Fighters[1], {Repeat("%param1", 20000)}, "%param1");
-  EXPECT_EQ(e.PlayByPlay.back(), "%param1");
+  EXPECT_EQ(e.PlayByPlay().back(), "%param1");
   EXPECT_EQ(test::TraceLines(h.Log, traced + 1),
             std::vector<std::string>{"[ReplaceCommentParams] expansion stopped: the line would "
                                      "pass 65536 bytes"});
@@ -160,7 +160,7 @@ TEST(ReplaceCommentParams, FightersFirstThenNumberedParameters) {
   // The parameters then pass through the macros when shown.
   e.DisplayCommentWithParams(*e.Fighters[0], *e.Fighters[1], {"%d1"},
                              "%a1 beat %param1 in the %site");
-  EXPECT_EQ(e.PlayByPlay.back(), "Ann Alpha beat Bea Beta in the cage");
+  EXPECT_EQ(e.PlayByPlay().back(), "Ann Alpha beat Bea Beta in the cage");
 }
 
 TEST(CapsLock, UpperCasesShownLinesOnlyAndAccentedLettersToo) {
@@ -173,14 +173,14 @@ TEST(CapsLock, UpperCasesShownLinesOnlyAndAccentedLettersToo) {
   e.ResultMethod = "Decision";
   e.FinishKind = 4;
   e.DisplayComment(*e.Fighters[0], *e.Fighters[1], text);
-  EXPECT_EQ(e.PlayByPlay.back(), "JOS\xC9 \xC1LVAREZ (EL NI\xD1O) WINS BY DECISION");
+  EXPECT_EQ(e.PlayByPlay().back(), "JOS\xC9 \xC1LVAREZ (EL NI\xD1O) WINS BY DECISION");
   // The expansion alone keeps its case (the stored result text is made this way).
   EXPECT_EQ(e.ReplaceCommentMacros(*e.Fighters[0], *e.Fighters[1], text),
             "Jos\xE9 \xC1lvarez (el Ni\xF1o) wins by Decision");
   e.WriteText("stats \x9C\xFF");
-  EXPECT_EQ(e.PlayByPlay.back(), "STATS \x8C\x9F");
+  EXPECT_EQ(e.PlayByPlay().back(), "STATS \x8C\x9F");
   e.DisplayCommentWithParams(*e.Fighters[0], *e.Fighters[1], {"two"}, "%param1 rounds");
-  EXPECT_EQ(e.PlayByPlay.back(), "TWO ROUNDS");
+  EXPECT_EQ(e.PlayByPlay().back(), "TWO ROUNDS");
 }
 
 TEST(RetrieveComment, DrawsUntilANonEmptyLineAndNeverLoopsOnEmptyLists) {
@@ -227,7 +227,7 @@ TEST(PlayByPlayLines, LineBreaksSplitTextsAndTheViewSeesEveryLine) {
     EngineHarness h;
     TFightEngine& e = h.Engine;
     e.WriteText(c.text);
-    EXPECT_EQ(e.PlayByPlay, c.lines);
+    EXPECT_EQ(e.PlayByPlay(), c.lines);
     EXPECT_EQ(h.View.Lines, c.lines);
   }
 }
@@ -237,12 +237,12 @@ TEST(PlayByPlayLines, BannerAndCopies) {
   TFightEngine& e = h.Engine;
   e.WriteBanner("ROUND 3");
   const std::string rule(41, '=');
-  EXPECT_EQ(e.PlayByPlay, (TStrings{"", rule, "ROUND 3", rule, ""}));
+  EXPECT_EQ(e.PlayByPlay(), (TStrings{"", rule, "ROUND 3", rule, ""}));
   TStrings copy = e.GetPBPLines();
   e.WriteText("more");
   EXPECT_EQ(copy.size(), 5u);
   e.ClearPBP();
-  EXPECT_TRUE(e.PlayByPlay.empty());
+  EXPECT_TRUE(e.PlayByPlay().empty());
   EXPECT_TRUE(h.View.Lines.empty());
 }
 

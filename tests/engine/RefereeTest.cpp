@@ -46,7 +46,7 @@ TEST_F(RefereeTest, FoulUnseenWhenTheRollBeatsProfessionalismAndDirtiness) {
   Roll(11);
   Line();
   Engine.RefCheckFoul(*A, *B, "eye poke");
-  EXPECT_EQ(Engine.PlayByPlay, TStrings{"Ann Alpha gets away with it"});
+  EXPECT_EQ(Engine.PlayByPlay(), TStrings{"Ann Alpha gets away with it"});
   EXPECT_EQ(A->FoulPenalty, 3);
   EXPECT_TRUE(A->OnGround);
   EXPECT_EQ(Engine.GroundPosition, 0);
@@ -69,7 +69,7 @@ TEST_F(RefereeTest, FoulSeenAndCardedOrWarned) {
   for (Case c : {Case{"strict enough", 5, false, true}, Case{"lenient", 6, false, false},
                  Case{"yellow cards never take a point", 1, true, false}}) {
     SCOPED_TRACE(c.name);
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     A->PointDeductions.fill(0);
     Ref().Professionalism = 10;
     Ref().Strictness = 5;
@@ -88,7 +88,7 @@ TEST_F(RefereeTest, FoulSeenAndCardedOrWarned) {
     TStrings expected = {"Ray Ref saw the groin kick of Ann Alpha"};
     if (c.deducted) expected.push_back("A point off Ann Alpha for the groin kick");
     expected.push_back("Bea Beta gets time to recover");
-    EXPECT_EQ(Engine.PlayByPlay, expected);
+    EXPECT_EQ(Engine.PlayByPlay(), expected);
     EXPECT_EQ(A->GetPointDeduction(2), c.deducted ? 1 : 0);
     EXPECT_EQ(B->GetPointDeduction(2), 0);
     EXPECT_EQ(A->FoulPenalty, 0);
@@ -112,7 +112,7 @@ TEST_F(RefereeTest, BreakClinchByTendencyAndTheActorsStreak) {
                  Case{"an actor on a streak of 3 is let go on", true, 3, 1, 0, false},
                  Case{"no clinch, no draw", false, 0, 1, 0, false}}) {
     SCOPED_TRACE(c.name);
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     Engine.InClinch = c.inClinch;
     A->InitiativeStreak = c.streak;
     Ref().BreakClinchTendency = c.tendency;
@@ -120,9 +120,9 @@ TEST_F(RefereeTest, BreakClinchByTendencyAndTheActorsStreak) {
     if (c.broken) Line();
     Engine.RefBreakClinch(*A, *B);
     EXPECT_EQ(Engine.InClinch, c.inClinch && !c.broken);
-    EXPECT_EQ(Engine.PlayByPlay.size(), c.broken ? 1u : 0u);
+    EXPECT_EQ(Engine.PlayByPlay().size(), c.broken ? 1u : 0u);
     if (c.broken) {
-      EXPECT_EQ(Engine.PlayByPlay[0], "Ray Ref separates Ann Alpha and Bea Beta");
+      EXPECT_EQ(Engine.PlayByPlay()[0], "Ray Ref separates Ann Alpha and Bea Beta");
     }
   }
   // A finished fight is left alone.
@@ -141,7 +141,7 @@ TEST_F(RefereeTest, StandsUpTwoStallingFighters) {
   };
   for (Case c : {Case{3, 3, 5, true}, Case{3, 2, 5, false}, Case{0, 1, 0, true}}) {
     SCOPED_TRACE(std::to_string(c.inactivity0) + "+" + std::to_string(c.inactivity1));
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     BothDown();
     A->GroundInactivity = c.inactivity0;
     B->GroundInactivity = c.inactivity1;
@@ -153,7 +153,7 @@ TEST_F(RefereeTest, StandsUpTwoStallingFighters) {
       ExpectStandingApart();
       EXPECT_EQ(A->GroundInactivity, 0);
       EXPECT_EQ(B->GroundInactivity, 0);
-      EXPECT_EQ(Engine.PlayByPlay, TStrings{"Ray Ref stands Ann Alpha and Bea Beta up"});
+      EXPECT_EQ(Engine.PlayByPlay(), TStrings{"Ray Ref stands Ann Alpha and Bea Beta up"});
     } else {
       EXPECT_TRUE(A->OnGround);
       EXPECT_EQ(Engine.GroundPosition, 0);
@@ -177,7 +177,7 @@ TEST_F(RefereeTest, StandsUpAFighterWhoStaysDown) {
                  Case{"down three, die 3: 8 > 7.5", false, 3, 3, false},
                  Case{"down two, lowest die: 6 > 5", true, 2, 1, false}}) {
     SCOPED_TRACE(c.name);
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     A->OnGround = !c.slot1Down;
     B->OnGround = c.slot1Down;
     Engine.TopFighter = c.slot1Down ? 0 : 1;
@@ -194,7 +194,7 @@ TEST_F(RefereeTest, StandsUpAFighterWhoStaysDown) {
     EXPECT_EQ(down.DownTurns, c.stood ? 0 : c.downTurns);
     EXPECT_EQ(down.GroundInactivity, c.stood ? 0 : 2);
     if (c.stood) {
-      EXPECT_EQ(Engine.PlayByPlay, TStrings{"Ray Ref brings Ann Alpha and Bea Beta up"});
+      EXPECT_EQ(Engine.PlayByPlay(), TStrings{"Ray Ref brings Ann Alpha and Bea Beta up"});
     }
   }
   EXPECT_TRUE(Traced("[RefStandFighters] 1"));
@@ -233,7 +233,7 @@ TEST_F(RefereeTest, RestartInTheCentreOfARingOnly) {
         Case{"cage: drawn, never restarted", false, true, 0, false},
         Case{"one fighter down: no draw", true, false, -1, false}}) {
     SCOPED_TRACE(c.name);
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     Bout->Organization->Ring = c.ring;
     BothDown();
     B->OnGround = c.bothDown;
@@ -248,7 +248,7 @@ TEST_F(RefereeTest, RestartInTheCentreOfARingOnly) {
     EXPECT_TRUE(A->OnGround);
     EXPECT_EQ(Engine.GroundPosition, 0);
     if (c.restarted) {
-      EXPECT_EQ(Engine.PlayByPlay,
+      EXPECT_EQ(Engine.PlayByPlay(),
                 TStrings{"Ray Ref restarts Bea Beta and Ann Alpha in the centre"});
     }
   }

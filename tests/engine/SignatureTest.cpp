@@ -21,10 +21,10 @@ TEST(EngineSignature, SeededBoutOfTheShippedWorld) {
   EXPECT_FALSE(runner.Clock.Enabled());
   EXPECT_TRUE(e.FightFinished);
   EXPECT_GT(ticks, 0);
-  EXPECT_EQ(runner.View.LineCount, e.PlayByPlay.size());
+  EXPECT_EQ(runner.View.LineCount, e.PlayByPlay().size());
   const std::uint64_t hash = test::PlayByPlayHash(e.GetPBPLines());
   EXPECT_EQ(hash, kSignature) << std::hex << "0x" << hash << std::dec << " after " << ticks
-                              << " ticks, " << e.PlayByPlay.size() << " lines";
+                              << " ticks, " << e.PlayByPlay().size() << " lines";
 
   // The same seed plays the same bout again on the same engine, fighters and data.
   test::ShippedBoutRunner again(world);

@@ -18,6 +18,7 @@
 #include "Paths.h"
 #include "RandomSource.h"
 #include "SplitStrings.h"
+#include "StoredCard.h"
 #include "WritableRoot.h"
 
 namespace zvk {
@@ -32,14 +33,7 @@ class FileStore : public IOrganizationStore {
     for (const POrganization& o : Organizations)
       o->Save(utils_.OrganizationsDir, o->Acronym);
   }
-  void ReloadOrganizations() override {
-    Organizations.clear();
-    for (const std::string& name : TApplicationUtils::ListTxtNames(utils_.OrganizationsDir)) {
-      auto o = std::make_shared<TOrganization>();
-      o->Load(utils_.OrganizationsDir, TApplicationUtils::NameWithoutExt(name));
-      Organizations.push_back(o);
-    }
-  }
+  void ReloadOrganizations() override { Organizations = test::LoadOrganizations(utils_); }
   void ReloadStoredEvents() override {
     Events.clear();
     for (const std::string& name : TApplicationUtils::ListTxtNames(utils_.EventsDir)) {
@@ -49,9 +43,7 @@ class FileStore : public IOrganizationStore {
     }
   }
   POrganization FindOrganization(const std::string& name) override {
-    for (const POrganization& o : Organizations)
-      if (o->Name == name) return o;
-    return nullptr;
+    return test::FindByName(Organizations, name);
   }
   std::vector<POrganization> Organizations;
   std::vector<PFightCard> Events;
@@ -59,13 +51,6 @@ class FileStore : public IOrganizationStore {
  private:
   const TApplicationUtils& utils_;
 };
-
-PFighter FindInPools(const TFighterListUtils& pools, const std::string& name) {
-  for (const TFighterList& list : pools.ClassLists)
-    for (const PFighter& f : list)
-      if (f->Name == name) return f;
-  return nullptr;
-}
 
 TEST(StoredCard, AShippedCardPlaysToItsEndAndIsWrittenBack) {
   test::WritableRoot root;
@@ -79,25 +64,13 @@ TEST(StoredCard, AShippedCardPlaysToItsEndAndIsWrittenBack) {
   TFighterListUtils pools(*utils, nullptr);
 
   // The stored card, its bouts rebuilt from its lines as a new card of the same organization.
-  auto card = std::make_shared<TFightCard>();
-  card->LoadFromFile(utils->EventsDir + "KCS 24 - Proving Grounds Kestrel Combat Series.txt");
-  const POrganization org = store.FindOrganization(card->Organization->Name);
+  const std::string storedFile = "KCS 24 - Proving Grounds Kestrel Combat Series.txt";
+  TFightCard storedCard;
+  storedCard.LoadFromFile(utils->EventsDir + storedFile);
+  const POrganization org = store.FindOrganization(storedCard.Organization->Name);
   ASSERT_NE(org, nullptr);
-  card->Organization = org;
-  card->Name = "KCS 25 - Played Again";
-  card->HypeChanges = {};
-  card->Bouts = std::make_shared<TBoutList>();
-  for (const std::string& line : card->BoutLines) {
-    TStrings fields;
-    SplitString(line, ';', fields);
-    auto bout = std::make_shared<TBout>();
-    bout->Fighter1 = FindInPools(pools, fields.at(0));
-    bout->Fighter2 = FindInPools(pools, fields.at(1));
-    ASSERT_TRUE(bout->Fighter1 && bout->Fighter2) << line;
-    bout->Referee->LoadFromFile(FindDataFile(utils->RefereesDir, fields.at(5) + ".txt"));
-    bout->MainCard = true;
-    card->Bouts->push_back(bout);
-  }
+  const PFightCard card =
+      test::ReplayOfStoredCard(*utils, pools, storedFile, org, "KCS 25 - Played Again");
   const int boutCount = card->BoutCount();
   ASSERT_GT(boutCount, 0);
   // The first bout is for the vacant title of its class; the records start empty, so the first

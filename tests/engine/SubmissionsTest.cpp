@@ -140,7 +140,7 @@ TEST_F(SubmissionAttemptTest, ALandedHoldThatTapsAtOnceFinishesTheFight) {
   };
   for (Case c : {Case{false, 5, 6, 4, 50 - 60 / 25.0}, Case{true, 6, 7, 3, 50 - 114 / 25.0}}) {
     SCOPED_TRACE(c.fancy ? "fancy" : "plain");
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     Engine.FightFinished = false;
     Bout->Statistics = {};
     B->Health = 50;
@@ -160,7 +160,7 @@ TEST_F(SubmissionAttemptTest, ALandedHoldThatTapsAtOnceFinishesTheFight) {
       Engine.ActFancySubmission(*A, *B);
     else
       Engine.ActSubmission(*A, *B);
-    EXPECT_EQ(Engine.PlayByPlay, (TStrings{"Ann Alpha locks a choke", "Bea Beta taps"}));
+    EXPECT_EQ(Engine.PlayByPlay(), (TStrings{"Ann Alpha locks a choke", "Bea Beta taps"}));
     EXPECT_TRUE(Engine.FightFinished);
     EXPECT_EQ(Engine.FinishKind, 1);
     EXPECT_EQ(Engine.ResultDetail, "rear naked choke");
@@ -207,7 +207,7 @@ TEST_F(SubmissionAttemptTest, ListByGroundPositionAndTheSlotOnTop) {
                  Case{"bottom, mount", 1, 1, false, ""}, Case{"standing", 1, -1, false, "standing"},
                  Case{"standing, the top slot", 0, -1, true, "fancy standing"}}) {
     SCOPED_TRACE(c.name);
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     Log.LogLines.clear();
     Bout->Statistics = {};
     Engine.FightFinished = false;
@@ -221,8 +221,8 @@ TEST_F(SubmissionAttemptTest, ListByGroundPositionAndTheSlotOnTop) {
     else
       Engine.ActSubmission(*A, *B);
     if (*c.list) {
-      ASSERT_FALSE(Engine.PlayByPlay.empty());
-      EXPECT_EQ(Engine.PlayByPlay[0], c.list);
+      ASSERT_FALSE(Engine.PlayByPlay().empty());
+      EXPECT_EQ(Engine.PlayByPlay()[0], c.list);
       EXPECT_EQ(Bout->Statistics[0].SubmissionAttempts, 1);
     } else {
       EXPECT_TRUE(Traced("[ActPositioning] Ann Alpha " + std::to_string(c.position)));
@@ -239,7 +239,7 @@ TEST_F(SubmissionsTest, TheLocksTurnIsCountedBetweenTheRefereeAndTheSlam) {
   Utils->LockingSubmission = {"%a1 cranks it"};
   for (double strength : {16.0, 15.0}) {
     SCOPED_TRACE(strength);
-    Engine.PlayByPlay.clear();
+    Engine.ClearPBP();
     Log.LogLines.clear();
     A->OnGround = B->OnGround = true;
     A->Health = B->Health = 50;
@@ -262,8 +262,8 @@ TEST_F(SubmissionsTest, TheLocksTurnIsCountedBetweenTheRefereeAndTheSlam) {
     UR(10, 6), Draw(0, 4), UR(5, 3), Die(1);
     UR(10, 10), UR(5, 4), Draw(1, 4), UR(5, 4), Die(10);
     Engine.ActSubmission(*A, *B);
-    EXPECT_EQ(Engine.PlayByPlay, (TStrings{"Ann Alpha locks an armbar", "Ann Alpha cranks it",
-                                           "Bea Beta pulls free"}));
+    EXPECT_EQ(Engine.PlayByPlay(), (TStrings{"Ann Alpha locks an armbar", "Ann Alpha cranks it",
+                                             "Bea Beta pulls free"}));
     EXPECT_TRUE(Traced("[CheckRefSubStoppage] 0"));
     EXPECT_TRUE(Traced("[ActLockSubmission] 1"));
     EXPECT_FALSE(Engine.FightFinished);

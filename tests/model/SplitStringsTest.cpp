@@ -20,6 +20,10 @@ TEST(SplitString, FieldsAreRunsBetweenDelimiters) {
     SplitString(c.text, ';', list);
     EXPECT_EQ(list, c.tokens) << '"' << c.text << '"';
     EXPECT_EQ(SplitFields(c.text), c.tokens) << '"' << c.text << '"';
+    // The views the engine reads a move record through split the same way.
+    std::vector<std::string_view> views;
+    SplitStringViews(c.text, ';', views);
+    EXPECT_EQ(TStrings(views.begin(), views.end()), c.tokens) << '"' << c.text << '"';
   }
 }
 

@@ -144,7 +144,7 @@ TEST(MainWindow, PlayStopAndQuickSimDriveTheClock) {
   EXPECT_TRUE(f.Engine->FightFinished);
   EXPECT_FALSE(f.Enabled());
   EXPECT_FALSE(f.reText->toPlainText().isEmpty());
-  EXPECT_EQ(f.reText->document()->blockCount(), static_cast<int>(f.Engine->PlayByPlay.size()));
+  EXPECT_EQ(f.reText->document()->blockCount(), static_cast<int>(f.Engine->PlayByPlay().size()));
 
   f.cbQUickSim->setChecked(false);
   EXPECT_EQ(f.Interval(), 250);

@@ -66,7 +66,13 @@ struct ShippedBoutRunner {
   class CountingView : public RecordingView {
    public:
     void PBPLineAppended(const std::string&) override { ++LineCount; }
+    // Answered "OK" and counted, not kept: a long run of cards asks at every card.
+    int ShowMessage(const std::string&, const std::string&, int, bool) override {
+      ++MessageCount;
+      return 6;
+    }
     size_t LineCount = 0;
+    size_t MessageCount = 0;
   };
 
   explicit ShippedBoutRunner(const ShippedWorld& world, TTraceLog* log = nullptr)
