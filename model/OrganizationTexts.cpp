@@ -52,26 +52,4 @@ std::array<std::string, 3> Contenders(const TFighterList& ranked, const TOrganiz
   return names;
 }
 
-std::string RecordText(const TOrganizationRecord& record, const std::string& outsideEvent) {
-  std::string text = record.Holder + " (vs " + record.Opponent + ")";
-  if (record.Event != outsideEvent) text += " in " + record.Event;
-  return text;
-}
-
-std::string RecordLabelText(int slot, const TOrganizationRecord& record,
-                            const std::string& outsideEvent, const std::string& timeText) {
-  const std::string text = RecordText(record, outsideEvent) + " ";
-  const std::string value = FormatFloat("0.00", ClampFinite(record.Value));
-  switch (slot) {
-    case rsFastestKO:
-    case rsFastestSubmission:
-      return text + timeText + " Minutes";
-    case rsMostDamageFight:
-    case rsMostDamageHit:
-      return text + value + " HP";
-    default:
-      return text + value + " Points";
-  }
-}
-
 }  // namespace zvk

@@ -1,12 +1,11 @@
-// The texts and colours of the organization explorer's page, worked out from the organization,
-// the fighter pools and the records without a widget.
+// The texts and colours of the organization explorer's page, worked out from the organization
+// and the fighter pools without a widget (the records' texts are engine/ChampionsAndRecords.h).
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "FighterListUtils.h"
-#include "OrganizationRecord.h"
 
 namespace zvk {
 
@@ -39,14 +38,5 @@ std::string FavouriteFightersText(const TFighterList& favourites);
 // champions list; a missing line is a vacant title); an empty text where the class has fewer.
 std::array<std::string, 3> Contenders(const TFighterList& ranked, const TOrganization& organization,
                                       int weightClass);
-
-// Holder " (vs " opponent ")", then " in " event unless the event is outsideEvent (the event name
-// of a fight outside any card).
-std::string RecordText(const TOrganizationRecord& record, const std::string& outsideEvent);
-// A record's label on the page for slot 0..5: RecordText, then the time (timeText, "m:ss") with
-// " Minutes" for the two fastest finishes, or the value "0.00" with " HP" (damage) or " Points"
-// (fight ratings).
-std::string RecordLabelText(int slot, const TOrganizationRecord& record,
-                            const std::string& outsideEvent, const std::string& timeText);
 
 }  // namespace zvk

@@ -11,7 +11,7 @@
 #include <QTableView>
 
 #include "ApplicationUtils.h"
-#include "FightEngine.h"
+#include "ChampionsAndRecords.h"
 #include "FighterListUtils.h"
 #include "Main.h"
 #include "Numbers.h"
@@ -245,24 +245,17 @@ void TOrganizationExplorer::ShowContenders(int weightClass) {
 }
 
 void TOrganizationExplorer::ShowRecords() {
-  const TOrganization& org = *form_.Organization();
-  const std::string& outside = form_.Engine->MiscLine(91);
-  const std::pair<QLabel*, int> labels[] = {{form_.lbFastKO, rsFastestKO},
-                                            {form_.lbFastSub, rsFastestSubmission},
-                                            {form_.lbMoreDamageHit, rsMostDamageHit},
-                                            {form_.lbMoreDmageFight, rsMostDamageFight},
-                                            {form_.lbBestFight, rsBestFight},
-                                            {form_.lbWorstFight, rsWorstFight}};
-  for (const auto& [label, slot] : labels) {
-    if (static_cast<size_t>(slot) >= org.Records.size()) continue;
-    const TOrganizationRecord& record = org.Records[static_cast<size_t>(slot)];
-    SetText(label,
-            RecordLabelText(slot, record, outside, TFightEngine::FormatFightTime(record.Time)));
-  }
+  const TChampionsAndRecords texts(*form_.Organization(), form_.AppUtils->Misc);
+  SetText(form_.lbFastKO, texts.FastKO);
+  SetText(form_.lbFastSub, texts.FastSub);
+  SetText(form_.lbMoreDamageHit, texts.MoreDamHit);
+  SetText(form_.lbMoreDmageFight, texts.MoreDamageFight);
+  SetText(form_.lbBestFight, texts.BestFight);
+  SetText(form_.lbWorstFight, texts.WorstFight);
 }
 
 std::string TOrganizationExplorer::RecordText(const TOrganizationRecord& record) const {
-  return zvk::RecordText(record, form_.Engine->MiscLine(91));
+  return TChampionsAndRecords::RecordText(record, form_.AppUtils->Misc);
 }
 
 }  // namespace zvk::simulator

@@ -83,27 +83,5 @@ TEST(OrganizationTexts, ContendersLeaveOutTheChampionAndEmptyTheMissing) {
   EXPECT_EQ(Contenders({}, org, 7), (std::array<std::string, 3>{"", "", ""}));
 }
 
-TEST(OrganizationTexts, RecordTextsNameTheEventOnlyForACardFight) {
-  TOrganizationRecord r;
-  r.Holder = "Ann";
-  r.Opponent = "Bea";
-  r.Event = "Embers";
-  r.Value = 123.456;
-  r.Time = 75;
-  EXPECT_EQ(RecordText(r, "Exhibition"), "Ann (vs Bea) in Embers");
-  EXPECT_EQ(RecordLabelText(rsFastestKO, r, "Exhibition", "1:15"),
-            "Ann (vs Bea) in Embers 1:15 Minutes");
-  EXPECT_EQ(RecordLabelText(rsFastestSubmission, r, "Exhibition", "1:15"),
-            "Ann (vs Bea) in Embers 1:15 Minutes");
-  EXPECT_EQ(RecordLabelText(rsMostDamageHit, r, "Exhibition", "1:15"),
-            "Ann (vs Bea) in Embers 123,46 HP");
-  EXPECT_EQ(RecordLabelText(rsMostDamageFight, r, "Exhibition", "1:15"),
-            "Ann (vs Bea) in Embers 123,46 HP");
-  EXPECT_EQ(RecordLabelText(rsBestFight, r, "Exhibition", "1:15"),
-            "Ann (vs Bea) in Embers 123,46 Points");
-  r.Event = "Exhibition";
-  EXPECT_EQ(RecordLabelText(rsWorstFight, r, "Exhibition", "0:00"), "Ann (vs Bea) 123,46 Points");
-}
-
 }  // namespace
 }  // namespace zvk

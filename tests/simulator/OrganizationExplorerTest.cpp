@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -125,6 +125,13 @@ TEST(OrganizationExplorer, LogoStripPicksByNameAndPreviousNextWalkTheCombo) {
   EXPECT_EQ(logos[0]->OrganizationName(), "Kestrel Combat Series");
   EXPECT_EQ(logos[0]->toolTip(), "Kestrel Combat Series");
   EXPECT_FALSE(logos[0]->Picture().isNull());
+  // The pointer on a logo grows it by ten pixels each way; leaving shrinks it back.
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(logos[0], &enter);
+  EXPECT_EQ(logos[0]->size(), QSize(70, 65));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(logos[0], &leave);
+  EXPECT_EQ(logos[0]->size(), QSize(60, 55));
 
   emit LogoOf(f, "Redwater Cage Circuit")->clicked();
   EXPECT_EQ(f.cbOrganizations->currentText(), "Redwater Cage Circuit");
@@ -267,12 +274,6 @@ TEST(OrganizationExplorer, AnUnreadableRosterIsListedAndItsOrganizationStillLoad
   EXPECT_TRUE(std::filesystem::is_directory(roster));
 }
 
-void Save(QWidget& widget, const QString& folder, const QString& name) {
-  if (folder.isEmpty()) return;
-  QDir().mkpath(folder);
-  EXPECT_TRUE(widget.grab().save(folder + "/" + name + ".png")) << name.toStdString();
-}
-
 TEST(Screenshots, OrganizationExplorerUnderEverySkin) {
   const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
   SimulatorWindow w;
@@ -301,7 +302,7 @@ TEST(Screenshots, OrganizationExplorerUnderEverySkin) {
     for (const auto& sheet : sheets) {
       f.pcOrganization->setCurrentWidget(sheet.sheet);
       QApplication::processEvents();
-      Save(f, folder, QString::fromLatin1(sheet.name) + "-" + tag);
+      test::SaveScreenshot(f, folder, QString::fromLatin1(sheet.name) + "-" + tag);
     }
   }
   f.cbDisableSkins->setChecked(true);

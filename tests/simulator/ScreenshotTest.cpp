@@ -20,12 +20,6 @@
 namespace zvk {
 namespace {
 
-void Save(QWidget& widget, const QString& folder, const QString& name) {
-  if (folder.isEmpty()) return;
-  QDir().mkpath(folder);
-  EXPECT_TRUE(widget.grab().save(folder + "/" + name + ".png")) << name.toStdString();
-}
-
 TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
   const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
   test::SimulatorWindow w;
@@ -49,7 +43,7 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
     dialog.btRandomSWClick();
     dialog.show();
     QApplication::processEvents();
-    Save(dialog, folder, "single-fight-" + tag);
+    test::SaveScreenshot(dialog, folder, "single-fight-" + tag);
     dialog.btAcceptClick();
 
     f.pcMain->setCurrentWidget(f.tsArena);
@@ -59,10 +53,10 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
     f.btPause->click();
     f.FlushText();
     QApplication::processEvents();
-    Save(f, folder, "arena-" + tag);
+    test::SaveScreenshot(f, folder, "arena-" + tag);
     f.pcMain->setCurrentWidget(f.tsConfiguration);
     QApplication::processEvents();
-    Save(f, folder, "configuration-" + tag);
+    test::SaveScreenshot(f, folder, "configuration-" + tag);
   }
   f.cbDisableSkins->setChecked(true);
   EXPECT_EQ(w.Messages.Count("Error"), 0);

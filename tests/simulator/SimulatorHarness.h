@@ -2,7 +2,10 @@
 // by a script instead of a modal window, for the window tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDir>
 #include <QString>
 #include <filesystem>
 #include <memory>
@@ -16,6 +19,14 @@
 #include "WritableRoot.h"
 
 namespace zvk::test {
+
+// Saves a picture of the widget as folder/name.png; nothing without a folder (ZVK_SCREENSHOTS
+// unset), so the screenshot tests still build their windows under each skin.
+inline void SaveScreenshot(QWidget& widget, const QString& folder, const QString& name) {
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  EXPECT_TRUE(widget.grab().save(folder + "/" + name + ".png")) << name.toStdString();
+}
 
 struct ShownMessage {
   QString Title;
