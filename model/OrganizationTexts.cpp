@@ -35,13 +35,26 @@ std::string FavouriteFightersText(const TFighterList& favourites) {
   return text;
 }
 
+namespace {
+
+const std::string& ChampionLine(const TOrganization& organization, int weightClass) {
+  static const std::string vacant;
+  const TStrings& champions = organization.Champions;
+  return weightClass >= 0 && static_cast<size_t>(weightClass) < champions.size()
+             ? champions[static_cast<size_t>(weightClass)]
+             : vacant;
+}
+
+}  // namespace
+
+std::string ChampionText(const TOrganization& organization, int weightClass) {
+  const std::string& name = ChampionLine(organization, weightClass);
+  return name.empty() ? "Vacant" : name;
+}
+
 std::array<std::string, 3> Contenders(const TFighterList& ranked, const TOrganization& organization,
                                       int weightClass) {
-  const TStrings& champions = organization.Champions;
-  const std::string champion =
-      weightClass >= 0 && static_cast<size_t>(weightClass) < champions.size()
-          ? champions[static_cast<size_t>(weightClass)]
-          : std::string();
+  const std::string& champion = ChampionLine(organization, weightClass);
   std::array<std::string, 3> names;
   size_t n = 0;
   for (const PFighter& fighter : ranked) {

@@ -34,6 +34,10 @@ std::string BudgetText(int budget);
 // an empty list.
 std::string FavouriteFightersText(const TFighterList& favourites);
 
+// The champion of a weight class, "Vacant" for an empty line and for a line the champions list
+// does not have (a short list written by hand).
+std::string ChampionText(const TOrganization& organization, int weightClass);
+
 // The three best ranked fighters of a class other than its champion (line weightClass of the
 // champions list; a missing line is a vacant title); an empty text where the class has fewer.
 std::array<std::string, 3> Contenders(const TFighterList& ranked, const TOrganization& organization,

@@ -230,7 +230,7 @@ std::string TOrganizationExplorer::FavouriteFightersText() const {
 void TOrganizationExplorer::ShowChampions() {
   const TOrganization& org = *form_.Organization();
   for (int c = kWeightClassCount - 1; c >= 0; --c)
-    SetText(form_.lbChamps[static_cast<size_t>(c)], org.ChampionOf(c));
+    SetText(form_.lbChamps[static_cast<size_t>(c)], ChampionText(org, c));
   for (int c = kWeightClassCount - 1; c >= 0; --c)
     ShowContenders(c);
   ShowRecords();
@@ -245,7 +245,16 @@ void TOrganizationExplorer::ShowContenders(int weightClass) {
 }
 
 void TOrganizationExplorer::ShowRecords() {
-  const TChampionsAndRecords texts(*form_.Organization(), form_.AppUtils->Misc);
+  const TOrganization& org = *form_.Organization();
+  // The records' wording wants all eight champion lines; a short list written by hand shows the
+  // missing titles vacant here rather than stopping the page half filled.
+  TOrganization padded;
+  const bool shortList = org.Champions.size() < static_cast<size_t>(kWeightClassCount);
+  if (shortList) {
+    padded = org;
+    padded.Champions.resize(kWeightClassCount);
+  }
+  const TChampionsAndRecords texts(shortList ? padded : org, form_.AppUtils->Misc);
   SetText(form_.lbFastKO, texts.FastKO);
   SetText(form_.lbFastSub, texts.FastSub);
   SetText(form_.lbMoreDamageHit, texts.MoreDamHit);

@@ -81,6 +81,11 @@ TEST(OrganizationTexts, ContendersLeaveOutTheChampionAndEmptyTheMissing) {
   EXPECT_EQ(Contenders(Fighters(5), org, 0), (std::array<std::string, 3>{"F0", "F1", "F2"}));
   EXPECT_EQ(Contenders(Fighters(5), org, 6), (std::array<std::string, 3>{"F0", "F1", "F2"}));
   EXPECT_EQ(Contenders({}, org, 7), (std::array<std::string, 3>{"", "", ""}));
+  org.Champions.push_back("");
+  const std::pair<int, const char*> champions[] = {
+      {0, "B0"}, {1, "F0"}, {2, "Vacant"}, {3, "Vacant"}, {-1, "Vacant"}};
+  for (const auto& [weightClass, text] : champions)
+    EXPECT_EQ(ChampionText(org, weightClass), text) << weightClass;
 }
 
 }  // namespace

@@ -259,6 +259,8 @@ TEST(OrganizationExplorer, AnUnreadableRosterIsListedAndItsOrganizationStillLoad
   const std::string roster = w.Root.Path("Organizations/Fighters/RCC LW.txt");
   std::filesystem::remove(roster);
   std::filesystem::create_directory(roster);
+  // A champions list of three lines, written by hand: the other titles show vacant.
+  WriteLines(w.Root.Path("Organizations/Champions/RCC Champions.txt"), {"Ann", "", "Cid"});
   w.Create();
   TForm1& f = w.form();
   EXPECT_EQ(w.Messages.Count("Error"), 0);
@@ -268,6 +270,12 @@ TEST(OrganizationExplorer, AnUnreadableRosterIsListedAndItsOrganizationStillLoad
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(std::filesystem::path(failures[0]).lexically_normal(), roster);
   EXPECT_EQ(Text(f.lbOrganization), "Redwater Cage Circuit (RCC)");
+  EXPECT_EQ(Text(f.lbChamps[0]), "Ann");
+  EXPECT_EQ(Text(f.lbChamps[1]), "Vacant");
+  EXPECT_EQ(Text(f.lbChamps[2]), "Cid");
+  EXPECT_EQ(Text(f.lbChamps[7]), "Vacant");
+  EXPECT_FALSE(Text(f.lbFastKO).empty());
+  EXPECT_EQ(f.FighterExplorer->Card->Organization, f.Organization());
   // A change and a save leave the roster the simulator could not read as it is.
   f.Organization()->Chairman = "Someone New";
   f.SaveOrganizations();
