@@ -114,9 +114,10 @@ BENCHMARK(BM_ThousandQuickSimBouts)->Unit(benchmark::kMillisecond)->Iterations(1
 
 // The stored card "MFL 48 - Embers" of the shipped world, its bouts rebuilt from the pools,
 // played from "Play the card" to its end with Quick Sim as the window's clock plays it: one tick
-// per timer event, the event loop run between ticks. The counters give the longest stretch the
-// event loop waited for one tick (a bout's end, the next bout's set-up and the card's end
-// included) and the ticks of the card.
+// per timer event, the event loop run between ticks. The counters give the longest tick within a
+// bout, the longest tick that ends a bout and prepares the next one, the tick that ends the card
+// (figures, organizations saved and read again, stored events read again), and the longest turn
+// of the event loop between two ticks (drawing what the tick changed).
 void BM_StoredCardQuickSim(benchmark::State& state) {
   App();
   RootCopy copy;
@@ -127,8 +128,7 @@ void BM_StoredCardQuickSim(benchmark::State& state) {
   form.cbSaveRecords->setChecked(true);
   const TStrings lines =
       ReadLines(form.AppUtils->EventsDir + "MFL 48 - Embers Meridian Fighting League.txt");
-  double longestMs = 0;
-  long ticks = 0;
+  double inBoutMs = 0, betweenBoutsMs = 0, cardEndMs = 0, eventTurnMs = 0;
   for (auto _ : state) {
     auto card = std::make_shared<TFightCard>();
     card->Name = "MFL 49 - Bench";
@@ -157,19 +157,31 @@ void BM_StoredCardQuickSim(benchmark::State& state) {
     form.FighterExplorer->Bouts = bouts;
     form.FighterExplorer->Card = card;
     form.btPlayCard->click();
+    // The ticks are the loop's own, each timed apart from the event loop's turn that follows it.
+    form.Timer1.setInterval(24 * 3600 * 1000);
     form.btPlay->click();
     QElapsedTimer clock;
     while (form.Engine->CardMode && form.Enabled()) {
+      const PBout before = form.Engine->CurrentBout;
       clock.start();
       form.Timer1Timer();
+      const double tick = clock.nsecsElapsed() / 1e6;
+      if (!form.Engine->CardMode)
+        cardEndMs = std::max(cardEndMs, tick);
+      else if (form.Engine->CurrentBout != before)
+        betweenBoutsMs = std::max(betweenBoutsMs, tick);
+      else
+        inBoutMs = std::max(inBoutMs, tick);
+      clock.start();
       QApplication::processEvents();
-      longestMs = std::max(longestMs, clock.nsecsElapsed() / 1e6);
-      ++ticks;
+      eventTurnMs = std::max(eventTurnMs, clock.nsecsElapsed() / 1e6);
     }
     state.counters["bouts"] = static_cast<double>(bouts->size());
   }
-  state.counters["longest_tick_ms"] = longestMs;
-  state.counters["ticks"] = static_cast<double>(ticks) / static_cast<double>(state.iterations());
+  state.counters["in_bout_ms"] = inBoutMs;
+  state.counters["between_bouts_ms"] = betweenBoutsMs;
+  state.counters["card_end_ms"] = cardEndMs;
+  state.counters["event_turn_ms"] = eventTurnMs;
   TmessageWindow::SetAnswerHook({});
 }
 BENCHMARK(BM_StoredCardQuickSim)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -32,6 +32,11 @@ void TForm1::BuildCardPlayButtons(QBoxLayout* arenaButtons) {
   arenaButtons->addWidget(btNextFightCard);
   arenaButtons->addWidget(btRepeatFight);
   arenaButtons->addWidget(TeEffectButton1);
+  btAbout = new QPushButton(tr("Abou&t"));
+  btAbout->setObjectName(QStringLiteral("btAbout"));
+  btAbout->setToolTip(tr("About ZVK 2"));
+  arenaButtons->addWidget(btAbout);
+  connect(btAbout, &QPushButton::clicked, this, [this] { btAboutClick(); });
 
   connect(btPlayCard, &QPushButton::clicked, this, [this] { btPlayCardClick(); });
   connect(btNextFightCard, &QPushButton::clicked, this, [this] { btNextFightCardClick(); });

@@ -422,6 +422,7 @@ QWidget* TForm1::BuildConfigurationPage() {
   mLog->setLineWrapMode(QPlainTextEdit::NoWrap);
   logLayout->addWidget(mLog);
   grid->addWidget(log, 3, 0, 1, 2);
+  grid->addWidget(BuildApplicationsGroup(), 4, 0, 1, 2);
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);

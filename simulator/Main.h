@@ -242,11 +242,31 @@ class TForm1 : public QMainWindow,
   QPushButton* btRepeatFight = nullptr;
   QPushButton* TeEffectButton1 = nullptr;
 
+  // ---- The sibling programs, the about box and the match-maker wizard (Applications.cpp) ----
+  void btFighterEditorClick();
+  void btKelmarkClick();
+  void btQuillarClick();
+  // The fighter editor with the fighter's file (nothing for a fighter without one).
+  void OpenFighterInEditor(const std::shared_ptr<TFighter>& fighter);
+  void btOpenOrgInEditorClick();
+  void btAboutClick();
+  void btMatchMakerWizardClick();
+  // The editors' places in the runnable root.
+  QString FighterEditorPath() const;
+  QString OrganizationEditorPath() const;
+  // Starts a program of the runnable root detached; false, and nothing said, when it is missing.
+  bool StartProgram(const QString& program, const QStringList& args);
+  QPushButton* btFighterEditor = nullptr;
+  QPushButton* btKelmark = nullptr;
+  QPushButton* btQuillar = nullptr;
+  QPushButton* btAbout = nullptr;
+
  private:
   // The arena's card play and repeat buttons, built into the arena's button row; "Play the card"
   // is built too and placed on the card page by PlaceCardPlayButton.
   void BuildCardPlayButtons(QBoxLayout* arenaButtons);
   void PlaceCardPlayButton();
+  QGroupBox* BuildApplicationsGroup();
   std::shared_ptr<TBout> shownBout_;
 
  public:

@@ -1,0 +1,142 @@
+// Starting the sibling programs (the fighter editor, the organization editor, the comment-file
+// maker) with or without a file to open, the organization page's "Refresh", the about box and the
+// match-maker wizard. Programs start detached; nothing but the command line passes to them.
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "About.h"
+#include "ApplicationUtils.h"
+#include "FightCard.h"
+#include "Fighter.h"
+#include "FighterExplorer.h"
+#include "Main.h"
+#include "MatchMakerWizard.h"
+#include "MessageWindow.h"
+#include "Paths.h"
+#include "ProgramLauncher.h"
+#include "Text1252.h"
+
+namespace zvk::simulator {
+
+namespace {
+
+// A program of the runnable root: its name with the platform's ending, the path made plain.
+QString ProgramPath(const std::string& folder, const std::string& name) {
+#if defined(_WIN32)
+  const std::string file = name + ".exe";
+#else
+  const std::string& file = name;
+#endif
+  return QDir::cleanPath(ToQString(JoinPath(folder, file)));
+}
+
+// A program missing from the runnable root is not started, and nothing is said: the editors and
+// the comment-file maker are optional parts of a data root.
+bool Runnable(const QString& program) {
+  const QFileInfo info(program);
+  return info.isFile() && info.isExecutable();
+}
+
+}  // namespace
+
+QGroupBox* TForm1::BuildApplicationsGroup() {
+  auto* group = new QGroupBox(tr("ZVK 2 applications"));
+  group->setObjectName(QStringLiteral("gbApplications"));
+  auto* layout = new QVBoxLayout(group);
+  auto* row = new QHBoxLayout;
+  btFighterEditor = new QPushButton(tr("Fighters &Editor"));
+  btFighterEditor->setObjectName(QStringLiteral("btFighterEditor"));
+  btFighterEditor->setToolTip(tr("Start Rostel2, the fighter editor"));
+  btKelmark = new QPushButton(tr("Org E&ditor"));
+  btKelmark->setObjectName(QStringLiteral("btKelmark"));
+  btKelmark->setToolTip(tr("Start Kelmark, the organization editor"));
+  btQuillar = new QPushButton(tr("&Quillar"));
+  btQuillar->setObjectName(QStringLiteral("btQuillar"));
+  btQuillar->setToolTip(tr("Start Quillar, the comment-file maker, when it is installed"));
+  row->addWidget(btFighterEditor);
+  row->addWidget(btKelmark);
+  row->addWidget(btQuillar);
+  row->addStretch(1);
+  layout->addLayout(row);
+  auto* note = new QLabel(
+      tr("Please note that you may need to click reload buttons  or restart the sim after using "
+         "these applications"));
+  note->setWordWrap(true);
+  layout->addWidget(note);
+  connect(btFighterEditor, &QPushButton::clicked, this, [this] { btFighterEditorClick(); });
+  connect(btKelmark, &QPushButton::clicked, this, [this] { btKelmarkClick(); });
+  connect(btQuillar, &QPushButton::clicked, this, [this] { btQuillarClick(); });
+  return group;
+}
+
+bool TForm1::StartProgram(const QString& program, const QStringList& args) {
+  if (!Runnable(program)) return false;
+  Launcher->StartDetached(program, args);
+  return true;
+}
+
+QString TForm1::FighterEditorPath() const {
+  return ProgramPath(AppUtils->AppPath + "../", "Rostel2");
+}
+
+QString TForm1::OrganizationEditorPath() const {
+  return ProgramPath(AppUtils->OrganizationsDir, "Kelmark");
+}
+
+void TForm1::btFighterEditorClick() {
+  StartProgram(FighterEditorPath(), {});
+}
+
+void TForm1::btKelmarkClick() {
+  StartProgram(OrganizationEditorPath(), {});
+}
+
+void TForm1::btQuillarClick() {
+  StartProgram(ProgramPath(AppUtils->AppPath + "../Quillar/", "Quillar"), {});
+}
+
+void TForm1::OpenFighterInEditor(const std::shared_ptr<TFighter>& fighter) {
+  // A row whose fighter has left the pools opens nothing.
+  if (!fighter || fighter->FileName.empty()) return;
+  // One argument, blanks and all; the editor still joins several, for older callers.
+  StartProgram(FighterEditorPath(), {ToQString(fighter->FileName)});
+}
+
+void TForm1::btOpenOrgInEditorClick() {
+  const QString editor = OrganizationEditorPath();
+  if (!Runnable(editor)) return;
+  const TOrganization& organization = *Organization();
+  std::string path;
+  if (IsSafeFileName(organization.Acronym))
+    path = FindDataFile(AppUtils->OrganizationsDir,
+                        TOrganization::OrganizationFileName(organization.Acronym));
+  if (path.empty() || !FileExists(path)) {
+    // Kelmark would be handed a file that does not exist: it opens empty instead, and the user
+    // knows why.
+    TmessageWindow::Show(this, QStringLiteral("Open in Editor"),
+                         ToQString((organization.Name.empty() ? std::string("No organization is")
+                                                              : organization.Name + " is") +
+                                   " not saved in a file yet. The Organizations Editor opens "
+                                   "without it."),
+                         TmessageWindow::mkWarning, false, true);
+    StartProgram(editor, {});
+    return;
+  }
+  StartProgram(editor, {QDir::cleanPath(ToQString(path))});
+}
+
+void TForm1::btAboutClick() {
+  TfABout about(this, AppUtils->UtilsDir, *Launcher);
+  about.exec();
+}
+
+void TForm1::btMatchMakerWizardClick() {
+  TfMatchMakerWizard wizard(*this);
+  wizard.exec();
+}
+
+}  // namespace zvk::simulator

@@ -1,0 +1,309 @@
+// Starting the editors and the comment-file maker (a fake launcher sees what would start), the
+// about box's pages, and the match-maker wizard filling the card being built, over a copy of the
+// shipped data root.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QUrl>
+#include <filesystem>
+
+#include "About.h"
+#include "ApplicationUtils.h"
+#include "FightCard.h"
+#include "FighterExplorer.h"
+#include "FighterListUtils.h"
+#include "MatchMakerWizard.h"
+#include "OrganizationExplorer.h"
+#include "ProgramLauncher.h"
+#include "ScaledPicture.h"
+#include "ScriptedRandom.h"
+#include "SimulatorHarness.h"
+#include "Skins.h"
+#include "Text1252.h"
+
+namespace zvk {
+namespace {
+
+using simulator::TForm1;
+using test::SimulatorWindow;
+
+struct Started {
+  QString Program;
+  QStringList Args;
+};
+
+class FakeLauncher : public IProgramLauncher {
+ public:
+  bool StartDetached(const QString& program, const QStringList& args) override {
+    started.push_back({program, args});
+    return true;
+  }
+  bool OpenUrl(const QUrl& url) override {
+    opened.push_back(url);
+    return true;
+  }
+  std::vector<Started> started;
+  std::vector<QUrl> opened;
+};
+
+// A stand-in for a program of the runnable root: an executable file where the program lies.
+void PlaceProgram(const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("#!/bin/sh\n");
+  file.close();
+  file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+}
+
+struct LauncherWindow {
+  SimulatorWindow w;
+  FakeLauncher* launcher = new FakeLauncher;
+  LauncherWindow() { w.form().Launcher.reset(launcher); }
+  TForm1& form() { return w.form(); }
+};
+
+QString Root(TForm1& f, const std::string& relative) {
+  return QDir::cleanPath(ToQString(f.AppUtils->AppPath + "../" + relative));
+}
+
+TEST(Applications, ProgramsStartFromTheRunnableRootAndAMissingOneChangesNothing) {
+  LauncherWindow lw;
+  TForm1& f = lw.form();
+  EXPECT_EQ(f.FighterEditorPath(), Root(f, "Rostel2"));
+  EXPECT_EQ(f.OrganizationEditorPath(), Root(f, "Organizations/Kelmark"));
+
+  // None of the three is in the data root copy: nothing starts and nothing is said.
+  f.btFighterEditor->click();
+  f.btKelmark->click();
+  f.btQuillar->click();
+  f.btOpenOrgInEditorClick();
+  f.OpenFighterInEditor(f.FighterLists->RandomPairSameClass().first);
+  EXPECT_TRUE(lw.launcher->started.empty());
+  EXPECT_TRUE(lw.w.Messages.Shown.empty());
+
+  PlaceProgram(f.FighterEditorPath());
+  PlaceProgram(f.OrganizationEditorPath());
+  PlaceProgram(Root(f, "Quillar/Quillar"));
+  f.btFighterEditor->click();
+  f.btKelmark->click();
+  f.btQuillar->click();
+  ASSERT_EQ(lw.launcher->started.size(), 3u);
+  EXPECT_EQ(lw.launcher->started[0].Program, f.FighterEditorPath());
+  EXPECT_EQ(lw.launcher->started[1].Program, f.OrganizationEditorPath());
+  EXPECT_EQ(lw.launcher->started[2].Program, Root(f, "Quillar/Quillar"));
+  for (const Started& s : lw.launcher->started)
+    EXPECT_TRUE(s.Args.isEmpty());
+}
+
+TEST(Applications, OpenInEditorPassesTheFileAsOneArgument) {
+  LauncherWindow lw;
+  TForm1& f = lw.form();
+  PlaceProgram(f.FighterEditorPath());
+  PlaceProgram(f.OrganizationEditorPath());
+
+  // Every shipped fighter's name holds a blank, so his file's path does too.
+  const PFighter fighter = f.FighterLists->RandomPairSameClass().first;
+  ASSERT_NE(fighter->FileName.find(' '), std::string::npos);
+  f.OpenFighterInEditor(fighter);
+  ASSERT_EQ(lw.launcher->started.size(), 1u);
+  EXPECT_EQ(lw.launcher->started[0].Program, f.FighterEditorPath());
+  EXPECT_EQ(lw.launcher->started[0].Args, QStringList{ToQString(fighter->FileName)});
+
+  // A fighter without a file (no longer in the pools) opens nothing.
+  f.OpenFighterInEditor(std::make_shared<TFighter>());
+  f.OpenFighterInEditor(nullptr);
+  EXPECT_EQ(lw.launcher->started.size(), 1u);
+
+  // The organization page's "Open in Editor": the organization's file, one argument.
+  f.btOpenOrgInEditorClick();
+  ASSERT_EQ(lw.launcher->started.size(), 2u);
+  EXPECT_EQ(lw.launcher->started[1].Program, f.OrganizationEditorPath());
+  EXPECT_EQ(lw.launcher->started[1].Args,
+            QStringList{Root(f, "Organizations/" + f.Organization()->Acronym + ".txt")});
+  EXPECT_TRUE(lw.w.Messages.Shown.empty());
+
+  // An organization never saved: the editor opens empty and the user is told why; so for an
+  // acronym that cannot be a file name.
+  for (const std::string acronym : {"NEW", "../MFL", ""}) {
+    SCOPED_TRACE(acronym);
+    auto fresh = std::make_shared<TOrganization>();
+    fresh->Name = "New League";
+    fresh->Acronym = acronym;
+    f.SetOrganization(fresh);
+    const size_t before = lw.launcher->started.size();
+    const int messages = lw.w.Messages.Count("Open in Editor");
+    f.btOpenOrgInEditorClick();
+    ASSERT_EQ(lw.launcher->started.size(), before + 1);
+    EXPECT_TRUE(lw.launcher->started.back().Args.isEmpty());
+    EXPECT_EQ(lw.w.Messages.Count("Open in Editor"), messages + 1);
+  }
+}
+
+TEST(Applications, TheAboutBoxOpensThePagesShippedWithThePrograms) {
+  LauncherWindow lw;
+  TForm1& f = lw.form();
+  simulator::TfABout about(&f, f.AppUtils->UtilsDir, *f.Launcher);
+  EXPECT_EQ(about.windowTitle(), "About ZVK 2");
+  EXPECT_TRUE(about.TeMemo1->toPlainText().startsWith("ZVK 2.0.7\n"));
+  EXPECT_FALSE(about.Image1->Picture().isNull());
+  about.lbWebClick();
+  about.lbForumClick();
+  about.lbDonateClick();
+  ASSERT_EQ(lw.launcher->opened.size(), 3u);
+  for (const QUrl& url : lw.launcher->opened) {
+    EXPECT_TRUE(url.isLocalFile()) << url.toString().toStdString();
+    EXPECT_TRUE(QFileInfo(url.toLocalFile()).isFile()) << url.toString().toStdString();
+  }
+  EXPECT_TRUE(lw.launcher->opened[0].toLocalFile().endsWith("Utils/About/Website.html"));
+  // A page removed from the data root opens nothing.
+  std::filesystem::remove(about.PagePath("Donate.html"));
+  about.lbDonateClick();
+  EXPECT_EQ(lw.launcher->opened.size(), 3u);
+  about.btCreateLog->click();
+  EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+std::vector<PBout> BoutsOf(TForm1& f) {
+  return *f.FighterExplorer->Bouts;
+}
+
+TEST(MatchMakerWizard, ASimpleCardFillsTheCardBeingBuilt) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  simulator::TfMatchMakerWizard wizard(f);
+  EXPECT_EQ(wizard.cbQuality->count(), 4);
+  EXPECT_EQ(wizard.cbQuality->currentText(), "Any hype");
+  EXPECT_EQ(wizard.cbOrganizations->count(), f.cbOrganizations->count());
+  EXPECT_EQ(wizard.cbOrganizations->currentText(), "Meridian Fighting League");
+  EXPECT_TRUE(wizard.cbSimpleCard->isChecked());
+
+  wizard.seNumberFighters->setValue(7);
+  wizard.cbDontRepeat->setChecked(true);
+  wizard.btOK->click();
+  EXPECT_EQ(wizard.result(), QDialog::Accepted);
+  const std::vector<PBout> bouts = BoutsOf(f);
+  ASSERT_EQ(bouts.size(), 3u);
+  EXPECT_EQ(f.FighterExplorer->Card->Bouts, f.FighterExplorer->Bouts);
+  EXPECT_FALSE(f.FighterExplorer->Card->Tournament);
+  EXPECT_EQ(f.FighterExplorer->Card->Organization->Name, "Meridian Fighting League");
+  std::set<std::string> names;
+  for (const PBout& b : bouts) {
+    EXPECT_TRUE(b->MainCard);
+    EXPECT_FALSE(b->Tournament);
+    names.insert(b->Fighter1->Name);
+    names.insert(b->Fighter2->Name);
+  }
+  EXPECT_EQ(names.size(), 6u);  // "Don't repeat fighters"
+  EXPECT_EQ(w.Messages.Count("Troubles creating the card!"), 0);
+}
+
+TEST(MatchMakerWizard, ATournamentInOneClassAndTheRefusalsLeaveTheCardAsItWas) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  {
+    simulator::TfMatchMakerWizard wizard(f);
+    wizard.cbTournament->click();
+    EXPECT_TRUE(wizard.cbTournamentType->isChecked());
+    wizard.cbTournamentWeight->setCurrentIndex(2);  // Heavyweight
+    EXPECT_TRUE(wizard.cbSameWC->isChecked());
+    EXPECT_EQ(wizard.TournamentWeightClass(), 6);
+    wizard.cbTournamentWeight->setCurrentIndex(0);  // Open weight
+    EXPECT_FALSE(wizard.cbSameWC->isChecked());
+    wizard.cbTournamentWeight->setCurrentIndex(2);
+    wizard.seNumberFighters->setValue(8);
+    wizard.cbDontRepeat->setChecked(true);
+    wizard.btOK->click();
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+  }
+  const std::vector<PBout> tournament = BoutsOf(f);
+  ASSERT_EQ(tournament.size(), 4u);
+  EXPECT_TRUE(f.FighterExplorer->Card->Tournament);
+  for (const PBout& b : tournament) {
+    EXPECT_TRUE(b->Tournament);
+    EXPECT_EQ(b->Fighter1->WeightClass, 6);
+    EXPECT_EQ(b->Fighter2->WeightClass, 6);
+  }
+
+  simulator::TfMatchMakerWizard wizard(f);
+  wizard.cbTournament->click();
+  // Six participants cannot make a tournament; either answer leaves the wizard open.
+  wizard.seNumberFighters->setValue(6);
+  wizard.btOK->click();
+  EXPECT_EQ(w.Messages.Count("Create tournamen"), 1);
+  // More heavyweights than the roster holds: refused before the bouts are touched.
+  wizard.cbTournamentWeight->setCurrentIndex(2);
+  wizard.seNumberFighters->setValue(64);
+  wizard.btOK->click();
+  EXPECT_EQ(w.Messages.Count("Not enough fighters"), 1);
+  wizard.cbSimpleCard->click();
+  EXPECT_FALSE(wizard.cbTournamentType->isChecked());
+  wizard.seNumberFighters->setValue(64);
+  const int fighters = f.Organization()->FighterCount();
+  if (fighters < 64) {
+    wizard.btOK->click();
+    EXPECT_EQ(w.Messages.Count("Not enough fighters"), 2);
+  }
+  EXPECT_EQ(BoutsOf(f), tournament);
+  EXPECT_EQ(w.Messages.Count("Troubles creating the card!"), 0);
+  EXPECT_EQ(wizard.result(), 0);
+}
+
+TEST(MatchMakerWizard, ChoosingAnOrganizationSwitchesTheWindowsAndARandomWeightIsDrawn) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  simulator::TfMatchMakerWizard wizard(f);
+  wizard.cbOrganizations->setCurrentIndex(
+      wizard.cbOrganizations->findText("Kestrel Combat Series"));
+  EXPECT_EQ(f.Organization()->Acronym, "KCS");
+  EXPECT_EQ(f.cbOrganizations->currentText(), "Kestrel Combat Series");
+  EXPECT_EQ(f.FighterExplorer->Card->Organization, f.Organization());
+  EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
+
+  test::ScriptedRandom random;
+  random.Then(4, 9);
+  const TRandomScope scope(random);
+  wizard.btRandomWeight->click();
+  EXPECT_EQ(wizard.cbTournamentWeight->currentIndex(), 4);
+  EXPECT_TRUE(random.Finished());
+}
+
+TEST(Screenshots, WizardAndAboutBoxUnderADarkAndALightSkin) {
+  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  test::SimulatorWindow w;
+  TForm1& f = w.form();
+  for (const char* skinFile : {"Midnight.qss", "Daylight.qss"}) {
+    const QString skin = QString::fromLatin1(skinFile);
+    f.cbDisableSkins->setChecked(false);
+    f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText(skin));
+    ASSERT_EQ(CurrentSkin(), skin);
+    const QString tag = QFileInfo(skin).baseName();
+    simulator::TfMatchMakerWizard wizard(f);
+    wizard.cbTournament->click();
+    wizard.cbTournamentWeight->setCurrentIndex(3);
+    wizard.seNumberFighters->setValue(8);
+    wizard.show();
+    simulator::TfABout about(&f, f.AppUtils->UtilsDir, *f.Launcher);
+    about.show();
+    QApplication::processEvents();
+    if (!folder.isEmpty()) {
+      QDir().mkpath(folder);
+      EXPECT_TRUE(wizard.grab().save(folder + "/match-maker-wizard-" + tag + ".png"));
+      EXPECT_TRUE(about.grab().save(folder + "/about-" + tag + ".png"));
+    }
+  }
+  f.cbDisableSkins->setChecked(true);
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+}  // namespace
+}  // namespace zvk
