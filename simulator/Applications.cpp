@@ -43,6 +43,11 @@ bool Runnable(const QString& program) {
 
 }  // namespace
 
+void TForm1::ConnectCardFlowControls() {
+  PlaceCardPlayButton();
+  connect(btOpenOrgInEditor, &QPushButton::clicked, this, [this] { btOpenOrgInEditorClick(); });
+}
+
 QGroupBox* TForm1::BuildApplicationsGroup() {
   auto* group = new QGroupBox(tr("ZVK 2 applications"));
   group->setObjectName(QStringLiteral("gbApplications"));

@@ -163,7 +163,7 @@ void TForm1::BuildWindow() {
   pcMain->addTab(tsFightersExplorer, tr("F&ighters Explorer"));
   pcMain->addTab(tsOrganizationExplorer, tr("O&rganization Explorer"));
   pcMain->addTab(tsConfiguration, tr("&Configuration"));
-  PlaceCardPlayButton();
+  ConnectCardFlowControls();
   setCentralWidget(pcMain);
   ConnectViews();
   resize(1280, 800);

@@ -266,6 +266,8 @@ class TForm1 : public QMainWindow,
   // is built too and placed on the card page by PlaceCardPlayButton.
   void BuildCardPlayButtons(QBoxLayout* arenaButtons);
   void PlaceCardPlayButton();
+  // Connects the controls of other pages whose commands are card play's or the applications'.
+  void ConnectCardFlowControls();
   QGroupBox* BuildApplicationsGroup();
   std::shared_ptr<TBout> shownBout_;
 

@@ -125,7 +125,7 @@ TEST(Applications, OpenInEditorPassesTheFileAsOneArgument) {
   EXPECT_EQ(lw.launcher->started.size(), 1u);
 
   // The organization page's "Open in Editor": the organization's file, one argument.
-  f.btOpenOrgInEditorClick();
+  f.btOpenOrgInEditor->click();
   ASSERT_EQ(lw.launcher->started.size(), 2u);
   EXPECT_EQ(lw.launcher->started[1].Program, f.OrganizationEditorPath());
   EXPECT_EQ(lw.launcher->started[1].Args,
