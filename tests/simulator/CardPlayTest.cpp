@@ -28,18 +28,8 @@ namespace zvk {
 namespace {
 
 using simulator::TForm1;
+using test::RunTicks;
 using test::SimulatorWindow;
-
-// Ticks while the clock runs, as the timer would, at most limit times.
-int RunTicks(TForm1& form, int limit) {
-  int ticks = 0;
-  while (form.Enabled() && ticks < limit) {
-    form.Timer1Timer();
-    ++ticks;
-  }
-  form.FlushText();
-  return ticks;
-}
 
 // Plays the prepared bout to its end as a user does with Quick Sim off: Play once per round.
 void PlayBout(TForm1& form) {

@@ -31,6 +31,7 @@ namespace zvk {
 namespace {
 
 using simulator::TForm1;
+using test::RunTicks;
 using test::SimulatorWindow;
 
 template <typename W>
@@ -54,17 +55,6 @@ void PrepareBout(TForm1& form, PFighter a, PFighter b) {
 void PrepareRandomBout(TForm1& form) {
   const TFighterPair pair = form.FighterLists->RandomPairSameClass();
   PrepareBout(form, pair.first, pair.second);
-}
-
-// Ticks while the clock runs, as the timer would, at most limit times.
-int RunTicks(TForm1& form, int limit = 5000) {
-  int ticks = 0;
-  while (form.Enabled() && ticks < limit) {
-    form.Timer1Timer();
-    ++ticks;
-  }
-  form.FlushText();
-  return ticks;
 }
 
 TEST(MainWindow, StartUpShowsThePreferencesAndLoadsTheDefaultOrganization) {

@@ -84,4 +84,15 @@ struct SimulatorWindow {
   std::unique_ptr<simulator::TForm1> Form;
 };
 
+// Ticks while the clock runs, as the timer would, at most limit times; the text is then shown.
+inline int RunTicks(simulator::TForm1& form, int limit = 5000) {
+  int ticks = 0;
+  while (form.Enabled() && ticks < limit) {
+    form.Timer1Timer();
+    ++ticks;
+  }
+  form.FlushText();
+  return ticks;
+}
+
 }  // namespace zvk::test
