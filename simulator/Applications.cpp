@@ -46,6 +46,7 @@ bool Runnable(const QString& program) {
 void TForm1::ConnectCardFlowControls() {
   PlaceCardPlayButton();
   connect(btOpenOrgInEditor, &QPushButton::clicked, this, [this] { btOpenOrgInEditorClick(); });
+  connect(btMatchMakerWizard, &QPushButton::clicked, this, [this] { btMatchMakerWizardClick(); });
 }
 
 QGroupBox* TForm1::BuildApplicationsGroup() {
@@ -140,6 +141,12 @@ void TForm1::btAboutClick() {
 }
 
 void TForm1::btMatchMakerWizardClick() {
+  if (FighterExplorer->Card->Finished) {
+    btClearCardClick();
+    // "No" leaves the started card as it is: the wizard would replace the bouts its details and
+    // results still show.
+    if (FighterExplorer->Card->Finished) return;
+  }
   TfMatchMakerWizard wizard(*this);
   wizard.exec();
 }

@@ -58,8 +58,7 @@ void TForm1::PlaceCardPlayButton() {
 
 void TForm1::btPlayCardClick() {
   // The card goes with the bouts being built.
-  FighterExplorer->Card->Bouts = FighterExplorer->Bouts;
-  Engine->btPlayCardClick(FighterExplorer->Card);
+  Engine->btPlayCardClick(FighterExplorer->GetCard());
   ShowPreparedBout();
 }
 

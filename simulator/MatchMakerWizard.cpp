@@ -16,7 +16,6 @@
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
-#include "FighterListUtils.h"
 #include "Main.h"
 #include "MessageWindow.h"
 #include "OrganizationExplorer.h"
@@ -197,18 +196,9 @@ TWizardRequest TfMatchMakerWizard::Request() const {
 }
 
 TBoutMakers TfMatchMakerWizard::Makers() const {
-  const TFighterListUtils& lists = *form_.FighterLists;
-  const auto bout = [](const TFighterPair& pair) {
-    auto b = std::make_shared<TBout>();
-    b->Fighter1 = pair.first;
-    b->Fighter2 = pair.second;
-    b->Reaction = TFighterExplorer::ReactionOf(*pair.first, *pair.second);
-    return b;
-  };
-  return {[&lists, bout](bool sameClass) {
-            return bout(sameClass ? lists.RandomPairSameClass() : lists.RandomPair());
-          },
-          [&lists, bout](int weightClass) { return bout(lists.RandomPairInClass(weightClass)); }};
+  const TFighterExplorer& explorer = *form_.FighterExplorer;
+  return {[&explorer](bool sameClass) { return explorer.MakeRandomBout(sameClass); },
+          [&explorer](int weightClass) { return explorer.MakeBoutInClass(weightClass); }};
 }
 
 void TfMatchMakerWizard::btOKClick() {
@@ -269,6 +259,7 @@ void TfMatchMakerWizard::TakeBouts(const TWizardCard& made) {
   TFighterExplorer& explorer = *form_.FighterExplorer;
   explorer.Bouts = std::make_shared<TBoutList>(made.Bouts);
   explorer.Card->Bouts = explorer.Bouts;
+  form_.RefreshCardGrid();
 }
 
 void TfMatchMakerWizard::btCancelClick() {

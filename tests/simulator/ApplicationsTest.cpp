@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 
@@ -21,6 +22,7 @@
 #include "FightCard.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "MatchMakerModel.h"
 #include "MatchMakerWizard.h"
 #include "OrganizationExplorer.h"
 #include "ProgramLauncher.h"
@@ -205,6 +207,40 @@ TEST(MatchMakerWizard, ASimpleCardFillsTheCardBeingBuilt) {
   }
   EXPECT_EQ(names.size(), 6u);  // "Don't repeat fighters"
   EXPECT_EQ(w.Messages.Count("Troubles creating the card!"), 0);
+  // The card grid shows the new card.
+  const std::vector<simulator::TMatchMakerModel::TRow>& rows = f.MatchMakerModel->Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(FromQString(rows[i].Fighter1), bouts[i]->Fighter1->Name);
+    EXPECT_EQ(FromQString(rows[i].Fighter2), bouts[i]->Fighter2->Name);
+    EXPECT_FALSE(rows[i].Referee.isEmpty());
+  }
+}
+
+TEST(MatchMakerWizard, TheCardPagesButtonOpensItAndAStartedCardIsClearedFirst) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.FighterExplorer->Card->Finished = true;
+  const PFightCard started = f.FighterExplorer->Card;
+  // "No" to clearing: the started card stays and no wizard opens.
+  w.Messages.Answer = 7;
+  f.btMatchMakerWizard->click();
+  EXPECT_EQ(w.Messages.Count("Delete card"), 1);
+  EXPECT_EQ(f.FighterExplorer->Card, started);
+  EXPECT_EQ(f.findChild<simulator::TfMatchMakerWizard*>(), nullptr);
+  // "OK": a new card, then the wizard (closed here as soon as it shows).
+  w.Messages.Answer = 6;
+  bool opened = false;
+  QTimer::singleShot(0, &f, [&opened] {
+    auto* wizard = qobject_cast<simulator::TfMatchMakerWizard*>(QApplication::activeModalWidget());
+    opened = wizard != nullptr;
+    if (wizard) wizard->btCancel->click();
+  });
+  f.btMatchMakerWizard->click();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(w.Messages.Count("Delete card"), 2);
+  EXPECT_NE(f.FighterExplorer->Card, started);
+  EXPECT_FALSE(f.FighterExplorer->Card->Finished);
 }
 
 TEST(MatchMakerWizard, ATournamentInOneClassAndTheRefusalsLeaveTheCardAsItWas) {

@@ -18,6 +18,7 @@
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
 #include "FighterPanel.h"
+#include "MatchMakerModel.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
 #include "SimulatorHarness.h"
@@ -89,6 +90,8 @@ TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
   EXPECT_FALSE(f.btNextFightCard->isEnabled());
 
   f.pcMain->setCurrentWidget(f.tsFightersExplorer);
+  // "Play the card" stands on the card page.
+  EXPECT_TRUE(f.tsFightersExplorer->isAncestorOf(f.btPlayCard));
   f.btPlayCard->click();
   EXPECT_EQ(w.Messages.Count("Finish card?"), 1);
   EXPECT_TRUE(f.Engine->CardMode);
@@ -126,6 +129,14 @@ TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
   for (const PBout& b : *f.FighterExplorer->Bouts)
     EXPECT_NE(b->ResultText, "N/A");
   EXPECT_GT(card->Attendance, 0);
+  // The card grid shows each bout's result.
+  const std::vector<simulator::TMatchMakerModel::TRow>& rows = f.MatchMakerModel->Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(FromQString(rows[i].Fighter1), bouts[i]->Fighter1->Name);
+    EXPECT_EQ(FromQString(rows[i].Result), bouts[i]->ResultText);
+    EXPECT_NE(rows[i].Result, "N/A");
+  }
 
   // The organizations were saved and read again: the window's is the reloaded one, with the
   // card's hype added once, and its files say the same.
