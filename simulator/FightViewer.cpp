@@ -65,8 +65,12 @@ void TfViewFight::SetLines(const TStrings& lines) {
 }
 
 TStrings TfViewFight::Lines() const {
+  return LinesOf(*reText);
+}
+
+TStrings TfViewFight::LinesOf(const QPlainTextEdit& edit) {
   TStrings lines;
-  const QString text = reText->toPlainText();
+  const QString text = edit.toPlainText();
   if (text.isEmpty()) return lines;
   for (const QString& line : text.split(QLatin1Char('\n')))
     lines.push_back(FromQString(line));

@@ -31,6 +31,8 @@ class TfViewFight : public QDialog {
 
   void SetLines(const TStrings& lines);
   TStrings Lines() const;
+  // The lines a plain text shows (the arena's play-by-play too).
+  static TStrings LinesOf(const QPlainTextEdit& text);
 
   void Save1Click();
   void Copy1Click();

@@ -40,16 +40,6 @@ QPushButton* PBPButton(const char* name, const QString& caption, const QString& 
   return button;
 }
 
-// The play-by-play shown, line by line.
-TStrings TextLines(const QPlainTextEdit& edit) {
-  TStrings lines;
-  const QString text = edit.toPlainText();
-  if (text.isEmpty()) return lines;
-  for (const QString& line : text.split(QLatin1Char('\n')))
-    lines.push_back(FromQString(line));
-  return lines;
-}
-
 }  // namespace
 
 QLayout* TForm1::BuildPBPButtons() {
@@ -88,8 +78,8 @@ void TForm1::AddPBPPopupItems() {
 void TForm1::btSaveClick() {
   FlushText();
   const std::string title = SlotFighter(0).Name + " vs " + SlotFighter(1).Name;
-  const std::string path =
-      SaveCustomFile(AppUtils->CustomDir, PBPFileName(title, LocalNow()), TextLines(*reText));
+  const std::string path = SaveCustomFile(AppUtils->CustomDir, PBPFileName(title, LocalNow()),
+                                          TfViewFight::LinesOf(*reText));
   TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved " + path),
                        TmessageWindow::mkSuccess, false, true);
 }
@@ -107,7 +97,7 @@ void TForm1::btSaveCodeClick() {
   dialog.Fighter2Name = SlotFighter(1).Name;
   dialog.Fighter2Nickname = SlotFighter(1).Nickname;
   dialog.RefereeName = Engine->CurrentBout->Referee ? Engine->CurrentBout->Referee->Name : "";
-  dialog.Lines = TextLines(*reText);
+  dialog.Lines = TfViewFight::LinesOf(*reText);
   dialog.exec();
 }
 
