@@ -166,6 +166,7 @@ void TForm1::BuildWindow() {
   ConnectCardFlowControls();
   setCentralWidget(pcMain);
   ConnectViews();
+  ConnectGridCommands();
   resize(1280, 800);
 }
 

@@ -356,6 +356,8 @@ class TForm1 : public QMainWindow,
   void SavePBPstofiles1Click();
   void ExportasText1Click();
   void btDeleteRecordsClick();
+  // "View Fights" of the events list: the stored event of the row shown.
+  void ViewFights1Click();
   // A viewer of the bout's play-by-play, shown without blocking; none without play-by-play.
   TfViewFight* ViewBoutPBP(const PBout& bout);
   // The stored events named as this one: the first of them is shown in "Card Fights".
@@ -439,6 +441,8 @@ class TForm1 : public QMainWindow,
   void BuildWindow();
   QLayout* BuildPBPButtons();
   void AddPBPPopupItems();
+  // The grids' view and export items, once every page is built.
+  void ConnectGridCommands();
   QWidget* BuildArenaPage();
   QWidget* BuildFightersExplorerPage();
   QWidget* BuildOrganizationExplorerPage();

@@ -64,6 +64,10 @@ QLayout* TForm1::BuildPBPButtons() {
   return row;
 }
 
+void TForm1::ConnectGridCommands() {
+  connect(ViewFights1, &QAction::triggered, this, [this] { ViewFights1Click(); });
+}
+
 void TForm1::AddPBPPopupItems() {
   Save1 = PopupMenuPBP->addAction(tr("&Save"));
   Copy1 = PopupMenuPBP->addAction(tr("&Copy"));
@@ -141,6 +145,11 @@ void TForm1::ViewStoredEvent(const PFightCard& event) {
   dialog.BoutLines = shown->BoutLines;
   dialog.ShowBouts();
   dialog.exec();
+}
+
+void TForm1::ViewFights1Click() {
+  // The row shown, through the list's sorting: not the event at that place of the unsorted list.
+  if (const PFightCard event = FocusedStoredEvent()) ViewStoredEvent(event);
 }
 
 // ---- Files of the card ----
@@ -258,6 +267,7 @@ void TForm1::ReloadDeletedRecords() {
   }
 
   ReloadStoredEvents();
+  OrganizationExplorer->ShowRecords();
   UpdateFightersInfo();
 }
 

@@ -345,6 +345,34 @@ TEST(PlayByPlayWindow, CardFightsShowsTheFirstStoredEventOfTheName) {
   EXPECT_EQ(shown, "first");
 }
 
+// "View Fights" opens the event of the row shown, whatever the sorting of the list.
+TEST(PlayByPlayWindow, ViewFightsOpensTheEventShown) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  auto alpha = std::make_shared<TFightCard>();
+  alpha->Name = "Alpha Night";
+  alpha->BoutLines = {"A;B;1;1;alpha result;R;"};
+  auto zeta = std::make_shared<TFightCard>();
+  zeta->Name = "Zeta Night";
+  zeta->BoutLines = {"C;D;1;1;zeta result;R;"};
+  f.OrganizationExplorer->Events = {alpha, zeta};
+  f.cxEventsModel->SetEvents({alpha, zeta});
+  f.cxEvents->sortByColumn(0, Qt::DescendingOrder);
+  f.cxEvents->setCurrentIndex(f.cxEvents->model()->index(0, 0));  // Zeta, shown first
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* dialog = qobject_cast<TfCardFights*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    shown = dialog->FightsModel->item(0, 2)->text();
+    dialog->btClose->click();
+  });
+  f.ViewFights1->trigger();
+  EXPECT_EQ(shown, "zeta result");
+  // Nothing focused: nothing opens.
+  f.cxEvents->setCurrentIndex(QModelIndex());
+  f.ViewFights1->trigger();
+}
+
 TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
   SimulatorWindow w;
   TForm1& f = w.form();
