@@ -358,6 +358,10 @@ class TForm1 : public QMainWindow,
   void btDeleteRecordsClick();
   // "View Fights" of the events list: the stored event of the row shown.
   void ViewFights1Click();
+  // The card grid's "View PBP", "Export to Excel", "Export to HTML".
+  void SeePBP1Click();
+  void ExporttoExcel1Click();
+  void ExporttoHTML1Click();
   // A viewer of the bout's play-by-play, shown without blocking; none without play-by-play.
   TfViewFight* ViewBoutPBP(const PBout& bout);
   // The stored events named as this one: the first of them is shown in "Card Fights".

@@ -66,6 +66,11 @@ QLayout* TForm1::BuildPBPButtons() {
 
 void TForm1::ConnectGridCommands() {
   connect(ViewFights1, &QAction::triggered, this, [this] { ViewFights1Click(); });
+  connect(SeePBP1, &QAction::triggered, this, [this] { SeePBP1Click(); });
+  connect(ExporttoExcel1, &QAction::triggered, this, [this] { ExporttoExcel1Click(); });
+  connect(ExporttoHTML1, &QAction::triggered, this, [this] { ExporttoHTML1Click(); });
+  connect(ExportasText1, &QAction::triggered, this, [this] { ExportasText1Click(); });
+  connect(SavePBPstofiles1, &QAction::triggered, this, [this] { SavePBPstofiles1Click(); });
 }
 
 void TForm1::AddPBPPopupItems() {
@@ -152,6 +157,13 @@ void TForm1::ViewFights1Click() {
   if (const PFightCard event = FocusedStoredEvent()) ViewStoredEvent(event);
 }
 
+void TForm1::SeePBP1Click() {
+  const int index = FocusedBoutIndex();
+  const TBoutList& bouts = *FighterExplorer->Bouts;
+  if (index >= 0 && index < static_cast<int>(bouts.size()))
+    ViewBoutPBP(bouts[static_cast<size_t>(index)]);
+}
+
 // ---- Files of the card ----
 
 void TForm1::SavePBPstofiles1Click() {
@@ -206,6 +218,16 @@ std::string TForm1::ExportGridFile(const QTableView& view, const std::string& ba
   TmessageWindow::Show(this, caption, ToQString(messagePrefix + path), TmessageWindow::mkSuccess,
                        false, true);
   return path;
+}
+
+void TForm1::ExporttoExcel1Click() {
+  ExportGridFile(*cxMatchMakerTable, FighterExplorer->Card->Name, false,
+                 QStringLiteral("Card saved"), "Card saved in ");
+}
+
+void TForm1::ExporttoHTML1Click() {
+  ExportGridFile(*cxMatchMakerTable, FighterExplorer->Card->Name, true,
+                 QStringLiteral("Card saved"), "Card saved in ");
 }
 
 // ---- Delete Records ----

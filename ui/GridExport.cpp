@@ -46,6 +46,13 @@ QString Cell(const QAbstractItemModel& model, int row, int column) {
   return model.index(row, column).data(Qt::DisplayRole).toString();
 }
 
+// A check box column (no text, a check state): 1 checked, 0 not, -1 for any other cell.
+int CellCheck(const QAbstractItemModel& model, int row, int column) {
+  const QVariant state = model.index(row, column).data(Qt::CheckStateRole);
+  if (!state.isValid()) return -1;
+  return state.toInt() == Qt::Unchecked ? 0 : 1;
+}
+
 // Text a workbook can hold: XML has no place for most control characters.
 QString XmlSafe(QString text) {
   text.removeIf(
@@ -136,7 +143,9 @@ void WriteHtml(const QAbstractItemModel& model, const std::vector<int>& shown, c
   for (int r = 0; r < rows; ++r) {
     html += QStringLiteral("<tr>");
     for (int c : shown) {
-      const QString text = Cell(model, r, c);
+      QString text = Cell(model, r, c);
+      if (const int check = CellCheck(model, r, c); text.isEmpty() && check >= 0)
+        text = check ? QStringLiteral("Yes") : QStringLiteral("No");
       html += CellNumber(text, nullptr) ? QStringLiteral("<td class=\"number\">")
                                         : QStringLiteral("<td>");
       html += escaped(text) + QStringLiteral("</td>");
@@ -200,6 +209,13 @@ void WriteXlsx(const QAbstractItemModel& model, const std::vector<int>& shown, c
       const auto row = static_cast<lxw_row_t>(r + 1);
       const auto column = static_cast<lxw_col_t>(c);
       double number = 0;
+      const int check = CellCheck(model, r, shown[static_cast<size_t>(c)]);
+      if (text.isEmpty() && check >= 0) {
+        // A check box is a true or false cell, as a sheet's own check columns are.
+        result = worksheet_write_boolean(worksheet, row, column, check, nullptr);
+        widen(c, QStringLiteral("FALSE"));
+        continue;
+      }
       if (text.isEmpty())
         continue;
       else if (CellNumber(text, &number))

@@ -21,6 +21,8 @@ void ExportGridToHtml(const QAbstractItemModel& model, const QString& path, cons
 // longest text. Throws std::runtime_error naming the file when it cannot be written.
 void ExportGridToXlsx(const QAbstractItemModel& model, const QString& path, const QString& sheet);
 
+// A check box cell without text is "Yes" or "No" on the page and a true or false cell in the
+// workbook.
 // A grid as its view shows it: the view's model (a sort or filter proxy gives the rows in the order
 // shown), the columns not hidden, in the order the header shows them.
 void ExportGridToHtml(const QTableView& view, const QString& path, const QString& title);

@@ -373,6 +373,50 @@ TEST(PlayByPlayWindow, ViewFightsOpensTheEventShown) {
   f.ViewFights1->trigger();
 }
 
+// The card grid's view and export items over a card of two bouts made with "Add to fight".
+TEST(PlayByPlayWindow, CardGridItems) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  const TFighterList& pool = f.FighterLists->ClassLists[2];
+  ASSERT_GE(pool.size(), 4u);
+  for (size_t i = 0; i < 4; ++i)
+    f.Addtofight1Click(pool[i]);
+  TBoutList& bouts = *f.FighterExplorer->Bouts;
+  ASSERT_EQ(bouts.size(), 2u);
+  f.FighterExplorer->Card->Name = "Test Card";
+  bouts[0]->PBPLines = {"Round 1", "A finish."};
+
+  f.SetFocusedBout(1);  // no play-by-play: nothing opens
+  f.SeePBP1->trigger();
+  EXPECT_TRUE(f.findChildren<TfViewFight*>().isEmpty());
+  f.SetFocusedBout(0);
+  f.SeePBP1->trigger();
+  const auto viewers = f.findChildren<TfViewFight*>();
+  ASSERT_EQ(viewers.size(), 1);
+  EXPECT_EQ(viewers[0]->Title, bouts[0]->VersusText());
+  EXPECT_EQ(viewers[0]->Lines(), bouts[0]->PBPLines);
+
+  const std::string custom = f.AppUtils->CustomDir;
+  f.ExporttoExcel1->trigger();
+  EXPECT_EQ(w.Messages.Shown.back().Title, "Card saved");
+  EXPECT_EQ(w.Messages.Shown.back().Text,
+            QString::fromStdString("Card saved in " + custom + "Test Card.xlsx"));
+  EXPECT_EQ(ReadBytes(custom + "Test Card.xlsx").substr(0, 2), "PK");
+  f.ExporttoHTML1->trigger();
+  EXPECT_EQ(w.Messages.Shown.back().Text,
+            QString::fromStdString("Card saved in " + custom + "Test Card.html"));
+  const std::string page = ReadBytes(custom + "Test Card.html");
+  EXPECT_NE(page.find("<th>Main Event</th>"), std::string::npos);
+  EXPECT_NE(page.find(bouts[1]->Fighter2->Name), std::string::npos);
+  f.ExportasText1->trigger();
+  EXPECT_EQ(ReadLines(custom + "Test Card.txt"),
+            (TStrings{bouts[0]->SummaryText(), bouts[1]->SummaryText()}));
+  // The card being built is not the card played: none was played yet.
+  f.SavePBPstofiles1->trigger();
+  EXPECT_EQ(w.Messages.Shown.back().Title, "PBP Saved");
+  EXPECT_EQ(w.Messages.Shown.back().Kind, TmessageWindow::mkWarning);
+}
+
 TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
   SimulatorWindow w;
   TForm1& f = w.form();

@@ -319,5 +319,29 @@ TEST(GridExportTest, AViewExportsWhatItShows) {
   EXPECT_LT(page.find("Rafael"), page.find("Egor"));
 }
 
+TEST(GridExportTest, CheckBoxCellsAreYesOrNoAndBooleans) {
+  test::TempDir dir;
+  QStandardItemModel model(2, 2);
+  model.setHorizontalHeaderLabels({"Bout", "Main Event"});
+  for (int r = 0; r < 2; ++r) {
+    model.setItem(r, 0, new QStandardItem(r == 0 ? "A vs B" : "C vs D"));
+    auto* check = new QStandardItem;
+    check->setCheckable(true);
+    check->setCheckState(r == 0 ? Qt::Checked : Qt::Unchecked);
+    model.setItem(r, 1, check);
+  }
+  const QString html = QString::fromStdString(dir.File("card.html"));
+  ExportGridToHtml(model, html, "card");
+  const std::string page = ReadBytes(html.toStdString());
+  EXPECT_NE(page.find("<td>A vs B</td><td>Yes</td>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<td>C vs D</td><td>No</td>"), std::string::npos);
+
+  const QString xlsx = QString::fromStdString(dir.File("card.xlsx"));
+  ExportGridToXlsx(model, xlsx, "card");
+  const std::string sheet = UnzipAll(ReadBytes(xlsx.toStdString())).at("xl/worksheets/sheet1.xml");
+  EXPECT_NE(sheet.find("<c r=\"B2\" t=\"b\"><v>1</v></c>"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("<c r=\"B3\" t=\"b\"><v>0</v></c>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zvk
