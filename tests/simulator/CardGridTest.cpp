@@ -268,24 +268,13 @@ TEST(Screenshots, FightersExplorerWithACardUnderEverySkin) {
   f.SetFocusedBout(0);
   f.Prelimevent1->trigger();
   f.SetFocusedBout(1);
-  QStringList skins = SkinNames(f.AppUtils->UtilsDir + "Skins/");
-  skins.prepend(QString());
-  for (const QString& skin : skins) {
-    const QString tag = skin.isEmpty() ? QStringLiteral("Fusion") : QFileInfo(skin).baseName();
-    if (skin.isEmpty()) {
-      f.cbDisableSkins->setChecked(true);
-    } else {
-      f.cbDisableSkins->setChecked(false);
-      f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText(skin));
-    }
+  for (const QString& skin : test::SkinsAndFusion(f)) {
+    ASSERT_TRUE(test::UseSkin(f, skin)) << skin.toStdString();
     f.resize(1400, 860);
     f.show();
     f.pcMain->setCurrentWidget(f.tsFightersExplorer);
     QApplication::processEvents();
-    if (!folder.isEmpty()) {
-      QDir().mkpath(folder);
-      EXPECT_TRUE(f.grab().save(folder + "/fighters-explorer-" + tag + ".png"));
-    }
+    test::SaveScreenshot(f, folder, "fighters-explorer-" + test::SkinTag(skin));
   }
   f.cbDisableSkins->setChecked(true);
   EXPECT_EQ(w.Messages.Count("Error"), 0);

@@ -24,18 +24,9 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
   const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
   test::SimulatorWindow w;
   simulator::TForm1& f = w.form();
-  QStringList skins = SkinNames(f.AppUtils->UtilsDir + "Skins/");
-  skins.prepend(QString());  // no skin: plain Fusion
-  for (const QString& skin : skins) {
-    const QString tag = skin.isEmpty() ? QStringLiteral("Fusion") : QFileInfo(skin).baseName();
-    // Through the Configuration page, as a user switches skins.
-    if (skin.isEmpty()) {
-      f.cbDisableSkins->setChecked(true);
-    } else {
-      f.cbDisableSkins->setChecked(false);
-      f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText(skin));
-      ASSERT_EQ(CurrentSkin(), skin);
-    }
+  for (const QString& skin : test::SkinsAndFusion(f)) {
+    const QString tag = test::SkinTag(skin);
+    ASSERT_TRUE(test::UseSkin(f, skin)) << skin.toStdString();
 
     f.resize(1400, 860);
     f.show();

@@ -5,17 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ApplicationUtils.h"
 #include "ExceptionGuard.h"
 #include "LineEdits.h"
 #include "Main.h"
 #include "MessageWindow.h"
+#include "Skins.h"
 #include "WritableRoot.h"
 
 namespace zvk::test {
@@ -93,6 +100,30 @@ inline int RunTicks(simulator::TForm1& form, int limit = 5000) {
   }
   form.FlushText();
   return ticks;
+}
+
+// Screenshots under every look: the shipped skins with "" first for plain Fusion.
+inline QStringList SkinsAndFusion(simulator::TForm1& form) {
+  QStringList skins = SkinNames(form.AppUtils->UtilsDir + "Skins/");
+  skins.prepend(QString());
+  return skins;
+}
+
+// The name a look's screenshots carry: the skin's name, or "Fusion".
+inline QString SkinTag(const QString& skin) {
+  return skin.isEmpty() ? QStringLiteral("Fusion") : QFileInfo(skin).baseName();
+}
+
+// Switches the look through the Configuration page, as a user does ("" turns skins off); true
+// when the skin asked for is the one applied.
+inline bool UseSkin(simulator::TForm1& form, const QString& skin) {
+  if (skin.isEmpty()) {
+    form.cbDisableSkins->setChecked(true);
+    return true;
+  }
+  form.cbDisableSkins->setChecked(false);
+  form.cbDefaultSkin->setCurrentIndex(form.cbDefaultSkin->findText(skin));
+  return CurrentSkin() == skin;
 }
 
 }  // namespace zvk::test
