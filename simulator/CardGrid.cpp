@@ -166,10 +166,9 @@ void TForm1::BuildCardGridPanel(QWidget* host) {
   Deletefight1 = Item(PopupMenu2, "Deletefight1", tr("De&lete fight"));
 
   connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { PopupMenu2Popup(); });
+  // A right click focuses the bout under the pointer before this runs; the menu key keeps the
+  // focused bout. The commands act on the focused bout either way.
   connect(cxMatchMakerTable, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    // The bout under the pointer is the one the commands act on.
-    const QModelIndex index = cxMatchMakerTable->indexAt(at);
-    if (index.isValid()) SetFocusedBout(index.row());
     PopupMenu2->popup(cxMatchMakerTable->viewport()->mapToGlobal(at));
   });
   connect(Moveup1, &QAction::triggered, this, [this] { Moveup1Click(); });

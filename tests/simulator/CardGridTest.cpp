@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -278,6 +279,36 @@ TEST(Screenshots, FightersExplorerWithACardUnderEverySkin) {
   }
   f.cbDisableSkins->setChecked(true);
   EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+}  // namespace
+}  // namespace zvk
+
+namespace zvk {
+namespace {
+
+// A right click on a bout focuses it, so the popup's commands act on the bout clicked.
+TEST(CardGridPopup, ARightClickFocusesTheBoutUnderThePointer) {
+  test::SimulatorWindow w;
+  TForm1& f = w.form();
+  for (int i = 0; i < 4; ++i)
+    f.Addtofight1Click(Pool(f, 2, i));
+  f.resize(1200, 800);
+  f.show();
+  f.pcMain->setCurrentWidget(f.tsFightersExplorer);
+  QApplication::processEvents();
+  f.SetFocusedBout(0);
+  const QRect second = f.cxMatchMakerTable->visualRect(f.MatchMakerModel->index(1, 0));
+  QWidget* viewport = f.cxMatchMakerTable->viewport();
+  const QPointF at = second.center();
+  QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &release);
+  EXPECT_EQ(f.FocusedBoutIndex(), 1);
+  f.PopupMenu2->close();
 }
 
 }  // namespace
