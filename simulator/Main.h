@@ -362,6 +362,9 @@ class TForm1 : public QMainWindow,
   void SeePBP1Click();
   void ExporttoExcel1Click();
   void ExporttoHTML1Click();
+  // The fighter grid's "Export to Excel", "Export to HTML": the grid as shown, "Fighter List".
+  void ExporttoExcel2Click();
+  void ExporttoHTML2Click();
   // A viewer of the bout's play-by-play, shown without blocking; none without play-by-play.
   TfViewFight* ViewBoutPBP(const PBout& bout);
   // The stored events named as this one: the first of them is shown in "Card Fights".

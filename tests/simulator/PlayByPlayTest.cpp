@@ -417,6 +417,42 @@ TEST(PlayByPlayWindow, CardGridItems) {
   EXPECT_EQ(w.Messages.Shown.back().Kind, TmessageWindow::mkWarning);
 }
 
+// The fighter grid's exports write the grid named cxMainTable as it shows it, as "Fighter List".
+TEST(PlayByPlayWindow, FighterListExports) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  auto* grid = f.findChild<QTableView*>(QStringLiteral("cxMainTable"));
+  QStandardItemModel model(1, 3);
+  if (!grid) {  // the fighter grid's page not built: a grid of that name stands in
+    grid = new QTableView(&f);
+    grid->setObjectName(QStringLiteral("cxMainTable"));
+    model.setHorizontalHeaderLabels({"Name", "Hidden", "Wins"});
+    model.setItem(0, 0, new QStandardItem("Ann"));
+    model.setItem(0, 2, new QStandardItem("12"));
+    grid->setModel(&model);
+    grid->setColumnHidden(1, true);
+  }
+  const std::string custom = f.AppUtils->CustomDir;
+  f.ExporttoExcel2Click();
+  EXPECT_EQ(w.Messages.Shown.back().Title, "Fighter list saved");
+  EXPECT_EQ(w.Messages.Shown.back().Text,
+            QString::fromStdString("Fighter list saved in " + custom + "Fighter List.xlsx"));
+  EXPECT_EQ(ReadBytes(custom + "Fighter List.xlsx").substr(0, 2), "PK");
+  f.ExporttoHTML2Click();
+  EXPECT_EQ(w.Messages.Shown.back().Text,
+            QString::fromStdString("Fighter list saved in " + custom + "Fighter List.html"));
+  const std::string page = ReadBytes(custom + "Fighter List.html");
+  for (int c = 0; c < grid->model()->columnCount(); ++c) {
+    if (grid->isColumnHidden(c)) continue;
+    const QString header = grid->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_NE(page.find("<th>" + header.toHtmlEscaped().toStdString() + "</th>"), std::string::npos)
+        << header.toStdString();
+  }
+  if (&model == grid->model()) {
+    EXPECT_EQ(page.find("<th>Hidden</th>"), std::string::npos);
+  }
+}
+
 TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
   SimulatorWindow w;
   TForm1& f = w.form();
