@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "ApplicationUtils.h"
 #include "BBCodeSaver.h"
@@ -315,6 +316,27 @@ TEST(PlayByPlayWindow, GridExportsNameTheRealFile) {
   EXPECT_EQ(w.Messages.Shown.back().Kind, TmessageWindow::mkWarning);
 }
 
+PFightCard StoredEvent(const std::string& name, const std::string& result) {
+  auto event = std::make_shared<TFightCard>();
+  event->Name = name;
+  event->BoutLines = {"A;B;1;1;" + result + ";R;"};
+  return event;
+}
+
+// The first result "Card Fights" shows when run opens it (it is closed at once); empty when
+// nothing opens.
+QString FirstResultShown(const std::function<void()>& run) {
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* dialog = qobject_cast<TfCardFights*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    shown = dialog->FightsModel->item(0, 2)->text();
+    dialog->btClose->click();
+  });
+  run();
+  return shown;
+}
+
 TEST(PlayByPlayWindow, CardFightsShowsTheFirstStoredEventOfTheName) {
   TfCardFights viewer(nullptr);
   viewer.BoutLines = {"Ann;Bea;3;120;Ann by KO;Ray;", "Cid;Dan"};
@@ -327,47 +349,22 @@ TEST(PlayByPlayWindow, CardFightsShowsTheFirstStoredEventOfTheName) {
 
   SimulatorWindow w;
   TForm1& f = w.form();
-  auto first = std::make_shared<TFightCard>();
-  first->Name = "Night";
-  first->BoutLines = {"A;B;1;1;first;R;"};
-  auto second = std::make_shared<TFightCard>();
-  second->Name = "Night";
-  second->BoutLines = {"C;D;1;1;second;R;"};
+  const PFightCard first = StoredEvent("Night", "first"), second = StoredEvent("Night", "second");
   f.OrganizationExplorer->Events = {first, second};
-  QString shown;
-  QTimer::singleShot(0, [&shown] {
-    auto* dialog = qobject_cast<TfCardFights*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    shown = dialog->FightsModel->item(0, 2)->text();
-    dialog->btClose->click();
-  });
-  f.ViewStoredEvent(second);
-  EXPECT_EQ(shown, "first");
+  EXPECT_EQ(FirstResultShown([&] { f.ViewStoredEvent(second); }), "first");
 }
 
 // "View Fights" opens the event of the row shown, whatever the sorting of the list.
 TEST(PlayByPlayWindow, ViewFightsOpensTheEventShown) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  auto alpha = std::make_shared<TFightCard>();
-  alpha->Name = "Alpha Night";
-  alpha->BoutLines = {"A;B;1;1;alpha result;R;"};
-  auto zeta = std::make_shared<TFightCard>();
-  zeta->Name = "Zeta Night";
-  zeta->BoutLines = {"C;D;1;1;zeta result;R;"};
+  const PFightCard alpha = StoredEvent("Alpha Night", "alpha result");
+  const PFightCard zeta = StoredEvent("Zeta Night", "zeta result");
   f.OrganizationExplorer->Events = {alpha, zeta};
   f.cxEventsModel->SetEvents({alpha, zeta});
   f.cxEvents->sortByColumn(0, Qt::DescendingOrder);
   f.cxEvents->setCurrentIndex(f.cxEvents->model()->index(0, 0));  // Zeta, shown first
-  QString shown;
-  QTimer::singleShot(0, [&shown] {
-    auto* dialog = qobject_cast<TfCardFights*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    shown = dialog->FightsModel->item(0, 2)->text();
-    dialog->btClose->click();
-  });
-  f.ViewFights1->trigger();
-  EXPECT_EQ(shown, "zeta result");
+  EXPECT_EQ(FirstResultShown([&] { f.ViewFights1->trigger(); }), "zeta result");
   // Nothing focused: nothing opens.
   f.cxEvents->setCurrentIndex(QModelIndex());
   f.ViewFights1->trigger();
