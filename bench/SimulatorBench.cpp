@@ -1,12 +1,17 @@
 // The simulator's window on the offscreen platform over a copy of the shipped data root: start-up
 // to the first shown window, the window's work per Quick Sim tick (the engine's exchange, the
-// panels it changed and the text it wrote), and the memory of a long Quick Sim run.
+// panels it changed and the text it wrote), the memory of a long Quick Sim run, and the Fighters
+// Explorer's grid (fill, filter box, sort) over 8,000 generated fighters.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -185,5 +190,103 @@ void BM_StoredCardQuickSim(benchmark::State& state) {
   TmessageWindow::SetAnswerHook({});
 }
 BENCHMARK(BM_StoredCardQuickSim)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The Fighters Explorer's grid over a generated root of 8,000 more fighters (1,000 per class, each
+// with a three-fight history) beside the shipped ones, every class checked, all organizations.
+struct TBigGridWindow {
+  RootCopy copy;
+  std::unique_ptr<simulator::TForm1> form;
+
+  TBigGridWindow() {
+    TApplicationUtils utils(copy.root.program, nullptr, false);
+    for (int c = 0; c < TFighterListUtils::ClassCount; ++c) {
+      const std::string folder = utils.FightersDir + TFighterListUtils::ClassNames[c] + "/";
+      for (int i = 0; i < 1000; ++i) {
+        TFighter f;
+        f.Name =
+            std::string(TFighterListUtils::ClassNames[c]) + " Grid Fighter " + std::to_string(i);
+        f.Nickname = "The Bench";
+        f.Country = i % 2 ? "Portugal" : "Japan";
+        f.WeightClass = c;
+        f.Retired = i % 10 == 0;
+        f.Strength = 5 + i % 15;
+        f.Punches = 8.5 + i % 7;
+        for (int k = 0; k < 3; ++k) {
+          TFightResult r;
+          r.Fighter = f.Name;
+          r.Opponent = "Opponent " + std::to_string(k);
+          r.Event = "Bench Night";
+          r.Organization = "Bench League";
+          r.Round = 1 + k;
+          r.Time = "3:21";
+          r.Method = "Decision";
+          r.Result = (i + k) % 2;
+          r.ResultType = 4;
+          r.RankingPoints = 2.5;
+          r.ResultDesc = "Unanimous";
+          r.FightScore = 40 + k;
+          f.History.Fights.push_back(r);
+        }
+        f.SaveToFolder(folder);
+        f.History.SaveToFile(f.HistoryPath(utils.RecordsDir));
+      }
+    }
+    form = std::make_unique<simulator::TForm1>(copy.root.program);
+    form->resize(1400, 900);
+    form->show();
+    form->pcMain->setCurrentWidget(form->tsFightersExplorer);
+    form->cbOrganizations->setCurrentIndex(0);  // every fighter file
+    for (QCheckBox* box : {form->cbBW, form->cbFW, form->cbLW, form->cbWW, form->cbMW, form->cbLHW,
+                           form->cbHW, form->cbSHW, form->cbSHowRetired})
+      box->setChecked(true);
+    QApplication::processEvents();
+  }
+};
+
+TBigGridWindow& BigGrid() {
+  App();
+  static TBigGridWindow window;
+  return window;
+}
+
+// Filling the grid from the pools as "Load List" does after reading them, drawn once.
+void BM_FighterGridFill(benchmark::State& state) {
+  simulator::TForm1& form = *BigGrid().form;
+  for (auto _ : state) {
+    form.FillFighterGrid();
+    QApplication::processEvents();
+  }
+  state.counters["rows"] = form.cxMainTable->model()->rowCount();
+}
+BENCHMARK(BM_FighterGridFill)->Unit(benchmark::kMillisecond);
+
+// A condition typed into the filter box over the filled grid, drawn once; two conditions take
+// turns so every iteration filters anew.
+void BM_FighterGridFilter(benchmark::State& state) {
+  simulator::TForm1& form = *BigGrid().form;
+  form.FillFighterGrid();
+  if (!form.FilterBoxShown()) form.Filter1Click();
+  const QString texts[] = {QStringLiteral("grid fighter 12"), QStringLiteral("portugal")};
+  int turn = 0;
+  for (auto _ : state) {
+    form.edFilter->setText(texts[turn++ % 2]);
+    QApplication::processEvents();
+  }
+  state.counters["rows"] = form.cxMainTable->model()->rowCount();
+  form.edFilter->clear();
+}
+BENCHMARK(BM_FighterGridFilter)->Unit(benchmark::kMillisecond);
+
+// Sorting the filled grid by a number column, then by a text column.
+void BM_FighterGridSort(benchmark::State& state) {
+  simulator::TForm1& form = *BigGrid().form;
+  form.FillFighterGrid();
+  int turn = 0;
+  for (auto _ : state) {
+    form.cxMainTable->sortByColumn(turn++ % 2 ? 6 : 0, Qt::AscendingOrder);
+    QApplication::processEvents();
+  }
+  form.cxMainTable->sortByColumn(-1, Qt::AscendingOrder);
+}
+BENCHMARK(BM_FighterGridSort)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -78,6 +78,11 @@ void TFighterListUtils::loadFighters() {
 
 TFighterList TFighterListUtils::LoadFromNames(const std::string& folder,
                                               const TStrings& names) const {
+  return LoadNamed(folder, names, nullptr);
+}
+
+TFighterList TFighterListUtils::LoadNamed(const std::string& folder, const TStrings& names,
+                                          TStrings* failed) const {
   TFighterList list;
   list.reserve(names.size());
   const TFolderIndex histories(recordsDir_);
@@ -86,7 +91,17 @@ TFighterList TFighterListUtils::LoadFromNames(const std::string& folder,
     // reader outside the class folder.
     if (!IsSafeFileName(name)) continue;
     auto fighter = std::make_shared<TFighter>();
-    fighter->LoadFromFile(FindDataFile(folder, name + ".txt"), recordsDir_, &histories);
+    const std::string path = FindDataFile(folder, name + ".txt");
+    if (!failed) {
+      fighter->LoadFromFile(path, recordsDir_, &histories);
+    } else {
+      try {
+        fighter->LoadFromFile(path, recordsDir_, &histories);
+      } catch (const std::exception&) {
+        failed->push_back(path);
+        continue;
+      }
+    }
     if (!fighter->Name.empty()) list.push_back(std::move(fighter));
   }
   return list;
@@ -95,6 +110,17 @@ TFighterList TFighterListUtils::LoadFromNames(const std::string& folder,
 void TFighterListUtils::LoadClassFromNames(const TStrings& names, int weightClass) {
   if (!ValidClass(weightClass)) return;
   ClassLists[weightClass] = LoadFromNames(ClassFolder(weightClass), names);
+}
+
+void TFighterListUtils::LoadRosters(const std::array<TStrings, ClassCount>& rosters) {
+  IncompatibleFiles.clear();
+  for (int c = 0; c < ClassCount; ++c)
+    ClassLists[c] = LoadNamed(ClassFolder(c), rosters[static_cast<size_t>(c)], &IncompatibleFiles);
+  if (!IncompatibleFiles.empty()) {
+    Trace("LoadRosters", "Uncompatible Fighters");
+    for (const std::string& path : IncompatibleFiles)
+      Trace("Uncompatible ->", path);
+  }
 }
 
 int TFighterListUtils::FighterCount() const {

@@ -45,6 +45,11 @@ class TFighterListUtils {
   // For class 0..7, replaces its pool by LoadFromNames of the class folder; other classes change
   // nothing. A file that exists but cannot be read raises, and the pool keeps its list.
   void LoadClassFromNames(const TStrings& names, int weightClass);
+  // Replaces every pool by the fighters its class's roster names (index 0..7), as the
+  // organization switch loads them. Unlike LoadClassFromNames a fighter file that exists but does
+  // not read is skipped and listed in a new IncompatibleFiles, so one broken file keeps neither
+  // its class nor the other classes from loading.
+  void LoadRosters(const std::array<TStrings, ClassCount>& rosters);
   // A new list of the fighters named, each read from folder + name + ".txt"; names whose file is
   // missing (the fighter's Name stays empty) add nobody.
   TFighterList LoadFromNames(const std::string& folder, const TStrings& names) const;
@@ -89,6 +94,8 @@ class TFighterListUtils {
  private:
   static bool ValidClass(int weightClass) { return weightClass >= 0 && weightClass < ClassCount; }
   void Trace(const std::string& tag, const std::string& detail) const;
+  // LoadFromNames; with failed, a file that does not read is listed there instead of raising.
+  TFighterList LoadNamed(const std::string& folder, const TStrings& names, TStrings* failed) const;
 
   std::string appPath_, fightersDir_, recordsDir_;
   TTraceLog* log_ = nullptr;

@@ -256,31 +256,6 @@ QWidget* TForm1::BuildArenaPage() {
   return page;
 }
 
-QWidget* TForm1::BuildFightersExplorerPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tsFightersExplorer"));
-  auto* layout = new QVBoxLayout(page);
-  auto* from = new QGroupBox(tr("From"));
-  auto* fromLayout = new QHBoxLayout(from);
-  cbOrganizations = new QComboBox;
-  cbOrganizations->setObjectName(QStringLiteral("cbOrganizations"));
-  cbOrganizations->setMinimumContentsLength(24);
-  cbOrganizations->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  auto* label = new QLabel(tr("&Organization:"));
-  label->setBuddy(cbOrganizations);
-  fromLayout->addWidget(label);
-  fromLayout->addWidget(cbOrganizations);
-  fromLayout->addStretch(1);
-  layout->addWidget(from);
-  auto* cardSide = new QWidget;
-  cardSide->setObjectName(QStringLiteral("pnCardGrid"));
-  BuildCardGridPanel(cardSide);
-  layout->addWidget(cardSide, 1);
-  connect(cbOrganizations, &QComboBox::currentIndexChanged, this,
-          [this] { cbOrganizationsChange(); });
-  return page;
-}
-
 QWidget* TForm1::BuildConfigurationPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("tsConfiguration"));
@@ -398,7 +373,7 @@ QWidget* TForm1::BuildConfigurationPage() {
 
   // "Tools"
   auto* tools = new QGroupBox(tr("Tools"));
-  auto* toolsLayout = new QHBoxLayout(tools);
+  auto* toolsLayout = new QGridLayout(tools);
   btReloadComments = Button("btReloadComments", tr("Reload Co&mments"));
   btLoadPreferences = Button("btLoadPreferences", tr("&Load Preferences"));
   btSavePreferences = Button("btSavePreferences", tr("Sa&ve Preferences Now"));
@@ -407,11 +382,16 @@ QWidget* TForm1::BuildConfigurationPage() {
   btDeleteRecords = Button("btDeleteRecords", tr("Dele&te Records"),
                            tr("Deletes the fighters' histories, the organizations' records and "
                               "the stored events"));
-  for (QPushButton* b : {btReloadComments, btLoadPreferences, btSavePreferences, btCreateLog,
-                         btDeleteLogs, btDeleteRecords})
-    toolsLayout->addWidget(b);
+  btReloadOrgs = Button("btReloadOrgs", tr("Reload Organi&zations"));
+  btCheckFightersComp = Button("btCheckFightersComp", tr("Check Fighters Com&patibility"));
+  // Two rows, so the page keeps a sensible width at large scaling.
+  const QList<QPushButton*> toolButtons = {btReloadComments, btLoadPreferences,  btSavePreferences,
+                                           btCreateLog,      btDeleteLogs,       btDeleteRecords,
+                                           btReloadOrgs,     btCheckFightersComp};
+  for (int i = 0; i < toolButtons.size(); ++i)
+    toolsLayout->addWidget(toolButtons[i], i / 4, i % 4);
   connect(btDeleteRecords, &QPushButton::clicked, this, [this] { btDeleteRecordsClick(); });
-  toolsLayout->addStretch(1);
+  toolsLayout->setColumnStretch(4, 1);
   grid->addWidget(tools, 2, 0, 1, 2);
 
   auto* log = new QGroupBox(tr("Log"));
@@ -462,6 +442,8 @@ QWidget* TForm1::BuildConfigurationPage() {
   connect(btSavePreferences, &QPushButton::clicked, this, [this] { btSavePreferencesClick(); });
   connect(btCreateLog, &QPushButton::clicked, this, [this] { btCreateLogClick(); });
   connect(btDeleteLogs, &QPushButton::clicked, this, [this] { btDeleteLogsClick(); });
+  connect(btReloadOrgs, &QPushButton::clicked, this, [this] { btReloadOrgsClick(); });
+  connect(btCheckFightersComp, &QPushButton::clicked, this, [this] { btCheckFightersCompClick(); });
   return page;
 }
 
@@ -494,13 +476,7 @@ void TForm1::FormCreate() {
   {
     // Filling a list selects nothing, as in the form: the handlers run when start-up selects.
     const QSignalBlocker b1(cbOrganizations), b2(cbDefaultOrg), b3(cbDefaultSkin);
-    cbOrganizations->clear();
-    cbOrganizations->addItem(ToQString(Engine->MiscLine(90)));
-    for (const std::string& name : OrganizationExplorer->ActiveOrganizationNames())
-      cbOrganizations->addItem(ToQString(name));
-    cbDefaultOrg->clear();
-    for (const std::string& name : OrganizationExplorer->OrganizationNames())
-      cbDefaultOrg->addItem(ToQString(name));
+    FillOrganizationLists();
     cbDefaultSkin->clear();
     cbDefaultSkin->addItems(SkinNames(AppUtils->UtilsDir + "Skins/"));
     for (QComboBox* combo : {cbOrganizations, cbDefaultOrg, cbDefaultSkin})
@@ -681,8 +657,9 @@ void TForm1::cbOrganizationsChange() {
 }
 
 void TForm1::UpdateFighterLists() {
-  for (int i = 0; i < TFighterListUtils::ClassCount; ++i)
-    FighterLists->LoadClassFromNames(Organization()->Rosters[static_cast<size_t>(i)], i);
+  // A roster's fighter file that does not read is skipped and listed for "Check Fighters
+  // Compatibility"; the rest of the rosters still load.
+  FighterLists->LoadRosters(Organization()->Rosters);
 }
 
 void TForm1::btSingleFightClick() {

@@ -16,6 +16,7 @@
 #include "Bout.h"
 #include "EngineInterfaces.h"
 #include "FightCard.h"
+#include "FighterGrid.h"
 #include "FighterPanel.h"
 #include "Organization.h"
 #include "ProgramLauncher.h"
@@ -29,6 +30,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,6 +42,7 @@ class QTableView;
 class QToolButton;
 
 namespace zvk {
+class TBandHeader;
 class TApplicationUtils;
 class TBout;
 class TFightEngine;
@@ -50,6 +53,8 @@ class TFighterListUtils;
 namespace zvk::simulator {
 
 class TFighterExplorer;
+class TFighterGridModel;
+class TFighterGridProxy;
 class TMatchMakerModel;
 class TOrganizationExplorer;
 class TScaledPicture;
@@ -103,6 +108,59 @@ class TForm1 : public QMainWindow,
   void cbOrganizationsChange();
   void UpdateFighterLists();
   void btSingleFightClick();
+
+  // ---- Fighters Explorer: the fighter grid (FightersExplorerPage.cpp) ----
+  // Refills the grid from the pools: the checked classes, retired fighters when shown.
+  void FillFighterGrid();
+  TFighterGridFilter FighterGridFilter() const;
+  // The fighter of the grid's current row (by its name and class in the pools), or null.
+  std::shared_ptr<TFighter> FocusedFighter() const;
+  void cbRecordClick();
+  void cbStatsClick();
+  void Filter1Click();
+  bool FilterBoxShown() const;
+  void Removefromview1Click();
+  void btFELoadListClick();
+  void btCheckFightersCompClick();
+  void btReloadOrgsClick();
+  // Fills cbOrganizations (the all-organizations entry, then the active organizations) and
+  // cbDefaultOrg (every organization) from the loaded list; callers block the handlers.
+  void FillOrganizationLists();
+  void PopupMenu1Popup();
+  QCheckBox* cbBW = nullptr;
+  QCheckBox* cbFW = nullptr;
+  QCheckBox* cbLW = nullptr;
+  QCheckBox* cbWW = nullptr;
+  QCheckBox* cbMW = nullptr;
+  QCheckBox* cbLHW = nullptr;
+  QCheckBox* cbHW = nullptr;
+  QCheckBox* cbSHW = nullptr;
+  QCheckBox* cbSHowRetired = nullptr;
+  QCheckBox* cbStats = nullptr;
+  QCheckBox* cbRecord = nullptr;
+  QPushButton* btFELoadList = nullptr;
+  QPushButton* TeButton2 = nullptr;  // "Refresh data"
+  QPushButton* btReloadOrgs = nullptr;
+  QPushButton* btCheckFightersComp = nullptr;
+  QTableView* cxMainTable = nullptr;  // model(): the sort/filter proxy
+  TBandHeader* cxMainTableBands = nullptr;
+  TFighterGridModel* FighterGridModel = nullptr;
+  TFighterGridProxy* FighterGridProxy = nullptr;
+  QTableView* cxGrid1TableView1 = nullptr;  // the current row's record breakdown
+  QWidget* FilterBox = nullptr;
+  QComboBox* cbFilterColumn = nullptr;
+  QLineEdit* edFilter = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction* Addtofight1 = nullptr;
+  QAction* Addtofightandfindandopponent1 = nullptr;
+  QAction* AddtofightandfindandopponentSW1 = nullptr;
+  QAction* OpeninEditor1 = nullptr;
+  QAction* Fighterinfo1 = nullptr;
+  QAction* Removefromview1 = nullptr;
+  QAction* Filter1 = nullptr;
+  QAction* ExporttoHTML2 = nullptr;
+  QAction* ExporttoExcel2 = nullptr;
+  QWidget* pnCardGrid = nullptr;  // the card grid's side of the page goes in here
 
   // ---- Arena panels ----
   void UpdateFightersInfo();

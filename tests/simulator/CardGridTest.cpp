@@ -249,12 +249,21 @@ TEST(CardGridReferees, ChangeRefereeFromTheOrganizationsList) {
 namespace zvk {
 namespace {
 
-// The Fighters Explorer with a card being built, under every shipped skin and plain Fusion;
-// saved when ZVK_SCREENSHOTS names a folder (docs/screenshots/simulator/ holds the committed ones).
+// The Fighters Explorer with its fighter grid listed and a card being built, under every shipped
+// skin and plain Fusion; saved when ZVK_SCREENSHOTS names a folder (docs/screenshots/simulator/
+// holds the committed ones).
 TEST(Screenshots, FightersExplorerWithACardUnderEverySkin) {
   const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
-  test::SimulatorWindow w;
+  test::SimulatorWindow w("Meridian Fighting League", false);
+  // One retired fighter, to show his colour in the grid.
+  const TStrings roster = ReadLines(w.Root.Path("Organizations/Fighters/MFL LW.txt"));
+  test::SetLine(w.Root.Path("Fighters/LW/" + roster.at(3) + ".txt"), 54, "-1");
+  w.Create();
   TForm1& f = w.form();
+  for (QCheckBox* box : {f.cbLW, f.cbWW, f.cbSHowRetired})
+    box->setChecked(true);
+  f.btFELoadList->click();
+  f.cxMainTable->setCurrentIndex(f.cxMainTable->model()->index(2, 0));
   for (int c = 1; c <= 4; ++c) {
     f.Addtofight1Click(Pool(f, c, 0));
     f.Addtofight1Click(Pool(f, c, 1));

@@ -1,0 +1,339 @@
+// The "Fighters Explorer" page's fighter grid over a copy of the shipped data root: loading the
+// list with its filters, bands, colours, the detail pane, "Remove from view", the filter box, the
+// organization switch and "Reload Organizations", and "Check Fighters Compatibility".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <filesystem>
+
+#include "ApplicationUtils.h"
+#include "BandHeader.h"
+#include "Bout.h"
+#include "FightCard.h"
+#include "FightEngine.h"
+#include "FighterExplorer.h"
+#include "FighterGridModel.h"
+#include "FighterListUtils.h"
+#include "OrganizationExplorer.h"
+#include "SimulatorHarness.h"
+#include "Text1252.h"
+#include "TextFile.h"
+
+namespace zvk {
+namespace {
+
+using simulator::TForm1;
+using test::SimulatorWindow;
+
+constexpr int kLW = 2;
+
+QAbstractItemModel& Grid(TForm1& f) {
+  return *f.cxMainTable->model();
+}
+
+std::vector<std::string> GridNames(TForm1& f) {
+  std::vector<std::string> names;
+  for (int r = 0; r < Grid(f).rowCount(); ++r)
+    names.push_back(FromQString(Grid(f).index(r, kGridNameColumn).data().toString()));
+  return names;
+}
+
+int RowOf(TForm1& f, const std::string& name) {
+  const std::vector<std::string> names = GridNames(f);
+  const auto it = std::find(names.begin(), names.end(), name);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+QColor Background(TForm1& f, int row, int column = 5) {
+  return Grid(f).index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+}
+
+TStrings Roster(SimulatorWindow& w, const std::string& acronym, const std::string& cls) {
+  return ReadLines(w.Root.Path("Organizations/Fighters/" + acronym + " " + cls + ".txt"));
+}
+
+// Runs what the next modal window shows, then closes it, so a handler that opens one returns.
+void OnNextModal(std::function<void(QWidget*)> look) {
+  QTimer::singleShot(0, [look] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    look(modal);
+    modal->close();
+  });
+}
+
+TEST(FightersExplorer, LoadListListsTheCheckedClassesWithRetiredAndChampionColours) {
+  SimulatorWindow w("Meridian Fighting League", false);
+  const TStrings roster = Roster(w, "MFL", "LW");
+  ASSERT_GE(roster.size(), 4u);
+  const std::string champion =
+      ReadLines(w.Root.Path("Organizations/Champions/MFL Champions.txt")).at(kLW);
+  // One of the roster retires; the champion retires too, and stays the champion's colour.
+  const std::string retired = roster[0] == champion ? roster[1] : roster[0];
+  test::SetLine(w.Root.Path("Fighters/LW/" + retired + ".txt"), 54, "-1");
+  test::SetLine(w.Root.Path("Fighters/LW/" + champion + ".txt"), 54, "-1");
+  w.Create();
+  TForm1& f = w.form();
+
+  // Start-up fills the pools from the default organization but not the grid.
+  EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(Grid(f).rowCount(), 0);
+  // No class checked: the list loads and the grid stays empty.
+  f.btFELoadList->click();
+  EXPECT_EQ(Grid(f).rowCount(), 0);
+
+  f.cbLW->setChecked(true);
+  f.btFELoadList->click();
+  std::vector<std::string> expected;
+  for (const std::string& name : roster)
+    if (name != retired && name != champion) expected.push_back(name);
+  EXPECT_EQ(GridNames(f), expected);
+  EXPECT_EQ(RowOf(f, retired), -1);
+
+  f.cbSHowRetired->setChecked(true);
+  f.TeButton2->click();  // "Refresh data" does the same
+  EXPECT_EQ(GridNames(f), std::vector<std::string>(roster.begin(), roster.end()));
+  EXPECT_EQ(Background(f, RowOf(f, retired)), QColor(192, 192, 192));
+  EXPECT_EQ(Background(f, RowOf(f, champion)), QColor(255, 255, 0));
+  EXPECT_FALSE(Grid(f).index(RowOf(f, expected[0]), 5).data(Qt::BackgroundRole).isValid());
+  // The switch is read when the cells are drawn: unchecked, the retired row is plain again.
+  f.cbSHowRetired->setChecked(false);
+  EXPECT_FALSE(Grid(f).index(RowOf(f, retired), 5).data(Qt::BackgroundRole).isValid());
+  EXPECT_EQ(Background(f, RowOf(f, champion)), QColor(255, 255, 0));
+
+  // The row's values are the fighter's; the detail pane shows the current row's breakdown.
+  const int row = RowOf(f, expected[0]);
+  const PFighter fighter = f.FighterLists->FindFighter(expected[0], kLW);
+  ASSERT_NE(fighter, nullptr);
+  EXPECT_EQ(Grid(f).index(row, 23).data().toInt(), fighter->History.Wins());
+  EXPECT_EQ(Grid(f).index(row, kGridWeightClassIDColumn).data().toInt(), kLW);
+  f.cxMainTable->setCurrentIndex(Grid(f).index(row, 0));
+  EXPECT_EQ(f.FocusedFighter(), fighter);
+  QAbstractItemModel& detail = *f.cxGrid1TableView1->model();
+  EXPECT_EQ(detail.index(0, 0).data().toInt(), fighter->History.Wins());
+  EXPECT_EQ(detail.index(0, 1).data().toInt(), fighter->History.WinsByKO());
+  EXPECT_EQ(detail.index(0, 5).data().toInt(), fighter->History.LossesBySub());
+  EXPECT_EQ(detail.index(0, 6).data().toInt(), fighter->History.Draws());
+
+  // Sorting by a number column sorts numbers, not their texts.
+  f.cxMainTable->sortByColumn(6, Qt::DescendingOrder);
+  for (int r = 1; r < Grid(f).rowCount(); ++r)
+    EXPECT_GE(Grid(f).index(r - 1, 6).data(simulator::TFighterGridModel::SortRole).toDouble(),
+              Grid(f).index(r, 6).data(simulator::TFighterGridModel::SortRole).toDouble());
+
+  // Other classes and the all-organizations entry: every fighter of the class folder.
+  f.cbOrganizations->setCurrentIndex(0);
+  EXPECT_TRUE(f.Organization()->Name.empty());
+  f.btFELoadList->click();
+  EXPECT_EQ(static_cast<size_t>(Grid(f).rowCount()),
+            static_cast<size_t>(VisibleCount(f.FighterLists->ClassLists[kLW], false)));
+  EXPECT_GT(Grid(f).rowCount(), static_cast<int>(expected.size()));
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+TEST(FightersExplorer, BandsSwitchTheirColumns) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.resize(1400, 800);
+  f.show();
+  const auto hidden = [&] {
+    int n = 0;
+    for (int c = 0; c < kFighterGridColumnCount; ++c)
+      n += f.cxMainTable->isColumnHidden(c);
+    return n;
+  };
+  EXPECT_EQ(hidden(), 1);  // WeightClassID
+  f.cbStats->setChecked(false);
+  EXPECT_EQ(hidden(), 1 + 19);
+  EXPECT_FALSE(f.cxMainTableBands->BandVisible(gbStats));
+  EXPECT_EQ(f.cxMainTableBands->BandWidth(gbStats), 0);
+  f.cbRecord->setChecked(false);
+  EXPECT_EQ(hidden(), 1 + 19 + 8);
+  f.cbStats->setChecked(true);
+  f.cbRecord->setChecked(true);
+  EXPECT_EQ(hidden(), 1);
+  // Each band spans exactly its columns.
+  int stats = 0;
+  for (int c = 0; c < kFighterGridColumnCount; ++c)
+    if (FighterGridColumns[static_cast<size_t>(c)].Band == gbStats)
+      stats += f.cxMainTable->columnWidth(c);
+  QApplication::processEvents();
+  EXPECT_EQ(f.cxMainTableBands->sectionSize(gbStats), stats);
+}
+
+TEST(FightersExplorer, RemoveFromViewUntilTheListIsLoadedAgain) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.cbLW->setChecked(true);
+  f.btFELoadList->click();
+  const std::vector<std::string> before = GridNames(f);
+  ASSERT_GE(before.size(), 2u);
+  f.cxMainTable->setCurrentIndex(Grid(f).index(0, 0));
+  f.PopupMenu1Popup();
+  EXPECT_TRUE(f.Removefromview1->isEnabled());
+  f.Removefromview1->trigger();
+  EXPECT_EQ(GridNames(f), std::vector<std::string>(before.begin() + 1, before.end()));
+  EXPECT_EQ(f.FighterLists->FindFighter(before[0], kLW), nullptr);
+  // The next fighter is current now.
+  EXPECT_EQ(f.FocusedFighter()->Name, before[1]);
+
+  f.btFELoadList->click();
+  EXPECT_EQ(GridNames(f), before);
+
+  // A row whose fighter left the pools since the grid was filled removes nobody else.
+  f.cxMainTable->setCurrentIndex(Grid(f).index(1, 0));
+  f.FighterLists->ClassLists[kLW].erase(f.FighterLists->ClassLists[kLW].begin() + 1);
+  const int pool = static_cast<int>(f.FighterLists->ClassLists[kLW].size());
+  f.Removefromview1Click();
+  EXPECT_EQ(static_cast<int>(f.FighterLists->ClassLists[kLW].size()), pool);
+  EXPECT_EQ(Grid(f).rowCount(), pool);
+
+  // An empty grid: the popup's fighter items are off.
+  f.cbLW->setChecked(false);
+  f.btFELoadList->click();
+  f.PopupMenu1Popup();
+  for (QAction* a :
+       {f.Addtofight1, f.Addtofightandfindandopponent1, f.AddtofightandfindandopponentSW1,
+        f.OpeninEditor1, f.Fighterinfo1, f.Removefromview1})
+    EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  f.Removefromview1Click();  // nothing focused: nothing happens
+  EXPECT_EQ(f.FocusedFighter(), nullptr);
+}
+
+TEST(FightersExplorer, FilterBoxFiltersWhileShown) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  for (QCheckBox* box : {f.cbBW, f.cbFW, f.cbLW, f.cbWW, f.cbMW, f.cbLHW, f.cbHW, f.cbSHW})
+    box->setChecked(true);
+  f.btFELoadList->click();
+  const int all = Grid(f).rowCount();
+  ASSERT_GT(all, 20);
+
+  EXPECT_FALSE(f.FilterBoxShown());
+  f.PopupMenu1Popup();
+  EXPECT_EQ(f.Filter1->text(), "Show Filter Box");
+  f.Filter1->trigger();
+  EXPECT_TRUE(f.FilterBoxShown());
+  f.PopupMenu1Popup();
+  EXPECT_EQ(f.Filter1->text(), "Hide Filter Box");
+
+  // Any text column, without regard to case: the weight class name.
+  const std::string lightweight = f.AppUtils->WeightClassName(kLW);
+  f.edFilter->setText(ToQString(lightweight).toUpper());
+  EXPECT_EQ(Grid(f).rowCount(), VisibleCount(f.FighterLists->ClassLists[kLW], false));
+
+  // A number column with a condition.
+  f.edFilter->setText(QStringLiteral(">= 12,5"));
+  f.cbFilterColumn->setCurrentIndex(f.cbFilterColumn->findText(QStringLiteral("Strength")));
+  int strong = 0;
+  for (const PFighter& p : ListedFighters(*f.FighterLists, f.FighterGridFilter()))
+    strong += p->Strength >= 12.5;
+  EXPECT_EQ(Grid(f).rowCount(), strong);
+  for (int r = 0; r < Grid(f).rowCount(); ++r)
+    EXPECT_GE(Grid(f).index(r, 6).data(simulator::TFighterGridModel::SortRole).toDouble(), 12.5);
+
+  // Hidden, the box filters nothing; shown again, its condition is back.
+  f.Filter1Click();
+  EXPECT_FALSE(f.FilterBoxShown());
+  EXPECT_EQ(Grid(f).rowCount(), all);
+  f.Filter1Click();
+  EXPECT_EQ(Grid(f).rowCount(), strong);
+  // A refill keeps the filter.
+  f.btFELoadList->click();
+  EXPECT_EQ(Grid(f).rowCount(), strong);
+}
+
+TEST(FightersExplorer, ReloadOrganizationsRefillsTheListsAndFindsOrganizationsByName) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  const POrganization before = f.Organization();
+  ASSERT_EQ(before->Name, "Meridian Fighting League");
+  // A card being built holds the organization, and so do its bouts.
+  auto bout = std::make_shared<TBout>();
+  bout->Organization = before;
+  f.FighterExplorer->Bouts->push_back(bout);
+  ASSERT_EQ(f.FighterExplorer->Card->Organization, before);
+  const int items = f.cbOrganizations->count();
+
+  // Meanwhile the organization editor renamed one organization.
+  test::SetLine(w.Root.Path("Organizations/KCS.txt"), 0, "Kestrel Combat League");
+  f.btReloadOrgs->click();
+
+  EXPECT_EQ(f.cbOrganizations->count(), items);
+  EXPECT_NE(f.cbOrganizations->findText("Kestrel Combat League"), -1);
+  EXPECT_EQ(f.cbOrganizations->findText("Kestrel Combat Series"), -1);
+  EXPECT_NE(f.cbDefaultOrg->findText("Kestrel Combat League"), -1);
+  EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.cbDefaultOrg->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.cbOrganizations->itemText(0), ToQString(f.Engine->MiscLine(90)));
+
+  const POrganization after = f.Organization();
+  EXPECT_NE(after, before);  // the object read again ...
+  EXPECT_EQ(after->Name, before->Name);
+  EXPECT_EQ(after, f.OrganizationExplorer->FindOrganization(before->Name));  // ... and held
+  EXPECT_EQ(f.FighterExplorer->Card->Organization, after);
+  EXPECT_EQ(bout->Organization, after);
+
+  // The user's pick of another organization is left for the default's, which loads its rosters.
+  f.cbOrganizations->setCurrentIndex(f.cbOrganizations->findText("Kestrel Combat League"));
+  EXPECT_EQ(f.Organization()->Name, "Kestrel Combat League");
+  f.btReloadOrgs->click();
+  EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.Organization()->Name, "Meridian Fighting League");
+  f.cbLW->setChecked(true);
+  f.btFELoadList->click();
+  EXPECT_EQ(GridNames(f).size(), Roster(w, "MFL", "LW").size());
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+TEST(FightersExplorer, CheckFightersCompatibilityListsBrokenFilesAndTheRestLoads) {
+  SimulatorWindow w("Meridian Fighting League", false);
+  const TStrings roster = Roster(w, "MFL", "LW");
+  WriteLines(w.Root.Path("Fighters/LW/" + roster[1] + ".txt"), {"1", "Half a fighter"});
+  // A stored card that does not read is listed too, after the fighters.
+  const std::string event =
+      "Organizations/Events/KCS 24 - Proving Grounds Kestrel Combat Series.txt";
+  WriteLines(w.Root.Path(event), {"Half a card"});
+  w.Create();
+  TForm1& f = w.form();
+  // As the program names it: through its own folder.
+  const std::string broken = f.AppUtils->FightersDir + "LW/" + roster[1] + ".txt";
+  // Start-up selected the organization: its rosters loaded without the broken file.
+  EXPECT_EQ(f.FighterLists->IncompatibleFiles, TStrings{broken});
+  EXPECT_EQ(f.FighterLists->ClassLists[kLW].size(), roster.size() - 1);
+  EXPECT_FALSE(f.FighterLists->ClassLists[0].empty());
+
+  QString shown;
+  QString title;
+  OnNextModal([&](QWidget* modal) {
+    title = modal->windowTitle();
+    auto* text = modal->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    shown = text->toPlainText();
+  });
+  f.btCheckFightersComp->click();
+  EXPECT_EQ(title, "List of non-compatible fighters");
+  const TStrings failures = f.OrganizationExplorer->LoadFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("KCS 24"), std::string::npos);
+  EXPECT_EQ(shown, ToQString(broken + "\n" + failures[0]));
+
+  // Every fighter file: the broken one is listed again, the others load.
+  f.cbOrganizations->setCurrentIndex(0);
+  EXPECT_EQ(f.FighterLists->IncompatibleFiles, TStrings{broken});
+  EXPECT_GT(f.FighterLists->FighterCount(), 60);
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+}  // namespace
+}  // namespace zvk
