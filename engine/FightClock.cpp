@@ -1,5 +1,8 @@
 // The fight clock: one exchange per tick of Timer1, the end of a round by time, the speed table,
 // Quick Sim and Stop.
+#include <cstdlib>
+#include <string>
+
 #include "ApplicationUtils.h"
 #include "Bout.h"
 #include "FightEngine.h"
@@ -11,6 +14,19 @@ namespace zvk {
 namespace {
 
 constexpr std::array<int, 8> kSpeedTable = {20000, 12000, 7500, 3000, 1500, 500, 250, 100};
+
+// "1st", "2nd", "3rd", "4th" ... "11th", "12th", "13th", "21st": the clock sentence says "in the
+// 2nd round", not "in the 2 round".
+std::string Ordinal(int n) {
+  const int lastTwo = std::abs(n % 100);
+  const int last = lastTwo % 10;
+  const char* suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
+                       : last == 1                    ? "st"
+                       : last == 2                    ? "nd"
+                       : last == 3                    ? "rd"
+                                                      : "th";
+  return IntToStr(n) + suffix;
+}
 
 }  // namespace
 
@@ -86,7 +102,7 @@ void TFightEngine::FightController() {
     clock.reserve(40);
     clock += FormatFightTime(bout.Seconds);
     clock += " in the ";
-    clock += IntToStr(bout.Round);
+    clock += Ordinal(bout.Round);
     clock += " round";
     DisplayComment(f0, f1, clock);
   }
@@ -146,7 +162,12 @@ void TFightEngine::FightController() {
     actor.DownTurns = 0;
   }
   if (defender.OnGround) {
-    defender.DownTurns = actor.DownTurns + 1;
+    // Both down: one more than the actor, as the rule writes it. Down under a standing actor
+    // the count goes on from the defender's own: taken from the actor's (0 when he stands) it
+    // would stay at 1 however long the fighter lay there, and the referee, who stands up a
+    // fighter only after more than one exchange down, would leave him to be kicked for a
+    // whole round.
+    defender.DownTurns = actor.OnGround ? actor.DownTurns + 1 : defender.DownTurns + 1;
   } else {
     defender.GroundInactivity = 0;
     defender.DownTurns = 0;

@@ -170,10 +170,20 @@ TEST(FightController, ClockLineByTimeAppearanceAndLineBreaks) {
     bool lineBreaks;
     int start;  // the exchange adds 8 seconds
     std::vector<std::string> lines;
+    int round = 1;
   };
+  // The round is said as an ordinal ("in the 1 round" was plainly wrong).
   const std::vector<Case> cases = {
       {"first item", true, false, 4, {"**0:12"}},
-      {"second item on a multiple of 5", false, false, 7, {"The clock says 0:15 in the 1 round"}},
+      {"second item on a multiple of 5", false, false, 7, {"The clock says 0:15 in the 1st round"}},
+      {"second round", false, false, 7, {"The clock says 0:15 in the 2nd round"}, 2},
+      {"third round", false, false, 7, {"The clock says 0:15 in the 3rd round"}, 3},
+      {"fourth round", false, false, 7, {"The clock says 0:15 in the 4th round"}, 4},
+      {"eleventh round", false, false, 7, {"The clock says 0:15 in the 11th round"}, 11},
+      {"twelfth round", false, false, 7, {"The clock says 0:15 in the 12th round"}, 12},
+      {"thirteenth round", false, false, 7, {"The clock says 0:15 in the 13th round"}, 13},
+      {"twenty-first round", false, false, 7, {"The clock says 0:15 in the 21st round"}, 21},
+      {"twenty-second round", false, false, 7, {"The clock says 0:15 in the 22nd round"}, 22},
       {"second item between multiples", false, false, 4, {}},
       {"line break before", true, true, 52, {"", "**1:00"}},
   };
@@ -187,6 +197,7 @@ TEST(FightController, ClockLineByTimeAppearanceAndLineBreaks) {
     h.Utils->ColorComments = false;  // the dice would pick a remark of an empty list
     e.btPlayClick();
     bout.Seconds = c.start;
+    bout.Round = c.round;
     ScriptedRandom dice;
     dice.Then(0, 7).ThenAlways(0);
     TRandomScope scope(dice);
@@ -205,14 +216,18 @@ TEST(FightController, DownCountersGroundTimeAndInitiativeCount) {
     int actorTurns, defenderTurns;
     int actorTurnsAfter, defenderTurnsAfter;
   };
-  for (Case c : {Case{true, true, 2, 0, 3, 4}, Case{true, false, 2, 5, 3, 0},
-                 Case{false, true, 2, 0, 0, 1}, Case{false, false, 2, 5, 0, 0}}) {
+  // A fighter down under a standing actor counts his own exchanges down (5 before, 6 after):
+  // taken from the standing actor's count he would stay at 1 and the referee would never see
+  // him stay down.
+  for (Case c :
+       {Case{true, true, 2, 0, 3, 4}, Case{true, false, 2, 5, 3, 0}, Case{false, true, 2, 0, 0, 1},
+        Case{false, true, 2, 5, 0, 6}, Case{false, false, 2, 5, 0, 0}}) {
     SCOPED_TRACE(std::to_string(c.actorDown) + "/" + std::to_string(c.defenderDown));
     EngineHarness h;
     TBout& bout = h.PrepareBout();
     // A referee who lets them lie and sees no foul (the dice below make every fighter foul),
     // so the counters are the tick's own.
-    bout.Referee->StandUpTendency = 10;
+    bout.Referee->StandUpTendency = 100;
     bout.Referee->Professionalism = -100;
     TFightEngine& e = h.Engine;
     e.btPlayClick();
@@ -391,7 +406,10 @@ TEST(HeadlessBout, RunsThreeRoundsTickByTickToTheDecision) {
       if (line.rfind("The clock says ", 0) != 0) continue;
       ++clockLines;
       int m = 0, s = 0, r = 0;
-      ASSERT_EQ(std::sscanf(line.c_str(), "The clock says %d:%d in the %d round", &m, &s, &r), 3)
+      char suffix[3] = {};
+      ASSERT_EQ(std::sscanf(line.c_str(), "The clock says %d:%d in the %d%2[a-z] round", &m, &s, &r,
+                            suffix),
+                4)
           << line;
       EXPECT_EQ(s % 5, 0) << line;
       EXPECT_LT(m * 60 + s, 300) << line;

@@ -127,6 +127,9 @@ QWidget* ControlsPage() {
     QList<QStandardItem*> items;
     for (const char* cell : row)
       items << new QStandardItem(QString::fromLatin1(cell));
+    // Grid check boxes, ticked and not, as the fighter and card grids show them.
+    items.front()->setCheckable(true);
+    items.front()->setCheckState(model->rowCount() % 2 == 0 ? Qt::Checked : Qt::Unchecked);
     model->appendRow(items);
   }
   auto* table = new QTableView;
