@@ -101,6 +101,9 @@ class TForm1 : public QMainWindow,
   void btLoadPreferencesClick();
   void btSavePreferencesClick();
   void btReloadCommentsClick();
+  // ---- Event card details ----
+  // "Card details" and the end of a played card: the card being built in a new modal dialog.
+  void btViewCardClick();
   // The error log's file name for a time: "logError dd-mm-yyyy hh-nn-ss.txt".
   static std::string ErrorLogName(const std::tm& time);
 

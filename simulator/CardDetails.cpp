@@ -1,0 +1,757 @@
+#include "CardDetails.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "ApplicationUtils.h"
+#include "CardFigures.h"
+#include "Errors.h"
+#include "ExceptionGuard.h"
+#include "FightEngine.h"
+#include "FighterExplorer.h"
+#include "Main.h"
+#include "MessageWindow.h"
+#include "OrganizationEditing.h"
+#include "OrganizationExplorer.h"
+#include "Paths.h"
+#include "PictureCache.h"
+#include "RandomSource.h"
+#include "ScaledPicture.h"
+#include "Text1252.h"
+#include "Venues.h"
+
+namespace zvk::simulator {
+
+// ---- The "Fight Card" grid ----
+
+// The card's bouts as the details show them: names, referee, reaction, the placement and title
+// flags as check marks, and the result. Sorting goes through SortRole (flags as 0 / 1).
+class TCardBoutsModel : public QAbstractTableModel {
+ public:
+  static constexpr int SortRole = Qt::UserRole;
+  enum TColumn {
+    kFighter1,
+    kFighter2,
+    kReferee,
+    kReaction,
+    kMainEvent,
+    kCoMainEvent,
+    kMainCard,
+    kPrelimFight,
+    kTitleBout,
+    kResultType,
+    kResult,
+    kColumnCount
+  };
+
+  struct TRow {
+    QString Fighter1, Fighter2, Referee, Reaction, ResultType, Result;
+    std::array<bool, 5> Flags{};  // main event .. title bout
+  };
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void SetRows(std::vector<TRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : kColumnCount;
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const TRow& row = rows_[static_cast<size_t>(index.row())];
+    const int column = index.column();
+    if (column >= kMainEvent && column <= kTitleBout) {
+      const bool flag = row.Flags[static_cast<size_t>(column - kMainEvent)];
+      // A check mark to read, not a box to tick: the details change no bout.
+      if (role == Qt::DisplayRole) return flag ? QString(QChar(0x2713)) : QString();
+      if (role == SortRole) return flag ? 1 : 0;
+      if (role == Qt::TextAlignmentRole) return Qt::AlignCenter;
+      return {};
+    }
+    if (role != Qt::DisplayRole && role != SortRole && role != Qt::ToolTipRole) return {};
+    switch (column) {
+      case kFighter1:
+        return row.Fighter1;
+      case kFighter2:
+        return row.Fighter2;
+      case kReferee:
+        return row.Referee;
+      case kReaction:
+        return row.Reaction;
+      case kResultType:
+        return row.ResultType;
+      case kResult:
+        return row.Result;
+      default:
+        return {};
+    }
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const char* const kHeaders[kColumnCount] = {
+        "Fighter",   "Fighter",      "Referee",    "Reaction",    "Main Event", "Co-Main Event",
+        "Main Card", "Prelim Fight", "Title Bout", "Result Type", "Result"};
+    return section >= 0 && section < kColumnCount ? QString::fromLatin1(kHeaders[section])
+                                                  : QVariant();
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+ private:
+  std::vector<TRow> rows_;
+};
+
+namespace {
+
+QString Text(const std::string& s) {
+  return ToQString(s);
+}
+
+QLabel* Heading(const QString& text) {
+  auto* label = new QLabel(text);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
+}
+
+// The designed size of a star picture (110 x 22) and of a reputation arrow (32 x 32).
+constexpr QSize kStarSize(110, 22);
+constexpr QSize kArrowSize(32, 32);
+
+const char* const kRegionCaptions[kShownRegionCount] = {
+    "North America", "South America", "Europe", "Asia", "Japan", "Australia"};
+const char* const kRegionLabelNames[kShownRegionCount] = {
+    "lbNAmerica", "lbSAmerica", "lbEurope", "lbAsia", "lbJapan", "lbAustralia"};
+const char* const kRegionPictureNames[kShownRegionCount] = {
+    "imNARep", "imSARep", "imEuroRep", "imAsiaRep", "imJapanRep", "ImAustraliaRep"};
+
+}  // namespace
+
+// ---- Building the dialog ----
+
+TfCardDetails::TfCardDetails(TForm1& form) : QDialog(&form), form_(form) {
+  setObjectName(QStringLiteral("fCardDetails"));
+  setWindowTitle(tr("Card Details"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildNamePanel());
+
+  lbCardInfo = new QLabel;
+  lbCardInfo->setObjectName(QStringLiteral("lbCardInfo"));
+  QFont bold = lbCardInfo->font();
+  bold.setBold(true);
+  lbCardInfo->setFont(bold);
+  lbCardInfo->setAlignment(Qt::AlignCenter);
+  lbCardInfo->setWordWrap(true);
+  layout->addWidget(lbCardInfo);
+
+  pcDetails = new QTabWidget;
+  pcDetails->setObjectName(QStringLiteral("pcDetails"));
+  pcDetails->addTab(BuildOptionsTab(), tr("Card &Options"));
+  pcDetails->addTab(BuildInfoTab(), tr("Card &Info"));
+  pcDetails->addTab(BuildReputationTab(), tr("&Reputation Result"));
+  pcDetails->addTab(BuildFightCardTab(), tr("Fight C&ard"));
+  layout->addWidget(pcDetails, 1);
+
+  auto* buttons = new QHBoxLayout;
+  btFinishCard = new QPushButton(tr("&Finish Card"));
+  btFinishCard->setObjectName(QStringLiteral("btFinishCard"));
+  TeButton1 = new QPushButton(tr("&Save Card"));
+  TeButton1->setObjectName(QStringLiteral("TeButton1"));
+  TeButton3 = new QPushButton(tr("&Close"));
+  TeButton3->setObjectName(QStringLiteral("TeButton3"));
+  TeButton3->setDefault(true);
+  buttons->addWidget(btFinishCard);
+  buttons->addStretch(1);
+  buttons->addWidget(TeButton1);
+  buttons->addWidget(TeButton3);
+  layout->addLayout(buttons);
+
+  connect(btConfirmName, &QPushButton::clicked, this, [this] { btConfirmNameClick(); });
+  connect(edName, &QLineEdit::returnPressed, this, [this] { btConfirmNameClick(); });
+  connect(btRandomName, &QPushButton::clicked, this, [this] { btRandomNameClick(); });
+  connect(cbOrganizations, &QComboBox::currentIndexChanged, this,
+          [this] { cbOrganizationsChange(); });
+  connect(cbVenues, &QComboBox::currentIndexChanged, this, [this] { cbVenuesChange(); });
+  connect(btRandomVenue, &QPushButton::clicked, this, [this] { btRandomVenueClick(); });
+  connect(cbIsOnPPV, &QCheckBox::toggled, this, [this] { cbIsOnPPVClick(); });
+  connect(cbBroadcastedFree, &QCheckBox::toggled, this, [this] { cbBroadcastedFreeClick(); });
+  connect(cbDontFullyRecover, &QCheckBox::toggled, this, [this] { cbDontFullyRecoverClick(); });
+  connect(cbDontAffectHype, &QCheckBox::toggled, this, [this] { cbDontAffectHypeClick(); });
+  connect(cbTournament, &QCheckBox::toggled, this, [this] { cbTournamentClick(); });
+  connect(edCardNotes, &QLineEdit::textChanged, this, [this] { edCardNotesChange(); });
+  connect(btMakeChampion, &QPushButton::clicked, this, [this] { btMakeChampionClick(); });
+  connect(btFinishCard, &QPushButton::clicked, this, [this] { btFinishCardClick(); });
+  connect(TeButton1, &QPushButton::clicked, this, [this] { TeButton1Click(); });
+  connect(TeButton3, &QPushButton::clicked, this, [this] { TeButton3Click(); });
+
+  setTabOrder(edName, btConfirmName);
+  setTabOrder(btConfirmName, btRandomName);
+  setTabOrder(btRandomName, pcDetails);
+  setTabOrder(pcDetails, cbOrganizations);
+  setTabOrder(cbOrganizations, cbVenues);
+  setTabOrder(cbVenues, btRandomVenue);
+  setTabOrder(btRandomVenue, cbIsOnPPV);
+  setTabOrder(cbIsOnPPV, cbBroadcastedFree);
+  setTabOrder(cbBroadcastedFree, cbDontFullyRecover);
+  setTabOrder(cbDontFullyRecover, cbDontAffectHype);
+  setTabOrder(cbDontAffectHype, cbTournament);
+  setTabOrder(cbTournament, btMakeChampion);
+  setTabOrder(btMakeChampion, edCardNotes);
+  setTabOrder(edCardNotes, cxMatchMakerTable);
+  setTabOrder(cxMatchMakerTable, btFinishCard);
+  setTabOrder(btFinishCard, TeButton1);
+  setTabOrder(TeButton1, TeButton3);
+
+  // A file of the data root that fails to read goes to the program's error handler; the steps
+  // after it are skipped and the dialog opens with what was filled.
+  GuardCall([this] { FormCreate(); });
+}
+
+QWidget* TfCardDetails::BuildNamePanel() {
+  auto* top = new QWidget;
+  auto* topLayout = new QHBoxLayout(top);
+  topLayout->setContentsMargins(0, 0, 0, 0);
+
+  auto* names = new QWidget;
+  auto* namesLayout = new QVBoxLayout(names);
+  namesLayout->setContentsMargins(0, 0, 0, 0);
+
+  pName = new QWidget;
+  pName->setObjectName(QStringLiteral("pName"));
+  auto* nameLayout = new QVBoxLayout(pName);
+  nameLayout->setContentsMargins(0, 0, 0, 0);
+  lbName = new QLabel(tr("Default Card Name"));
+  lbName->setObjectName(QStringLiteral("lbName"));
+  QFont big = lbName->font();
+  big.setBold(true);
+  big.setPointSizeF(big.pointSizeF() * 1.6);
+  lbName->setFont(big);
+  lbName->setWordWrap(true);
+  lbName->setCursor(Qt::IBeamCursor);
+  lbName->setToolTip(tr("Double click to change card's name"));
+  lbName->installEventFilter(this);
+  TeLabel16 = new QLabel(tr("(Double click to change card's name)"));
+  TeLabel16->setObjectName(QStringLiteral("TeLabel16"));
+  nameLayout->addWidget(lbName);
+  nameLayout->addWidget(TeLabel16);
+
+  pEditName = new QWidget;
+  pEditName->setObjectName(QStringLiteral("pEditName"));
+  auto* editLayout = new QHBoxLayout(pEditName);
+  editLayout->setContentsMargins(0, 0, 0, 0);
+  edName = new QLineEdit(tr("Default Card Name"));
+  edName->setObjectName(QStringLiteral("edName"));
+  btConfirmName = new QPushButton(tr("C&onfirm"));
+  btConfirmName->setObjectName(QStringLiteral("btConfirmName"));
+  btConfirmName->setToolTip(tr("Confirm the card's name"));
+  btConfirmName->setAutoDefault(false);
+  btRandomName = new QPushButton(tr("Ra&ndom Name"));
+  btRandomName->setObjectName(QStringLiteral("btRandomName"));
+  btRandomName->setToolTip(tr("Generate random event name."));
+  btRandomName->setAutoDefault(false);
+  editLayout->addWidget(edName, 1);
+  editLayout->addWidget(btConfirmName);
+  editLayout->addWidget(btRandomName);
+  pEditName->hide();
+
+  namesLayout->addWidget(pName);
+  namesLayout->addWidget(pEditName);
+  namesLayout->addStretch(1);
+  topLayout->addWidget(names, 1);
+
+  imOrg = new TScaledPicture(QSize(150, 90));
+  imOrg->setObjectName(QStringLiteral("imOrg"));
+  topLayout->addWidget(imOrg);
+  return top;
+}
+
+QWidget* TfCardDetails::BuildOptionsTab() {
+  auto* page = new QWidget;
+  auto* pageLayout = new QVBoxLayout(page);
+  auto* box = new QGroupBox(tr("Options"));
+  gbOptions = box;
+  gbOptions->setObjectName(QStringLiteral("gbOptions"));
+  auto* form = new QFormLayout(box);
+
+  cbOrganizations = new QComboBox;
+  cbOrganizations->setObjectName(QStringLiteral("cbOrganizations"));
+  cbOrganizations->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  auto* orgLabel = new QLabel(tr("Or&ganization:"));
+  orgLabel->setBuddy(cbOrganizations);
+  form->addRow(orgLabel, cbOrganizations);
+
+  auto* venueRow = new QHBoxLayout;
+  cbVenues = new QComboBox;
+  cbVenues->setObjectName(QStringLiteral("cbVenues"));
+  cbVenues->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  btRandomVenue = new QPushButton(tr("Ran&dom"));
+  btRandomVenue->setObjectName(QStringLiteral("btRandomVenue"));
+  btRandomVenue->setToolTip(tr("Choose random venue"));
+  btRandomVenue->setAutoDefault(false);
+  venueRow->addWidget(cbVenues, 1);
+  venueRow->addWidget(btRandomVenue);
+  auto* venueLabel = new QLabel(tr("&Venue:"));
+  venueLabel->setBuddy(cbVenues);
+  form->addRow(venueLabel, venueRow);
+
+  lbCapacity = new QLabel(tr("Capacity:"));
+  lbCapacity->setObjectName(QStringLiteral("lbCapacity"));
+  lbCapacityValue = new QLabel(QStringLiteral("0"));
+  lbCapacityValue->setObjectName(QStringLiteral("lbCapacityValue"));
+  form->addRow(lbCapacity, lbCapacityValue);
+
+  const auto check = [&form](QCheckBox*& box, const char* name, const QString& caption) {
+    box = new QCheckBox(caption);
+    box->setObjectName(QString::fromLatin1(name));
+    form->addRow(box);
+  };
+  check(cbIsOnPPV, "cbIsOnPPV", tr("Is on &PPV"));
+  check(cbBroadcastedFree, "cbBroadcastedFree", tr("&Broadcast free"));
+  check(cbDontFullyRecover, "cbDontFullyRecover",
+        tr("Fighters doesn't fully r&ecover between fights"));
+  check(cbDontAffectHype, "cbDontAffectHype", tr("Event doesn't affect Organization re&putation"));
+  check(cbTournament, "cbTournament", tr("&Tournament"));
+
+  pageLayout->addWidget(box);
+  pageLayout->addStretch(1);
+  return page;
+}
+
+QWidget* TfCardDetails::BuildInfoTab() {
+  auto* page = new QWidget;
+  auto* layout = new QHBoxLayout(page);
+
+  auto* excitement = new QGroupBox(tr("Excitement"));
+  auto* grid = new QGridLayout(excitement);
+  grid->addWidget(Heading(tr("Before Event")), 0, 1, Qt::AlignCenter);
+  grid->addWidget(Heading(tr("After Event")), 0, 2, Qt::AlignCenter);
+  const auto star = [](const char* name) {
+    auto* picture = new TScaledPicture(kStarSize);
+    picture->setObjectName(QString::fromLatin1(name));
+    return picture;
+  };
+  const struct {
+    QString Caption;
+    TScaledPicture** Before;
+    const char* BeforeName;
+    TScaledPicture** After;
+    const char* AfterName;
+  } rows[] = {
+      {tr("Main Event"), &imMainEventExcitement, "imMainEventExcitement", &imMainEventAfter,
+       "imMainEventAfter"},
+      {tr("Main Card"), &imMainCardExcitement, "imMainCardExcitement", &imMainCardAfter,
+       "imMainCardAfter"},
+      {tr("Prelim Card"), &imPrelimExcitement, "imPrelimExcitement", &imPrelimCardAfter,
+       "imPrelimCardAfter"},
+      {tr("Overall"), &imOverallExcitement, "imOverallExcitement", &imFinalQuality,
+       "imFinalQuality"},
+  };
+  int r = 1;
+  for (const auto& row : rows) {
+    grid->addWidget(new QLabel(row.Caption), r, 0);
+    *row.Before = star(row.BeforeName);
+    *row.After = star(row.AfterName);
+    grid->addWidget(*row.Before, r, 1);
+    grid->addWidget(*row.After, r, 2);
+    ++r;
+  }
+  grid->setRowStretch(r, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
+  layout->addWidget(excitement, 3);
+
+  auto* results = new QGroupBox(tr("Results"));
+  auto* form = new QFormLayout(results);
+  const auto value = [](QLabel*& label, const char* name, const QString& text) {
+    label = new QLabel(text);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+  };
+  value(lbAttendance, "lbAttendance", QStringLiteral("0"));
+  value(lbPPVBuy, "lbPPVBuy", QStringLiteral("0"));
+  value(lbBestFight, "lbBestFight", QStringLiteral("-"));
+  value(lbKOTN, "lbKOTN", QStringLiteral("-"));
+  value(lbSOTN, "lbSOTN", QStringLiteral("-"));
+  value(lbWorstFight, "lbWorstFight", QStringLiteral("-"));
+  value(lbTournamentWinner, "lbTournamentWinner", QStringLiteral("-"));
+  form->addRow(tr("Attendance"), lbAttendance);
+  form->addRow(tr("Pay-Per-View Buy"), lbPPVBuy);
+  form->addRow(tr("Fight of the night"), lbBestFight);
+  form->addRow(tr("KO of the night"), lbKOTN);
+  form->addRow(tr("Sub of the night"), lbSOTN);
+  form->addRow(tr("Worst fight"), lbWorstFight);
+
+  auto* winnerRow = new QHBoxLayout;
+  btMakeChampion = new QPushButton(tr("&Make the champion"));
+  btMakeChampion->setObjectName(QStringLiteral("btMakeChampion"));
+  btMakeChampion->setToolTip(tr("Make this fighter the champion of his weightclass"));
+  btMakeChampion->setIcon(
+      QIcon(TPictureCache::Get(FindDataFile(form_.AppUtils->ImagesDir, "BeltIcon.png"))));
+  btMakeChampion->setAutoDefault(false);
+  btMakeChampion->setEnabled(false);
+  winnerRow->addWidget(lbTournamentWinner, 1);
+  winnerRow->addWidget(btMakeChampion);
+  form->addRow(tr("Tournament Winner"), winnerRow);
+
+  edCardNotes = new QLineEdit;
+  edCardNotes->setObjectName(QStringLiteral("edCardNotes"));
+  auto* notesLabel = new QLabel(tr("&Notes"));
+  notesLabel->setBuddy(edCardNotes);
+  form->addRow(notesLabel, edCardNotes);
+  layout->addWidget(results, 4);
+  return page;
+}
+
+QWidget* TfCardDetails::BuildReputationTab() {
+  auto* page = new QWidget;
+  auto* outer = new QVBoxLayout(page);
+  auto* box = new QGroupBox(tr("Reputation change by region"));
+  auto* grid = new QGridLayout(box);
+  for (int i = 0; i < kShownRegionCount; ++i) {
+    const auto k = static_cast<size_t>(i);
+    auto* picture = new TScaledPicture(kArrowSize);
+    picture->setObjectName(QString::fromLatin1(kRegionPictureNames[i]));
+    imReputation[k] = picture;
+    auto* label = new QLabel(QStringLiteral("-"));
+    label->setObjectName(QString::fromLatin1(kRegionLabelNames[i]));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbReputation[k] = label;
+    // Two columns of three regions.
+    const int row = i % 3;
+    const int column = (i / 3) * 4;  // a stretching gap after each column of regions
+    grid->addWidget(picture, row, column);
+    grid->addWidget(new QLabel(tr(kRegionCaptions[i])), row, column + 1);
+    grid->addWidget(label, row, column + 2);
+  }
+  grid->setHorizontalSpacing(12);
+  grid->setColumnStretch(3, 1);
+  grid->setColumnStretch(7, 1);
+  outer->addWidget(box);
+  outer->addStretch(1);
+  return page;
+}
+
+QWidget* TfCardDetails::BuildFightCardTab() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  MatchMakerModel = new TCardBoutsModel(this);
+  auto* proxy = new QSortFilterProxyModel(this);
+  proxy->setSourceModel(MatchMakerModel);
+  proxy->setSortRole(TCardBoutsModel::SortRole);
+  cxMatchMakerTable = new QTableView;
+  cxMatchMakerTable->setObjectName(QStringLiteral("cxMatchMakerTable"));
+  cxMatchMakerTable->setModel(proxy);
+  cxMatchMakerTable->setSortingEnabled(true);
+  cxMatchMakerTable->sortByColumn(-1, Qt::AscendingOrder);  // the card's own order at first
+  cxMatchMakerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  cxMatchMakerTable->setAlternatingRowColors(true);
+  cxMatchMakerTable->verticalHeader()->hide();
+  cxMatchMakerTable->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(cxMatchMakerTable);
+  return page;
+}
+
+bool TfCardDetails::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbName && event->type() == QEvent::MouseButtonDblClick) {
+    lbNameDblClick();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+TFightCard& TfCardDetails::Card() const {
+  return *form_.FighterExplorer->Card;
+}
+
+TFightCard& TfCardDetails::PlayedCard() const {
+  if (!form_.Engine->CurrentCard) form_.Engine->CurrentCard = std::make_shared<TFightCard>();
+  return *form_.Engine->CurrentCard;
+}
+
+void TfCardDetails::SetStars(TScaledPicture* picture, const std::string& file) {
+  if (file.empty()) return;  // a part without bouts keeps its picture
+  picture->SetPicture(TPictureCache::Get(FindDataFile(form_.AppUtils->ImagesDir, file)));
+}
+
+// ---- Creation ----
+
+void TfCardDetails::FormCreate() {
+  const TApplicationUtils& u = *form_.AppUtils;
+  TFightCard& c = Card();
+  // The star pictures before anything is rated.
+  for (TScaledPicture* p :
+       {imMainEventExcitement, imMainCardExcitement, imPrelimExcitement, imOverallExcitement,
+        imMainEventAfter, imMainCardAfter, imPrelimCardAfter, imFinalQuality})
+    SetStars(p, "0Stars.png");
+
+  // Filling a list selects nothing: only the card's own entry is selected, through its handler.
+  {
+    const QSignalBlocker quiet(cbOrganizations);
+    for (const std::string& name : form_.OrganizationExplorer->OrganizationNames())
+      cbOrganizations->addItem(Text(name));
+    cbOrganizations->setCurrentIndex(-1);
+  }
+  cbOrganizations->setCurrentIndex(cbOrganizations->findText(Text(c.Organization->Name)));
+  edCardNotes->setText(Text(c.Notes));
+
+  VenueLines = ReadVenueLines(u.UtilsDir);
+  {
+    const QSignalBlocker quiet(cbVenues);
+    for (const std::string& name : VenueNames(VenueLines))
+      cbVenues->addItem(Text(name));
+    cbVenues->setCurrentIndex(-1);
+  }
+  const int venueIndex = VenueIndex(VenueLines, c.Venue);
+
+  cbDontAffectHype->setChecked(!c.AffectsHype);
+  gbOptions->setEnabled(!c.Finished);
+  btFinishCard->setEnabled(!c.Finished);
+  if (u.GenerateCardNames && c.Name == "Default Card Name") c.Name = RandomEventName();
+  edName->setText(Text(c.Name));
+  lbName->setText(Text(c.Name));
+
+  ShowCardInfo();
+  cbIsOnPPV->setChecked(c.OnPPV);
+  cbDontFullyRecover->setChecked(c.DontFullyRecover);
+  cbBroadcastedFree->setChecked(c.FreeBroadcast);
+  cbVenues->setCurrentIndex(venueIndex);
+  cbTournament->setChecked(c.Tournament);
+  ShowFigures();
+  ShowLogo();
+  FillMatchMakerGrid();
+}
+
+void TfCardDetails::ShowCardInfo() {
+  lbCardInfo->setText(Text(form_.AppUtils->MiscLine(65)));
+}
+
+void TfCardDetails::ShowFigures() {
+  const TFightCard& c = Card();
+  const TCardFigures f = CardFigures(c, *form_.FighterExplorer->Bouts, PlayedCard(),
+                                     &TFighterExplorer::BoutExcitement);
+  SetStars(imMainEventExcitement, f.Before[static_cast<size_t>(TCardPart::MainEvent)]);
+  SetStars(imMainCardExcitement, f.Before[static_cast<size_t>(TCardPart::MainCard)]);
+  SetStars(imPrelimExcitement, f.Before[static_cast<size_t>(TCardPart::Prelim)]);
+  SetStars(imOverallExcitement, f.OverallBefore);
+  lbAttendance->setText(Text(f.Attendance));
+  lbPPVBuy->setText(Text(f.PPVBuys));
+  if (!c.ResultsReady) return;
+  lbWorstFight->setText(Text(f.WorstFight));
+  lbBestFight->setText(Text(f.BestFight));
+  lbKOTN->setText(Text(f.KOOfTheNight));
+  lbSOTN->setText(Text(f.SubOfTheNight));
+  SetStars(imFinalQuality, f.OverallAfter);
+  SetStars(imMainEventAfter, f.After[static_cast<size_t>(TCardPart::MainEvent)]);
+  SetStars(imMainCardAfter, f.After[static_cast<size_t>(TCardPart::MainCard)]);
+  SetStars(imPrelimCardAfter, f.After[static_cast<size_t>(TCardPart::Prelim)]);
+  lbTournamentWinner->setText(Text(f.TournamentWinner));
+  btMakeChampion->setEnabled(f.CanMakeChampion);
+  for (size_t i = 0; i < static_cast<size_t>(kShownRegionCount); ++i) {
+    lbReputation[i]->setText(Text(f.Reputation[i]));
+    imReputation[i]->SetPicture(
+        TPictureCache::Get(FindDataFile(form_.AppUtils->ImagesDir, f.ReputationPictures[i])));
+  }
+}
+
+void TfCardDetails::ShowLogo() {
+  const TApplicationUtils& u = *form_.AppUtils;
+  const std::string& acronym = Card().Organization->Acronym;
+  QPixmap logo;
+  // An acronym that is not a file name names no logo (it would reach outside the Logos folder).
+  if (IsSafeFileName(acronym)) logo = TPictureCache::Get(LogoPath(u.OrganizationsDir, acronym));
+  if (logo.isNull()) {
+    const std::string fallback = FindDataFile(u.ImagesDir, "ZVK-logo.jpg");
+    logo = TPictureCache::Get(fallback);
+    if (logo.isNull()) throw EFileError("Cannot open file \"" + fallback + "\".");
+  }
+  imOrg->SetPicture(logo);
+}
+
+void TfCardDetails::FillMatchMakerGrid() {
+  std::vector<TCardBoutsModel::TRow> rows;
+  for (const PBout& bout : *form_.FighterExplorer->Bouts) {
+    if (!bout) continue;
+    TCardBoutsModel::TRow row;
+    row.Fighter1 = Text(bout->Fighter1 ? bout->Fighter1->Name : std::string());
+    row.Fighter2 = Text(bout->Fighter2 ? bout->Fighter2->Name : std::string());
+    row.Referee = Text(bout->Referee ? bout->Referee->Name : std::string());
+    row.Reaction = Text(form_.FighterExplorer->ReactionText(bout->Reaction));
+    row.Flags = {bout->MainEvent, bout->CoMainEvent, bout->MainCard, bout->PrelimFight,
+                 bout->TitleBout};
+    row.ResultType = Text(bout->ResultType);
+    row.Result = Text(bout->ResultText);
+    rows.push_back(std::move(row));
+  }
+  MatchMakerModel->SetRows(std::move(rows));
+  cxMatchMakerTable->resizeColumnsToContents();
+}
+
+// ---- Options ----
+
+void TfCardDetails::cbOrganizationsChange() {
+  if (cbOrganizations->currentIndex() < 0) return;
+  Card().Organization =
+      form_.OrganizationExplorer->FindOrganization(FromQString(cbOrganizations->currentText()));
+  ShowLogo();
+}
+
+void TfCardDetails::cbVenuesChange() {
+  if (cbVenues->currentIndex() < 0) return;
+  VenueLines = ReadVenueLines(form_.AppUtils->UtilsDir);
+  const auto venue = FindVenue(VenueLines, FromQString(cbVenues->currentText()));
+  if (!venue) return;
+  lbCapacityValue->setText(Text(venue->CapacityText));
+  HoldAtVenue(Card(), *venue);
+}
+
+void TfCardDetails::btRandomVenueClick() {
+  cbVenues->setCurrentIndex(Random(cbVenues->count()));
+  // The same venue drawn again is still chosen again.
+  cbVenuesChange();
+}
+
+void TfCardDetails::cbIsOnPPVClick() {
+  Card().OnPPV = cbIsOnPPV->isChecked();
+}
+
+void TfCardDetails::cbBroadcastedFreeClick() {
+  Card().FreeBroadcast = cbBroadcastedFree->isChecked();
+}
+
+void TfCardDetails::cbDontFullyRecoverClick() {
+  Card().DontFullyRecover = cbDontFullyRecover->isChecked();
+}
+
+void TfCardDetails::cbDontAffectHypeClick() {
+  Card().AffectsHype = !cbDontAffectHype->isChecked();
+}
+
+void TfCardDetails::cbTournamentClick() {
+  Card().Tournament = cbTournament->isChecked();
+}
+
+void TfCardDetails::edCardNotesChange() {
+  Card().Notes = FromQString(edCardNotes->text());
+}
+
+// ---- The name ----
+
+void TfCardDetails::lbNameDblClick() {
+  pName->hide();
+  edName->setText(lbName->text());
+  pEditName->show();
+  edName->setFocus();
+  edName->selectAll();
+}
+
+void TfCardDetails::btConfirmNameClick() {
+  const std::string name = FromQString(edName->text());
+  // The name becomes the stored card's file name ("<name> <organization>.txt").
+  const std::string problem =
+      FileNameProblem(name, name + " " + Card().Organization->Name + ".txt");
+  if (!problem.empty()) {
+    TmessageWindow::Show(this, tr("Card name"),
+                         ToQString("The card cannot be named so: " + problem),
+                         TmessageWindow::mkWarning, false, true);
+    edName->setFocus();
+    return;
+  }
+  lbName->setText(edName->text());
+  pEditName->hide();
+  Card().Name = name;
+  pName->show();
+}
+
+void TfCardDetails::btRandomNameClick() {
+  edName->setText(Text(RandomEventName()));
+}
+
+std::string TfCardDetails::RandomEventName() const {
+  return zvk::RandomEventName(form_.AppUtils->UtilsDir);
+}
+
+// ---- Buttons ----
+
+void TfCardDetails::TeButton1Click() {
+  const TFightCard& played = PlayedCard();
+  if (!played.Finished) {
+    TmessageWindow::Show(this, tr("Card not saved"), tr("Card must be played before saving"),
+                         TmessageWindow::mkWarning, false, true);
+    return;
+  }
+  std::string path;
+  try {
+    path = played.FilePath(form_.AppUtils->EventsDir);
+  } catch (const EFileError& e) {
+    // A name that cannot be a file name: nothing is written.
+    TmessageWindow::Show(this, tr("Card not saved"), ToQString(e.what()), TmessageWindow::mkWarning,
+                         false, true);
+    return;
+  }
+  played.SaveToFile(path);
+  TmessageWindow::Show(this, tr("Card Saved"), ToQString("Card has been saved in " + path),
+                       TmessageWindow::mkSuccess, false, true);
+}
+
+void TfCardDetails::btFinishCardClick() {
+  form_.Engine->btPlayCardClick(form_.FighterExplorer->Card);
+  if (Card().Finished) accept();
+}
+
+void TfCardDetails::btMakeChampionClick() {
+  const auto candidate = ChampionCandidate(PlayedCard());
+  if (!candidate) return;
+  const TFighter& winner = *candidate->Winner;
+  const std::string question = "Are you sure you want to make " + winner.Name + " the " +
+                               form_.AppUtils->WeightClassName(winner.WeightClass) + " champion?";
+  if (TmessageWindow::Show(this, tr("Make the champion"), ToQString(question),
+                           TmessageWindow::mkWarning, true, true) != 6)
+    return;
+  // The title is the one of the organization the final was fought in.
+  TOrganization& organization = *candidate->Organization;
+  MakeChampion(organization, winner);
+  organization.Save(form_.AppUtils->OrganizationsDir, organization.Acronym);
+}
+
+void TfCardDetails::TeButton3Click() {
+  reject();
+}
+
+// ---- The main window's command ----
+
+void TForm1::btViewCardClick() {
+  TfCardDetails dialog(*this);
+  dialog.exec();
+}
+
+}  // namespace zvk::simulator

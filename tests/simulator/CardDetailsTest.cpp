@@ -1,0 +1,349 @@
+// The event card details over a copy of the shipped root: set up before the event (options
+// written through to the card being built, the name checked as a file name), a card played
+// headless through the engine to its end and the dialog's tabs filled from it, "Make the champion"
+// in the final's own organization, "Save Card", and pictures of each tab under a dark and a light
+// skin (written when ZVK_SCREENSHOTS names a folder).
+#include "CardDetails.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "ApplicationUtils.h"
+#include "CardFigures.h"
+#include "FightEngine.h"
+#include "FighterExplorer.h"
+#include "FighterListUtils.h"
+#include "Numbers.h"
+#include "OrganizationExplorer.h"
+#include "Paths.h"
+#include "ScaledPicture.h"
+#include "SimulatorHarness.h"
+#include "Skins.h"
+#include "Text1252.h"
+#include "TextFile.h"
+
+namespace zvk {
+namespace {
+
+using simulator::TfCardDetails;
+using simulator::TForm1;
+using test::SimulatorWindow;
+
+// Closes every card details window that opens modally while it runs (the card's end may open
+// one) and counts them.
+struct ModalCloser {
+  ModalCloser() {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      if (auto* d = qobject_cast<TfCardDetails*>(QApplication::activeModalWidget())) {
+        ++Closed;
+        d->reject();
+      }
+    });
+    timer.start();
+  }
+  QTimer timer;
+  int Closed = 0;
+};
+
+PBout AddBout(TForm1& f, PFighter a, PFighter b) {
+  auto bout = std::make_shared<TBout>();
+  bout->Fighter1 = std::move(a);
+  bout->Fighter2 = std::move(b);
+  bout->Referee->Name = "Card Referee";
+  bout->Organization = f.Organization();
+  f.FighterExplorer->Bouts->push_back(bout);
+  return bout;
+}
+
+// A card of the default organization: a main event in class 3 and a tournament of two bouts in
+// class 2 (its final is made while the card is played).
+void BuildCard(TForm1& f) {
+  // The tournament is fought by contenders, so its winner is not the champion already.
+  std::vector<PFighter> c2;
+  for (const PFighter& p : f.FighterLists->ClassLists[2])
+    if (p->Name != f.Organization()->Champions[2]) c2.push_back(p);
+  const auto& c3 = f.FighterLists->ClassLists[3];
+  ASSERT_GE(c2.size(), 4u);
+  ASSERT_GE(c3.size(), 2u);
+  PBout main = AddBout(f, c3[0], c3[1]);
+  main->MainEvent = true;
+  main->MainCard = true;
+  for (int i = 0; i < 2; ++i) {
+    PBout t = AddBout(f, c2[static_cast<size_t>(2 * i)], c2[static_cast<size_t>(2 * i + 1)]);
+    t->Tournament = true;
+    t->PrelimFight = true;
+  }
+  f.FighterExplorer->Card->Organization = f.Organization();
+}
+
+// Plays the card being played bout after bout, through the engine, to its end.
+void PlayCard(TForm1& f) {
+  ModalCloser closer;
+  for (int plays = 0; f.Engine->CardMode && plays < 200; ++plays) {
+    f.Engine->btPlayClick();
+    for (int ticks = 0; f.Enabled() && ticks < 200000; ++ticks)
+      f.Timer1Timer();
+    if (f.Engine->CardMode && f.Engine->FightFinished) f.Engine->btNextFightCardClick();
+  }
+  f.FlushText();
+  EXPECT_LE(closer.Closed, 1);
+}
+
+TEST(CardDetails, BeforeTheEventOptionsWriteThroughToTheCardBeingBuilt) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  BuildCard(f);
+  TFightCard& card = *f.FighterExplorer->Card;
+  TfCardDetails d(f);
+  EXPECT_EQ(d.windowTitle(), "Card Details");
+  EXPECT_EQ(d.pcDetails->currentIndex(), 0);
+  EXPECT_EQ(d.pcDetails->tabText(3), "Fight C&ard");
+  EXPECT_EQ(d.cbOrganizations->currentText().toStdString(), f.Organization()->Name);
+  EXPECT_TRUE(d.gbOptions->isEnabled());
+  EXPECT_TRUE(d.btFinishCard->isEnabled());
+  EXPECT_EQ(d.lbCardInfo->text().toStdString(), f.AppUtils->MiscLine(65));
+  EXPECT_FALSE(d.imMainEventExcitement->Picture().isNull());
+  EXPECT_EQ(d.lbBestFight->text(), "-");
+  EXPECT_EQ(d.lbAttendance->text(), "0 (0%)");
+  EXPECT_FALSE(d.btMakeChampion->isEnabled());
+  EXPECT_EQ(d.cxMatchMakerTable->model()->rowCount(), 3);
+
+  // The venue: the last line of its name gives capacity and region.
+  test::AddLine(f.AppUtils->UtilsDir + "venues.txt", "Harborline Arena; 900 ;4");
+  d.cbVenues->setCurrentIndex(d.cbVenues->findText("Harborline Arena"));
+  EXPECT_EQ(card.Venue, "Harborline Arena");
+  EXPECT_EQ(card.Capacity, 900);
+  EXPECT_EQ(card.Region, 4);
+  EXPECT_EQ(d.lbCapacityValue->text(), " 900 ");
+
+  d.cbIsOnPPV->setChecked(true);
+  d.cbBroadcastedFree->setChecked(true);
+  d.cbDontFullyRecover->setChecked(true);
+  d.cbTournament->setChecked(true);
+  d.edCardNotes->setText("Open air");
+  EXPECT_TRUE(card.OnPPV && card.FreeBroadcast && card.DontFullyRecover && card.Tournament);
+  EXPECT_EQ(card.Notes, "Open air");
+  EXPECT_TRUE(card.AffectsHype);
+  d.cbDontAffectHype->setChecked(true);
+  EXPECT_FALSE(card.AffectsHype);
+  d.cbDontAffectHype->setChecked(false);
+  EXPECT_TRUE(card.AffectsHype);
+
+  d.cbOrganizations->setCurrentIndex(d.cbOrganizations->findText("Kestrel Combat Series"));
+  EXPECT_EQ(card.Organization->Acronym, "KCS");
+  EXPECT_FALSE(d.imOrg->Picture().isNull());
+
+  // The name: a name that cannot be a file name is refused and the card keeps its name.
+  d.lbNameDblClick();
+  EXPECT_TRUE(d.pEditName->isVisibleTo(&d));
+  EXPECT_FALSE(d.pName->isVisibleTo(&d));
+  d.edName->setText("Night/Day");
+  d.btConfirmNameClick();
+  EXPECT_EQ(w.Messages.Count("Card name"), 1);
+  EXPECT_EQ(card.Name, "Default Card Name");
+  EXPECT_TRUE(d.pEditName->isVisibleTo(&d));
+  d.edName->setText("Harbor Night");
+  d.btConfirmNameClick();
+  EXPECT_EQ(card.Name, "Harbor Night");
+  EXPECT_EQ(d.lbName->text(), "Harbor Night");
+  EXPECT_TRUE(d.pName->isVisibleTo(&d));
+
+  // A random name waits in the editor until it is confirmed.
+  d.btRandomNameClick();
+  const TStrings names = ReadLines(f.AppUtils->UtilsDir + "EventsNames.txt");
+  EXPECT_NE(std::find(names.begin(), names.end(), FromQString(d.edName->text())), names.end());
+  EXPECT_EQ(card.Name, "Harbor Night");
+
+  // Nothing played yet: nothing to save.
+  d.TeButton1Click();
+  EXPECT_EQ(w.Messages.Count("Card not saved"), 1);
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+TEST(CardDetails, ADefaultNameIsDrawnOnOpeningOnlyWithGenerateCardNames) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  {
+    TfCardDetails d(f);
+    EXPECT_EQ(f.FighterExplorer->Card->Name, "Default Card Name");
+  }
+  f.AppUtils->GenerateCardNames = true;
+  {
+    TfCardDetails d(f);
+    EXPECT_NE(f.FighterExplorer->Card->Name, "Default Card Name");
+    EXPECT_EQ(d.lbName->text().toStdString(), f.FighterExplorer->Card->Name);
+  }
+  f.FighterExplorer->Card->Name = "Kept";
+  TfCardDetails d(f);
+  EXPECT_EQ(f.FighterExplorer->Card->Name, "Kept");
+}
+
+TEST(CardDetails, APlayedCardFillsEveryTabAndItsChampionGoesToTheFinalsOrganization) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  BuildCard(f);
+  const POrganization cardOrg = f.Organization();
+  {
+    TfCardDetails d(f);
+    d.cbVenues->setCurrentIndex(d.cbVenues->findText("Harborline Arena"));
+    d.cbIsOnPPV->setChecked(true);
+    d.cbTournament->setChecked(true);
+    d.btFinishCardClick();  // "Finish card?" answered OK
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+  }
+  ASSERT_TRUE(f.Engine->CardMode);
+  PlayCard(f);
+  const PFightCard card = f.FighterExplorer->Card;
+  ASSERT_TRUE(card->ResultsReady);
+  ASSERT_EQ(f.Engine->CurrentCard, card);
+  ASSERT_EQ(card->Bouts->size(), 4u);  // the final was added
+  for (const PBout& b : *card->Bouts)
+    EXPECT_NE(b->ResultText, "N/A");
+
+  // The window now holds another organization than the one the card was fought in.
+  const POrganization finalOrg = card->Bouts->back()->Organization;
+  ASSERT_EQ(finalOrg->Name, cardOrg->Name);
+  f.cbOrganizations->setCurrentIndex(f.cbOrganizations->findText("Kestrel Combat Series"));
+  ASSERT_EQ(f.Organization()->Acronym, "KCS");
+  const TStrings windowChampions = f.Organization()->Champions;
+
+  TfCardDetails d(f);
+  EXPECT_FALSE(d.gbOptions->isEnabled());
+  EXPECT_FALSE(d.btFinishCard->isEnabled());
+  const TCardFigures expected =
+      CardFigures(*card, *card->Bouts, *card, &simulator::TFighterExplorer::BoutExcitement);
+  EXPECT_EQ(d.lbAttendance->text().toStdString(), AttendanceText(*card));
+  EXPECT_EQ(d.lbPPVBuy->text().toStdString(), IntToStr(card->PPVBuys));
+  EXPECT_GT(card->PPVBuys, 0);
+  EXPECT_EQ(d.lbBestFight->text().toStdString(), card->BestBout()->VersusText());
+  EXPECT_EQ(d.lbWorstFight->text().toStdString(), card->WorstBout()->VersusText());
+  EXPECT_EQ(d.lbKOTN->text().toStdString(), expected.KOOfTheNight);
+  EXPECT_EQ(d.lbSOTN->text().toStdString(), expected.SubOfTheNight);
+  const PFighter winner = card->TournamentWinner();
+  ASSERT_FALSE(winner->Name.empty());
+  EXPECT_EQ(d.lbTournamentWinner->text().toStdString(), winner->Name);
+  EXPECT_TRUE(d.btMakeChampion->isEnabled());
+  EXPECT_FALSE(d.imFinalQuality->Picture().isNull());
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(d.lbReputation[i]->text().toStdString(),
+              FormatFloat("0.00", card->HypeChanges[i + 1]));
+    EXPECT_FALSE(d.imReputation[i]->Picture().isNull());
+  }
+  QAbstractItemModel* grid = d.cxMatchMakerTable->model();
+  ASSERT_EQ(grid->rowCount(), 4);
+  EXPECT_EQ(grid->headerData(9, Qt::Horizontal).toString(), "Result Type");
+  for (int r = 0; r < 4; ++r) {
+    const TBout& b = *(*card->Bouts)[static_cast<size_t>(r)];
+    EXPECT_EQ(grid->index(r, 0).data().toString().toStdString(), b.Fighter1->Name);
+    EXPECT_EQ(grid->index(r, 10).data().toString().toStdString(), b.ResultText);
+    EXPECT_EQ(grid->index(r, 7).data().toString().isEmpty(), !b.PrelimFight);
+  }
+
+  // "Make the champion": "No" changes nothing, "OK" writes the final's organization and saves it.
+  const std::string className = f.AppUtils->WeightClassName(winner->WeightClass);
+  w.Messages.Answer = 7;
+  d.btMakeChampionClick();
+  ASSERT_EQ(w.Messages.Count("Make the champion"), 1);
+  EXPECT_EQ(w.Messages.Shown.back().Text.toStdString(),
+            "Are you sure you want to make " + winner->Name + " the " + className + " champion?");
+  EXPECT_NE(finalOrg->Champions[static_cast<size_t>(winner->WeightClass)], winner->Name);
+  w.Messages.Answer = 6;
+  d.btMakeChampionClick();
+  EXPECT_EQ(finalOrg->Champions[static_cast<size_t>(winner->WeightClass)], winner->Name);
+  EXPECT_EQ(f.Organization()->Champions, windowChampions);
+  const TStrings saved =
+      ReadLines(f.AppUtils->OrganizationsDir + "Champions/" + finalOrg->Acronym + " Champions.txt");
+  EXPECT_EQ(LineAt(saved, winner->WeightClass), winner->Name);
+
+  // "Save Card" stores the played card in the events folder.
+  d.TeButton1Click();
+  ASSERT_EQ(w.Messages.Count("Card Saved"), 1);
+  const std::string path = card->FilePath(f.AppUtils->EventsDir);
+  EXPECT_EQ(w.Messages.Shown.back().Text.toStdString(), "Card has been saved in " + path);
+  EXPECT_EQ(ReadLines(path).size(), 17u + 4u);
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+TEST(CardDetails, SaveCardRefusesAnOrganizationNameThatCannotBeAFileName) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  auto played = std::make_shared<TFightCard>();
+  played->Finished = true;
+  played->Organization = std::make_shared<TOrganization>();
+  played->Organization->Name = "A/B";
+  f.Engine->CurrentCard = played;
+  const auto before = ListFolder(f.AppUtils->EventsDir, "txt");
+  TfCardDetails d(f);
+  d.TeButton1Click();
+  EXPECT_EQ(w.Messages.Count("Card not saved"), 1);
+  EXPECT_EQ(w.Messages.Count("Card Saved"), 0);
+  EXPECT_EQ(ListFolder(f.AppUtils->EventsDir, "txt"), before);
+}
+
+TEST(CardDetails, TheCardDetailsCommandOpensTheDialogModally) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  ModalCloser closer;
+  f.btViewCardClick();
+  EXPECT_EQ(closer.Closed, 1);
+}
+
+void SaveShot(QWidget& widget, const QString& folder, const QString& name) {
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  EXPECT_TRUE(widget.grab().save(folder + "/" + name + ".png")) << name.toStdString();
+}
+
+TEST(CardDetails, ScreenshotsOfEachTabUnderADarkAndALightSkin) {
+  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  BuildCard(f);
+  {
+    TfCardDetails d(f);
+    d.cbVenues->setCurrentIndex(d.cbVenues->findText("Harborline Arena"));
+    d.cbIsOnPPV->setChecked(true);
+    d.cbTournament->setChecked(true);
+    d.edCardNotes->setText("Season opener");
+    d.lbNameDblClick();
+    d.edName->setText("Harbor Night");
+    d.btConfirmNameClick();
+    d.btFinishCardClick();
+  }
+  PlayCard(f);
+  for (const char* skin : {"Midnight.qss", "Daylight.qss"}) {
+    f.cbDisableSkins->setChecked(false);
+    f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText(skin));
+    ASSERT_EQ(CurrentSkin(), skin);
+    const QString tag = QFileInfo(skin).baseName();
+    TfCardDetails d(f);
+    d.resize(960, 560);
+    d.show();
+    for (int t = 0; t < d.pcDetails->count(); ++t) {
+      d.pcDetails->setCurrentIndex(t);
+      QApplication::processEvents();
+      static const char* const kTabs[] = {"options", "info", "reputation", "fight-card"};
+      SaveShot(d, folder, QStringLiteral("card-details-%1-%2").arg(kTabs[t], tag));
+    }
+  }
+  f.cbDisableSkins->setChecked(true);
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+}  // namespace
+}  // namespace zvk
