@@ -101,6 +101,8 @@ void PlayCard(TForm1& f) {
     if (f.Engine->CardMode && f.Engine->FightFinished) f.Engine->btNextFightCardClick();
   }
   f.FlushText();
+  // The card's end may open the details once the tick has returned.
+  QApplication::processEvents();
   EXPECT_LE(closer.Closed, 1);
 }
 
