@@ -724,7 +724,7 @@ void TfCardDetails::TeButton1Click() {
 }
 
 void TfCardDetails::btFinishCardClick() {
-  form_.Engine->btPlayCardClick(form_.FighterExplorer->Card);
+  form_.btPlayCardClick();
   if (Card().Finished) accept();
 }
 

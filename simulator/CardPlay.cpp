@@ -100,7 +100,7 @@ void TForm1::CardFinished() {
 }
 
 void TForm1::ShowPlayedCardDetails() {
-  // The card details dialog opens here.
+  btViewCardClick();
 }
 
 }  // namespace zvk::simulator

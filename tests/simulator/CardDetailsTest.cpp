@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -42,23 +41,6 @@ namespace {
 using simulator::TfCardDetails;
 using simulator::TForm1;
 using test::SimulatorWindow;
-
-// Closes every card details window that opens modally while it runs (the card's end may open
-// one) and counts them.
-struct ModalCloser {
-  ModalCloser() {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      if (auto* d = qobject_cast<TfCardDetails*>(QApplication::activeModalWidget())) {
-        ++Closed;
-        d->reject();
-      }
-    });
-    timer.start();
-  }
-  QTimer timer;
-  int Closed = 0;
-};
 
 PBout AddBout(TForm1& f, PFighter a, PFighter b) {
   auto bout = std::make_shared<TBout>();
@@ -91,9 +73,11 @@ void BuildCard(TForm1& f) {
   f.FighterExplorer->Card->Organization = f.Organization();
 }
 
-// Plays the card being played bout after bout, through the engine, to its end.
-void PlayCard(TForm1& f) {
-  ModalCloser closer;
+// Plays the card being played bout after bout, through the engine, to its end: the card's end
+// opens the details of the played card.
+void PlayCard(SimulatorWindow& w) {
+  TForm1& f = w.form();
+  const int shown = w.CardDetails.Closed;
   for (int plays = 0; f.Engine->CardMode && plays < 200; ++plays) {
     f.Engine->btPlayClick();
     for (int ticks = 0; f.Enabled() && ticks < 200000; ++ticks)
@@ -101,9 +85,9 @@ void PlayCard(TForm1& f) {
     if (f.Engine->CardMode && f.Engine->FightFinished) f.Engine->btNextFightCardClick();
   }
   f.FlushText();
-  // The card's end may open the details once the tick has returned.
+  // The details open once the tick has returned.
   QApplication::processEvents();
-  EXPECT_LE(closer.Closed, 1);
+  EXPECT_EQ(w.CardDetails.Closed, shown + 1);
 }
 
 TEST(CardDetails, BeforeTheEventOptionsWriteThroughToTheCardBeingBuilt) {
@@ -209,7 +193,7 @@ TEST(CardDetails, APlayedCardFillsEveryTabAndItsChampionGoesToTheFinalsOrganizat
     EXPECT_EQ(d.result(), QDialog::Accepted);
   }
   ASSERT_TRUE(f.Engine->CardMode);
-  PlayCard(f);
+  PlayCard(w);
   const PFightCard card = f.FighterExplorer->Card;
   ASSERT_TRUE(card->ResultsReady);
   ASSERT_EQ(f.Engine->CurrentCard, card);
@@ -300,9 +284,8 @@ TEST(CardDetails, SaveCardRefusesAnOrganizationNameThatCannotBeAFileName) {
 TEST(CardDetails, TheCardDetailsCommandOpensTheDialogModally) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  ModalCloser closer;
   f.btViewCardClick();
-  EXPECT_EQ(closer.Closed, 1);
+  EXPECT_EQ(w.CardDetails.Closed, 1);
 }
 
 void SaveShot(QWidget& widget, const QString& folder, const QString& name) {
@@ -327,7 +310,7 @@ TEST(CardDetails, ScreenshotsOfEachTabUnderADarkAndALightSkin) {
     d.btConfirmNameClick();
     d.btFinishCardClick();
   }
-  PlayCard(f);
+  PlayCard(w);
   for (const char* skin : {"Midnight.qss", "Daylight.qss"}) {
     f.cbDisableSkins->setChecked(false);
     f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText(skin));

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "ApplicationUtils.h"
+#include "CardDetails.h"
 #include "ExceptionGuard.h"
 #include "LineEdits.h"
 #include "Main.h"
@@ -60,6 +62,23 @@ struct MessageScript {
   int Answer = 6;
 };
 
+// Closes every card details window that opens modally (the card's end opens one once its tick
+// has returned, inside whatever event loop runs next) and counts them, so no test waits on it.
+struct CardDetailsCloser {
+  CardDetailsCloser() {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      if (auto* d = qobject_cast<simulator::TfCardDetails*>(QApplication::activeModalWidget())) {
+        ++Closed;
+        d->reject();
+      }
+    });
+    timer.start();
+  }
+  QTimer timer;
+  int Closed = 0;
+};
+
 // A copy of data/ in a temporary folder: the window writes organizations, preferences and logs.
 struct ShippedRootCopy {
   WritableRoot root;
@@ -87,6 +106,7 @@ struct SimulatorWindow {
   simulator::TForm1& form() { return *Form; }
 
   MessageScript Messages;
+  CardDetailsCloser CardDetails;
   ShippedRootCopy Root;
   std::unique_ptr<simulator::TForm1> Form;
 };
