@@ -317,8 +317,9 @@ QWidget* TfCardDetails::BuildOptionsTab() {
   btRandomVenue->setObjectName(QStringLiteral("btRandomVenue"));
   btRandomVenue->setToolTip(tr("Choose random venue"));
   btRandomVenue->setAutoDefault(false);
-  venueRow->addWidget(cbVenues, 1);
+  venueRow->addWidget(cbVenues);
   venueRow->addWidget(btRandomVenue);
+  venueRow->addStretch(1);
   auto* venueLabel = new QLabel(tr("&Venue:"));
   venueLabel->setBuddy(cbVenues);
   form->addRow(venueLabel, venueRow);

@@ -167,6 +167,7 @@ void TForm1::BuildWindow() {
   setCentralWidget(pcMain);
   ConnectViews();
   ConnectGridCommands();
+  connect(btViewCard, &QPushButton::clicked, this, [this] { btViewCardClick(); });
   resize(1280, 800);
 }
 

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -281,17 +280,11 @@ TEST(CardDetails, SaveCardRefusesAnOrganizationNameThatCannotBeAFileName) {
   EXPECT_EQ(ListFolder(f.AppUtils->EventsDir, "txt"), before);
 }
 
-TEST(CardDetails, TheCardDetailsCommandOpensTheDialogModally) {
+TEST(CardDetails, TheCardDetailsButtonOpensTheDialogModally) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.btViewCardClick();
+  f.btViewCard->click();
   EXPECT_EQ(w.CardDetails.Closed, 1);
-}
-
-void SaveShot(QWidget& widget, const QString& folder, const QString& name) {
-  if (folder.isEmpty()) return;
-  QDir().mkpath(folder);
-  EXPECT_TRUE(widget.grab().save(folder + "/" + name + ".png")) << name.toStdString();
 }
 
 TEST(CardDetails, ScreenshotsOfEachTabUnderADarkAndALightSkin) {
@@ -323,7 +316,7 @@ TEST(CardDetails, ScreenshotsOfEachTabUnderADarkAndALightSkin) {
       d.pcDetails->setCurrentIndex(t);
       QApplication::processEvents();
       static const char* const kTabs[] = {"options", "info", "reputation", "fight-card"};
-      SaveShot(d, folder, QStringLiteral("card-details-%1-%2").arg(kTabs[t], tag));
+      test::SaveScreenshot(d, folder, QStringLiteral("card-details-%1-%2").arg(kTabs[t], tag));
     }
   }
   f.cbDisableSkins->setChecked(true);
