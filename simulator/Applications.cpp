@@ -1,6 +1,7 @@
 // Starting the sibling programs (the fighter editor, the organization editor, the comment-file
 // maker) with or without a file to open, the organization page's "Refresh", the about box and the
 // match-maker wizard. Programs start detached; nothing but the command line passes to them.
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -47,6 +48,13 @@ void TForm1::ConnectCardFlowControls() {
   PlaceCardPlayButton();
   connect(btOpenOrgInEditor, &QPushButton::clicked, this, [this] { btOpenOrgInEditorClick(); });
   connect(btMatchMakerWizard, &QPushButton::clicked, this, [this] { btMatchMakerWizardClick(); });
+  connect(OpeninEditor1, &QAction::triggered, this,
+          [this] { OpenFighterInEditor(FocusedFighter()); });
+  // "Refresh" of the organization page rereads every organization, as "Reload Organizations".
+  connect(TeEffectButton2, &QPushButton::clicked, this, [this] { btReloadOrgsClick(); });
+  connect(Fighterinfo1, &QAction::triggered, this, [this] {
+    if (const PFighter fighter = FocusedFighter()) ShowFighterProfile(fighter->FileName, this);
+  });
 }
 
 QGroupBox* TForm1::BuildApplicationsGroup() {

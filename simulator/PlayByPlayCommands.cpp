@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QTableView>
 #include <QTextCursor>
@@ -309,6 +310,10 @@ void TForm1::ReloadDeletedRecords() {
   ReloadStoredEvents();
   OrganizationExplorer->ShowRecords();
   UpdateFightersInfo();
+  // The fighter grid shows record columns: a grid already listed is listed again; one never
+  // loaded stays empty, as at start-up.
+  const auto* shown = qobject_cast<const QSortFilterProxyModel*>(cxMainTable->model());
+  if (shown && shown->sourceModel() && shown->sourceModel()->rowCount() > 0) FillFighterGrid();
 }
 
 }  // namespace zvk::simulator

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "SimulatorHarness.h"
 #include "Skins.h"
 #include "Text1252.h"
+#include "ViewFighter.h"
 
 namespace zvk {
 namespace {
@@ -149,6 +151,42 @@ TEST(Applications, OpenInEditorPassesTheFileAsOneArgument) {
     EXPECT_TRUE(lw.launcher->started.back().Args.isEmpty());
     EXPECT_EQ(lw.w.Messages.Count("Open in Editor"), messages + 1);
   }
+}
+
+TEST(Applications, TheFighterGridsPopupOpensTheFocusedFighterInTheEditorAndHisProfile) {
+  LauncherWindow lw;
+  TForm1& f = lw.form();
+  PlaceProgram(f.FighterEditorPath());
+  f.cbLW->setChecked(true);
+  f.btFELoadList->click();
+  ASSERT_GT(f.cxMainTable->model()->rowCount(), 1);
+  f.cxMainTable->setCurrentIndex(f.cxMainTable->model()->index(1, 0));
+  const PFighter fighter = f.FocusedFighter();
+  ASSERT_NE(fighter, nullptr);
+
+  f.OpeninEditor1->trigger();
+  ASSERT_EQ(lw.launcher->started.size(), 1u);
+  EXPECT_EQ(lw.launcher->started[0].Program, f.FighterEditorPath());
+  EXPECT_EQ(lw.launcher->started[0].Args, QStringList{ToQString(fighter->FileName)});
+
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    if (auto* v = qobject_cast<simulator::TfViewFighter*>(QApplication::activeModalWidget())) {
+      shown = v->lbName->text();
+      v->close();
+    }
+  });
+  f.Fighterinfo1->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(shown, ToQString(fighter->Name));
+
+  // "Refresh" of the organization page reads every organization again and keeps the one shown.
+  const POrganization before = f.Organization();
+  f.TeEffectButton2->click();
+  ASSERT_NE(f.Organization(), nullptr);
+  EXPECT_NE(f.Organization(), before);
+  EXPECT_EQ(f.Organization()->Name, before->Name);
+  EXPECT_TRUE(lw.w.Messages.Shown.empty());
 }
 
 TEST(Applications, TheAboutBoxOpensThePagesShippedWithThePrograms) {

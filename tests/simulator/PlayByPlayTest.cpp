@@ -469,6 +469,19 @@ TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
   TOrganization& org = *f.Organization();
   ASSERT_EQ(org.Records[0].Holder, "Tadeusz Stepien");  // from its records file
 
+  // The fighter grid, once listed, shows the histories' wins: it is listed again afterwards.
+  for (QCheckBox* box : {f.cbBW, f.cbFW, f.cbLW, f.cbWW, f.cbMW, f.cbLHW, f.cbHW, f.cbSHW})
+    box->setChecked(true);
+  f.btFELoadList->click();
+  const QAbstractItemModel& grid = *f.cxMainTable->model();
+  const auto winsShown = [&grid] {
+    int wins = 0;
+    for (int row = 0; row < grid.rowCount(); ++row)
+      wins += grid.index(row, 23).data().toInt();
+    return wins;
+  };
+  ASSERT_GT(winsShown(), 0);
+
   w.Messages.Answer = TmessageWindow::mrNo;
   f.btDeleteRecords->click();
   EXPECT_EQ(w.Messages.Shown.back().Title, "Delete records");
@@ -486,6 +499,8 @@ TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
   EXPECT_EQ(org.Records[0].Holder, "Unknown");
   EXPECT_EQ(f.Organization().get(), &org);  // the same object, its records reset
   EXPECT_TRUE(f.OrganizationExplorer->Events.empty());
+  EXPECT_GT(grid.rowCount(), 0);
+  EXPECT_EQ(winsShown(), 0);
   // Closing saves the organizations: the deleted records do not come back from memory.
   f.FormClose();
   for (const std::string& name : TApplicationUtils::ListTxtNames(orgRecords))
