@@ -19,10 +19,12 @@
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
+#include "FighterGrid.h"
 #include "FighterListUtils.h"
 #include "MatchMakerModel.h"
 #include "SimulatorHarness.h"
 #include "Skins.h"
+#include "Text1252.h"
 #include "TextFile.h"
 
 namespace zvk {
@@ -43,18 +45,38 @@ bool Checked(TForm1& f, int row, int column) {
   return f.MatchMakerModel->index(row, column).data(Qt::CheckStateRole).toInt() == Qt::Checked;
 }
 
-// The window over the shipped world with a card of three bouts: two made in two steps of "Add
-// to fight", one with "find an opponent" in the fighter's class.
+// Focuses the fighter's row of the fighter grid (name and class); false when he is not listed.
+bool FocusInGrid(TForm1& f, const PFighter& fighter) {
+  const QAbstractItemModel& grid = *f.cxMainTable->model();
+  for (int r = 0; r < grid.rowCount(); ++r) {
+    if (FromQString(grid.index(r, kGridNameColumn).data().toString()) == fighter->Name &&
+        grid.index(r, kGridWeightClassIDColumn).data().toInt() == fighter->WeightClass) {
+      f.cxMainTable->setCurrentIndex(grid.index(r, kGridNameColumn));
+      return true;
+    }
+  }
+  return false;
+}
+
+// The window over the shipped world with a card of three bouts made from the fighter grid: two
+// in two steps of "Add to fight", one with "find an opponent" in the fighter's class.
 class CardGridTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TForm1& f = w.form();
     ASSERT_GE(f.FighterLists->ClassLists[2].size(), 4u);
-    f.Addtofight1Click(Pool(f, 2, 0));
-    f.Addtofight1Click(Pool(f, 2, 1));
-    f.Addtofight1Click(Pool(f, 3, 0));
-    f.Addtofight1Click(Pool(f, 2, 2));  // a lightweight against a welterweight
-    f.AddtofightandfindandopponentSW1Click(Pool(f, 2, 3));
+    f.cbLW->setChecked(true);
+    f.cbWW->setChecked(true);
+    f.btFELoadList->click();
+    const auto add = [&](QAction* item, const PFighter& fighter) {
+      ASSERT_TRUE(FocusInGrid(f, fighter)) << fighter->Name;
+      item->trigger();
+    };
+    add(f.Addtofight1, Pool(f, 2, 0));
+    add(f.Addtofight1, Pool(f, 2, 1));
+    add(f.Addtofight1, Pool(f, 3, 0));
+    add(f.Addtofight1, Pool(f, 2, 2));  // a lightweight against a welterweight
+    add(f.AddtofightandfindandopponentSW1, Pool(f, 2, 3));
     ASSERT_EQ(f.FighterExplorer->Bouts->size(), 3u);
   }
   const TBout& Bout(int i) { return *w.form().FighterExplorer->Bouts->at(static_cast<size_t>(i)); }
