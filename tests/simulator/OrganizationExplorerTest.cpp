@@ -254,6 +254,41 @@ TEST(OrganizationExplorer, ClosingSavesOnlyChangedOrganizationsAndReloadsFindByN
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 
+// A card's end saves and reloads the organizations: only the card's own, changed by the night, is
+// written; the others stay as the organization editor left them meanwhile.
+TEST(OrganizationExplorer, ACardsEndWritesOnlyTheOrganizationsTheRunChanged) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  const std::string kcs = w.Root.Path("Organizations/KCS.txt");
+  const std::string rcc = w.Root.Path("Organizations/RCC.txt");
+  test::SetLine(kcs, 37, "Editor President");
+  const auto rccWritten = std::filesystem::last_write_time(rcc);
+  f.Organization()->Records[rsBestFight].Holder = "Night Hero";  // as a fight of the card would
+  PFightCard card = f.FighterExplorer->Card;
+  card->Name = "MFL 60 - Short Night";
+  card->Venue = "Coralbay Entertainment Centre";
+  card->Region = 1;
+  card->Capacity = 1000;
+  card->Organization = f.Organization();
+
+  f.btPlayCardClick();  // no bout: the card ends at once
+
+  ASSERT_EQ(w.Messages.Count("Card played"), 1);
+  EXPECT_EQ(ReadLines(kcs)[37], "Editor President");
+  EXPECT_EQ(std::filesystem::last_write_time(rcc), rccWritten);
+  EXPECT_EQ(f.OrganizationExplorer->FindLoaded("Kestrel Combat Series")->President,
+            "Editor President");
+  TOrganization onDisk;
+  onDisk.Load(f.AppUtils->OrganizationsDir, "MFL");
+  onDisk.LoadRecords(f.AppUtils->OrganizationsDir + "Records/");
+  EXPECT_EQ(onDisk.Records[rsBestFight].Holder, "Night Hero");
+  // The window holds, and the page shows, the organization read back.
+  EXPECT_EQ(f.Organization(), f.OrganizationExplorer->FindLoaded("Meridian Fighting League"));
+  EXPECT_EQ(f.Organization()->Records[rsBestFight].Holder, "Night Hero");
+  EXPECT_EQ(Text(f.lbBestFight).rfind("Night Hero (vs ", 0), 0u);
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
 TEST(OrganizationExplorer, AnUnreadableRosterIsListedAndItsOrganizationStillLoads) {
   SimulatorWindow w("Redwater Cage Circuit", false);
   const std::string roster = w.Root.Path("Organizations/Fighters/RCC LW.txt");
