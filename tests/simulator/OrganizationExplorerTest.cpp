@@ -321,8 +321,6 @@ TEST(Screenshots, OrganizationExplorerUnderEverySkin) {
   const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
   SimulatorWindow w;
   TForm1& f = w.form();
-  QStringList skins = SkinNames(f.AppUtils->UtilsDir + "Skins/");
-  skins.prepend(QString());  // no skin: plain Fusion
   f.resize(1400, 860);
   f.show();
   ShowPage(f);
@@ -333,19 +331,12 @@ TEST(Screenshots, OrganizationExplorerUnderEverySkin) {
                 {f.pcOrganization->widget(1), "organization-reputation"},
                 {f.pcOrganization->widget(3), "organization-champions"},
                 {f.pcOrganization->widget(2), "organization-events"}};
-  for (const QString& skin : skins) {
-    const QString tag = skin.isEmpty() ? QStringLiteral("Fusion") : QFileInfo(skin).baseName();
-    if (skin.isEmpty()) {
-      f.cbDisableSkins->setChecked(true);
-    } else {
-      f.cbDisableSkins->setChecked(false);
-      f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText(skin));
-      ASSERT_EQ(CurrentSkin(), skin);
-    }
+  for (const QString& skin : test::SkinsAndFusion(f)) {
+    ASSERT_TRUE(test::UseSkin(f, skin)) << skin.toStdString();
     for (const auto& sheet : sheets) {
       f.pcOrganization->setCurrentWidget(sheet.sheet);
       QApplication::processEvents();
-      test::SaveScreenshot(f, folder, QString::fromLatin1(sheet.name) + "-" + tag);
+      test::SaveScreenshot(f, folder, QString::fromLatin1(sheet.name) + "-" + test::SkinTag(skin));
     }
   }
   f.cbDisableSkins->setChecked(true);
