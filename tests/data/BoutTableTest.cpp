@@ -1,0 +1,83 @@
+// The bout table (tools/bouttable): the figures a world is judged by, counted from a small table
+// of outcomes, and seeded bouts of the shipped root that end soundly and play the same twice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BoutTable.h"
+#include "Errors.h"
+
+namespace zvk::bouttable {
+namespace {
+
+const std::string kRoot = ZVK_DATA_ROOT;
+
+TBoutOutcome Outcome(int cls, double points0, double points1, TMethod method, int winner) {
+  TBoutOutcome o;
+  o.WeightClass = cls;
+  o.Names = {"A" + std::to_string(cls), "B" + std::to_string(cls)};
+  o.RankingPoints = {points0, points1};
+  o.Method = method;
+  o.Round = method == mdDecision || method == mdDraw ? 3 : 1;
+  o.Winner = winner;
+  return o;
+}
+
+TEST(BoutTable, FiguresCountTheBetterRankedFighterDecisionsAndSubmissionShares) {
+  const std::vector<TBoutOutcome> outcomes = {
+      // Class 0: the better-ranked wins in either corner, loses once; one of four by submission.
+      Outcome(0, 300, 200, mdKO, 0),
+      Outcome(0, 200, 300, mdSubmission, 1),
+      Outcome(0, 250, 240, mdDecision, 1),
+      Outcome(0, 250, 240, mdDecision, 0),
+      // Class 2: a draw counts against the better-ranked's wins and as a decision; equal points
+      // tell nothing of who is better and are left out of that figure only.
+      Outcome(2, 310, 300, mdDraw, -1),
+      Outcome(2, 280, 280, mdSubmission, 0),
+      Outcome(2, 400, 100, mdSubmission, 0),
+      Outcome(2, 100, 400, mdSubmission, 0),
+  };
+  const TWorldFigures f = Figures(outcomes);
+  EXPECT_EQ(f.Bouts, 8);
+  // Better-ranked: wins 0, 2, 4(no), 6, 7(no: slot 0 has fewer points) of seven ranked bouts.
+  EXPECT_NEAR(f.BetterRankedWins, 100.0 * 4 / 7, 1e-9);
+  EXPECT_NEAR(f.Decisions, 100.0 * 3 / 8, 1e-9);
+  EXPECT_NEAR(f.SubmissionSpread, 75.0 - 25.0, 1e-9);
+
+  const std::string table = FormatTable(outcomes);
+  EXPECT_NE(table.find("Submission"), std::string::npos);
+  EXPECT_NE(table.find("LW"), std::string::npos);
+  EXPECT_EQ(table.find("MW"), std::string::npos) << "a class without bouts has no column";
+}
+
+TEST(BoutTable, SeededBoutsOfTheShippedRootEndSoundlyAndPlayTheSameTwice) {
+  TBoutTableOptions options;
+  options.Bouts = 60;
+  options.Seed = 7;
+  const std::vector<TBoutOutcome> first = PlayBouts(kRoot, options);
+  const std::vector<TBoutOutcome> again = PlayBouts(kRoot, options);
+  ASSERT_EQ(first.size(), 60u);
+  ASSERT_EQ(again.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    const TBoutOutcome& o = first[i];
+    SCOPED_TRACE(o.Names[0] + " vs " + o.Names[1]);
+    EXPECT_NE(o.Names[0], o.Names[1]);
+    EXPECT_GE(o.Round, 1);
+    EXPECT_LE(o.Round, options.Rounds);
+    if (o.Method == mdDecision || o.Method == mdDraw) {
+      EXPECT_EQ(o.Round, options.Rounds);
+    }
+    EXPECT_EQ(o.Winner < 0, o.Method == mdDraw);
+    EXPECT_EQ(again[i].Names, o.Names);
+    EXPECT_EQ(again[i].Method, o.Method);
+    EXPECT_EQ(again[i].Winner, o.Winner);
+    EXPECT_EQ(again[i].Round, o.Round);
+  }
+
+  options.Organization = "No Such League";
+  EXPECT_THROW(PlayBouts(kRoot, options), EFileError);
+}
+
+}  // namespace
+}  // namespace zvk::bouttable
