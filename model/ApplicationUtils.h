@@ -14,6 +14,10 @@ namespace zvk {
 
 class TTraceLog;
 
+// Misc.txt must hold this many lines: the engine and the windows read its lines by index up to
+// line 120 (counted from 0).
+inline constexpr int kMiscLinesRequired = 121;
+
 // Colours are $BBGGRR values (blue, green and red bytes from the left); ui/ converts them.
 constexpr int kGradeRed = 0x0000FF;
 constexpr int kGradeOrange = 0x0080FF;

@@ -34,6 +34,10 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return left + right;
 }
 
+std::string ShownPath(std::string_view path) {
+  return fs::path(Slashes(path)).lexically_normal().generic_string();
+}
+
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);

@@ -18,6 +18,10 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // The folder with '\' turned into '/' and a trailing '/' added when missing.
 std::string AsFolder(std::string_view folder);
 
+// A path as a message shows it to the user: "." and ".." steps resolved without asking the file
+// system ("/root/ZVK/../Custom/a.txt" is "/root/Custom/a.txt"); a folder keeps its final '/'.
+std::string ShownPath(std::string_view path);
+
 bool FileExists(const std::string& path);  // a regular file
 bool DirectoryExists(const std::string& path);
 void ForceDirectories(const std::string& path);  // creates missing folders; no error if present

@@ -44,6 +44,7 @@
 #include "OrganizationExplorer.h"
 #include "Paths.h"
 #include "PictureCache.h"
+#include "RequiredFiles.h"
 #include "SingleFight.h"
 #include "Skins.h"
 #include "Text1252.h"
@@ -452,10 +453,16 @@ QWidget* TForm1::BuildConfigurationPage() {
 
 void TForm1::FormCreate() {
   Engine->RepeatCount = 0;
-  // The catalogue loads file by file (a missing list leaves a trace line); Weight.txt is needed
-  // for every class name, and its absence is reported, not fatal.
+  // The catalogue loads file by file (a missing list leaves a trace line). The files start-up
+  // needs are then checked by name: Misc.txt is read by index everywhere, so without it nothing
+  // else loads and nothing is written; any other one is reported and start-up goes on.
   Step([this] { AppUtils->LoadComments(); });
-  Step([this] { AppUtils->LoadWeightClasses(); });
+  try {
+    AppUtils->LoadWeightClasses();
+  } catch (const EZvkError&) {
+    // Reported with the other required files.
+  }
+  if (!ReportRequiredFiles()) return;
   Step([this] { FighterLists = std::make_unique<TFighterListUtils>(*AppUtils, &LogLines); });
   if (!FighterLists)
     FighterLists = std::make_unique<TFighterListUtils>(*AppUtils, &LogLines, false);
@@ -491,6 +498,16 @@ void TForm1::FormCreate() {
   if (AppUtils->StartMaximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+bool TForm1::ReportRequiredFiles() {
+  const std::vector<TRequiredFileProblem> problems = CheckRequiredFiles(*AppUtils);
+  if (problems.empty()) return true;
+  ApplicationEvents1Exception(RequiredFilesReport(problems), "EFileError");
+  if (!problems.front().Fatal) return true;
+  startFailed_ = true;
+  closing_ = true;  // nothing was read, so nothing may be saved over the user's files
+  return false;
+}
+
 void TForm1::LoadStyleLists() {
   const struct {
     const char* file;
@@ -509,7 +526,8 @@ void TForm1::LoadStyleLists() {
       try {
         lines = ReadLines(FindDataFile(AppUtils->UtilsDir, list.file));
       } catch (const EZvkError& e) {
-        // A missing list leaves its combo empty; the fighter keeps his style index.
+        // A missing list leaves its combo empty (start-up has reported it by name); the fighter
+        // keeps his style index.
         LogLines.AddLogEntry("FormCreate", e.what());
       }
       QComboBox* combo = panel.*list.combo;

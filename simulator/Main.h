@@ -90,6 +90,9 @@ class TForm1 : public QMainWindow,
 
   // ---- Start-up, closing and errors ----
   void FormCreate();
+  // Start-up stopped at a required data file it cannot do without (reported in the "Error" box):
+  // the program ends without showing the window, and closing writes nothing.
+  bool StartFailed() const { return startFailed_; }
   void FormClose();
   // The program's error handler: stops the fight, logs the error with the state lines, saves the
   // error log and shows the "Error" box.
@@ -527,8 +530,12 @@ class TForm1 : public QMainWindow,
   // runs.
   template <typename F>
   void Step(F&& f);
+  // Reports the required data files that are missing or too short in one "Error" box (with the
+  // error log); false when one of them is needed to start at all.
+  bool ReportRequiredFiles();
 
   bool closing_ = false;
+  bool startFailed_ = false;
   // Body pictures found missing: each is traced once, not after every exchange.
   std::set<std::string> missingPictures_;
   bool flushScheduled_ = false;

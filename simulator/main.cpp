@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("ZVK"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   zvk::simulator::TForm1 form(zvk::ProgramFolder());
+  // A data file the program cannot do without has been reported by name; nothing was written.
+  if (form.StartFailed()) return 1;
   form.show();
   return QApplication::exec();
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "ApplicationUtils.h"
+
 namespace zvk::test {
 
 // A Misc.txt line that some reader takes by index (counted from 0). Every index below the
@@ -107,8 +109,9 @@ inline constexpr std::array kMiscLinesRead{
     MiscLineRead{120, "popularity, top (also a negative total)"},
 };
 
-// Misc.txt must hold at least this many lines (up to the last index read).
-inline constexpr int kMiscLinesRequired = 121;
+// Misc.txt must hold at least kMiscLinesRequired lines (ApplicationUtils.h: the simulator checks
+// it at start-up), up to the last index read above.
+static_assert(kMiscLinesRequired == kMiscLinesRead.back().Index + 1);
 
 // Misc.txt lines that take parameters: the line must hold Needs and no %param above Passed.
 struct MiscParamLine {

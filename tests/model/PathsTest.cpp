@@ -17,6 +17,13 @@ TEST(Paths, JoinUsesOneSlash) {
   EXPECT_EQ(AsFolder("..\\Utils"), "../Utils/");
 }
 
+TEST(Paths, ShownPathResolvesTheProgramFoldersSteps) {
+  EXPECT_EQ(ShownPath("/r/ZVK/../Custom/a b.txt"), "/r/Custom/a b.txt");
+  EXPECT_EQ(ShownPath("/r/ZVK/../Custom/"), "/r/Custom/");
+  EXPECT_EQ(ShownPath("/r/./Utils//Images/x.png"), "/r/Utils/Images/x.png");
+  EXPECT_EQ(ShownPath(""), "");
+}
+
 TEST(Paths, FindsADataFileWithoutRegardToCase) {
   test::TempDir dir;
   WriteLines(dir.File("Weight.TXT"), {"x"});

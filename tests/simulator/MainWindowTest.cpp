@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <filesystem>
+#include <map>
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
@@ -360,13 +361,72 @@ TEST(MainWindow, BrokenFilesOfTheRootNeverStopStartUp) {
   EXPECT_EQ(f.Panels[0].cbFightingStyle->count(), 0);
   EXPECT_GT(f.Panels[0].cbTactical->count(), 0);
   EXPECT_EQ(f.OrganizationExplorer->Organizations.size(), 3u);
-  // The broken preference line is reported; the lines before it were taken.
-  EXPECT_EQ(w.Messages.Count("Error"), 1);
+  // The missing style list is reported by name, then the broken preference line; the lines before
+  // it were taken.
+  ASSERT_EQ(w.Messages.Count("Error"), 2);
+  EXPECT_TRUE(w.Messages.Shown[0].Text.contains("Style.txt"));
   EXPECT_EQ(f.Organization()->Name, "Meridian Fighting League");
   bool traced = false;
   for (const std::string& line : f.LogLines.LogLines)
     traced |= line.find("Style.txt") != std::string::npos;
   EXPECT_TRUE(traced);
+}
+
+// Every file of the root but the logs, with its bytes.
+std::map<std::string, std::string> FilesOf(const std::string& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
+    if (entry.is_regular_file() && relative.rfind("Log/", 0) != 0)
+      files[relative] = ReadBytes(entry.path().string());
+  }
+  return files;
+}
+
+TEST(MainWindow, ARequiredFileMissingOrShortIsNamedInTheErrorBoxAndTheLog) {
+  struct Case {
+    const char* file;
+    size_t keepLines;  // the lines left in the file; npos removes it
+    bool startFails;
+  };
+  const Case cases[] = {
+      {"EN-Comments/Misc.txt", std::string::npos, true},
+      {"EN-Comments/Misc.txt", 91, true},
+      {"Utils/Weight.txt", 3, false},
+      {"Utils/Style.txt", std::string::npos, false},
+      {"Utils/Messages.txt", 4, false},
+      {"EN-Comments/GnP1.txt", std::string::npos, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keepLines));
+    SimulatorWindow w("Meridian Fighting League", false);
+    const std::string path = w.Root.Path(c.file);
+    if (c.keepLines == std::string::npos) {
+      std::filesystem::remove(path);
+    } else {
+      TStrings lines = ReadLines(path);
+      lines.resize(c.keepLines);
+      WriteLines(path, lines);
+    }
+    const auto before = FilesOf(w.Root.Path(""));
+    w.Create();
+    ASSERT_EQ(w.Messages.Count("Error"), 1);
+    const QString text = w.Messages.Shown[0].Text;
+    EXPECT_TRUE(text.contains("\"" + QString::fromStdString(ShownPath(path)) + "\""))
+        << text.toStdString();
+    EXPECT_EQ(w.form().StartFailed(), c.startFails);
+    const TStrings logs = TApplicationUtils::ListTxtNames(w.Root.Path("Log/"));
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(ReadBytes(w.Root.Path("Log/" + logs[0])).find(ShownPath(path)), std::string::npos);
+    if (c.startFails) {
+      // Nothing was loaded, so closing writes nothing over the user's files.
+      w.form().close();
+      w.Form.reset();
+      EXPECT_EQ(FilesOf(w.Root.Path("")), before);
+    } else {
+      EXPECT_EQ(w.form().Organization()->Name, "Meridian Fighting League");
+    }
+  }
 }
 
 TEST(MainWindow, MissingWeightClassesAreReportedAndTheWindowStillOpens) {
