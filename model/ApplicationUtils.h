@@ -131,6 +131,12 @@ class TApplicationUtils {
   int KOFrequency = 0;      // -20..20
   int SubFrequency = 0;     // -20..20
   int InjuryFrequency = 0;  // -20..20
+  // The three frequencies are added to the divisors of the knockout, submission and injury
+  // checks (KOChance, SubChance, InjuryChance), so a lower value gives more of what each names.
+  // The Configuration page's end labelled "High" stores FrequencyHigh and its "Low" end
+  // FrequencyLow; Preferences.txt keeps the value itself, as it always has.
+  static constexpr int FrequencyHigh = -20;
+  static constexpr int FrequencyLow = 20;
   bool ShowRankingMods = false;
   bool TrainingStatus = false;
   bool StatsModifications = false;

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <typeinfo>
@@ -71,6 +72,17 @@ QSlider* TrackBar(const char* name, int minimum, int maximum, int tickInterval) 
   bar->setTickPosition(QSlider::TicksBelow);
   bar->setTickInterval(tickInterval);
   bar->setPageStep(tickInterval);
+  return bar;
+}
+
+// A frequency bar stores its preference as it stands, and a lower preference gives more of what
+// the bar names (TApplicationUtils::FrequencyHigh); so the bar is drawn and driven turned, keeping
+// "High" at the right end and the right arrow key moving towards it.
+QSlider* FrequencyBar(const char* name) {
+  constexpr int high = TApplicationUtils::FrequencyHigh, low = TApplicationUtils::FrequencyLow;
+  QSlider* bar = TrackBar(name, std::min(high, low), std::max(high, low), 2);
+  bar->setInvertedAppearance(high < low);
+  bar->setInvertedControls(high < low);
   return bar;
 }
 
@@ -323,9 +335,9 @@ QWidget* TForm1::BuildConfigurationPage() {
   auto* parameters = new QGroupBox(tr("Simulation Parameters"));
   auto* parametersLayout = new QVBoxLayout(parameters);
   tbRandomness = TrackBar("tbRandomness", 0, 20, 1);
-  tbKOFreq = TrackBar("tbKOFreq", -20, 20, 2);
-  tbSubFreq = TrackBar("tbSubFreq", -20, 20, 2);
-  tbInjuryFreq = TrackBar("tbInjuryFreq", -20, 20, 2);
+  tbKOFreq = FrequencyBar("tbKOFreq");
+  tbSubFreq = FrequencyBar("tbSubFreq");
+  tbInjuryFreq = FrequencyBar("tbInjuryFreq");
   const QStringList lowNormalHigh = {tr("Low"), tr("Normal"), tr("High")};
   parametersLayout->addWidget(
       TrackBarRow(tbRandomness, tr("Simulation &Randomness"), {tr("Normal"), tr("High")}));

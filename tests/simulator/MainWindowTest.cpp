@@ -4,14 +4,17 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <filesystem>
 #include <map>
@@ -295,6 +298,56 @@ TEST(MainWindow, PreferenceControlsWriteThrough) {
   EXPECT_FALSE(f.cbDefaultSkin->isEnabled());
   f.cbDisableSkins->setChecked(false);
   EXPECT_TRUE(f.cbDefaultSkin->isEnabled());
+}
+
+// "KO Frequency", "Submission Frequency" and "Injury/Cut Frequency": the end labelled "High"
+// stores the lower preference, which gives more of what the bar names (the engine's tests hold
+// that); a user reaches it by the right arrow key or a click near the bar's right end, while the
+// preference keeps the value Preferences.txt has always held.
+TEST(MainWindow, FrequencyBarsStoreMoreTowardsTheirHighEnd) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  TApplicationUtils& u = *f.AppUtils;
+  f.resize(1366, 768);
+  f.show();
+  f.pcMain->setCurrentWidget(f.tsConfiguration);
+  QApplication::processEvents();
+  const struct {
+    QSlider* Bar;
+    int TApplicationUtils::*Field;
+  } cases[] = {{f.tbKOFreq, &TApplicationUtils::KOFrequency},
+               {f.tbSubFreq, &TApplicationUtils::SubFrequency},
+               {f.tbInjuryFreq, &TApplicationUtils::InjuryFrequency}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Bar->objectName().toStdString());
+    const int high = TApplicationUtils::FrequencyHigh;
+    const int towardsHigh = high < 0 ? -1 : 1;
+
+    c.Bar->setValue(0);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(c.Bar, &right);
+    EXPECT_EQ(u.*c.Field * towardsHigh, c.Bar->singleStep());
+
+    // The style's "absolute set" button puts the handle under the pointer: near the right end,
+    // where "High" is written, the bar stores (nearly) FrequencyHigh.
+    c.Bar->setValue(0);
+    const auto absolute = static_cast<Qt::MouseButton>(
+        c.Bar->style()->styleHint(QStyle::SH_Slider_AbsoluteSetButtons));
+    const QPointF nearRight(c.Bar->width() - 4, c.Bar->height() / 2.0);
+    const QPointF global = c.Bar->mapToGlobal(nearRight);
+    QMouseEvent press(QEvent::MouseButtonPress, nearRight, global, absolute, absolute,
+                      Qt::NoModifier);
+    QApplication::sendEvent(c.Bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, nearRight, global, absolute, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(c.Bar, &release);
+    EXPECT_GE(u.*c.Field * towardsHigh, 18) << "the right end is High";
+
+    // The right arrow held down runs to the end.
+    for (int step = 0; step < 40; ++step)
+      QApplication::sendEvent(c.Bar, &right);
+    EXPECT_EQ(u.*c.Field, high);
+  }
 }
 
 TEST(MainWindow, LoadPreferencesRefreshesTheControlsAndClosingSavesThem) {
