@@ -15,7 +15,7 @@
 
 namespace zvk::simulator {
 
-void TForm1::BuildCardPlayButtons(QBoxLayout* arenaButtons) {
+void TForm1::BuildCardPlayButtons(QLayout* arenaButtons) {
   btPlayCard = new QPushButton(tr("Play the &card"));
   btPlayCard->setObjectName(QStringLiteral("btPlayCard"));
   btPlayCard->setToolTip(tr("Play the card bout after bout in the Arena"));

@@ -11,12 +11,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ElidedLabel.h"
+#include "FlowLayout.h"
 #include "ScaledPicture.h"
 #include "TwoColourBar.h"
 
@@ -68,6 +71,29 @@ QLabel* ValueLabel(const char* name, int slot, const QString& text = QStringLite
   return label;
 }
 
+// A label for a text of any length (a name, a country from a file): elided, never wider than the
+// panel.
+QLabel* ElidedValue(const char* name, int slot) {
+  auto* label = new TElidedLabel;
+  label->setObjectName(Named(name, slot));
+  return label;
+}
+
+// A page of the fighter's tabs that scrolls when the panel is smaller than the page, so the panel
+// never asks the window for more room than a small screen has.
+QScrollArea* Scrolled(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+  area->setWidget(page);
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The page keeps the tab's own background under every skin.
+  area->viewport()->setAutoFillBackground(false);
+  page->setAutoFillBackground(false);
+  return area;
+}
+
 QProgressBar* Bar(const char* name, int slot, const QString& format, const QColor& from,
                   const QColor& to) {
   auto* bar = new TTwoColourBar(from, to);
@@ -96,24 +122,28 @@ QWidget* BuildHeader(TFighterPanel& p, int slot) {
   p.imFighter->setCursor(Qt::PointingHandCursor);
   p.imFighter->setToolTip(QObject::tr("Fighter profile"));
 
-  p.lbName = ValueLabel("lbName", slot, QString());
+  p.lbName = ElidedValue("lbName", slot);
   QFont nameFont = p.lbName->font();
   nameFont.setBold(true);
   nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
   p.lbName->setFont(nameFont);
-  p.lbWeight = ValueLabel("lbWeight", slot, QString());
-  p.lbHeightWeight = ValueLabel("lbHeightWeight", slot, QString());
+  p.lbWeight = ElidedValue("lbWeight", slot);
+  p.lbHeightWeight = ElidedValue("lbHeightWeight", slot);
   p.lbYear = ValueLabel("lbYear", slot, QString());
   p.imCountry = new TScaledPicture(QSize(32, 20));
   p.imCountry->setObjectName(Named("imCountry", slot));
   p.imCountry->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   p.imCountry->setFixedSize(p.imCountry->sizeHint());
-  p.lbCountryName = ValueLabel("lbCountryName", slot, QString());
-  p.lbRecord = ValueLabel("lbRecord", slot, QString());
+  p.lbCountryName = ElidedValue("lbCountryName", slot);
+  p.lbRecord = ElidedValue("lbRecord", slot);
   p.imChamp = new TScaledPicture(QSize(48, 32));
   p.imChamp->setObjectName(Named("imChamp", slot));
   p.imChamp->setToolTip(QObject::tr("Weightclass Champion"));
   p.imChamp->setFixedSize(p.imChamp->sizeHint());
+  // The belt keeps its room while hidden: showing a champion must not move the panel.
+  QSizePolicy beltPolicy = p.imChamp->sizePolicy();
+  beltPolicy.setRetainSizeWhenHidden(true);
+  p.imChamp->setSizePolicy(beltPolicy);
   p.imChamp->hide();
 
   auto* identity = new QVBoxLayout;
@@ -206,25 +236,28 @@ QWidget* BuildStrategyPage(TFighterPanel& p, int slot) {
     check->setText(caption);
     misc->addWidget(check, row, column);
   };
+  // One column, so the four groups are of a width and sit two by two when the panel is wide.
   box(p.cbElbows, "cbElbows", QObject::tr("Uses elbows on ground"), 0, 0);
-  box(p.cbUseKnees, "cbUseKnees", QObject::tr("Uses knees on ground"), 0, 1);
-  box(p.cbStomps, "cbStomps", QObject::tr("Uses stomps"), 1, 0);
-  box(p.cbSoccerKicks, "cbSoccerKicks", QObject::tr("Uses soccer kicks"), 1, 1);
-  box(p.cbGi, "cbGi", QObject::tr("Wears a gi"), 2, 0);
-  box(p.cbPullsGuard, "cbPullsGuard", QObject::tr("Pulls guard"), 2, 1);
+  box(p.cbUseKnees, "cbUseKnees", QObject::tr("Uses knees on ground"), 1, 0);
+  box(p.cbStomps, "cbStomps", QObject::tr("Uses stomps"), 2, 0);
+  box(p.cbSoccerKicks, "cbSoccerKicks", QObject::tr("Uses soccer kicks"), 3, 0);
+  box(p.cbGi, "cbGi", QObject::tr("Wears a gi"), 4, 0);
+  box(p.cbPullsGuard, "cbPullsGuard", QObject::tr("Pulls guard"), 5, 0);
+  misc->setRowStretch(6, 1);
 
-  auto* groups = new QGridLayout;
-  groups->addWidget(p.gpStriking, 0, 0);
-  groups->addWidget(p.gpClinching, 0, 1);
-  groups->addWidget(p.gpGround, 1, 0);
-  groups->addWidget(p.gpMisc, 1, 1);
+  // The groups wrap into as many columns as the panel's width holds.
+  auto* groups = new TFlowLayout(nullptr, true);
+  groups->setObjectName(Named("flStrategyGroups", slot));
+  groups->SetPreferredColumns(2);
+  for (QGroupBox* group : {p.gpStriking, p.gpClinching, p.gpGround, p.gpMisc})
+    groups->addWidget(group);
   page->addLayout(groups);
   page->addStretch(1);
   return p.tsStrategy;
 }
 
 QWidget* BuildStatisticsPage(TFighterPanel& p, int slot) {
-  auto* page = new QWidget;
+  auto* page = Make<QWidget>("tsStatistics", slot);
   auto* layout = new QVBoxLayout(page);
   auto* stats = new QGroupBox(QObject::tr("Statistics"));
   auto* statsLayout = new QVBoxLayout(stats);
@@ -279,7 +312,7 @@ QWidget* BuildStatisticsPage(TFighterPanel& p, int slot) {
 }
 
 QWidget* BuildHealthPage(TFighterPanel& p, int slot) {
-  auto* page = new QWidget;
+  auto* page = Make<QWidget>("tsHealth", slot);
   auto* layout = new QHBoxLayout(page);
   auto* injuries = new QGroupBox(QObject::tr("Injury list"));
   auto* injuriesLayout = new QVBoxLayout(injuries);
@@ -309,7 +342,7 @@ QWidget* BuildHealthPage(TFighterPanel& p, int slot) {
 }
 
 QWidget* BuildStatusPage(TFighterPanel& p, int slot) {
-  auto* page = new QWidget;
+  auto* page = Make<QWidget>("tsStatus", slot);
   auto* form = new QFormLayout(page);
   const auto value = [&](QLabel*& label, const char* name, const QString& caption) {
     label = ValueLabel(name, slot);
@@ -339,10 +372,10 @@ void BuildFighterPanel(TFighterPanel& p, int slot, QWidget* parent) {
   auto* layout = new QVBoxLayout(p.gpFighter);
   layout->addWidget(BuildHeader(p, slot));
   p.pcFighter = Make<QTabWidget>("pcFighter", slot);
-  p.pcFighter->addTab(BuildStrategyPage(p, slot), QObject::tr("Strategy"));
-  p.pcFighter->addTab(BuildStatisticsPage(p, slot), QObject::tr("Statistics && Moral"));
-  p.pcFighter->addTab(BuildHealthPage(p, slot), QObject::tr("Health"));
-  p.pcFighter->addTab(BuildStatusPage(p, slot), QObject::tr("Status"));
+  p.pcFighter->addTab(Scrolled(BuildStrategyPage(p, slot)), QObject::tr("Strategy"));
+  p.pcFighter->addTab(Scrolled(BuildStatisticsPage(p, slot)), QObject::tr("Statistics && Moral"));
+  p.pcFighter->addTab(Scrolled(BuildHealthPage(p, slot)), QObject::tr("Health"));
+  p.pcFighter->addTab(Scrolled(BuildStatusPage(p, slot)), QObject::tr("Status"));
   layout->addWidget(p.pcFighter, 1);
 }
 

@@ -312,8 +312,12 @@ QWidget* TForm1::BuildFightersExplorerPage() {
     for (int i = 0; i < kFighterDetailCount; ++i)
       detailModel->setData(detailModel->index(0, i),
                            row ? QVariant(row->Detail[static_cast<size_t>(i)]) : QVariant());
-    detail->setTitle(row ? tr("Record breakdown: %1").arg(ToQString(row->Name()))
-                         : tr("Record breakdown"));
+    // A group's title takes all the width it asks for: a long name is elided, whole in the hint.
+    const QString name = row ? ToQString(row->Name()) : QString();
+    const QString shown = detail->fontMetrics().elidedText(
+        name, Qt::ElideRight, detail->fontMetrics().averageCharWidth() * 32);
+    detail->setTitle(row ? tr("Record breakdown: %1").arg(shown) : tr("Record breakdown"));
+    detail->setToolTip(shown != name ? name : QString());
   };
   connect(cxMainTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, showDetail);
   connect(FighterGridProxy, &QAbstractItemModel::modelReset, this, showDetail);

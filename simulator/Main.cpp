@@ -34,12 +34,14 @@
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
+#include "ElidedLabel.h"
 #include "Errors.h"
 #include "ExceptionGuard.h"
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "FlowLayout.h"
 #include "MessageWindow.h"
 #include "Numbers.h"
 #include "OrganizationExplorer.h"
@@ -189,6 +191,7 @@ QWidget* TForm1::BuildArenaPage() {
   page->setObjectName(QStringLiteral("tsArena"));
   auto* layout = new QHBoxLayout(page);
   auto* splitter = new QSplitter(Qt::Horizontal);
+  splitter->setObjectName(QStringLiteral("spArena"));
   splitter->setChildrenCollapsible(false);
 
   BuildFighterPanel(Panels[0], 0, nullptr);
@@ -197,7 +200,10 @@ QWidget* TForm1::BuildArenaPage() {
   auto* centre = new QWidget;
   auto* centreLayout = new QVBoxLayout(centre);
   centreLayout->setContentsMargins(0, 0, 0, 0);
-  auto* buttons = new QHBoxLayout;
+  // The arena's buttons wrap onto a second row rather than widen the window; the side-panel
+  // switch comes first, so it stays in reach whatever the panels do.
+  auto* buttons = new TFlowLayout;
+  buttons->setObjectName(QStringLiteral("flArenaButtons"));
   btSingleFight = Button("btSingleFight", tr("Single &Fight..."), tr("Single VS Fight"));
   btPlay = Button("btPlay", tr("&Play"));
   btPlay->setEnabled(false);
@@ -207,17 +213,15 @@ QWidget* TForm1::BuildArenaPage() {
   btShowLateralPanel->setToolTip(tr("Switch Lateral Panels"));
   btShowLateralPanel->setIcon(
       QIcon(TPictureCache::Get(AppUtils->ImagesDir + "application_side_contract.bmp", true)));
+  buttons->addWidget(btShowLateralPanel);
   buttons->addWidget(btSingleFight);
-  buttons->addStretch(1);
   buttons->addWidget(btPlay);
   buttons->addWidget(btPause);
   BuildCardPlayButtons(buttons);
-  buttons->addStretch(1);
-  buttons->addWidget(btShowLateralPanel);
   centreLayout->addLayout(buttons);
 
   auto* info = new QHBoxLayout;
-  lbBoutTitle = new QLabel;
+  lbBoutTitle = new TElidedLabel;
   lbBoutTitle->setObjectName(QStringLiteral("lbBoutTitle"));
   QFont titleFont = lbBoutTitle->font();
   titleFont.setBold(true);
@@ -256,9 +260,12 @@ QWidget* TForm1::BuildArenaPage() {
   splitter->addWidget(Panels[0].gpFighter);
   splitter->addWidget(centre);
   splitter->addWidget(Panels[1].gpFighter);
-  splitter->setStretchFactor(0, 0);
+  // The play-by-play takes the larger share, on a small screen as on a large one; the user's own
+  // shares are remembered with the window.
+  splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 1);
-  splitter->setStretchFactor(2, 0);
+  splitter->setStretchFactor(2, 1);
+  splitter->setSizes({380, 580, 380});
   layout->addWidget(splitter);
 
   ConnectFighterPanel(Panels[0]);
@@ -359,7 +366,6 @@ QWidget* TForm1::BuildConfigurationPage() {
       Check("cbQUickSim", tr("&Quick Sim"), tr("Bouts run at full speed, round after round"));
   simulationLayout->addWidget(cbQUickSim);
   simulationLayout->addStretch(1);
-  grid->addWidget(simulation, 1, 1);
 
   // "Preferences"
   auto* preferences = new QGroupBox(tr("Preferences"));
@@ -383,7 +389,11 @@ QWidget* TForm1::BuildConfigurationPage() {
   cbMemoryLeaksPrev = Check("cbMemoryLeaksPrev", tr("Enable &Memory Management"));
   preferencesLayout->addRow(cbDisableSkins);
   preferencesLayout->addRow(cbMemoryLeaksPrev);
-  grid->addWidget(preferences, 1, 0);
+  // Three columns, so the page fits the height of a small screen.
+  auto* third = new QVBoxLayout;
+  third->addWidget(simulation);
+  third->addWidget(preferences, 1);
+  grid->addLayout(third, 0, 2);
 
   // "Tools"
   auto* tools = new QGroupBox(tr("Tools"));
@@ -406,7 +416,7 @@ QWidget* TForm1::BuildConfigurationPage() {
     toolsLayout->addWidget(toolButtons[i], i / 4, i % 4);
   connect(btDeleteRecords, &QPushButton::clicked, this, [this] { btDeleteRecordsClick(); });
   toolsLayout->setColumnStretch(4, 1);
-  grid->addWidget(tools, 2, 0, 1, 2);
+  grid->addWidget(tools, 1, 0, 1, 2);
 
   auto* log = new QGroupBox(tr("Log"));
   auto* logLayout = new QVBoxLayout(log);
@@ -416,11 +426,12 @@ QWidget* TForm1::BuildConfigurationPage() {
   mLog->setMaximumBlockCount(kLogMemoLines);
   mLog->setLineWrapMode(QPlainTextEdit::NoWrap);
   logLayout->addWidget(mLog);
-  grid->addWidget(log, 3, 0, 1, 2);
-  grid->addWidget(BuildApplicationsGroup(), 4, 0, 1, 2);
-  grid->setRowStretch(3, 1);
+  grid->addWidget(BuildApplicationsGroup(), 1, 2);
+  grid->addWidget(log, 2, 0, 1, 3);
+  grid->setRowStretch(2, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
 
   // Every control writes its preference the moment it changes, from code as from the user.
   const auto toggled = [this](QCheckBox* box, bool TApplicationUtils::*field) {

@@ -328,7 +328,7 @@ class TForm1 : public QMainWindow,
  private:
   // The arena's card play and repeat buttons, built into the arena's button row; "Play the card"
   // is built too and placed on the card page by PlaceCardPlayButton.
-  void BuildCardPlayButtons(QBoxLayout* arenaButtons);
+  void BuildCardPlayButtons(QLayout* arenaButtons);
   void PlaceCardPlayButton();
   // Connects the controls of other pages whose commands are card play's or the applications'.
   void ConnectCardFlowControls();

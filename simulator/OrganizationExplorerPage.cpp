@@ -17,6 +17,7 @@
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
+#include "ElidedLabel.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "Main.h"
@@ -28,10 +29,21 @@ namespace zvk::simulator {
 
 namespace {
 
+// A value of one line: names and places of any length are elided, never widening the window.
 QLabel* ValueLabel(const char* name, const QString& text = QString()) {
-  auto* label = new QLabel(text);
+  auto* label = new TElidedLabel(text);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+// A value that wraps onto more lines; a word too long for the page is cut rather than let widen
+// it.
+QLabel* WrappedLabel(const char* name) {
+  auto* label = new QLabel;
   label->setObjectName(QString::fromLatin1(name));
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setWordWrap(true);
+  label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 16);
   return label;
 }
 
@@ -94,8 +106,7 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
   lbWorstRep = ValueLabel("lbWorstRep");
   lbBudget = ValueLabel("lbBudget");
   lbFightersUnderContract = ValueLabel("lbFightersUnderContract");
-  lbFavouriteFighters = ValueLabel("lbFavouriteFighters");
-  lbFavouriteFighters->setWordWrap(true);
+  lbFavouriteFighters = WrappedLabel("lbFavouriteFighters");
   const std::pair<QString, QLabel*> rows[] = {
       {tr("Organization Name:"), lbOrganization},
       {tr("Chairman:"), lbChairman},
@@ -236,12 +247,12 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
   }
   auto* records = new QGroupBox(tr("Records"));
   auto* recordsLayout = new QGridLayout(records);
-  lbFastKO = ValueLabel("lbFastKO");
-  lbFastSub = ValueLabel("lbFastSub");
-  lbMoreDmageFight = ValueLabel("lbMoreDmageFight");
-  lbMoreDamageHit = ValueLabel("lbMoreDamageHit");
-  lbBestFight = ValueLabel("lbBestFight");
-  lbWorstFight = ValueLabel("lbWorstFight");
+  lbFastKO = WrappedLabel("lbFastKO");
+  lbFastSub = WrappedLabel("lbFastSub");
+  lbMoreDmageFight = WrappedLabel("lbMoreDmageFight");
+  lbMoreDamageHit = WrappedLabel("lbMoreDamageHit");
+  lbBestFight = WrappedLabel("lbBestFight");
+  lbWorstFight = WrappedLabel("lbWorstFight");
   const std::pair<QString, QLabel*> recordRows[] = {
       {tr("Fastest KO"), lbFastKO},
       {tr("Fastest Submission"), lbFastSub},
@@ -253,7 +264,6 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
   int recordRow = 0;
   for (const auto& [caption, value] : recordRows) {
     recordsLayout->addWidget(Caption(caption), recordRow / 2, (recordRow % 2) * 2);
-    value->setWordWrap(true);
     recordsLayout->addWidget(value, recordRow / 2, (recordRow % 2) * 2 + 1);
     ++recordRow;
   }

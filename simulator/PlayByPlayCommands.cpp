@@ -22,6 +22,7 @@
 #include "FightViewer.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "FlowLayout.h"
 #include "GridExport.h"
 #include "Main.h"
 #include "MessageWindow.h"
@@ -45,7 +46,9 @@ QPushButton* PBPButton(const char* name, const QString& caption, const QString& 
 }  // namespace
 
 QLayout* TForm1::BuildPBPButtons() {
-  auto* row = new QHBoxLayout;
+  // Wraps rather than widen the window.
+  auto* row = new TFlowLayout;
+  row->setObjectName(QStringLiteral("flPBPButtons"));
   btSave = PBPButton("btSave", tr("&Save"), tr("Save PBP"), QStyle::SP_DialogSaveButton);
   btSaveCode =
       PBPButton("btSaveCode", tr("Save &with Format..."), tr("Save PBP"), QStyle::SP_FileIcon);
@@ -54,7 +57,6 @@ QLayout* TForm1::BuildPBPButtons() {
                              QStyle::SP_FileDialogListView);
   for (QPushButton* button : {btSave, btSaveCode, btCopy, btFightHistory})
     row->addWidget(button);
-  row->addStretch(1);
   connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
   connect(btSaveCode, &QPushButton::clicked, this, [this] { btSaveCodeClick(); });
   connect(btCopy, &QPushButton::clicked, this, [this] { btCopyClick(); });

@@ -302,7 +302,7 @@ TEST(Screenshots, FightersExplorerWithACardUnderEverySkin) {
   f.SetFocusedBout(1);
   for (const QString& skin : test::SkinsAndFusion(f)) {
     ASSERT_TRUE(test::UseSkin(f, skin)) << skin.toStdString();
-    f.resize(1400, 860);
+    f.resize(test::ScreenshotSize());
     f.show();
     f.pcMain->setCurrentWidget(f.tsFightersExplorer);
     QApplication::processEvents();

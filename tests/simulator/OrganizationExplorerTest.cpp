@@ -321,7 +321,7 @@ TEST(Screenshots, OrganizationExplorerUnderEverySkin) {
   const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.resize(1400, 860);
+  f.resize(test::ScreenshotSize());
   f.show();
   ShowPage(f);
   const struct {

@@ -28,7 +28,7 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
     const QString tag = test::SkinTag(skin);
     ASSERT_TRUE(test::UseSkin(f, skin)) << skin.toStdString();
 
-    f.resize(1400, 860);
+    f.resize(test::ScreenshotSize());
     f.show();
     simulator::TfSingleFight dialog(f);
     dialog.btRandomSWClick();

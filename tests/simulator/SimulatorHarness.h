@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -35,6 +36,15 @@ inline void SaveScreenshot(QWidget& widget, const QString& folder, const QString
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
   EXPECT_TRUE(widget.grab().save(folder + "/" + name + ".png")) << name.toStdString();
+}
+
+// The main window's size in screenshots: what a 1366x768 screen leaves it, or the size that
+// ZVK_SCREENSHOT_SIZE names ("1920x1040"), to look at a larger screen.
+inline QSize ScreenshotSize() {
+  const QStringList size = qEnvironmentVariable("ZVK_SCREENSHOT_SIZE").split(QLatin1Char('x'));
+  if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0)
+    return QSize(size[0].toInt(), size[1].toInt());
+  return QSize(1340, 700);
 }
 
 struct ShownMessage {
