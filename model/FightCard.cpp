@@ -81,6 +81,26 @@ std::string TFightCard::FilePath(const std::string& eventsFolder) const {
   return JoinPath(eventsFolder, fileName);
 }
 
+std::string TFightCard::StoredEventPath(const std::string& eventsFolder) const {
+  const std::string exact = FilePath(eventsFolder);
+  const std::string found = FindDataFile(eventsFolder, FileBaseName() + ".txt");
+  return FileExists(found) ? found : (FileExists(exact) ? exact : std::string());
+}
+
+std::string TFightCard::FreeStoredName(const std::string& eventsFolder) const {
+  TFightCard candidate;
+  candidate.Organization = Organization;
+  for (int n = 2; n <= 999; ++n) {
+    candidate.Name = Name + " " + IntToStr(n);
+    try {
+      if (candidate.StoredEventPath(eventsFolder).empty()) return candidate.Name;
+    } catch (const EFileError&) {
+      return {};  // a longer name only gets longer
+    }
+  }
+  return {};
+}
+
 void TFightCard::SaveToFolder(const std::string& eventsFolder) const {
   SaveToFile(FilePath(eventsFolder));
 }

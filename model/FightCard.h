@@ -55,6 +55,12 @@ class TFightCard {
   // the card's or the organization's name cannot be part of a file name.
   std::string FilePath(const std::string& eventsFolder) const;
   void SaveToFolder(const std::string& eventsFolder) const;  // SaveToFile(FilePath(...))
+  // The stored event this card would replace: the file of FilePath, or one whose name differs
+  // from it only in case; empty when the events folder holds none (EFileError as FilePath).
+  std::string StoredEventPath(const std::string& eventsFolder) const;
+  // A name under which the card replaces no stored event of its organization: Name + " 2",
+  // " 3" ... up to " 999"; empty when none of those is free or can be a file name.
+  std::string FreeStoredName(const std::string& eventsFolder) const;
   // Reads a stored card: the header fields, a new Organization holding only its name, and the bout
   // lines into BoutLines; Bouts is left alone. Throws EFileError for a missing file, EListError for
   // fewer than 17 lines and EConvertError for a number that does not read.

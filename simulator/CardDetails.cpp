@@ -27,6 +27,7 @@
 #include "FighterExplorer.h"
 #include "Main.h"
 #include "MessageWindow.h"
+#include "Numbers.h"
 #include "OrganizationEditing.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
@@ -34,6 +35,7 @@
 #include "RandomSource.h"
 #include "ScaledPicture.h"
 #include "Text1252.h"
+#include "TextFile.h"
 #include "Venues.h"
 
 namespace zvk::simulator {
@@ -703,24 +705,78 @@ std::string TfCardDetails::RandomEventName() const {
 
 // ---- Buttons ----
 
+namespace {
+
+// How many bouts a stored event holds, for the question; empty when it does not read.
+std::string StoredBoutsText(const std::string& path) {
+  TFightCard stored;
+  try {
+    stored.LoadFromFile(path);
+  } catch (const EZvkError&) {
+    return {};
+  }
+  const size_t n = stored.BoutLines.size();
+  return " with " + IntToStr(static_cast<long long>(n)) + (n == 1 ? " bout" : " bouts");
+}
+
+// Whether the file holds exactly these lines (a file that does not read does not).
+bool HoldsLines(const std::string& path, const TStrings& lines) {
+  TStrings held;
+  try {
+    return ReadLinesIfPresent(path, held) && held == lines;
+  } catch (const EZvkError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 void TfCardDetails::TeButton1Click() {
-  const TFightCard& played = PlayedCard();
+  TFightCard& played = PlayedCard();
   if (!played.Finished) {
     TmessageWindow::Show(this, tr("Card not saved"), tr("Card must be played before saving"),
                          TmessageWindow::mkWarning, false, true);
     return;
   }
+  const std::string& events = form_.AppUtils->EventsDir;
   std::string path;
+  std::string stored;
   try {
-    path = played.FilePath(form_.AppUtils->EventsDir);
+    path = played.FilePath(events);
+    stored = played.StoredEventPath(events);
   } catch (const EFileError& e) {
     // A name that cannot be a file name: nothing is written.
     TmessageWindow::Show(this, tr("Card not saved"), ToQString(e.what()), TmessageWindow::mkWarning,
                          false, true);
     return;
   }
+  // Another event stored under the same name (Random Name draws from a short list) is the user's
+  // record of a night: it is replaced only when the user says so. Saving the same card again
+  // changes nothing and needs no question.
+  if (!stored.empty() && !HoldsLines(stored, played.ToLines())) {
+    const std::string freeName = played.FreeStoredName(events);
+    const int n = played.BoutCount();
+    std::string text = "The stored event \"" + played.Name + "\" of " + played.Organization->Name +
+                       " is saved in \"" + ShownPath(stored) + "\"" + StoredBoutsText(stored) +
+                       ". Replace it with this card of " + IntToStr(n) +
+                       (n == 1 ? " bout?" : " bouts?");
+    if (!freeName.empty()) text += "\r\n\"No\" saves this card as \"" + freeName + "\" instead.";
+    const int answer = TmessageWindow::Show(this, tr("Replace stored event"), ToQString(text),
+                                            TmessageWindow::mkWarning, true, true);
+    if (answer == TmessageWindow::mrNo && !freeName.empty()) {
+      played.Name = freeName;  // the name the stored event and the events list show
+      edName->setText(Text(Card().Name));
+      lbName->setText(Text(Card().Name));
+      path = played.FilePath(events);
+    } else if (answer != TmessageWindow::mrOK) {
+      return;  // closed, or "No" without a free name: nothing is written
+    } else {
+      path = stored;
+    }
+  }
   played.SaveToFile(path);
-  TmessageWindow::Show(this, tr("Card Saved"), ToQString("Card has been saved in " + path),
+  TmessageWindow::Show(this, tr("Card Saved"),
+                       ToQString("Card has been saved in " + ShownPath(path)),
                        TmessageWindow::mkSuccess, false, true);
 }
 

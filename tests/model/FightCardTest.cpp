@@ -178,6 +178,22 @@ TEST(FightCard, NamesThatCannotBeAFileNameAreRefused) {
   EXPECT_FALSE(DirectoryExists(dir.File("Night")));
 }
 
+TEST(FightCard, AStoredEventOfTheSameNameIsFoundAndTheNextFreeNameOffered) {
+  test::TempDir dir;
+  TFightCard card;
+  card.Name = "Kings of the Cage";
+  card.Organization->Name = "ABC";
+  EXPECT_EQ(card.StoredEventPath(dir.Folder()), "");
+  EXPECT_EQ(card.FreeStoredName(dir.Folder()), "Kings of the Cage 2");
+  // Another spelling of the same name is the same event where names ignore case.
+  WriteLines(dir.File("kings of the cage abc.txt"), {"x"});
+  EXPECT_EQ(card.StoredEventPath(dir.Folder()), dir.File("kings of the cage abc.txt"));
+  WriteLines(dir.File("Kings of the Cage 2 ABC.txt"), {"x"});
+  EXPECT_EQ(card.FreeStoredName(dir.Folder()), "Kings of the Cage 3");
+  card.Name = std::string(kMaxSavedFileNameBytes - 9, 'k');  // " 2 ABC.txt" is one too many
+  EXPECT_EQ(card.FreeStoredName(dir.Folder()), "");
+}
+
 TEST(FightCard, InitTournamentCountsTournamentBouts) {
   const std::pair<int, int> cases[] = {{0, 0}, {2, 1},   {3, 0},   {4, 3}, {6, 0},
                                        {8, 7}, {16, 15}, {32, 31}, {33, 0}};

@@ -259,7 +259,8 @@ TEST(CardDetails, APlayedCardFillsEveryTabAndItsChampionGoesToTheFinalsOrganizat
   d.TeButton1Click();
   ASSERT_EQ(w.Messages.Count("Card Saved"), 1);
   const std::string path = card->FilePath(f.AppUtils->EventsDir);
-  EXPECT_EQ(w.Messages.Shown.back().Text.toStdString(), "Card has been saved in " + path);
+  EXPECT_EQ(w.Messages.Shown.back().Text.toStdString(),
+            "Card has been saved in " + ShownPath(path));
   EXPECT_EQ(ReadLines(path).size(), 17u + 4u);
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
@@ -278,6 +279,59 @@ TEST(CardDetails, SaveCardRefusesAnOrganizationNameThatCannotBeAFileName) {
   EXPECT_EQ(w.Messages.Count("Card not saved"), 1);
   EXPECT_EQ(w.Messages.Count("Card Saved"), 0);
   EXPECT_EQ(ListFolder(f.AppUtils->EventsDir, "txt"), before);
+}
+
+TEST(CardDetails, SaveCardAsksBeforeReplacingAStoredEventOfTheSameName) {
+  const std::string kName = "Kings of the Cage";
+  struct Case {
+    int answer;
+    const char* savedAs;  // the card's name afterwards; the stored event is kept unless replaced
+    bool replaced;
+  };
+  const Case cases[] = {{2, "Kings of the Cage", false},
+                        {7, "Kings of the Cage 2", false},
+                        {6, "Kings of the Cage", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    SimulatorWindow w;
+    TForm1& f = w.form();
+    const std::string events = f.AppUtils->EventsDir;
+    // An eight-bout event of the organization stored under the name a new card draws.
+    const std::string stored = events + kName + " Meridian Fighting League.txt";
+    TStrings lines = ReadLines(events + "MFL 48 - Embers Meridian Fighting League.txt");
+    lines[0] = kName;
+    WriteLines(stored, lines);
+    const std::string storedBytes = ReadBytes(stored);
+
+    BuildCard(f);
+    const PFightCard played = f.FighterExplorer->Card;
+    played->Bouts->resize(1);
+    played->Name = kName;
+    played->Finished = true;
+    f.Engine->CurrentCard = played;
+    TfCardDetails d(f);
+    w.Messages.Answer = c.answer;
+    d.TeButton1Click();
+    ASSERT_EQ(w.Messages.Count("Replace stored event"), 1);
+    const QString question = w.Messages.Shown[0].Text;
+    EXPECT_TRUE(question.contains(
+        QString::fromStdString("\"" + ShownPath(stored) + "\" with " +
+                               IntToStr(static_cast<int>(lines.size()) - 17) + " bouts")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains("this card of 1 bout?"));
+    EXPECT_TRUE(question.contains("\"No\" saves this card as \"Kings of the Cage 2\" instead."));
+    EXPECT_EQ(played->Name, c.savedAs);
+    EXPECT_EQ(d.lbName->text().toStdString(), c.savedAs);
+    EXPECT_EQ(ReadBytes(stored) == storedBytes, !c.replaced);
+    const std::string second = events + "Kings of the Cage 2 Meridian Fighting League.txt";
+    EXPECT_EQ(FileExists(second), c.answer == 7);
+    EXPECT_EQ(w.Messages.Count("Card Saved"), c.answer == 2 ? 0 : 1);
+    if (c.answer == 2) continue;
+    // Saving the same card again replaces nothing of the user's: no question.
+    d.TeButton1Click();
+    EXPECT_EQ(w.Messages.Count("Replace stored event"), 1);
+    EXPECT_EQ(w.Messages.Count("Card Saved"), 2);
+  }
 }
 
 TEST(CardDetails, TheCardDetailsButtonOpensTheDialogModally) {
