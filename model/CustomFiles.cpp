@@ -88,11 +88,50 @@ std::string OrganizationRecordsDir(const std::string& organizationsDir) {
   return AsFolder(JoinPath(organizationsDir, "Records"));
 }
 
-void DeleteSavedRecords(const std::string& recordsDir, const std::string& organizationsDir,
-                        const std::string& eventsDir) {
-  TApplicationUtils::DeleteFiles("txt", recordsDir);
-  TApplicationUtils::DeleteFiles("txt", OrganizationRecordsDir(organizationsDir));
-  TApplicationUtils::DeleteFiles("txt", eventsDir);
+std::string TSavedRecords::Text() const {
+  const auto kind = [](size_t n, const char* one, const char* many) {
+    return IntToStr(static_cast<long long>(n)) + " " + (n == 1 ? one : many);
+  };
+  TStrings parts;
+  if (!Histories.empty())
+    parts.push_back(kind(Histories.size(), "fight history", "fight histories"));
+  if (!OrganizationRecords.empty())
+    parts.push_back(kind(OrganizationRecords.size(), "organization records file",
+                         "organization records files"));
+  if (!StoredEvents.empty())
+    parts.push_back(kind(StoredEvents.size(), "stored event", "stored events"));
+  if (parts.empty()) return "nothing";
+  std::string text = parts[0];
+  for (size_t i = 1; i < parts.size(); ++i)
+    text += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  return text;
+}
+
+TSavedRecords ListSavedRecords(const std::string& recordsDir, const std::string& organizationsDir,
+                               const std::string& eventsDir) {
+  return {ListFolder(recordsDir, "txt"),
+          ListFolder(OrganizationRecordsDir(organizationsDir), "txt"),
+          ListFolder(eventsDir, "txt")};
+}
+
+TSavedRecords DeleteSavedRecords(const TSavedRecords& listed, const std::string& recordsDir,
+                                 const std::string& organizationsDir, const std::string& eventsDir,
+                                 TStrings& failed) {
+  TSavedRecords deleted;
+  const auto remove = [&failed](const TStrings& names, const std::string& folder, TStrings& done) {
+    for (const std::string& name : names) {
+      const std::string path = JoinPath(folder, name);
+      if (DeleteFileIfPresent(path))
+        done.push_back(name);
+      else if (FileExists(path))
+        failed.push_back(path);
+    }
+  };
+  remove(listed.Histories, recordsDir, deleted.Histories);
+  remove(listed.OrganizationRecords, OrganizationRecordsDir(organizationsDir),
+         deleted.OrganizationRecords);
+  remove(listed.StoredEvents, eventsDir, deleted.StoredEvents);
+  return deleted;
 }
 
 }  // namespace zvk

@@ -42,11 +42,28 @@ std::string SaveCardPBPs(const std::string& customDir, const TFightCard& card);
 // One TBout::SummaryText per bout, in list order.
 TStrings CardSummaryLines(const TBoutList& bouts);
 
-// Deletes every .txt file of the fighters' records folder, of the organizations' Records folder
-// and of the events folder, in that order; a missing folder or a file that cannot be deleted is
-// passed over.
-void DeleteSavedRecords(const std::string& recordsDir, const std::string& organizationsDir,
-                        const std::string& eventsDir);
+// The saved records "Delete Records" removes: the .txt files of the fighters' records folder
+// (fight histories), of the organizations' Records folder and of the events folder (stored
+// events), by name.
+struct TSavedRecords {
+  TStrings Histories;
+  TStrings OrganizationRecords;
+  TStrings StoredEvents;
+  size_t Count() const {
+    return Histories.size() + OrganizationRecords.size() + StoredEvents.size();
+  }
+  // "144 fight histories, 3 organization records files and 2 stored events"; the kinds without
+  // a file are left out, and "nothing" stands for none at all.
+  std::string Text() const;
+};
+
+TSavedRecords ListSavedRecords(const std::string& recordsDir, const std::string& organizationsDir,
+                               const std::string& eventsDir);
+// Deletes the files listed (what the user was told, not what a new listing would find) and
+// returns those deleted; the path of each one that could not be deleted goes to failed.
+TSavedRecords DeleteSavedRecords(const TSavedRecords& listed, const std::string& recordsDir,
+                                 const std::string& organizationsDir, const std::string& eventsDir,
+                                 TStrings& failed);
 // The organizations' records folder ("Records/" of the organizations folder).
 std::string OrganizationRecordsDir(const std::string& organizationsDir);
 

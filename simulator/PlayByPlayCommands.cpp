@@ -26,6 +26,7 @@
 #include "GridExport.h"
 #include "Main.h"
 #include "MessageWindow.h"
+#include "Numbers.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
 #include "Text1252.h"
@@ -254,13 +255,43 @@ void TForm1::ExporttoHTML2Click() {
 // ---- Delete Records ----
 
 void TForm1::btDeleteRecordsClick() {
+  // The user is told exactly which files go before anything goes, and what went afterwards; the
+  // question answers "No" on Enter, as its "OK" cannot be undone.
+  const std::string& records = AppUtils->RecordsDir;
+  const std::string& organizations = AppUtils->OrganizationsDir;
+  const std::string& events = AppUtils->EventsDir;
+  const TSavedRecords listed = ListSavedRecords(records, organizations, events);
+  if (listed.Count() == 0) {
+    TmessageWindow::Show(this, QStringLiteral("Delete records"),
+                         QStringLiteral("There are no saved records to delete."),
+                         TmessageWindow::mkWarning, false, true);
+    return;
+  }
+  const auto folderLine = [](size_t n, const char* kind, const std::string& folder) {
+    if (n == 0) return std::string();
+    return "\r\n" + std::string(kind) + ": " + IntToStr(static_cast<long long>(n)) + ", in \"" +
+           ShownPath(folder) + "\"";
+  };
+  const std::string text =
+      "Are you sure you want to delete all the saved records?\r\n\r\nThis deletes for good:" +
+      folderLine(listed.Histories.size(), "Fight histories", records) +
+      folderLine(listed.OrganizationRecords.size(), "Organization records files",
+                 OrganizationRecordsDir(organizations)) +
+      folderLine(listed.StoredEvents.size(), "Stored events", events) +
+      "\r\n\r\nFighters, organizations, rosters and champions are kept.";
   const int answer =
-      TmessageWindow::Show(this, QStringLiteral("Delete records"),
-                           QStringLiteral("Are you sure you want to delete all the saved records?"),
-                           TmessageWindow::mkWarning, true, true);
+      TmessageWindow::Show(this, QStringLiteral("Delete records"), ToQString(text),
+                           TmessageWindow::mkWarning, true, true, TmessageWindow::mrNo);
   if (answer != TmessageWindow::mrOK) return;
-  DeleteSavedRecords(AppUtils->RecordsDir, AppUtils->OrganizationsDir, AppUtils->EventsDir);
+  TStrings failed;
+  const TSavedRecords deleted = DeleteSavedRecords(listed, records, organizations, events, failed);
   ReloadDeletedRecords();
+  std::string report = "Deleted " + deleted.Text() + ".";
+  for (const std::string& path : failed)
+    report += "\r\nCould not delete \"" + ShownPath(path) + "\".";
+  TmessageWindow::Show(this, QStringLiteral("Records deleted"), ToQString(report),
+                       failed.empty() ? TmessageWindow::mkSuccess : TmessageWindow::mkWarning,
+                       false, true);
 }
 
 void TForm1::ReloadDeletedRecords() {

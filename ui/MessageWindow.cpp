@@ -22,6 +22,7 @@ struct TMessageHooks {
   std::string ImagesDir;
   TmessageWindow::TAnswerHook Answer;
   TmessageWindow::TTraceHook Trace;
+  int LastDefault = TmessageWindow::mrOK;
 };
 
 TMessageHooks& Hooks() {
@@ -35,13 +36,18 @@ constexpr int kMaxTextHeight = 320;  // pixels, so the window scales with the sc
 }  // namespace
 
 int TmessageWindow::Show(QWidget* parent, const QString& title, const QString& text, int kind,
-                         bool yesNo, bool copyButton) {
+                         bool yesNo, bool copyButton, int defaultAnswer) {
   if (GetIconPath(kind).empty())
     throw std::invalid_argument("There is no message kind " + std::to_string(kind) + ".");
+  Hooks().LastDefault = yesNo ? defaultAnswer : mrOK;
   if (Hooks().Trace) Hooks().Trace(yesNo ? "ShowYesNoMessage" : "ShowMessage", FromQString(text));
   if (Hooks().Answer) return Hooks().Answer(title, text, kind);
-  TmessageWindow window(parent, title, text, kind, yesNo, copyButton);
+  TmessageWindow window(parent, title, text, kind, yesNo, copyButton, defaultAnswer);
   return window.exec();
+}
+
+int TmessageWindow::LastDefaultAnswer() {
+  return Hooks().LastDefault;
 }
 
 void TmessageWindow::SetImagesDir(const std::string& imagesDir) {
@@ -65,7 +71,7 @@ void TmessageWindow::SetTraceHook(TTraceHook hook) {
 }
 
 TmessageWindow::TmessageWindow(QWidget* parent, const QString& title, const QString& text, int kind,
-                               bool yesNo, bool copyButton)
+                               bool yesNo, bool copyButton, int defaultAnswer)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("messageWindow"));
@@ -123,7 +129,11 @@ TmessageWindow::TmessageWindow(QWidget* parent, const QString& title, const QStr
   connect(TeButton1, &QToolButton::clicked, this, &TmessageWindow::TeButton1Click);
   setTabOrder(btOK, btCancel);
   setTabOrder(btCancel, TeButton1);
-  btOK->setFocus();
+  QPushButton* preferred = yesNo && defaultAnswer == mrNo ? btCancel : btOK;
+  btOK->setDefault(preferred == btOK);
+  btCancel->setDefault(preferred == btCancel);
+  btCancel->setAutoDefault(true);
+  preferred->setFocus();
 }
 
 void TmessageWindow::reject() {

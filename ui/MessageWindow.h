@@ -34,9 +34,12 @@ class TmessageWindow : public QDialog {
   // Shows the message modally and returns how it was closed. A kind other than 0, 1 and 3 throws
   // std::invalid_argument before anything is shown or traced. A missing icon shows the message
   // without one: the message matters more than its picture, and an "Error" box that could not
-  // open for want of its icon would hide the very error it reports.
+  // open for want of its icon would hide the very error it reports. defaultAnswer mrNo makes "No"
+  // the button that Enter presses, for a question whose "OK" destroys the user's files.
   static int Show(QWidget* parent, const QString& title, const QString& text, int kind,
-                  bool yesNo = false, bool copyButton = false);
+                  bool yesNo = false, bool copyButton = false, int defaultAnswer = mrOK);
+  // The defaultAnswer of the last Show (tests check a question's default through the hook).
+  static int LastDefaultAnswer();
 
   // The folder of "Warning.png", "Error.png" and "Success.png" (Windows-1252).
   static void SetImagesDir(const std::string& imagesDir);
@@ -49,7 +52,7 @@ class TmessageWindow : public QDialog {
   static void SetTraceHook(TTraceHook hook);
 
   TmessageWindow(QWidget* parent, const QString& title, const QString& text, int kind, bool yesNo,
-                 bool copyButton);
+                 bool copyButton, int defaultAnswer = mrOK);
 
   void reject() override;  // the close box and Escape give 2
 

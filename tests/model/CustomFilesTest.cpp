@@ -106,16 +106,41 @@ TEST(CustomFilesTest, DeleteSavedRecordsTakesOnlyTheTextFilesOfTheThreeFolders) 
                                   orgRecords + "Records A.txt", events + "Night A.txt",
                                   organizations + "A.txt", dir.Folder() + "Custom/keep.txt"})
     WriteLines(path, {"x"});
-  DeleteSavedRecords(records, organizations, events);
+  const TSavedRecords listed = ListSavedRecords(records, organizations, events);
+  EXPECT_EQ(listed.Histories, (TStrings{"Ann.txt", "Bea.TXT"}));
+  EXPECT_EQ(listed.Text(), "2 fight histories, 1 organization records file and 1 stored event");
+  // A history written after the question was asked is not the user's answer: it stays.
+  WriteLines(records + "Cid.txt", {"x"});
+  TStrings failed;
+  const TSavedRecords deleted = DeleteSavedRecords(listed, records, organizations, events, failed);
+  EXPECT_EQ(deleted.Count(), 4u);
+  EXPECT_TRUE(failed.empty());
   for (const std::string& gone : {records + "Ann.txt", records + "Bea.TXT",
                                   orgRecords + "Records A.txt", events + "Night A.txt"})
     EXPECT_FALSE(fs::exists(gone)) << gone;
-  for (const std::string& kept :
-       {records + "notes.doc", organizations + "A.txt", dir.Folder() + "Custom/keep.txt"})
+  for (const std::string& kept : {records + "notes.doc", records + "Cid.txt",
+                                  organizations + "A.txt", dir.Folder() + "Custom/keep.txt"})
     EXPECT_TRUE(fs::exists(kept)) << kept;
-  // Missing folders give nothing to delete.
-  EXPECT_NO_THROW(
-      DeleteSavedRecords(dir.Folder() + "none/", dir.Folder() + "none/", dir.Folder() + "none/"));
+  // Missing folders give nothing to delete; a file gone meanwhile is no failure.
+  const TSavedRecords none =
+      ListSavedRecords(dir.Folder() + "none/", dir.Folder() + "none/", dir.Folder() + "none/");
+  EXPECT_EQ(none.Count(), 0u);
+  EXPECT_EQ(none.Text(), "nothing");
+  EXPECT_EQ(DeleteSavedRecords(listed, records, organizations, events, failed).Count(), 0u);
+  EXPECT_TRUE(failed.empty());
+}
+
+TEST(CustomFilesTest, SavedRecordsTextNamesEachKindWithItsCount) {
+  const struct {
+    TSavedRecords records;
+    const char* text;
+  } cases[] = {
+      {{{"a"}, {}, {}}, "1 fight history"},
+      {{{}, {"a", "b"}, {}}, "2 organization records files"},
+      {{{"a"}, {}, {"b", "c"}}, "1 fight history and 2 stored events"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.records.Text(), c.text);
 }
 
 }  // namespace

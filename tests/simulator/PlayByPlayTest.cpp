@@ -29,6 +29,7 @@
 #include "FightViewer.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "Numbers.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
 #include "RandomSource.h"
@@ -482,15 +483,33 @@ TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
   };
   ASSERT_GT(winsShown(), 0);
 
-  w.Messages.Answer = TmessageWindow::mrNo;
-  f.btDeleteRecords->click();
-  EXPECT_EQ(w.Messages.Shown.back().Title, "Delete records");
-  EXPECT_EQ(w.Messages.Shown.back().Text, "Are you sure you want to delete all the saved records?");
-  EXPECT_EQ(count(records), recordFiles);
-  EXPECT_EQ(org.Records[0].Holder, "Tadeusz Stepien");
+  const size_t eventFiles = count(events);
+  const std::string question =
+      "Are you sure you want to delete all the saved records?\r\n\r\nThis deletes for good:"
+      "\r\nFight histories: " +
+      IntToStr(static_cast<int>(recordFiles)) + ", in \"" + ShownPath(records) +
+      "\"\r\nOrganization records files: " + IntToStr(static_cast<int>(orgRecordFiles)) +
+      ", in \"" + ShownPath(orgRecords) +
+      "\"\r\nStored events: " + IntToStr(static_cast<int>(eventFiles)) + ", in \"" +
+      ShownPath(events) + "\"\r\n\r\nFighters, organizations, rosters and champions are kept.";
+  // "No", the close box and Enter (the question's default) delete nothing.
+  for (int answer : {TmessageWindow::mrNo, TmessageWindow::mrCancel}) {
+    w.Messages.Answer = answer;
+    f.btDeleteRecords->click();
+    EXPECT_EQ(w.Messages.Shown.back().Title, "Delete records");
+    EXPECT_EQ(w.Messages.Shown.back().Text.toStdString(), question);
+    EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
+    EXPECT_EQ(count(records), recordFiles);
+    EXPECT_EQ(org.Records[0].Holder, "Tadeusz Stepien");
+  }
 
   w.Messages.Answer = TmessageWindow::mrOK;
   f.btDeleteRecords->click();
+  // What was deleted is reported.
+  EXPECT_EQ(w.Messages.Shown.back().Title, "Records deleted");
+  EXPECT_EQ(w.Messages.Shown.back().Kind, TmessageWindow::mkSuccess);
+  const TSavedRecords listed{TStrings(recordFiles), TStrings(orgRecordFiles), TStrings(eventFiles)};
+  EXPECT_EQ(w.Messages.Shown.back().Text.toStdString(), "Deleted " + listed.Text() + ".");
   EXPECT_EQ(count(records), 0u);
   EXPECT_EQ(count(orgRecords), 0u);
   EXPECT_EQ(count(events), 0u);
@@ -501,6 +520,9 @@ TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
   EXPECT_TRUE(f.OrganizationExplorer->Events.empty());
   EXPECT_GT(grid.rowCount(), 0);
   EXPECT_EQ(winsShown(), 0);
+  // With nothing left to delete, there is nothing to ask.
+  f.btDeleteRecords->click();
+  EXPECT_EQ(w.Messages.Shown.back().Text, "There are no saved records to delete.");
   // Closing saves the organizations: the deleted records do not come back from memory.
   f.FormClose();
   for (const std::string& name : TApplicationUtils::ListTxtNames(orgRecords))

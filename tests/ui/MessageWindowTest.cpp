@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,6 +79,30 @@ TEST_F(MessageWindowTest, ShowsCaptionTextIconAndTheButtonsAsked) {
         w.btOK->click();
       },
       3, true, true);
+}
+
+TEST_F(MessageWindowTest, AQuestionWhoseOKDestroysFilesAnswersNoOnEnter) {
+  const struct {
+    bool yesNo;
+    int defaultAnswer;
+    int onEnter;
+  } cases[] = {{true, TmessageWindow::mrNo, 7},
+               {true, TmessageWindow::mrOK, 6},
+               {false, TmessageWindow::mrNo, 6}};  // a message without "No" has only OK
+  for (const auto& c : cases) {
+    QTimer::singleShot(0, [&] {
+      auto* window = qobject_cast<TmessageWindow*>(QApplication::activeModalWidget());
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(window->btCancel->isDefault(), c.onEnter == 7);
+      EXPECT_EQ(window->btOK->isDefault(), c.onEnter == 6);
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(window, &enter);
+    });
+    EXPECT_EQ(TmessageWindow::Show(nullptr, QStringLiteral("Delete"), QStringLiteral("Sure?"), 0,
+                                   c.yesNo, false, c.defaultAnswer),
+              c.onEnter);
+    EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), c.yesNo ? c.defaultAnswer : 6);
+  }
 }
 
 TEST_F(MessageWindowTest, IconPathsByKind) {
