@@ -246,7 +246,9 @@ void TFightEngine::MakeEndRoundComment() {
   const bool slot0Leads = verdict.Winner == 0;
   const TFighter& leader = slot0Leads ? f0 : f1;
   const TFighter& other = slot0Leads ? f1 : f0;
-  const double ratio = SafeQuotient(f0.RoundScore(round), f1.RoundScore(round) + 1.0);
+  // The leader's round against the other's, whichever corner leads: measured from slot 0 alone,
+  // a round the second corner dominated read as "even".
+  const double ratio = SafeQuotient(leader.RoundScore(round), other.RoundScore(round) + 1.0);
   Remark(*this, ratio >= 1.25 ? AppUtils->RoundWinner : AppUtils->RoundEven, leader, other);
 }
 

@@ -8,6 +8,7 @@
 
 namespace zvk {
 
+class TFighter;
 class TOrganization;
 
 // The arena panels a view redraws from the engine's state. The engine says which ones changed;
@@ -61,6 +62,17 @@ class IFightView {
   // Gives unused memory back to the system before a fight (asked only with the
   // memory-management preference on).
   virtual void TrimWorkingSet() = 0;
+};
+
+// Told of every text the play-by-play takes, as it is written: the template as drawn (before its
+// macros were replaced) and the line or lines it became. A commentary check holds each line
+// against the engine's state at that moment; the engine reads nothing back.
+class IPlayByPlayWitness {
+ public:
+  virtual ~IPlayByPlayWitness() = default;
+  // acting and other are null for a fixed text of the program (WriteText).
+  virtual void TextWritten(const TFighter* acting, const TFighter* other, const std::string& text,
+                           const std::string& written) = 0;
 };
 
 // The fight clock (the window's Timer1). While enabled, the owner calls

@@ -133,6 +133,12 @@ class TFightEngine {
   static std::string FormatFightTime(int seconds);
   TStrings GetPBPLines() const;
 
+  // Null unless a commentary check listens; then every text written is shown to it, and the
+  // lists of the latest random comment line and move record say where a text came from.
+  IPlayByPlayWitness* Witness = nullptr;
+  const TStrings* LastCommentList = nullptr;  // of RetrieveComment
+  const TStrings* LastMoveList = nullptr;     // of SelectMove
+
   // ---- Helpers shared by every concern ----
   // A trace line (tag, detail) when a trace log is attached. A detail that costs something to
   // build is built only under `if (LogLines)`: the tick traces every step.
@@ -258,6 +264,9 @@ class TFightEngine {
   int CheckWound(const char* tag, double damage, int resistance);
   // The doctor stops the fight for the attacker; the detail follows from the wound's line.
   void RecordDoctorStoppage(const TFighter& attacker);
+  // The doctor's stoppage told after the wound that ended the fight (DoctorStoppageCuts.txt,
+  // the wounded fighter named first).
+  void DoctorWavesOff(const TFighter& wounded, const TFighter& winner);
   // The knocking-out blow of the last CheckKO that found a knockout, as the upset factor left it.
   double knockoutScore_ = 0;
 
@@ -332,6 +341,8 @@ class TFightEngine {
   void Recover(TFighter& attacker, TFighter& defender);
   // The finish checks of the bigger blow of a punches exchange.
   void PunchesExchangeBlow(TFighter& attacker, TFighter& defender, double damage);
+  // Set while that blow's checks run: its location is its own, not the current move's.
+  bool exchangeBlow_ = false;
 
  public:
   // ---- End of submissions, referee and moral ----

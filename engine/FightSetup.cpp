@@ -146,7 +146,12 @@ void TFightEngine::PrepareRound() {
   bout.Seconds = 0;
   bout.Round = bout.Round + 1;
   RoundOver = false;
+  // The fighters come out of their corners standing apart: no clinch, no ground position and no
+  // hooks carry over from the round before (a ground hold read from a stale position was locked
+  // on fighters who had just stood up).
   InClinch = false;
+  GroundPosition = -1;
+  RearMountHooks = -1;
   for (auto& f : Fighters) {
     f->ResetRound(bout.Round);
     f->OnGround = false;

@@ -19,8 +19,8 @@ namespace {
 using U = TApplicationUtils;
 
 // The result detail of a doctor stoppage whose line gave no name.
-constexpr const char* kCutName = "Cut";
-constexpr const char* kInjuryName = "Injury";
+constexpr const char* kCutName = "cut";
+constexpr const char* kInjuryName = "injury";
 
 // The text and the name of a wound line ("text;name"), as GetInjuryComment and GetInjuryName read
 // them; a line without a name (or an empty list) gives what it has instead of stopping the fight.
@@ -95,12 +95,24 @@ void TFightEngine::ProcessCut(TFighter& attacker, TFighter& defender, int result
     defender.Moral -= 0.5;
     defender.CutLevel += 1;
   }
-  if (ends) ResultDetail = name.empty() ? std::string(kCutName) : name;
+  if (ends) {
+    ResultDetail = name.empty() ? std::string(kCutName) : name;
+    DoctorWavesOff(defender, attacker);
+  }
+}
+
+void TFightEngine::DoctorWavesOff(const TFighter& wounded, const TFighter& winner) {
+  // The wound's line says what happened; this one says that the fight is over, so the result
+  // line does not come out of nowhere.
+  const std::string line = RetrieveComment(AppUtils->DoctorStoppageCuts);
+  if (!line.empty()) DisplayComment(wounded, winner, line);
 }
 
 void TFightEngine::ProcessInjury(TFighter& attacker, TFighter& defender, int result) {
   if (LogLines) AddLogEntry("ProcessInjury", IntToStr(result));
-  MoveLocation = GetMoveLocation();
+  // The blow's place is the current move's, except for a punches exchange, which keeps no move
+  // and has drawn a place of its own.
+  if (!exchangeBlow_) MoveLocation = GetMoveLocation();
   const bool serious = result == 2;
   const bool ends = serious && !FightFinished;
   if (ends) RecordDoctorStoppage(attacker);
@@ -141,7 +153,10 @@ void TFightEngine::ProcessInjury(TFighter& attacker, TFighter& defender, int res
       if (loc <= 8) defender.Moral -= 0.5;
     }
   }
-  if (ends) ResultDetail = name.empty() ? std::string(kInjuryName) : name;
+  if (ends) {
+    ResultDetail = name.empty() ? std::string(kInjuryName) : name;
+    DoctorWavesOff(defender, attacker);
+  }
 }
 
 }  // namespace zvk

@@ -45,6 +45,7 @@ bool IsLeftLocation(int code) {
 }  // namespace
 
 void TFightEngine::SelectMove(const TStrings& list) {
+  LastMoveList = &list;
   CurrentMove.clear();
   const int n = static_cast<int>(list.size());
   if (n > 0) {

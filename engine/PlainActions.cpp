@@ -109,11 +109,19 @@ void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
 }
 
 void TFightEngine::PunchesExchangeBlow(TFighter& attacker, TFighter& defender, double damage) {
+  // The blow lands somewhere on the head, drawn as an unspecified location of a move record is:
+  // the knockout, injury and cut checks and their lines read this place, not the place of
+  // whatever move came before (a body kick's left "%location" empty: "a cut on the !").
+  MoveLocation = 0;
+  MoveSide.clear();
+  MoveLocationName = GetLocationName(0);
+  exchangeBlow_ = true;
   // A knockout in the exchange is named for the punches, not for whatever move came before.
-  if (CheckKO(attacker, defender, damage)) ProcessKO(attacker, defender, "Punches");
+  if (CheckKO(attacker, defender, damage)) ProcessKO(attacker, defender, "punches");
   if (const int r = CheckInjury(attacker, defender, damage); r != 0)
     ProcessInjury(attacker, defender, r);
   if (const int r = CheckCut(attacker, defender, damage); r != 0) ProcessCut(attacker, defender, r);
+  exchangeBlow_ = false;
 }
 
 void TFightEngine::ActRest(TFighter& attacker, TFighter& defender) {

@@ -212,7 +212,11 @@ std::string TFightEngine::ReplaceCommentMacros(const TFighter& acting, const TFi
   m.Replace("[SIDE]", MoveSide);
   m.Replace("%location", MoveLocationName);
   m.ReplaceWith("%method", [this] {
-    return FinishKind == 4 ? ResultMethod : ResultMethod + " (" + ResultDetail + ")";
+    // A detail that only repeats the method (the towel's "Corner Stoppage (Corner Stoppage)")
+    // or says nothing is left out.
+    return FinishKind == 4 || ResultDetail.empty() || ResultDetail == ResultMethod
+               ? ResultMethod
+               : ResultMethod + " (" + ResultDetail + ")";
   });
   const int seconds = CurrentBout ? CurrentBout->Seconds : 0;
   const int round = CurrentBout ? CurrentBout->Round : 0;
@@ -246,6 +250,7 @@ void TFightEngine::DisplayComment(const TFighter& acting, const TFighter& other,
                                   const std::string& text) {
   std::string line = ReplaceCommentMacros(acting, other, text);
   if (AppUtils && AppUtils->CapsLock) line = UpperCase1252(std::move(line));
+  if (Witness) Witness->TextWritten(&acting, &other, text, line);
   AppendPBP(std::move(line));
 }
 
@@ -254,10 +259,12 @@ void TFightEngine::DisplayCommentWithParams(const TFighter& acting, const TFight
   std::string line =
       ReplaceCommentMacros(acting, other, ReplaceCommentParams(acting, other, params, text));
   if (AppUtils && AppUtils->CapsLock) line = UpperCase1252(std::move(line));
+  if (Witness) Witness->TextWritten(&acting, &other, text, line);
   AppendPBP(std::move(line));
 }
 
 std::string TFightEngine::RetrieveComment(const TStrings& list) {
+  LastCommentList = &list;
   const int n = static_cast<int>(list.size());
   if (n == 0) return std::string();
   // A list of nothing but empty lines would redraw for ever: it gives an empty text, as an
@@ -280,6 +287,7 @@ std::string TFightEngine::RetrieveComment(const TStrings& list) {
 }
 
 void TFightEngine::WriteText(const std::string& text) {
+  if (Witness) Witness->TextWritten(nullptr, nullptr, text, text);
   if (AppUtils && AppUtils->CapsLock)
     AppendPBP(UpperCase1252(text));
   else

@@ -203,5 +203,24 @@ TEST_F(CommentaryTest, OddsAndUpsetWithoutADivisorSayNothing) {
             (TStrings{"Upset Bea Beta/Ann Alpha"}));
 }
 
+// The round-end remark measures the leader's round against the other's, whichever corner leads:
+// a round the second corner dominated is not called even.
+TEST_F(CommentaryTest, EndOfRoundTreatsBothCornersAlike) {
+  struct Case {
+    const char* name;
+    double scoreA, scoreB;
+    const char* line;
+  };
+  for (Case c : {Case{"first corner dominates", 30, 0, "RoundWinner Ann Alpha/Bea Beta"},
+                 Case{"second corner dominates", 0, 30, "RoundWinner Bea Beta/Ann Alpha"},
+                 Case{"even round", 10, 10, "RoundEven Ann Alpha/Bea Beta"}}) {
+    SCOPED_TRACE(c.name);
+    Bout().Round = 1;
+    A().StrikingScore[1] = c.scoreA;
+    B().StrikingScore[1] = c.scoreB;
+    EXPECT_EQ(Lines([&] { h.Engine.MakeEndRoundComment(); }), (TStrings{c.line}));
+  }
+}
+
 }  // namespace
 }  // namespace zvk

@@ -277,6 +277,8 @@ TEST(PrepareRound, StartsTheNextRoundFromAFreshFooting) {
   bout.Seconds = 300;
   e.RoundOver = true;
   e.InClinch = true;
+  e.GroundPosition = 1;
+  e.RearMountHooks = 2;
   TFighter& a = *bout.Fighter1;
   a.StrikingScore[2] = 9;
   a.StrikingScore[1] = 5;
@@ -288,6 +290,10 @@ TEST(PrepareRound, StartsTheNextRoundFromAFreshFooting) {
   EXPECT_EQ(bout.Seconds, 0);
   EXPECT_FALSE(e.RoundOver);
   EXPECT_FALSE(e.InClinch);
+  // Standing apart: no ground position or hooks from the round before (a ground hold was read
+  // from the stale position).
+  EXPECT_EQ(e.GroundPosition, -1);
+  EXPECT_EQ(e.RearMountHooks, -1);
   EXPECT_EQ(a.StrikingScore[2], 0);
   EXPECT_EQ(a.StrikingScore[1], 5);  // earlier rounds keep their scores
   EXPECT_FALSE(a.OnGround);

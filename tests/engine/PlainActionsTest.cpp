@@ -76,9 +76,12 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
     Bell(13, c.bellD2);
     Bell(14, c.bellA2);
     Bell(13, c.bellD1);
+    Engine.MoveLocationName = "previous place";
     if (*c.trace) {
-      // The bigger blow (the defender's side on a tie) goes through the finish checks: the
-      // knockout check's UR(health / 5), then the injury and the cut checks.
+      // The bigger blow (the defender's side on a tie) lands on a head part drawn as for an
+      // unspecified location (Random(8) + 1: 7, the nose), then goes through the finish checks:
+      // the knockout check's UR(health / 5), then the injury and the cut checks.
+      Draw(6, 8);
       Draw(0, 4);
       NoWound();
       NoWound();
@@ -92,9 +95,11 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
     EXPECT_DOUBLE_EQ(A->Health, c.healthA);
     EXPECT_DOUBLE_EQ(B->Health, c.healthB);
     EXPECT_EQ(Engine.MoveName, "Punches");
-    // The exchange leaves the current move and its location alone.
-    EXPECT_EQ(Engine.MoveLocation, 7);
+    // The exchange leaves the current move alone; a blow that lands has a place of its own, so
+    // a cut or injury line names where the punch landed, not the previous move's place.
     EXPECT_EQ(Engine.CurrentMove, "previous;move");
+    EXPECT_EQ(Engine.MoveLocation, *c.trace ? 0 : 7);
+    EXPECT_EQ(Engine.MoveLocationName, *c.trace ? Engine.MiscLine(26) : "previous place");
     EXPECT_TRUE(Traced("[ActPunchesExchange] "));
     if (*c.trace) {
       EXPECT_TRUE(Traced(c.trace));

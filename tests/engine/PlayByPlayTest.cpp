@@ -31,6 +31,7 @@ struct MacroCase {
   bool ring = false;
   int finishKind = 0;
   bool cardMode = false;
+  const char* detail = "Punch";
 };
 
 TEST(ReplaceCommentMacros, ExpandsEachMacroInItsOrder) {
@@ -43,6 +44,8 @@ TEST(ReplaceCommentMacros, ExpandsEachMacroInItsOrder) {
       {"time and round first", "%time_and_round / %time / %round", "1:05 Round 2 / 1:05 / 2"},
       {"decision method", "by %method", "by Decision", false, 4},
       {"finish method with detail", "by %method", "by KO (Punch)", false, 0},
+      {"detail that repeats the method", "by %method", "by KO", false, 0, false, "KO"},
+      {"empty detail", "by %method", "by KO", false, 0, false, ""},
       {"organization", "the %organization title", "the Test League title"},
       {"venue outside card mode", "live from the %venue", "live from the venue"},
       {"venue in card mode", "live from the %venue", "live from the Harbour Hall", false, 0, true},
@@ -60,7 +63,7 @@ TEST(ReplaceCommentMacros, ExpandsEachMacroInItsOrder) {
     bout.Seconds = 65;
     e.FinishKind = c.finishKind;
     e.ResultMethod = c.finishKind == 4 ? "Decision" : "KO";
-    e.ResultDetail = "Punch";
+    e.ResultDetail = c.detail;
     e.MoveName = "%a1 special";
     e.MoveSide = "left";
     e.MoveLocationName = "chin";

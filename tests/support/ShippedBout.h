@@ -82,7 +82,8 @@ struct ShippedBoutRunner {
 
   // Prepares a fresh bout of the cast and plays it with the given seed: Play, then ticks while
   // the clock runs (Quick Sim starts each next round itself). Returns the number of ticks.
-  int Play(std::uint64_t seed) {
+  // roundsOverride above 0 sets the bout's number of rounds.
+  int Play(std::uint64_t seed, int roundsOverride = -1) {
     TSeededRandom dice(seed);
     TRandomScope scope(dice);
     auto bout = std::make_shared<TBout>();
@@ -90,6 +91,7 @@ struct ShippedBoutRunner {
     bout->Fighter2 = World.Fighter2;
     bout->Referee = World.Referee;
     bout->Organization = World.Organization;
+    bout->RoundsOverride = roundsOverride;
     Engine.CurrentBout = std::move(bout);
     Engine.PrepareFight();
     Engine.btPlayClick();

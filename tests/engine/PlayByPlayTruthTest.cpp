@@ -1,0 +1,524 @@
+// The play-by-play reads true: many seeded bouts of the shipped world, each line held against the
+// engine's state at the moment it was written. A line that contradicts the fight (a position or
+// top/bottom word against the position, a place against the blow's location, an epic remark after
+// a quick finish, an empty macro, a line repeated a few lines on ...) is a finding; the test names
+// the bout, the line and the record it came from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Bout.h"
+#include "Organization.h"
+#include "ShippedBout.h"
+#include "SplitStrings.h"
+
+namespace zvk {
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Whole-word search in lower case: "arm" is not found in "armbar" nor "chin" in "chinstrap".
+bool HasWord(const std::string& lowerText, const std::string& word) {
+  for (size_t pos = lowerText.find(word); pos != std::string::npos;
+       pos = lowerText.find(word, pos + 1)) {
+    const bool startOk = pos == 0 || !std::isalpha(static_cast<unsigned char>(lowerText[pos - 1]));
+    const size_t end = pos + word.size();
+    const bool endOk =
+        end >= lowerText.size() || !std::isalpha(static_cast<unsigned char>(lowerText[end]));
+    if (startOk && endOk) return true;
+  }
+  return false;
+}
+
+bool HasAnyWord(const std::string& lowerText, std::initializer_list<const char*> words) {
+  return std::any_of(words.begin(), words.end(),
+                     [&](const char* w) { return HasWord(lowerText, w); });
+}
+
+// Head parts as Misc.txt lines 20..27 name the locations 1..8.
+const std::map<std::string, std::set<int>>& HeadPartCodes() {
+  static const std::map<std::string, std::set<int>> codes = {{"eye", {1, 2}}, {"temple", {3, 4}},
+                                                             {"jaw", {5}},    {"chin", {6}},
+                                                             {"nose", {7}},   {"mouth", {8}}};
+  return codes;
+}
+
+// Places a text may name as a blow's target, with the location codes they fit.
+struct TPlace {
+  const char* Word;
+  int Low;
+  int High;
+};
+constexpr TPlace kTargetPlaces[] = {
+    {"head", 0, 8},     {"face", 0, 8},        {"ribs", 9, 12},    {"body", 9, 12},
+    {"liver", 9, 12},   {"midsection", 9, 12}, {"stomach", 9, 12}, {"gut", 9, 12},
+    {"kidneys", 9, 12}, {"arm", 13, 14},       {"leg", 15, 20},    {"thigh", 15, 20},
+    {"calf", 15, 20},
+};
+
+// Fixed places an injury or cut line may not name: the blow's place comes from %location.
+constexpr const char* kFixedHeadPlaces[] = {"eye",     "eyes",     "temple", "jaw",       "chin",
+                                            "nose",    "mouth",    "lip",    "cheek",     "brow",
+                                            "eyebrow", "forehead", "ear",    "mouthpiece"};
+
+// The lists whose moves are thrown by two fighters standing apart.
+const std::set<std::string>& StandingMoveLists() {
+  static const std::set<std::string> lists = {
+      "Punch1.txt",      "Punch2.txt",      "Punch3.txt",       "Kick1.txt",
+      "Kick2.txt",       "Kick3.txt",       "Takedown1.txt",    "FancyPunch1.txt",
+      "FancyKicks1.txt", "MoveForward.txt", "MoveBackward.txt", "DangerousStriker.txt"};
+  return lists;
+}
+
+const std::set<std::string>& CrowdLists() {
+  static const std::set<std::string> lists = {"CrowdBoo.txt", "CrowdSlightlyBoo.txt"};
+  return lists;
+}
+
+// Texts drawn from these lists come back by design (a fixed position line) or are fixed texts.
+bool RepeatsByDesign(const std::string& list) {
+  return list.empty() || list == "Guards.txt" || list == "Misc.txt";
+}
+
+struct TSource {
+  std::string List;  // file name, empty for a fixed text of the program
+  int Line = 0;      // from 1
+  int Field = -1;    // of a move record: 0 attempt, 1 success, 2 failure, 7 finish
+  std::string Record;
+  std::string Where() const {
+    if (List.empty()) return "a fixed text";
+    std::string w = List + ":" + std::to_string(Line);
+    static const char* const kFields[] = {"attempt", "success", "failure"};
+    if (Field >= 0 && Field <= 2) w += std::string(" (") + kFields[Field] + ")";
+    return w;
+  }
+};
+
+class TTruthWitness : public IPlayByPlayWitness {
+ public:
+  TTruthWitness(const TFightEngine& engine, const TApplicationUtils& utils)
+      : e_(engine), utils_(utils) {
+    for (const auto& file : TApplicationUtils::CommentFiles())
+      names_.emplace(&(utils.*file.Field), file.File);
+  }
+
+  // The bout being played: named in every finding.
+  void StartBout(const std::string& name) {
+    bout_ = name;
+    recent_.clear();
+    positionRun_ = 0;
+    lastPosition_.clear();
+    lastEventSecond_ = -1000;
+    round_ = 0;
+    hookClaimed_ = false;
+    crowdInRound_.clear();
+    lastText_ = {};
+    trail_.clear();
+  }
+
+  void TextWritten(const TFighter* acting, const TFighter* other, const std::string& text,
+                   const std::string& written) override {
+    const TSource src = acting ? FindSource(text) : TSource{};
+    const std::string lower = Lower(text);
+    const int lineNo = static_cast<int>(e_.PlayByPlay().size()) + 1;
+    auto find = [&](const char* rule, const std::string& detail = {}) {
+      Finding f{rule, bout_, lineNo, written, src.Where(), detail};
+      Findings.push_back(std::move(f));
+    };
+    const TBout& bout = *e_.CurrentBout;
+    const bool inExchange = !e_.FightFinished && !e_.RoundOver;
+
+    if (acting) {
+      const int a = e_.GetFighterIndex(*acting);
+      const bool bothDown = e_.Fighters[0]->OnGround && e_.Fighters[1]->OnGround;
+      const bool actingOnTop = a == e_.TopFighter;
+
+      // A round starts standing apart.
+      if (bout.Round != round_ && inExchange) {
+        round_ = bout.Round;
+        crowdInRound_.clear();
+        if (e_.InClinch || e_.Fighters[0]->OnGround || e_.Fighters[1]->OnGround ||
+            e_.GroundPosition != -1 || e_.RearMountHooks > 0)
+          find("round-starts-held", "the round's first exchange starts clinched or down");
+      }
+
+      // Empty macros.
+      if (text.find("%location") != std::string::npos && e_.MoveLocationName.empty())
+        find("empty-macro", "%location is empty");
+      if (written.find("  ") != std::string::npos || written.find(" !") != std::string::npos ||
+          written.find(" .") != std::string::npos || written.find(" ,") != std::string::npos)
+        find("empty-macro", "a blank where a word should be");
+
+      // Lay and pray belongs to the fighter on top.
+      if (src.List == "LnP.txt" && (!bothDown || !actingOnTop))
+        find("lnp-from-bottom", "lay-and-pray said by a fighter who is not on top");
+
+      // Words of the fighter underneath.
+      const bool bottomWords = lower.find("from guard") != std::string::npos ||
+                               lower.find("from his back") != std::string::npos ||
+                               lower.find("off his back") != std::string::npos ||
+                               lower.find("from underneath") != std::string::npos ||
+                               lower.find("from the bottom") != std::string::npos ||
+                               lower.find("from his guard") != std::string::npos;
+      if (bottomWords && inExchange && src.Field != 1 && src.Field != 2) {
+        if (bothDown && !actingOnTop && e_.GroundPosition == 0)
+          find("bottom-words", "said while the fighter's back is taken");
+        else if (bothDown && actingOnTop)
+          find("bottom-words", "said by the fighter on top");
+      }
+      if (bottomWords && inExchange && (src.Field == 1 || src.Field == 2) && bothDown &&
+          !actingOnTop && e_.GroundPosition == 0 && src.List.find("RearMount") == std::string::npos)
+        find("bottom-words", "said while the fighter's back is taken");
+
+      // Moves of fighters standing apart, drawn while they are held or down.
+      if (StandingMoveLists().count(src.List) && inExchange &&
+          (e_.InClinch || e_.Fighters[0]->OnGround || e_.Fighters[1]->OnGround))
+        find("standing-text-held",
+             std::string(e_.InClinch ? "drawn in the clinch" : "drawn with a fighter down") +
+                 ", after " + Trail());
+
+      // A blow's named target against the record's location.
+      if (src.Field >= 0 && src.Field <= 2 && !src.List.empty() && IsStrikeList(src.List)) {
+        const int loc = RecordLocation(src.Record);
+        for (const auto& [word, codes] : HeadPartCodes())
+          if (TargetsWord(lower, word) && !codes.count(loc))
+            find("place",
+                 std::string("names the ") + word + " but the location is " + std::to_string(loc));
+        for (const TPlace& p : kTargetPlaces)
+          if (TargetsWord(lower, p.Word) && (loc < p.Low || loc > p.High))
+            find("place", std::string("names the ") + p.Word + " but the location is " +
+                              std::to_string(loc));
+      }
+
+      // Injury and cut lines take the place from the blow.
+      if (IsWoundList(src.List)) {
+        for (const char* w : kFixedHeadPlaces)
+          if (HasWord(lower, w)) find("wound-place", std::string("a fixed place: ") + w);
+      }
+
+      // A fighter who is cut is not unmarked.
+      if (src.List == "Healthy.txt" && acting->CutLevel > 0 &&
+          HasAnyWord(lower, {"unhurt", "unmarked", "untouched", "mark", "marks", "fresh", "clean"}))
+        find("unhurt-while-cut");
+
+      // Epic remarks after a quick finish.
+      if ((src.List == "FightAwesome.txt" || src.List == "FightGreat.txt") &&
+          bout.FightDuration() < 90 &&
+          (HasAnyWord(lower, {"classic", "epic", "war", "battle", "rounds", "marathon",
+                              "back and forth", "long", "slugfest", "thriller"}) ||
+           lower.find("what a fight") != std::string::npos))
+        find("quick-finish-rating",
+             "after a fight of " + std::to_string(bout.FightDuration()) + " seconds");
+
+      // The crowd does not boo a fight that just came alive.
+      if (CrowdLists().count(src.List)) {
+        if (bout.FightDuration() - lastEventSecond_ < 30 || e_.Fighters[0]->Rocked ||
+            e_.Fighters[1]->Rocked)
+          find("crowd-after-action", "boos moments after a knockdown, a rocked fighter or a hold");
+        if (!crowdInRound_.insert(written).second)
+          find("crowd-twice", "the same crowd line twice in a round");
+      }
+
+      // End-of-round remarks treat both corners alike and look ahead only when a round is left.
+      if (src.List == "RoundEven.txt" || src.List == "RoundWinner.txt" ||
+          src.List == "EndRound.txt") {
+        const double r0 = e_.Fighters[0]->RoundScore(bout.Round);
+        const double r1 = e_.Fighters[1]->RoundScore(bout.Round);
+        // The leader (named first) dominated the round, or did not, whichever corner he is in.
+        const bool leaderDominated = a == 0 ? r0 / (r1 + 1) >= 1.25 : r1 / (r0 + 1) >= 1.25;
+        if (src.List == "RoundEven.txt" && leaderDominated)
+          find("even-after-dominance", "an even remark after a round the leader dominated");
+        if (src.List == "RoundWinner.txt" && !leaderDominated)
+          find("even-after-dominance", "a clear leader called after an even round");
+        if (bout.Round >= bout.GetRounds() &&
+            (HasAnyWord(lower, {"next", "behind", "corner", "stool", "must", "comeback"}) ||
+             lower.find("think about") != std::string::npos ||
+             lower.find("needs to") != std::string::npos ||
+             lower.find("has to") != std::string::npos ||
+             lower.find("change something") != std::string::npos ||
+             lower.find("to come") != std::string::npos))
+          find("looking-ahead", "looks ahead after the last round");
+      }
+
+      // A hook claimed must show in the position line that follows.
+      if (src.List == "Guards.txt" && src.Line == 1 && hookClaimed_)
+        find("hook-claim", "the line before sank a hook");
+      if (src.List == "Guards.txt") hookClaimed_ = false;
+      if (src.Field == 1 && RecordSuccessPosition(src.Record) == 7 &&
+          (lower.find("hook in") != std::string::npos ||
+           lower.find("hooks in") != std::string::npos ||
+           lower.find("sinks a hook") != std::string::npos ||
+           lower.find("gets a hook") != std::string::npos ||
+           lower.find("first hook") != std::string::npos))
+        hookClaimed_ = true;
+
+      // The referee's pronouns: a referee may be a man or a woman.
+      const size_t ref = text.find("%ref");
+      if (ref != std::string::npos) {
+        const size_t next = text.find('%', ref + 1);
+        const std::string clause =
+            Lower(text.substr(ref, next == std::string::npos ? next : next - ref));
+        if (HasAnyWord(clause, {"he", "his", "him", "himself"}))
+          find("referee-pronoun", "a pronoun for the referee");
+      }
+
+      // The result line: a doctor stoppage is told before it, and the method reads well.
+      if (src.List == "Winner.txt" || src.List == "Draw.txt") {
+        if (text.find("%method") == std::string::npos)
+          find("result-wording", "a result line without the method macro");
+        if (e_.FinishKind == 2 && lastText_.List != "DoctorStoppageCuts.txt")
+          find("doctor-unnarrated", "the doctor's stoppage is not told before the result");
+        if (e_.FinishKind != 4 && e_.ResultMethod == e_.ResultDetail)
+          find("result-wording", "the method repeats itself in brackets");
+        if (e_.FinishKind != 4 && !e_.ResultDetail.empty() &&
+            std::isupper(static_cast<unsigned char>(e_.ResultDetail[0])))
+          find("result-wording", "a capitalised detail: " + e_.ResultDetail);
+      }
+
+      // Repeats: a line drawn at random is not written again within a few lines.
+      if (!RepeatsByDesign(src.List) && !written.empty()) {
+        const auto it = std::find(recent_.begin(), recent_.end(), written);
+        if (it != recent_.end()) find("repeat", "the same line again within a few lines");
+      }
+      if (src.List == "Guards.txt" || src.List == "Clinching.txt") {
+        positionRun_ = written == lastPosition_ ? positionRun_ + 1 : 1;
+        lastPosition_ = written;
+        if (positionRun_ == kPositionRun && src.List == "Clinching.txt")
+          find("position-run",
+               "the same position line " + std::to_string(kPositionRun) + " exchanges running");
+      }
+
+      // What makes a fight come alive, for the crowd rule.
+      if (src.List == "Staggered.txt" || src.List == "LockingSubmission.txt" ||
+          (src.Field == 1 && RecordSuccessPosition(src.Record) == 2))
+        lastEventSecond_ = bout.FightDuration();
+      lastText_ = src;
+      trail_.push_back(src.Where());
+      if (trail_.size() > 3) trail_.pop_front();
+    }
+
+    if (!written.empty() && acting) {
+      recent_.push_back(written);
+      if (recent_.size() > kRepeatWindow) recent_.pop_front();
+    }
+  }
+
+  struct Finding {
+    std::string Rule;
+    std::string Bout;
+    int Line = 0;
+    std::string Text;
+    std::string Source;
+    std::string Detail;
+  };
+  std::vector<Finding> Findings;
+
+  static constexpr size_t kRepeatWindow = 6;
+  static constexpr int kPositionRun = 6;
+
+ private:
+  static bool IsStrikeList(const std::string& list) {
+    static const char* const kStems[] = {"Punch",
+                                         "Kick",
+                                         "DirtyBoxing",
+                                         "ThaiPunch",
+                                         "ThaiKnee",
+                                         "GrapplingPunch",
+                                         "GrapplingKnee",
+                                         "GnP",
+                                         "StrikesFromGuard",
+                                         "Stomps",
+                                         "SoccerKicks",
+                                         "KneesOnGround",
+                                         "Headbutt",
+                                         "GroinKnee",
+                                         "CapitalizeGround",
+                                         "CapitalizeStanding"};
+    return std::any_of(std::begin(kStems), std::end(kStems),
+                       [&](const char* s) { return list.rfind(s, 0) == 0; });
+  }
+  static bool IsWoundList(const std::string& list) {
+    return list.find("Injuries") != std::string::npos || list == "FaceCuts0.txt";
+  }
+  // "to the jaw", "on the jaw", "at his jaw", "jaw of": the word as a target, not as a weapon.
+  static bool TargetsWord(const std::string& lower, const std::string& word) {
+    for (const char* lead :
+         {"to the ", "on the ", "at the ", "into the ", "across the ", "to his ", "on his ",
+          "at his ", "into his ", "'s ", "off the ", "over the ", "to the left ", "on the left ",
+          "to the right ", "on the right ", "the [side] "}) {
+      const std::string p = std::string(lead) + word;
+      for (size_t pos = lower.find(p); pos != std::string::npos; pos = lower.find(p, pos + 1)) {
+        const size_t end = pos + p.size();
+        if (end >= lower.size() || !std::isalpha(static_cast<unsigned char>(lower[end])))
+          return true;
+      }
+    }
+    return false;
+  }
+  static int RecordField(const std::string& record, size_t index) {
+    TStrings f;
+    SplitString(record, ';', f);
+    if (f.size() <= index) return 0;
+    try {
+      return std::stoi(f[index]);
+    } catch (...) {
+      return 0;
+    }
+  }
+  static int RecordLocation(const std::string& record) { return RecordField(record, 3); }
+  static int RecordSuccessPosition(const std::string& record) { return RecordField(record, 13); }
+
+  TSource FindSource(const std::string& text) const {
+    TSource src;
+    // A line drawn whole, or the text field of an injury or punches-exchange line.
+    auto inList = [&](const TStrings* list) {
+      if (!list) return false;
+      for (size_t i = 0; i < list->size(); ++i) {
+        const std::string& line = (*list)[i];
+        if (line == text ||
+            (line.rfind(text, 0) == 0 && line.size() > text.size() && line[text.size()] == ';') ||
+            line.find(";" + text + ";") != std::string::npos) {
+          src.List = NameOf(list);
+          src.Line = static_cast<int>(i) + 1;
+          src.Record = line;
+          return true;
+        }
+      }
+      return false;
+    };
+    if (inList(e_.LastCommentList)) return src;
+    if (e_.LastMoveList) {
+      TStrings f;
+      SplitString(e_.CurrentMove, ';', f);
+      for (int k : {0, 1, 2})
+        if (static_cast<size_t>(k) < f.size() && f[static_cast<size_t>(k)] == text) {
+          const TStrings& list = *e_.LastMoveList;
+          const auto it = std::find(list.begin(), list.end(), e_.CurrentMove);
+          src.List = NameOf(e_.LastMoveList);
+          src.Line = it == list.end() ? 0 : static_cast<int>(it - list.begin()) + 1;
+          src.Field = k;
+          src.Record = e_.CurrentMove;
+          return src;
+        }
+    }
+    for (size_t i = 0; i < utils_.Misc.size(); ++i)
+      if (utils_.Misc[i] == text) {
+        src.List = "Misc.txt";
+        src.Line = static_cast<int>(i) + 1;
+        return src;
+      }
+    return src;
+  }
+  std::string NameOf(const TStrings* list) const {
+    const auto it = names_.find(list);
+    return it == names_.end() ? std::string("?") : it->second;
+  }
+
+  // The sources of the last few lines, oldest first: what led to a finding.
+  std::string Trail() const {
+    std::string t;
+    for (const std::string& w : trail_)
+      t += (t.empty() ? "" : ", ") + w;
+    return t;
+  }
+
+  const TFightEngine& e_;
+  const TApplicationUtils& utils_;
+  std::deque<std::string> trail_;
+  std::map<const TStrings*, std::string> names_;
+  std::string bout_;
+  std::deque<std::string> recent_;
+  int positionRun_ = 0;
+  std::string lastPosition_;
+  int lastEventSecond_ = -1000;
+  int round_ = 0;
+  bool hookClaimed_ = false;
+  std::set<std::string> crowdInRound_;
+  TSource lastText_;
+};
+
+// The rules a run must hold. The others are counted and printed while their mends are under way.
+const std::set<std::string> kEnforced = {
+    "round-starts-held",
+    "doctor-unnarrated",
+    "even-after-dominance",
+    "empty-macro",
+};
+
+// 320 bouts as a season of the shipped world: 40 per weight class, the organizations in turn
+// with their own referees, every third group of three a five-rounder, colour commentary on.
+TEST(PlayByPlayTruth, SeededBoutsOfTheShippedWorldHoldNoContradiction) {
+  const test::ShippedWorld world = test::LoadShippedWorld(ZVK_DATA_ROOT);
+  ASSERT_TRUE(world.Utils->ColorComments);
+  std::vector<POrganization> organizations;
+  for (const char* name : {"KCS", "MFL", "RCC"}) {
+    auto org = std::make_shared<TOrganization>();
+    org->Load(world.Utils->OrganizationsDir, name);
+    organizations.push_back(std::move(org));
+  }
+  const std::vector<test::SeededPair> pairs = test::SeededPairs(world, 40);
+  ASSERT_GE(pairs.size(), 320u);
+
+  std::vector<TTruthWitness::Finding> findings;
+  std::map<std::string, std::set<std::string>> boutsByRule;
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    const test::SeededPair& pair = pairs[i];
+    test::ShippedWorld w = test::WithPair(world, pair);
+    w.Organization = organizations[i % organizations.size()];
+    if (!w.Organization->Referees.empty()) {
+      auto referee = std::make_shared<TReferee>();
+      referee->LoadFromFile(w.Utils->RefereesDir +
+                            w.Organization->Referees[(i / 3) % w.Organization->Referees.size()] +
+                            ".txt");
+      w.Referee = std::move(referee);
+    }
+    const int rounds = (i / 3) % 3 == 0 ? 5 : -1;
+    test::ShippedBoutRunner runner(w);
+    TTruthWitness witness(runner.Engine, *w.Utils);
+    runner.Engine.Witness = &witness;
+    witness.StartBout("seed " + std::to_string(pair.Seed) + " (" + pair.Fighter1->Name + " vs " +
+                      pair.Fighter2->Name + ", " + w.Organization->Name +
+                      (rounds == 5 ? ", five rounds" : "") + ")");
+    runner.Play(pair.Seed, rounds);
+    for (auto& f : witness.Findings) {
+      boutsByRule[f.Rule].insert(f.Bout);
+      findings.push_back(std::move(f));
+    }
+  }
+
+  std::map<std::string, int> linesByRule;
+  for (const auto& f : findings)
+    ++linesByRule[f.Rule];
+  for (const auto& [rule, count] : linesByRule)
+    std::printf("%-22s %5d lines in %3zu bouts%s\n", rule.c_str(), count, boutsByRule[rule].size(),
+                kEnforced.count(rule) ? "" : " (not yet enforced)");
+  // ZVK_TRUTH_ALL=1 prints every finding, for reading a whole run; a failing run shows the first
+  // ones only.
+  const bool all = std::getenv("ZVK_TRUTH_ALL") != nullptr;
+  int shown = 0;
+  for (const auto& f : findings) {
+    if (all) {
+      std::printf("%s: %s, line %d \"%s\" from %s: %s\n", f.Rule.c_str(), f.Bout.c_str(), f.Line,
+                  f.Text.c_str(), f.Source.c_str(), f.Detail.c_str());
+      continue;
+    }
+    if (!kEnforced.count(f.Rule) || ++shown > 60) continue;
+    ADD_FAILURE() << f.Rule << ": " << f.Bout << ", line " << f.Line << " \"" << f.Text
+                  << "\" from " << f.Source << (f.Detail.empty() ? "" : ": ") << f.Detail;
+  }
+}
+
+}  // namespace
+}  // namespace zvk
