@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "CustomFiles.h"
+#include "FollowingText.h"
 #include "MessageWindow.h"
 #include "Text1252.h"
 #include "TraceLog.h"
@@ -18,7 +19,7 @@ TfViewFight::TfViewFight(QWidget* owner, std::string customDir)
   setWindowTitle(QStringLiteral("PBP Viewer"));
   setSizeGripEnabled(true);
   auto* layout = new QVBoxLayout(this);
-  reText = new QPlainTextEdit;
+  reText = new TFollowingText;
   reText->setObjectName(QStringLiteral("reText"));
   reText->setReadOnly(true);
   reText->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -61,7 +62,7 @@ void TfViewFight::SetLines(const TStrings& lines) {
   text.reserve(static_cast<qsizetype>(lines.size()));
   for (const std::string& line : lines)
     text.push_back(ToQString(line));
-  reText->setPlainText(text.join(QLatin1Char('\n')));
+  reText->SetLines(text);
 }
 
 TStrings TfViewFight::Lines() const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Bout.h"
+#include "FollowingText.h"
 #include "SplitStrings.h"
 
 class QAction;
@@ -38,7 +39,7 @@ class TfViewFight : public QDialog {
   void Copy1Click();
   void Close1Click();
 
-  QPlainTextEdit* reText = nullptr;
+  TFollowingText* reText = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QAction* Save1 = nullptr;
   QAction* Copy1 = nullptr;

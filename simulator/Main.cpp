@@ -42,6 +42,7 @@
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
 #include "FlowLayout.h"
+#include "FollowingText.h"
 #include "MessageWindow.h"
 #include "Numbers.h"
 #include "OrganizationExplorer.h"
@@ -234,7 +235,7 @@ QWidget* TForm1::BuildArenaPage() {
   info->addWidget(Label8);
   centreLayout->addLayout(info);
 
-  reText = new QPlainTextEdit;
+  reText = new TFollowingText;
   reText->setObjectName(QStringLiteral("reText"));
   reText->setReadOnly(true);
   reText->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -420,7 +421,7 @@ QWidget* TForm1::BuildConfigurationPage() {
 
   auto* log = new QGroupBox(tr("Log"));
   auto* logLayout = new QVBoxLayout(log);
-  mLog = new QPlainTextEdit;
+  mLog = new TFollowingText;
   mLog->setObjectName(QStringLiteral("mLog"));
   mLog->setReadOnly(true);
   mLog->setMaximumBlockCount(kLogMemoLines);
@@ -727,11 +728,11 @@ void TForm1::ScheduleFlush() {
 void TForm1::FlushText() {
   flushScheduled_ = false;
   if (!pendingPBP_.isEmpty()) {
-    reText->appendPlainText(pendingPBP_.join(QLatin1Char('\n')));
+    reText->AppendLines(pendingPBP_);
     pendingPBP_.clear();
   }
   if (!pendingLog_.isEmpty()) {
-    mLog->appendPlainText(pendingLog_.join(QLatin1Char('\n')));
+    mLog->AppendLines(pendingLog_);
     pendingLog_.clear();
   }
 }

@@ -18,6 +18,7 @@
 #include "FightCard.h"
 #include "FighterGrid.h"
 #include "FighterPanel.h"
+#include "FollowingText.h"
 #include "Organization.h"
 #include "ProgramLauncher.h"
 #include "TraceLog.h"
@@ -457,7 +458,7 @@ class TForm1 : public QMainWindow,
   QWidget* tsConfiguration = nullptr;
 
   std::array<TFighterPanel, 2> Panels;
-  QPlainTextEdit* reText = nullptr;
+  TFollowingText* reText = nullptr;  // the play-by-play
   QMenu* PopupMenuPBP = nullptr;
   QPushButton* btSingleFight = nullptr;
   QPushButton* btPlay = nullptr;
@@ -500,7 +501,7 @@ class TForm1 : public QMainWindow,
   QPushButton* btDeleteLogs = nullptr;
   QPushButton* btLoadPreferences = nullptr;
   QPushButton* btSavePreferences = nullptr;
-  QPlainTextEdit* mLog = nullptr;
+  TFollowingText* mLog = nullptr;
 
   // Lines the log memo keeps; the trace log itself and its saved files are not cut.
   static constexpr int kLogMemoLines = 5000;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -145,6 +147,41 @@ TEST(MainWindow, PlayStopAndQuickSimDriveTheClock) {
   f.tbSimSpeed->setValue(7);
   EXPECT_EQ(f.Interval(), 100);
   EXPECT_EQ(f.AppUtils->SimSpeed, 7);
+}
+
+// Three bouts of Quick Sim in the shown window, a tick at a time with the event loop between: the
+// play-by-play shows its newest line after every tick, until the reader scrolls up.
+TEST(MainWindow, ThePlayByPlayFollowsTheFightUntilTheReaderScrollsUp) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.resize(1340, 700);
+  f.show();
+  PrepareRandomBout(f);
+  f.cbQUickSim->setChecked(true);
+  QScrollBar* bar = f.reText->verticalScrollBar();
+  int behind = 0;
+  for (int bout = 0; bout < 3; ++bout) {
+    f.btRepeatFight->click();
+    f.btPlay->click();
+    for (int ticks = 0; f.Enabled() && ticks < 5000; ++ticks) {
+      f.Timer1Timer();
+      QApplication::processEvents();
+      behind += bar->value() != bar->maximum();
+    }
+  }
+  EXPECT_EQ(behind, 0);
+  EXPECT_GT(bar->maximum(), 0);
+
+  f.btRepeatFight->click();
+  f.btPlay->click();
+  for (int ticks = 0; ticks < 12 && f.Enabled(); ++ticks) {
+    f.Timer1Timer();
+    QApplication::processEvents();
+  }
+  bar->setValue(0);  // the reader scrolls up to read the start
+  RunTicks(f);
+  QApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0);
 }
 
 TEST(MainWindow, PlayRefusesAnIncompleteStrategy) {
