@@ -61,7 +61,7 @@ void TFightEngine::FightCardController() {
   TFightCard& card = *cardOwner;
   if (card.Tournament) {
     const POrganization& org = card.Organization;
-    card.AdvanceTournament(AppUtils->RefereesDir + org->RandomReferee() + ".txt", org);
+    card.AdvanceTournament(AppUtils->RefereesDir + FileNameOf(org->RandomReferee() + ".txt"), org);
   }
 
   if (card.HasNextBout()) {

@@ -16,15 +16,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
 #include "ApplicationUtils.h"
+#include "CommaLocale.h"
 #include "Errors.h"
 #include "FighterGenerator.h"
 #include "FighterSave.h"
@@ -187,13 +190,6 @@ QString Q(const std::string& text) {
   return ToQString(text);
 }
 
-// The spins show reals with the decimal comma and no group separator, as the data files do.
-QLocale CommaLocale() {
-  QLocale locale(QLocale::German, QLocale::Germany);
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale;
-}
-
 QSpinBox* IntSpin(const char* name, int min, int max, int value) {
   auto* spin = new QSpinBox;
   spin->setObjectName(name);
@@ -254,14 +250,20 @@ void TForm1::FormCreate() {
   LoadTeams();
   GeneratorWeightClass = -1;
   GeneratorAbility = -1;
-  // Preferences.txt missing or short: no theme, the window keeps the plain look.
-  const TSkinPreferences skin = ReadSkinPreferences(UtilsFolder);
-  if (skin.Found && !skin.DisableSkins && !skin.SkinName.empty()) {
-    QString error;
-    if (!ApplySkin(UtilsFolder + "Skins/", skin.SkinName, &error))
-      Log.AddLogEntry("FormCreate", FromQString(error));
-  } else {
+  // Preferences.txt missing or short: no theme, the window keeps the plain look. One that cannot
+  // be read is reported and start-up goes on without a theme, as in the other two programs.
+  try {
+    const TSkinPreferences skin = ReadSkinPreferences(UtilsFolder);
+    if (skin.Found && !skin.DisableSkins && !skin.SkinName.empty()) {
+      QString error;
+      if (!ApplySkin(UtilsFolder + "Skins/", skin.SkinName, &error))
+        Log.AddLogEntry("FormCreate", FromQString(error));
+    } else {
+      DisableSkins();
+    }
+  } catch (const EZvkError& e) {
     DisableSkins();
+    ApplicationEvents1Exception(Q(e.what()));
   }
   InitStats();
   FillCombo(cbWeights, "FullWeightClass.txt");
@@ -283,7 +285,7 @@ void TForm1::FillCombo(QComboBox* combo, const char* file) {
 
 void TForm1::StartWithArguments(const QStringList& arguments) {
   if (arguments.isEmpty()) return;
-  loadFighterFromParam(FromQString(arguments.join(' ')));
+  loadFighterFromParam(PathFromQString(arguments.join(' ')));
 }
 
 void TForm1::AddLogEntry(const std::string& tag, const std::string& detail) {
@@ -317,14 +319,15 @@ void TForm1::LoadTeams() {
   AddLogEntry("LoadTeams");
   QStringList items;
   for (const std::string& file : ListFolder(TeamsFolder, "txt"))
-    items << Q(file.substr(0, file.size() - 4));
+    items << Q(NameOfFile(file.substr(0, file.size() - 4)));
   cbTeam->addItems(items);
 }
 
 bool TForm1::getWeightClassPrefix(std::string& prefix) {
   AddLogEntry("getWeightClassPrefix");
   if (ReadWeightClassPrefix(UtilsFolder, cbWeights->currentIndex(), prefix)) return true;
-  ShowMessageLine(1, "Error", TmessageWindow::mkError, {WeightClassPrefixPath(UtilsFolder)});
+  ShowMessageLine(1, "Error", TmessageWindow::mkError,
+                  {ShownPath(WeightClassPrefixPath(UtilsFolder))});
   return false;
 }
 
@@ -332,12 +335,20 @@ std::string TForm1::ClassFolderOf(const std::string& prefix) const {
   return AsFolder(JoinPath(FightersFolder, prefix));
 }
 
+std::vector<std::string> TForm1::ClassFolders() const {
+  std::vector<std::string> folders;
+  std::string prefix;
+  for (int c = 0; c < cbWeights->count(); ++c)
+    if (ReadWeightClassPrefix(UtilsFolder, c, prefix)) folders.push_back(ClassFolderOf(prefix));
+  return folders;
+}
+
 std::string TForm1::Pics(const std::string& file) const {
   return JoinPath(PicsFolder, file);
 }
 
 void TForm1::loadFighterFromParam(const std::string& path) {
-  AddLogEntry("loadFighterFromParam", path);
+  AddLogEntry("loadFighterFromParam", ShownPath(path));
   btClearClick();
   LoadFighterFile(path);
 }
@@ -351,10 +362,11 @@ void TForm1::LoadFighterFile(const std::string& path) {
     // A missing file would load nothing and say nothing: name it instead.
     if (!FileExists(path)) throw EFileError("File not found.");
     CurrentFighter.LoadFromFile(path, RecordsFolder);
+    LoadedName = CurrentFighter.Name;
     LoadRecordGrid();
     UpdateEditor();
   } catch (const EZvkError& e) {
-    ShowMessageLine(1, "Error", TmessageWindow::mkError, {path}, e.what());
+    ShowMessageLine(1, "Error", TmessageWindow::mkError, {ShownPath(path)}, e.what());
     btClearClick();
   }
 }
@@ -848,7 +860,7 @@ void TForm1::BuildPopupMenu() {
 void TForm1::edNameChange(const QString& text) {
   AddLogEntry("edNameChange");
   CurrentFighter.Name = FromQString(text);
-  const std::string own = CurrentFighter.Name + ".jpg";
+  const std::string own = FileNameOf(CurrentFighter.Name + ".jpg");
   if (IsSafeFileName(CurrentFighter.Name) && FileExists(Pics(own))) {
     PicturePath = Pics(own);
     ShowPicture(PicturePath);
@@ -881,7 +893,8 @@ void TForm1::cbCountryChange(const QString& text) {
   AddLogEntry("cbCountryChange");
   CurrentFighter.Country = FromQString(text);
   if (!IsSafeFileName(CurrentFighter.Country)) return;
-  const std::string flag = JoinPath(UtilsFolder, "Flags/" + CurrentFighter.Country + ".bmp");
+  const std::string flag =
+      JoinPath(UtilsFolder, "Flags/" + FileNameOf(CurrentFighter.Country + ".bmp"));
   if (FileExists(flag)) imFlag->setPixmap(TPictureCache::Get(flag));
 }
 
@@ -969,12 +982,18 @@ void TForm1::btClearClick() {
   CurrentFighter.HeaderNumber = 2;
   LoadedFolder.clear();
   LoadedFileName.clear();
+  LoadedName.clear();
   PicturePath.clear();
   if (FileExists(Pics("Default.jpg"))) ShowPicture(Pics("Default.jpg"));
   imFlag->clear();
   for (QLineEdit* edit : {edName, edNickName})
     edit->setText({});
   for (QComboBox* combo : findChildren<QComboBox*>()) {
+    // Emptying a level's list must not write "none" (-1) into the new fighter: UpdateEditor
+    // shows his own levels next, so the form reads the same at start-up and after every Clear all.
+    const bool level =
+        std::find(IndexCombos.begin(), IndexCombos.end(), combo) != IndexCombos.end();
+    const QSignalBlocker blocker(level ? combo : nullptr);
     if (combo->isEditable())
       combo->setCurrentText({});
     else
@@ -1000,7 +1019,7 @@ void TForm1::btSaveLogClick() {
   const std::string path =
       JoinPath(LogFolder, "logEditor" + FormatFileDateTime(LocalNow()) + ".txt");
   Log.SaveToFile(path);
-  ShowMessageLine(13, "Log saved", TmessageWindow::mkSuccess, {"Log", LogFolder});
+  ShowMessageLine(13, "Log saved", TmessageWindow::mkSuccess, {"Log", ShownPath(LogFolder)});
 }
 
 void TForm1::btCloseClick() {
@@ -1100,18 +1119,19 @@ void TForm1::DrawStrats() {
 void TForm1::btLoadFighterClick() {
   AddLogEntry("btLoadFighterClick");
   btClearClick();
-  const QString chosen = ChooseFighterFile
-                             ? ChooseFighterFile()
-                             : QFileDialog::getOpenFileName(this, "Load Fighter", Q(FightersFolder),
-                                                            "Text Files (*.txt);;Any File (*)");
+  const QString chosen =
+      ChooseFighterFile
+          ? ChooseFighterFile()
+          : QFileDialog::getOpenFileName(this, "Load Fighter", PathToQString(FightersFolder),
+                                         "Text Files (*.txt);;Any File (*)");
   if (chosen.isEmpty()) return;
-  LoadFighterFile(FromQString(chosen));
+  LoadFighterFile(PathFromQString(chosen));
 }
 
 void TForm1::btSaveClick() {
   AddLogEntry("btSaveClick");
-  if (CurrentFighter.IsIncomplete()) {
-    ShowMessageLine(3, "Error", TmessageWindow::mkError);
+  if (const std::string reason = CurrentFighter.IncompleteReason(); !reason.empty()) {
+    ShowMessageLine(3, "Error", TmessageWindow::mkError, {}, reason);
     return;
   }
   if (!ReadRecordGrid()) return;
@@ -1119,13 +1139,20 @@ void TForm1::btSaveClick() {
   if (!getWeightClassPrefix(prefix)) return;  // never into the Fighters folder itself
   const std::string classFolder = ClassFolderOf(prefix);
   try {
-    TFighterSavePaths paths{classFolder, RecordsFolder, TeamsFolder, {}};
+    TFighterSavePaths paths{classFolder, RecordsFolder,  TeamsFolder,
+                            {},          ClassFolders(), LoadedName};
     if (!LoadedFileName.empty()) paths.LoadedFile = JoinPath(LoadedFolder, LoadedFileName);
+    // Another fighter's files go only when the user says so.
+    const TSaveClash clash = FilesASaveWouldReplace(CurrentFighter, paths);
+    if (!clash.Empty() &&
+        TmessageWindow::Show(this, "Replace fighter", Q(SaveClashText(CurrentFighter.Name, clash)),
+                             TmessageWindow::mkWarning, true) != TmessageWindow::mrOK)
+      return;
     if (TeamNeedsFiles(TeamsFolder, CurrentFighter.TeamName)) AddLogEntry("CreateTeam");
-    SaveFighterFiles(CurrentFighter, paths);
-    ShowMessageLine(0, "Saved", TmessageWindow::mkSuccess, {classFolder});
+    SaveFighterFiles(CurrentFighter, paths, !clash.Empty());
+    ShowMessageLine(0, "Saved", TmessageWindow::mkSuccess, {ShownPath(classFolder)});
   } catch (const EZvkError& e) {
-    ShowMessageLine(2, "Error", TmessageWindow::mkError, {classFolder}, e.what());
+    ShowMessageLine(2, "Error", TmessageWindow::mkError, {ShownPath(classFolder)}, e.what());
   }
 }
 
@@ -1141,10 +1168,10 @@ void TForm1::TeButton5Click() {
           : QFileDialog::getOpenFileName(this, "Add Picture", {},
                                          "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)");
   if (chosen.isEmpty()) return;
-  const std::string target = Pics(FromQString(edName->text()) + ".jpg");
+  const std::string target = Pics(FileNameOf(FromQString(edName->text()) + ".jpg"));
   try {
     CheckFileName(FromQString(edName->text()));
-    WriteBytes(target, ReadBytes(FromQString(chosen)));
+    WriteBytes(target, ReadBytes(PathFromQString(chosen)));
   } catch (const EZvkError& e) {
     TmessageWindow::Show(this, "Error", Q(std::string("Error ") + e.what()),
                          TmessageWindow::mkError);
@@ -1155,7 +1182,8 @@ void TForm1::TeButton5Click() {
   TPictureCache::Clear();
   const QPixmap picture = TPictureCache::Get(PicturePath);
   if (picture.isNull())
-    ShowMessageLine(1, "Error", TmessageWindow::mkError, {PicturePath}, "Not a picture.");
+    ShowMessageLine(1, "Error", TmessageWindow::mkError, {ShownPath(PicturePath)},
+                    "Not a picture.");
   else
     FighterPic->SetPicture(picture);
 }
@@ -1224,10 +1252,13 @@ void TForm1::btSimpleRecordsClick() {
 void TForm1::btRandomFighterClick() {
   TRandomFighterGenerator generator(UtilsFolder + "Names/", UtilsFolder, GeneratorWeightClass,
                                     GeneratorAbility);
-  TFighter fighter = generator.Generate();
+  const std::vector<std::string> folders = ClassFolders();
+  TFighter fighter = generator.GenerateUntaken(
+      [&](const std::string& name) { return FighterNameTaken(folders, RecordsFolder, name); });
   CurrentFighter = fighter;
   LoadedFolder.clear();
   LoadedFileName.clear();
+  LoadedName.clear();
   UpdateEditor();
   // The grid shows the new fighter's (empty) history: rows of the previous fighter would
   // otherwise be saved under the new name.
@@ -1237,19 +1268,26 @@ void TForm1::btRandomFighterClick() {
 void TForm1::btLoadOldFighterClick() {
   AddLogEntry("btLoadOldFighterClick");
   btClearClick();
-  const QString chosen = ChooseFighterFile ? ChooseFighterFile()
-                                           : QFileDialog::getOpenFileName(
-                                                 this, "Load ZVK 1.6 Fighter", Q(FightersFolder),
-                                                 "Text Files (*.txt);;Any File (*)");
+  const QString chosen = ChooseFighterFile
+                             ? ChooseFighterFile()
+                             : QFileDialog::getOpenFileName(this, "Load ZVK 1.6 Fighter",
+                                                            PathToQString(FightersFolder),
+                                                            "Text Files (*.txt);;Any File (*)");
   if (chosen.isEmpty()) return;
-  const std::string path = FromQString(chosen);
+  const std::string path = PathFromQString(chosen);
   TStrings lines;
   try {
     lines = ReadLines(path);
   } catch (const EZvkError& e) {
-    ShowMessageLine(1, "Error", TmessageWindow::mkError, {path}, e.what());
+    ShowMessageLine(1, "Error", TmessageWindow::mkError, {ShownPath(path)}, e.what());
   }
-  const TOldFighter old = ReadOldFighter(lines);
+  TOldFighter old;
+  try {
+    old = ReadOldFighter(lines, path);
+  } catch (const EZvkError& e) {
+    ShowMessageLine(1, "Error", TmessageWindow::mkError, {ShownPath(path)}, e.what());
+    return;
+  }
   for (const auto& [attribute, value] : old.Attributes)
     for (int i = 0; i < AttributeCount; ++i)
       if (kAttributeSpins[i].Attribute == attribute) AttributeSpins[i]->setValue(value);
@@ -1277,15 +1315,15 @@ void TForm1::btLoadOldFighterClick() {
 void TForm1::btZVK16BatchClick() {
   AddLogEntry("btZVK16BatchClick");
   btClearClick();
-  const QStringList files =
-      ChooseFighterFiles
-          ? ChooseFighterFiles()
-          : QFileDialog::getOpenFileNames(this, "ZVK 1.6 Batch Converter", Q(FightersFolder),
-                                          "Text Files (*.txt);;Any File (*)");
+  const QStringList files = ChooseFighterFiles
+                                ? ChooseFighterFiles()
+                                : QFileDialog::getOpenFileNames(this, "ZVK 1.6 Batch Converter",
+                                                                PathToQString(FightersFolder),
+                                                                "Text Files (*.txt);;Any File (*)");
   if (files.isEmpty()) return;
   QApplication::processEvents();
   for (const QString& file : files) {
-    const std::string path = FromQString(file);
+    const std::string path = PathFromQString(file);
     try {
       if (!FileExists(path)) throw EFileError("File not found.");
       TFighter loaded;
@@ -1300,7 +1338,7 @@ void TForm1::btZVK16BatchClick() {
       if (!getWeightClassPrefix(prefix)) return;
       converted.SaveToFolder(ClassFolderOf(prefix));
     } catch (const EZvkError&) {
-      TmessageWindow::Show(this, "Uncompatible Fighters", Q(path + "\n"),
+      TmessageWindow::Show(this, "Uncompatible Fighters", Q(ShownPath(path) + "\n"),
                            TmessageWindow::mkWarning);
       return;
     }

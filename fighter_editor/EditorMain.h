@@ -57,6 +57,9 @@ class TForm1 : public QMainWindow {
       LogFolder;
   TWeightBoundaries WeightBoundaries;
   std::string LoadedFolder, LoadedFileName, PicturePath;
+  // The name the loaded fighter had when he was read: while he keeps it, his history is his own
+  // to write over. Emptied with LoadedFolder and LoadedFileName.
+  std::string LoadedName;
   TTraceLog Log;
   TAppMessages Messages;
   int GeneratorWeightClass = -1;
@@ -181,6 +184,8 @@ class TForm1 : public QMainWindow {
   void ShowAttributeColour(QDoubleSpinBox* spin, const QColor& colour);
   std::string Pics(const std::string& file) const;
   std::string ClassFolderOf(const std::string& prefix) const;
+  // Every class folder WeightClassPrefix.txt names, where a fighter of a name may be saved.
+  std::vector<std::string> ClassFolders() const;
   void FillCombo(QComboBox* combo, const char* file);
 };
 

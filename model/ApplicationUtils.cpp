@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Errors.h"
+#include "LineReader.h"
 #include "Numbers.h"
 #include "Paths.h"
 #include "RandomSource.h"
@@ -252,31 +253,38 @@ void TApplicationUtils::LoadPreferences() {
   // Fields are taken over line by line, so a failure leaves the earlier ones changed, as the
   // callers expect. Ranges are those of the preferences page; a hand-edited value beyond them
   // would otherwise reach the engine (a randomness of -20 makes RandomnessRoll draw from 0).
-  auto text = [&](int i) -> const std::string& { return LineAt(lines, i); };
-  auto flag = [&](int i) { return StrToBool(text(i)); };
-  auto number = [&](int i, int min, int max) { return Clamp(StrToInt(text(i)), max, min); };
-  DefaultOrganization = text(0);
-  SimSpeed = number(1, 0, 7);
-  QuickSim = flag(2);
-  OldTimeAppearance = flag(3);
-  EnableMoral = flag(4);
-  ColorComments = flag(5);
-  ShowRecordsOnPBP = flag(6);
-  StartMaximized = flag(7);
-  SkinName = text(8);
-  GenerateCardNames = flag(9);
-  SaveRecords = flag(10);
-  LineBreaksInPBP = flag(11);
-  DisableSkins = flag(12);
-  Randomness = number(13, 0, 20);
-  KOFrequency = number(14, -20, 20);
-  SubFrequency = number(15, -20, 20);
-  InjuryFrequency = number(16, -20, 20);
-  ShowRankingMods = flag(17);
-  TrainingStatus = flag(18);
-  StatsModifications = flag(19);
-  CapsLock = flag(20);
-  MemoryManagement = flag(21);
+  TLineReader in(lines, path);
+  auto text = [&](int i) -> const std::string& { return in.Text(static_cast<size_t>(i)); };
+  auto flag = [&](int i) { return in.Bool(static_cast<size_t>(i)); };
+  auto number = [&](int i, int min, int max) {
+    return Clamp(in.Int(static_cast<size_t>(i)), max, min);
+  };
+  try {
+    DefaultOrganization = text(0);
+    SimSpeed = number(1, 0, 7);
+    QuickSim = flag(2);
+    OldTimeAppearance = flag(3);
+    EnableMoral = flag(4);
+    ColorComments = flag(5);
+    ShowRecordsOnPBP = flag(6);
+    StartMaximized = flag(7);
+    SkinName = text(8);
+    GenerateCardNames = flag(9);
+    SaveRecords = flag(10);
+    LineBreaksInPBP = flag(11);
+    DisableSkins = flag(12);
+    Randomness = number(13, 0, 20);
+    KOFrequency = number(14, -20, 20);
+    SubFrequency = number(15, -20, 20);
+    InjuryFrequency = number(16, -20, 20);
+    ShowRankingMods = flag(17);
+    TrainingStatus = flag(18);
+    StatsModifications = flag(19);
+    CapsLock = flag(20);
+    MemoryManagement = flag(21);
+  } catch (...) {
+    in.Rethrow();
+  }
 }
 
 void TApplicationUtils::SavePreferences() const {
@@ -320,7 +328,12 @@ TSkinPreferences ReadSkinPreferences(const std::string& utilsDir, TTraceLog* log
   if (lines.size() < 13) return skin;
   skin.Found = true;
   skin.SkinName = lines[8];
-  skin.DisableSkins = StrToBool(lines[12]);
+  TLineReader in(lines, path);
+  try {
+    skin.DisableSkins = in.Bool(12);
+  } catch (...) {
+    in.Rethrow();
+  }
   // Without a skin name there is no theme to apply, only the skins folder.
   if (skin.DisableSkins || skin.SkinName.empty()) return skin;
   if (!IsSafeFileName(skin.SkinName)) {

@@ -80,7 +80,7 @@ PReferee NewBoutReferee(const TOrganization& organization, const std::string& re
   // The name comes from the organization's file: one that is no file name never leaves the
   // referees folder.
   if (IsSafeFileName(name)) {
-    const std::string path = FindDataFile(refereesDir, name + ".txt");
+    const std::string path = FindNamedFile(refereesDir, name + ".txt");
     if (FileExists(path)) return ReadReferee(path);
   }
   return ReadReferee(FindDataFile(refereesDir, "The Referee.txt"));
@@ -88,7 +88,7 @@ PReferee NewBoutReferee(const TOrganization& organization, const std::string& re
 
 PReferee LoadRefereeNamed(const std::string& refereesDir, const std::string& name) {
   CheckFileName(name);
-  return ReadReferee(FindDataFile(refereesDir, name + ".txt"));
+  return ReadReferee(FindNamedFile(refereesDir, name + ".txt"));
 }
 
 }  // namespace zvk

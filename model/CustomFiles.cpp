@@ -46,7 +46,7 @@ std::string BoutFighterName(const PFighter& fighter) {
 std::string SaveCustomFile(const std::string& folder, const std::string& fileName,
                            const TStrings& lines) {
   CheckComposedName(fileName);
-  const std::string path = JoinPath(folder, fileName);
+  const std::string path = JoinPath(folder, FileNameOf(fileName));
   WriteLines(path, lines);
   return path;
 }
@@ -59,7 +59,7 @@ TStrings TrimmedPBP(const TStrings& lines) {
 std::string SaveCardPBPs(const std::string& customDir, const TFightCard& card) {
   if (const std::string problem = CardNameProblem(card.Name); !problem.empty())
     throw EFileError(problem);
-  const std::string folder = AsFolder(JoinPath(customDir, card.Name));
+  const std::string folder = AsFolder(JoinPath(customDir, FileNameOf(card.Name)));
   std::vector<TFileContents> files;
   if (card.Bouts) {
     int number = 0;
@@ -70,7 +70,8 @@ std::string SaveCardPBPs(const std::string& customDir, const TFightCard& card) {
           CardPBPFileName(number, BoutFighterName(bout->Fighter1), BoutFighterName(bout->Fighter2));
       CheckComposedName(name);
       const TStrings lines = TrimmedPBP(bout->PBPLines);
-      files.push_back({JoinPath(folder, name), lines.empty() ? std::string() : JoinLines(lines)});
+      files.push_back(
+          {JoinPath(folder, FileNameOf(name)), lines.empty() ? std::string() : JoinLines(lines)});
     }
   }
   WriteFileSet(files);

@@ -1,5 +1,7 @@
 #include "Errors.h"
 
+#include "Paths.h"
+
 namespace zvk {
 
 EConvertError EConvertError::Integer(const std::string& text) {
@@ -16,5 +18,20 @@ EConvertError EConvertError::Boolean(const std::string& text) {
 
 EListError::EListError(long long index)
     : EZvkError("List index out of bounds (" + std::to_string(index) + ")") {}
+
+EListError::EListError(const std::string& message) : EZvkError(message) {}
+
+void RethrowInFile(const std::string& path, long long line, bool lineMissing) {
+  std::string where = "\"" + ShownPath(path) + "\"";
+  if (line > 0) where += (lineMissing ? " ends before line " : ", line ") + std::to_string(line);
+  where += ": ";
+  try {
+    throw;
+  } catch (const EConvertError& e) {
+    throw EConvertError(where + e.what());
+  } catch (const EListError& e) {
+    throw EListError(where + e.what());
+  }
+}
 
 }  // namespace zvk

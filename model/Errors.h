@@ -26,6 +26,7 @@ class EConvertError : public EZvkError {
 class EListError : public EZvkError {
  public:
   explicit EListError(long long index);
+  explicit EListError(const std::string& message);
 };
 
 // A file that cannot be opened, read or saved, or a name that cannot become a file name.
@@ -33,5 +34,12 @@ class EFileError : public EZvkError {
  public:
   using EZvkError::EZvkError;
 };
+
+// The conversion or list-index error being handled, raised again with the file (as a message shows
+// a path) and the line counted from 1 in front of its text: "\"<path>\", line 6: 'abc' is not a
+// valid floating point value"; a positional file too short for the line asked for reads
+// "\"<path>\" ends before line 54: List index out of bounds (53)"; line 0 names the file only.
+// Call it only inside a catch block; any other error passes on unchanged.
+[[noreturn]] void RethrowInFile(const std::string& path, long long line, bool lineMissing = false);
 
 }  // namespace zvk

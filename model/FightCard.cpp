@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Errors.h"
+#include "LineReader.h"
 #include "Numbers.h"
 #include "Paths.h"
 #include "RandomSource.h"
@@ -78,12 +79,12 @@ std::string TFightCard::FilePath(const std::string& eventsFolder) const {
   const std::string fileName = FileBaseName() + ".txt";
   CheckCardName(Name, fileName, "card name");
   CheckCardName(OrganizationOf(Organization).Name, fileName, "organization name");
-  return JoinPath(eventsFolder, fileName);
+  return JoinPath(eventsFolder, FileNameOf(fileName));
 }
 
 std::string TFightCard::StoredEventPath(const std::string& eventsFolder) const {
   const std::string exact = FilePath(eventsFolder);
-  const std::string found = FindDataFile(eventsFolder, FileBaseName() + ".txt");
+  const std::string found = FindNamedFile(eventsFolder, FileBaseName() + ".txt");
   return FileExists(found) ? found : (FileExists(exact) ? exact : std::string());
 }
 
@@ -107,17 +108,22 @@ void TFightCard::SaveToFolder(const std::string& eventsFolder) const {
 
 void TFightCard::LoadFromFile(const std::string& path) {
   const TStrings lines = ReadLines(path);
-  Name = LineAt(lines, 0);
-  // A stored card knows its organization by name only.
-  Organization = std::make_shared<TOrganization>();
-  Organization->Name = LineAt(lines, 1);
-  Venue = LineAt(lines, 2);
-  PPVBuys = StrToInt(LineAt(lines, 3));
-  Attendance = StrToInt(LineAt(lines, 4));
-  for (int r = kFirstRegion; r <= kLastRegion; ++r)
-    HypeChanges[r] = StrToFloat(LineAt(lines, kFirstHypeLine + r - kFirstRegion));
-  Notes = LineAt(lines, 15);
-  Region = StrToInt(LineAt(lines, 16));
+  TLineReader in(lines, path);
+  try {
+    Name = in.Text(0);
+    // A stored card knows its organization by name only.
+    Organization = std::make_shared<TOrganization>();
+    Organization->Name = in.Text(1);
+    Venue = in.Text(2);
+    PPVBuys = in.Int(3);
+    Attendance = in.Int(4);
+    for (int r = kFirstRegion; r <= kLastRegion; ++r)
+      HypeChanges[r] = in.Real(static_cast<size_t>(kFirstHypeLine + r - kFirstRegion));
+    Notes = in.Text(15);
+    Region = in.Int(16);
+  } catch (...) {
+    in.Rethrow();
+  }
   BoutLines.assign(lines.begin() + kHeaderLines, lines.end());
 }
 

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include "LineReader.h"
 #include "Numbers.h"
 #include "Paths.h"
 #include "RandomSource.h"
@@ -283,7 +286,7 @@ void TFighter::AddInjuryText(const std::string& text) {
 }
 
 std::string TFighter::HistoryPath(const std::string& recordsFolder) const {
-  return JoinPath(recordsFolder, Name + ".txt");
+  return JoinPath(recordsFolder, FileNameOf(Name + ".txt"));
 }
 
 void TFighter::LoadHistory(const std::string& recordsFolder, const TFolderIndex* recordsIndex) {
@@ -291,17 +294,17 @@ void TFighter::LoadHistory(const std::string& recordsFolder, const TFolderIndex*
   if (!IsSafeFileName(Name)) return;
   const std::string file = Name + ".txt";
   if (recordsIndex) {
-    const std::string path = recordsIndex->Find(file);
+    const std::string path = recordsIndex->FindNamed(file);
     if (!path.empty()) History.LoadFromFile(path);
     return;
   }
-  History.LoadFromFile(FindDataFile(recordsFolder, file));
+  History.LoadFromFile(FindNamedFile(recordsFolder, file));
 }
 
 void TFighter::SaveHistory(const std::string& folder) {
   CheckFileName(Name, Name + ".txt");
   // Over the file the fighter's history was read from, not a second one beside it.
-  History.SaveToFile(FindDataFile(folder, Name + ".txt"));
+  History.SaveToFile(FindDataFile(folder, FileNameOf(Name + ".txt")));
 }
 
 void TFighter::LoadFromFile(const std::string& path, const std::string& recordsFolder,
@@ -309,83 +312,88 @@ void TFighter::LoadFromFile(const std::string& path, const std::string& recordsF
   TStrings lines;
   if (!ReadLinesIfPresent(path, lines)) return;
   FileName = path;
-  const auto line = [&lines](int index) -> const std::string& { return LineAt(lines, index); };
-  const auto readInt = [&](int index) { return StrToInt(line(index)); };
-  const auto readReal = [&](int index) { return StrToFloat(line(index)); };
-  const auto readBool = [&](int index) { return StrToBool(line(index)); };
+  TLineReader in(lines, path);
+  const auto line = [&in](int index) -> const std::string& { return in.Text(index); };
+  const auto readInt = [&in](int index) { return in.Int(index); };
+  const auto readReal = [&in](int index) { return in.Real(index); };
+  const auto readBool = [&in](int index) { return in.Bool(index); };
+  // The errors name the file and the line, wherever the fighter is loaded.
+  try {
+    // Field by field in line order, so a broken line leaves the lines before it read.
+    HeaderNumber = readInt(0);
+    Name = line(1);
+    Nickname = line(2);
+    HeightFeet = readInt(3);
+    HeightInches = readInt(4);
+    Weight = readReal(5);
+    Country = line(6);
+    BirthYear = readInt(7);
+    SherdogId = readInt(8);
+    Strength = readReal(9);
+    Agility = readReal(10);
+    Conditioning = readReal(11);
+    KORes = readReal(12);
+    Toughness = readReal(13);
+    Punches = readReal(14);
+    Kicks = readReal(15);
+    ClinchStriking = readReal(16);
+    Takedowns = readReal(17);
+    GnP = readReal(18);
+    Submissions = readReal(19);
+    GroundGame = readReal(20);
+    Aggressiveness = readReal(21);
+    Control = readReal(22);
+    Heart = readReal(23);
+    Dodging = readReal(24);
+    SubDef = readReal(25);
+    TDDef = readReal(26);
+    Strategy.Punching = readInt(27);
+    Strategy.Kicking = readInt(28);
+    Strategy.Takedowns = readInt(29);
+    Strategy.Clinching = readInt(30);
+    Strategy.CPunching = readInt(31);
+    Strategy.CKnees = readInt(32);
+    Strategy.CTakedowns = readInt(33);
+    Strategy.AvoidClinch = readInt(34);
+    // The file's ground lines run GnP, Sub, Positioning, StandUp, LnP.
+    Strategy.GnP = readInt(35);
+    Strategy.Sub = readInt(36);
+    Strategy.Positioning = readInt(37);
+    Strategy.StandUp = readInt(38);
+    Strategy.LnP = readInt(39);
+    FancyPunches = readInt(40);
+    FancyKicks = readInt(41);
+    FancySubs = readInt(42);
+    DirtyFighting = readInt(43);
+    UsesElbows = readBool(44);
+    UsesStomps = readBool(45);
+    UsesSoccerKicks = readBool(46);
+    UsesKnees = readBool(47);
+    FightingStyle = readInt(48);
+    Tactical = readInt(49);
+    WearsGi = readBool(50);
+    // Line 53 first: a file too short for it fails before the team and class are taken.
+    PullsGuard = readBool(53);
+    TeamName = line(51);
+    WeightClass = readInt(52);
 
-  // Field by field in line order, so a broken line leaves the lines before it read.
-  HeaderNumber = readInt(0);
-  Name = line(1);
-  Nickname = line(2);
-  HeightFeet = readInt(3);
-  HeightInches = readInt(4);
-  Weight = readReal(5);
-  Country = line(6);
-  BirthYear = readInt(7);
-  SherdogId = readInt(8);
-  Strength = readReal(9);
-  Agility = readReal(10);
-  Conditioning = readReal(11);
-  KORes = readReal(12);
-  Toughness = readReal(13);
-  Punches = readReal(14);
-  Kicks = readReal(15);
-  ClinchStriking = readReal(16);
-  Takedowns = readReal(17);
-  GnP = readReal(18);
-  Submissions = readReal(19);
-  GroundGame = readReal(20);
-  Aggressiveness = readReal(21);
-  Control = readReal(22);
-  Heart = readReal(23);
-  Dodging = readReal(24);
-  SubDef = readReal(25);
-  TDDef = readReal(26);
-  Strategy.Punching = readInt(27);
-  Strategy.Kicking = readInt(28);
-  Strategy.Takedowns = readInt(29);
-  Strategy.Clinching = readInt(30);
-  Strategy.CPunching = readInt(31);
-  Strategy.CKnees = readInt(32);
-  Strategy.CTakedowns = readInt(33);
-  Strategy.AvoidClinch = readInt(34);
-  // The file's ground lines run GnP, Sub, Positioning, StandUp, LnP.
-  Strategy.GnP = readInt(35);
-  Strategy.Sub = readInt(36);
-  Strategy.Positioning = readInt(37);
-  Strategy.StandUp = readInt(38);
-  Strategy.LnP = readInt(39);
-  FancyPunches = readInt(40);
-  FancyKicks = readInt(41);
-  FancySubs = readInt(42);
-  DirtyFighting = readInt(43);
-  UsesElbows = readBool(44);
-  UsesStomps = readBool(45);
-  UsesSoccerKicks = readBool(46);
-  UsesKnees = readBool(47);
-  FightingStyle = readInt(48);
-  Tactical = readInt(49);
-  WearsGi = readBool(50);
-  // Line 53 first: a file too short for it fails before the team and class are taken.
-  PullsGuard = readBool(53);
-  TeamName = line(51);
-  WeightClass = readInt(52);
-
-  const size_t count = lines.size();
-  if (count > 54) Retired = readBool(54);
-  if (count > 55)
-    ClinchGrappling = readReal(55);
-  else
-    ClinchGrappling = ClinchStriking;  // older files had one clinch attribute
-  if (count > 62) {
-    ThaiClinch = readBool(56);
-    DirtyBoxing = readBool(57);
-    JudoTD = readBool(58);
-    WrestlingTD = readBool(59);
-    EasySubs = readBool(60);
-    TechSubs = readBool(61);
-    CareerStatus = readInt(62);
+    const size_t count = lines.size();
+    if (count > 54) Retired = readBool(54);
+    if (count > 55)
+      ClinchGrappling = readReal(55);
+    else
+      ClinchGrappling = ClinchStriking;  // older files had one clinch attribute
+    if (count > 62) {
+      ThaiClinch = readBool(56);
+      DirtyBoxing = readBool(57);
+      JudoTD = readBool(58);
+      WrestlingTD = readBool(59);
+      EasySubs = readBool(60);
+      TechSubs = readBool(61);
+      CareerStatus = readInt(62);
+    }
+  } catch (...) {
+    in.Rethrow();
   }
 
   // The file's history replaces the one held: appending would double it on every reload, and
@@ -438,7 +446,7 @@ TStrings TFighter::ToLines() const {
 }
 
 std::string TFighter::FilePath(const std::string& folder) const {
-  return JoinPath(folder, Name + ".txt");
+  return JoinPath(folder, FileNameOf(Name + ".txt"));
 }
 
 void TFighter::SaveToFolder(const std::string& folder) const {
@@ -452,14 +460,97 @@ int TFighter::Percent(double a, double b) {
 }
 
 bool TFighter::IsIncomplete() const {
-  if (Name.empty() || Nickname.empty() || HeightFeet == 0 || Weight == 0) return true;
-  for (double value : {Strength, Agility, Conditioning, KORes, Toughness, Punches, Kicks,
-                       ClinchStriking, ClinchGrappling, Takedowns, GnP, Submissions, GroundGame,
-                       Aggressiveness, Control, Heart, Dodging, SubDef, TDDef})
-    if (value == 0) return true;
-  if (!Strategy.StandingComplete() || !Strategy.ClinchComplete() || !Strategy.GroundComplete())
-    return true;
-  return CareerStatus < 0;
+  return !IncompleteReason().empty();
+}
+
+namespace {
+
+struct TShare {
+  const char* Caption;
+  int TStrategy::*Field;
+};
+
+struct TStrategyGroup {
+  const char* Caption;
+  std::vector<TShare> Shares;
+};
+
+// The groups and shares in the order the save checks them, under the editor's captions.
+const std::vector<TStrategyGroup>& StrategyGroups() {
+  static const std::vector<TStrategyGroup> groups = {
+      {"General Strategy",
+       {{"Punching", &TStrategy::Punching},
+        {"Kicking", &TStrategy::Kicking},
+        {"Clinching", &TStrategy::Clinching},
+        {"Takedowns", &TStrategy::Takedowns}}},
+      {"Clinching",
+       {{"Dirty Boxing", &TStrategy::CPunching},
+        {"Thai Clinch", &TStrategy::CKnees},
+        {"Takedowns", &TStrategy::CTakedowns},
+        {"Avoid Clinch", &TStrategy::AvoidClinch}}},
+      {"Ground",
+       {{"GnP", &TStrategy::GnP},
+        {"Sub", &TStrategy::Sub},
+        {"Positioning", &TStrategy::Positioning},
+        {"LnP", &TStrategy::LnP},
+        {"Stand up", &TStrategy::StandUp}}},
+  };
+  return groups;
+}
+
+}  // namespace
+
+std::string TFighter::IncompleteReason() const {
+  if (Name.empty()) return "The name is missing.";
+  if (Nickname.empty()) return "The nickname is missing.";
+  if (HeightFeet == 0) return "The height is missing.";
+  if (Weight == 0) return "The weight is missing.";
+  const std::pair<const char*, double> attributes[] = {
+      {"Strength", Strength},
+      {"Agility", Agility},
+      {"Conditioning", Conditioning},
+      {"KO Resistance", KORes},
+      {"Toughness", Toughness},
+      {"Punches", Punches},
+      {"Kicks", Kicks},
+      {"Clinch Striking", ClinchStriking},
+      {"Clinch Grappling", ClinchGrappling},
+      {"Takedowns", Takedowns},
+      {"Ground'n'Pound", GnP},
+      {"Submissions", Submissions},
+      {"Ground Game", GroundGame},
+      {"Aggressiveness", Aggressiveness},
+      {"Control", Control},
+      {"Heart", Heart},
+      {"Dodging", Dodging},
+      {"Submissions def", SubDef},
+      {"Takedowns def", TDDef},
+  };
+  for (const auto& [caption, value] : attributes)
+    if (value == 0) return std::string("The attribute ") + caption + " is 0.";
+  // The action choice draws against each share, so a negative one would take from the others.
+  for (const TStrategyGroup& group : StrategyGroups()) {
+    long long total = 0;
+    for (const TShare& share : group.Shares) {
+      const int value = Strategy.*share.Field;
+      if (value < 0)
+        return std::string(group.Caption) + ": " + share.Caption + " is " + IntToStr(value) +
+               " %; a share cannot be negative.";
+      total += value;
+    }
+    if (total != 100)
+      return std::string(group.Caption) + " totals " + IntToStr(total) + " %; it must total 100 %.";
+  }
+  if (CareerStatus < 0) return "Choose a career status.";
+  // Levels below 0 are what an emptied list leaves; no file may hold them.
+  const std::pair<const char*, int> levels[] = {
+      {"fighting style", FightingStyle},       {"tactic", Tactical},
+      {"dirty-fighting level", DirtyFighting}, {"fancy punches level", FancyPunches},
+      {"fancy kicks level", FancyKicks},       {"fancy submissions level", FancySubs},
+  };
+  for (const auto& [caption, value] : levels)
+    if (value < 0) return std::string("Choose a ") + caption + ".";
+  return std::string();
 }
 
 namespace {

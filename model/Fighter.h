@@ -256,8 +256,13 @@ class TFighter {
   // a * 100 / b rounded half to even, 0 when b is not above 0 (and for a non-finite quotient).
   static int Percent(double a, double b);
   // Whether the fighter may not be saved: no name or nickname, no height or weight, an attribute
-  // of exactly 0, a strategy group not totalling exactly 100 or a negative career status.
+  // of exactly 0, a strategy group with a negative share or not totalling exactly 100, no career
+  // status, or a style, tactic, dirty-fighting or fancy level left unchosen (below 0).
   bool IsIncomplete() const;
+  // The first of those that holds, in the order above, as the editor's captions name it ("The
+  // nickname is missing.", "General Strategy totals 98 %; it must total 100 %."); empty when the
+  // fighter may be saved.
+  std::string IncompleteReason() const;
   // Derives the three strategy groups from the attributes: each choice weighs 5 to the power of
   // an attribute-based exponent, so a few points more in one attribute shift the split strongly.
   void AutoStrategy();

@@ -180,6 +180,21 @@ TFighter TRandomFighterGenerator::Generate() {
   return f;
 }
 
+TFighter TRandomFighterGenerator::GenerateUntaken(
+    const std::function<bool(const std::string&)>& taken) {
+  TFighter f = Generate();
+  for (int draw = 1; draw < kFreeNameDraws && taken(f.Name); ++draw)
+    f = Generate();
+  if (!taken(f.Name)) return f;
+  const std::string name = f.Name;
+  // Bounded: each numeral asks for a file that someone would have had to save first.
+  for (int n = 2; n < 100000; ++n) {
+    f.Name = name + " " + IntToStr(n);
+    if (!taken(f.Name)) break;
+  }
+  return f;
+}
+
 std::string CapitalizeWords(const std::string& text) {
   std::string out = text;
   bool start = true;

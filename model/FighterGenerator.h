@@ -4,6 +4,7 @@
 // the rules name them, so a scripted source reproduces a fighter.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -26,6 +27,12 @@ class TRandomFighterGenerator {
   // A new fighter. Raises EListError for an empty list or a code line without a country and
   // EConvertError for a boundary that is not an integer.
   TFighter Generate();
+
+  // Generate, whole fighters drawn again while taken(name) holds, at most kFreeNameDraws of them;
+  // when every draw is taken the last one's name gets the lowest free numeral (" 2", " 3" ...), so
+  // a new fighter never bears the name of one already saved.
+  static constexpr int kFreeNameDraws = 20;
+  TFighter GenerateUntaken(const std::function<bool(const std::string&)>& taken);
 
   // The class of the fighters made: with -1 one class is drawn on the first call and kept.
   int WeightClass();

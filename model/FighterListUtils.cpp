@@ -91,7 +91,7 @@ TFighterList TFighterListUtils::LoadNamed(const std::string& folder, const TStri
     // reader outside the class folder.
     if (!IsSafeFileName(name)) continue;
     auto fighter = std::make_shared<TFighter>();
-    const std::string path = FindDataFile(folder, name + ".txt");
+    const std::string path = FindNamedFile(folder, name + ".txt");
     if (!failed) {
       fighter->LoadFromFile(path, recordsDir_, &histories);
     } else {

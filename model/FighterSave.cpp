@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Errors.h"
 #include "Paths.h"
 #include "Team.h"
+#include "TextUtils.h"
 
 namespace zvk {
 
@@ -19,14 +21,67 @@ bool SameFile(const std::string& a, const std::string& b) {
   return ca == cb;
 }
 
-}  // namespace
-
-bool TeamNeedsFiles(const std::string& teamsFolder, const std::string& teamName) {
-  return !teamName.empty() && !FileExists(JoinPath(teamsFolder, teamName + ".txt"));
+// Every file of the folder that is the file of the name, without regard to case; a file named by
+// an older version in Windows-1252 bytes counts too.
+std::vector<std::string> FilesNamed(const std::string& folder, const std::string& name) {
+  std::vector<std::string> found;
+  const std::string wanted = name + ".txt";
+  for (const std::string& file : ListFolder(folder, "txt"))
+    if (SameText(NameOfFile(file), wanted)) found.push_back(JoinPath(folder, file));
+  return found;
 }
 
-std::string SaveFighterFiles(TFighter& fighter, const TFighterSavePaths& paths) {
+}  // namespace
+
+TSaveClash FilesASaveWouldReplace(const TFighter& fighter, const TFighterSavePaths& paths) {
+  TSaveClash clash;
+  std::vector<std::string> folders = paths.ClassFolders;
+  folders.push_back(paths.ClassFolder);
+  for (const std::string& folder : folders) {
+    for (const std::string& file : FilesNamed(folder, fighter.Name)) {
+      if (!paths.LoadedFile.empty() && SameFile(file, paths.LoadedFile)) continue;
+      bool listed = false;
+      for (const std::string& known : clash.FighterFiles)
+        listed = listed || SameFile(known, file);
+      if (!listed) clash.FighterFiles.push_back(file);
+    }
+  }
+  const bool ownHistory = !paths.LoadedName.empty() && SameText(paths.LoadedName, fighter.Name);
+  if (!ownHistory) {
+    const std::string history = FindNamedFile(paths.RecordsFolder, fighter.Name + ".txt");
+    if (FileExists(history)) clash.HistoryFile = history;
+  }
+  return clash;
+}
+
+std::string SaveClashText(const std::string& name, const TSaveClash& clash) {
+  std::string text = "Another fighter is saved as \"" + name + "\":";
+  for (const std::string& file : clash.FighterFiles)
+    text += "\nhis fighter file " + ShownPath(file);
+  if (!clash.HistoryFile.empty()) text += "\nhis history " + ShownPath(clash.HistoryFile);
+  text +=
+      "\n\nReplace him with this fighter? His files go and this fighter is saved in their place. "
+      "Choose No to keep him and give this fighter another name.";
+  return text;
+}
+
+bool FighterNameTaken(const std::vector<std::string>& classFolders,
+                      const std::string& recordsFolder, const std::string& name) {
+  if (FileExists(FindNamedFile(recordsFolder, name + ".txt"))) return true;
+  for (const std::string& folder : classFolders)
+    if (FileExists(FindNamedFile(folder, name + ".txt"))) return true;
+  return false;
+}
+
+bool TeamNeedsFiles(const std::string& teamsFolder, const std::string& teamName) {
+  return !teamName.empty() && !FileExists(JoinPath(teamsFolder, FileNameOf(teamName + ".txt")));
+}
+
+std::string SaveFighterFiles(TFighter& fighter, const TFighterSavePaths& paths,
+                             bool replaceOthers) {
   CheckFileName(fighter.Name);
+  const TSaveClash clash = FilesASaveWouldReplace(fighter, paths);
+  if (!clash.Empty() && !replaceOthers) throw EFileError(SaveClashText(fighter.Name, clash));
   if (TeamNeedsFiles(paths.TeamsFolder, fighter.TeamName)) {
     TTeam team;
     team.Name = fighter.TeamName;
@@ -35,9 +90,14 @@ std::string SaveFighterFiles(TFighter& fighter, const TFighterSavePaths& paths) 
   const std::string written = fighter.FilePath(paths.ClassFolder);
   fighter.SaveToFolder(paths.ClassFolder);
   fighter.SaveHistory(paths.RecordsFolder);
-  if (!paths.LoadedFile.empty() && FileExists(paths.LoadedFile) &&
-      !SameFile(paths.LoadedFile, written))
-    DeleteFileIfPresent(paths.LoadedFile);
+  std::vector<std::string> gone = clash.FighterFiles;
+  if (!paths.LoadedFile.empty()) gone.push_back(paths.LoadedFile);
+  for (const std::string& file : gone)
+    if (FileExists(file) && !SameFile(file, written)) DeleteFileIfPresent(file);
+  // His history was written over, unless it bore an older spelling of the name.
+  const std::string history = FindDataFile(paths.RecordsFolder, FileNameOf(fighter.Name + ".txt"));
+  if (!clash.HistoryFile.empty() && !SameFile(clash.HistoryFile, history))
+    DeleteFileIfPresent(clash.HistoryFile);
   return written;
 }
 

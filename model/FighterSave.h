@@ -1,8 +1,10 @@
 // How the fighter editor writes a fighter: its team's files when the team is new, the fighter file
-// in its class folder, its history, and only then the removal of the file it was loaded from.
+// in its class folder, its history, and only then the removal of the file it was loaded from. A
+// save never replaces another fighter's files unless the user said so.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Fighter.h"
 
@@ -13,16 +15,42 @@ struct TFighterSavePaths {
   std::string RecordsFolder;  // Records/
   std::string TeamsFolder;    // Teams/
   std::string LoadedFile;     // the file the fighter was loaded from, empty for none
+  // Every class folder, where a fighter of the same name may already be saved.
+  std::vector<std::string> ClassFolders;
+  // The name the loaded fighter had when he was read (empty for none): his own history is his to
+  // write over while he keeps that name.
+  std::string LoadedName;
 };
+
+// Another fighter's files that a save would replace: his fighter files in the class folders (found
+// without regard to case; the loaded file is the fighter's own) and his history.
+struct TSaveClash {
+  std::vector<std::string> FighterFiles;
+  std::string HistoryFile;
+  bool Empty() const { return FighterFiles.empty() && HistoryFile.empty(); }
+};
+
+TSaveClash FilesASaveWouldReplace(const TFighter& fighter, const TFighterSavePaths& paths);
+
+// The question put to the user before such a save (Windows-1252 text).
+std::string SaveClashText(const std::string& name, const TSaveClash& clash);
+
+// Whether a name is taken: a fighter file of that name in one of the class folders, or a history.
+bool FighterNameTaken(const std::vector<std::string>& classFolders,
+                      const std::string& recordsFolder, const std::string& name);
 
 // Whether a team of that name still needs its files: a non-empty name whose team file is missing.
 bool TeamNeedsFiles(const std::string& teamsFolder, const std::string& teamName);
 
 // Writes the new team's files (when TeamNeedsFiles), the fighter file and the history file, then
 // deletes LoadedFile when it exists and is another file than the one just written (compared as
-// canonical paths). Raises EFileError (or the conversion errors of the writers) on the first
-// failure; the loaded file is deleted only after both new files are written, so a failed save
-// loses nothing. Returns the path of the fighter file written.
-std::string SaveFighterFiles(TFighter& fighter, const TFighterSavePaths& paths);
+// canonical paths). When the save would replace another fighter (FilesASaveWouldReplace), it
+// raises EFileError before anything is written unless replaceOthers says the user chose to
+// replace him; then his other fighter files are deleted with the loaded file, after the new files
+// are written, and his history is written over. Raises EFileError (or the conversion errors of the
+// writers) on the first failure; nothing is deleted before both new files are written, so a
+// failed save loses nothing. Returns the path of the fighter file written.
+std::string SaveFighterFiles(TFighter& fighter, const TFighterSavePaths& paths,
+                             bool replaceOthers = false);
 
 }  // namespace zvk

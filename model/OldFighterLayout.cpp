@@ -1,5 +1,6 @@
 #include "OldFighterLayout.h"
 
+#include "LineReader.h"
 #include "Numbers.h"
 #include "TextFile.h"
 
@@ -48,17 +49,22 @@ bool ParseOldWeight(const std::string& line, int& pounds) {
   return TryStrToInt(text, pounds);
 }
 
-TOldFighter ReadOldFighter(const TStrings& file) {
+TOldFighter ReadOldFighter(const TStrings& file, const std::string& path) {
   const TStrings lines = PadOldLayout(file);
+  TLineReader in(lines, path);
   TOldFighter old;
-  for (const auto& [line, attribute] : OldLayoutAttributes())
-    old.Attributes.emplace_back(attribute, StrToFloat(lines[line]));
+  try {
+    for (const auto& [line, attribute] : OldLayoutAttributes())
+      old.Attributes.emplace_back(attribute, in.Real(static_cast<size_t>(line)));
+    old.BirthYear = in.Int(25);
+    old.SherdogId = in.Int(26);
+    old.DirtyFighting = in.Int(32);
+  } catch (...) {
+    in.Rethrow();
+  }
   old.Name = lines[17];
   old.Nickname = lines[18];
   old.Country = lines[24];
-  old.BirthYear = StrToInt(lines[25]);
-  old.SherdogId = StrToInt(lines[26]);
-  old.DirtyFighting = StrToInt(lines[32]);
   old.Team = lines[31] == "0" ? std::string() : lines[31];
   old.HeightRead = ParseOldHeight(lines[21], old.HeightFeet, old.HeightInches);
   old.WeightRead = ParseOldWeight(lines[22], old.Weight);

@@ -44,9 +44,10 @@ struct TOldFighter {
   int Weight = 0;
 };
 
-// Reads a padded or unpadded file's lines. Raises EConvertError for an attribute, birth year,
-// Sherdog id or dirty-fighting line that does not read; an unreadable height or weight only
-// clears HeightRead / WeightRead (the import reports those and goes on).
-TOldFighter ReadOldFighter(const TStrings& lines);
+// Reads a padded or unpadded file's lines (path names the file in the error). Raises
+// EConvertError, naming the file and the line, for an attribute, birth year, Sherdog id or
+// dirty-fighting line that does not read; an unreadable height or weight only clears HeightRead /
+// WeightRead (the import reports those and goes on).
+TOldFighter ReadOldFighter(const TStrings& lines, const std::string& path);
 
 }  // namespace zvk

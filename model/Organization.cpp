@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Errors.h"
+#include "LineReader.h"
 #include "Numbers.h"
 #include "Paths.h"
 #include "RandomSource.h"
@@ -27,17 +28,6 @@ const char* const kChampionsFolder = "Champions";
 const char* const kRecordsFolder = "Records";
 
 // The organization file's lines are read in order, so a failure leaves the earlier fields set.
-class TLineReader {
- public:
-  explicit TLineReader(const TStrings& lines) : lines_(lines) {}
-  const std::string& Text(int index) const { return LineAt(lines_, index); }
-  int Int(int index) const { return StrToInt(Text(index)); }
-  bool Bool(int index) const { return StrToBool(Text(index)); }
-
- private:
-  const TStrings& lines_;
-};
-
 std::string SubFolder(const std::string& folder, const char* name) {
   return AsFolder(JoinPath(folder, name));
 }
@@ -154,54 +144,59 @@ TStrings TOrganization::ToLines() const {
 
 void TOrganization::Load(const std::string& folder, const std::string& base, TTraceLog* log,
                          TStrings* unreadRosters) {
-  const TStrings lines = ReadLines(FindDataFile(folder, OrganizationFileName(base)));
-  TLineReader in(lines);
-  Name = in.Text(0);
-  Acronym = in.Text(1);
-  Ring = in.Bool(2);
-  KneesAllowed = in.Bool(3);
-  ElbowsAllowed = in.Bool(4);
-  StompsAllowed = in.Bool(5);
-  SoccerKicksAllowed = in.Bool(6);
-  GiAllowed = in.Bool(7);
-  MinsFirstRound = in.Int(8);
-  MinsRounds = in.Int(9);
-  Rounds = in.Int(10);
-  NoTimeLimits = in.Bool(11);
-  ExtraRounds = in.Int(12);
-  JudgingSystem = in.Int(13);
-  StrikingImportance = in.Int(14);
-  GroundImportance = in.Int(15);
-  TechniqueImportance = in.Int(16);
-  AggressivenessImportance = in.Int(17);
-  YellowCards = in.Bool(18);
-  CrowdBoo = in.Bool(19);
-  DoctorsCheckCuts = in.Bool(20);
-  TStrings hype;
-  SplitString(in.Text(kHypeLine), ';', hype);
-  for (int r = kFirstRegion; r <= kLastRegion; ++r)
-    RegionHype[r] = StrToFloat(LineAt(hype, r - kFirstRegion));
-  PromotesMMA = in.Bool(22);
-  PromotesKickboxing = in.Bool(23);
-  for (int k = 0; k < 3; ++k)
-    ReservedFlags[k] = in.Bool(24 + k);
-  KBElbowsAllowed = in.Bool(27);
-  KBKneesAllowed = in.Bool(28);
-  KBTakedownsAllowed = in.Bool(29);
-  KBMinsRound1 = in.Int(30);
-  KBMinsNextRounds = in.Int(31);
-  KBRounds = in.Int(32);
-  KBNoTimeLimits = in.Bool(33);
-  KBTitleBoutRounds = in.Int(34);
-  Headquarters = in.Text(35);
-  Chairman = in.Text(36);
-  President = in.Text(37);
-  Budget = in.Int(38);
+  const std::string file = FindNamedFile(folder, OrganizationFileName(base));
+  const TStrings lines = ReadLines(file);
+  TLineReader in(lines, file);
+  try {
+    Name = in.Text(0);
+    Acronym = in.Text(1);
+    Ring = in.Bool(2);
+    KneesAllowed = in.Bool(3);
+    ElbowsAllowed = in.Bool(4);
+    StompsAllowed = in.Bool(5);
+    SoccerKicksAllowed = in.Bool(6);
+    GiAllowed = in.Bool(7);
+    MinsFirstRound = in.Int(8);
+    MinsRounds = in.Int(9);
+    Rounds = in.Int(10);
+    NoTimeLimits = in.Bool(11);
+    ExtraRounds = in.Int(12);
+    JudgingSystem = in.Int(13);
+    StrikingImportance = in.Int(14);
+    GroundImportance = in.Int(15);
+    TechniqueImportance = in.Int(16);
+    AggressivenessImportance = in.Int(17);
+    YellowCards = in.Bool(18);
+    CrowdBoo = in.Bool(19);
+    DoctorsCheckCuts = in.Bool(20);
+    TStrings hype;
+    SplitString(in.Text(kHypeLine), ';', hype);
+    for (int r = kFirstRegion; r <= kLastRegion; ++r)
+      RegionHype[r] = StrToFloat(LineAt(hype, r - kFirstRegion));
+    PromotesMMA = in.Bool(22);
+    PromotesKickboxing = in.Bool(23);
+    for (int k = 0; k < 3; ++k)
+      ReservedFlags[k] = in.Bool(24 + k);
+    KBElbowsAllowed = in.Bool(27);
+    KBKneesAllowed = in.Bool(28);
+    KBTakedownsAllowed = in.Bool(29);
+    KBMinsRound1 = in.Int(30);
+    KBMinsNextRounds = in.Int(31);
+    KBRounds = in.Int(32);
+    KBNoTimeLimits = in.Bool(33);
+    KBTitleBoutRounds = in.Int(34);
+    Headquarters = in.Text(35);
+    Chairman = in.Text(36);
+    President = in.Text(37);
+    Budget = in.Int(38);
+  } catch (...) {
+    in.Rethrow();
+  }
 
   const std::string fighters = SubFolder(folder, kFightersFolder);
   RosterUnread = {};
   for (int k = 0; k < kWeightClassCount; ++k) {
-    const std::string path = FindDataFile(fighters, RosterFileName(base, k));
+    const std::string path = FindNamedFile(fighters, RosterFileName(base, k));
     if (!unreadRosters) {
       Rosters[k] = ReadLines(path);
       continue;
@@ -214,10 +209,10 @@ void TOrganization::Load(const std::string& folder, const std::string& base, TTr
       unreadRosters->push_back(path);
     }
   }
-  Referees = ReadLines(FindDataFile(SubFolder(folder, kRefListFolder), RefereeListFileName(base)));
+  Referees = ReadLines(FindNamedFile(SubFolder(folder, kRefListFolder), RefereeListFileName(base)));
   const std::string champions = SubFolder(folder, kChampionsFolder);
-  Champions = ReadLines(FindDataFile(champions, ChampionsFileName(base)));
-  KBChampions = ReadLines(FindDataFile(champions, KBChampionsFileName(base)));
+  Champions = ReadLines(FindNamedFile(champions, ChampionsFileName(base)));
+  KBChampions = ReadLines(FindNamedFile(champions, KBChampionsFileName(base)));
 
   LoadRecords(SubFolder(folder, kRecordsFolder), log);
 }
@@ -247,15 +242,16 @@ std::vector<TFileContents> TOrganization::FileSet(const std::string& folder,
     if (list.size() < kChampionsLines - 1) list.resize(kChampionsLines);
     return list;
   };
-  add(JoinPath(folder, OrganizationFileName(base)), ToLines());
+  add(JoinPath(folder, FileNameOf(OrganizationFileName(base))), ToLines());
   const std::string fighters = SubFolder(folder, kFightersFolder);
   for (int k = 0; k < kWeightClassCount; ++k)
-    if (!RosterUnread[k]) add(JoinPath(fighters, RosterFileName(base, k)), Rosters[k]);
-  add(JoinPath(SubFolder(folder, kRefListFolder), RefereeListFileName(base)), Referees);
+    if (!RosterUnread[k]) add(JoinPath(fighters, FileNameOf(RosterFileName(base, k))), Rosters[k]);
+  add(JoinPath(SubFolder(folder, kRefListFolder), FileNameOf(RefereeListFileName(base))), Referees);
   const std::string champions = SubFolder(folder, kChampionsFolder);
-  add(JoinPath(champions, ChampionsFileName(base)), padded(Champions));
-  add(JoinPath(champions, KBChampionsFileName(base)), padded(KBChampions));
-  add(JoinPath(SubFolder(folder, kRecordsFolder), RecordsFileName(Acronym)), RecordLines());
+  add(JoinPath(champions, FileNameOf(ChampionsFileName(base))), padded(Champions));
+  add(JoinPath(champions, FileNameOf(KBChampionsFileName(base))), padded(KBChampions));
+  add(JoinPath(SubFolder(folder, kRecordsFolder), FileNameOf(RecordsFileName(Acronym))),
+      RecordLines());
   return files;
 }
 
@@ -266,13 +262,18 @@ void TOrganization::LoadRecords(const std::string& recordsFolder, TTraceLog* log
     if (log) log->AddLogEntry("LoadRecords", "no records file: " + FileNameProblem(Acronym));
     return;
   }
-  const std::string path = FindDataFile(recordsFolder, RecordsFileName(Acronym));
+  const std::string path = FindNamedFile(recordsFolder, RecordsFileName(Acronym));
   if (!FileExists(path)) return;
   const TStrings lines = ReadLines(path);
   std::vector<TOrganizationRecord> records;
   records.reserve(std::max<size_t>(lines.size(), rsRecordCount));
-  for (const std::string& line : lines)
-    records.push_back(ParseRecord(line));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    try {
+      records.push_back(ParseRecord(lines[i]));
+    } catch (...) {
+      RethrowInFile(path, static_cast<long long>(i) + 1);
+    }
+  }
   // The engine and the views address the six slots directly.
   if (records.size() < rsRecordCount) records.resize(rsRecordCount);
   Records = std::move(records);
@@ -288,7 +289,7 @@ TStrings TOrganization::RecordLines() const {
 
 void TOrganization::SaveRecords(const std::string& recordsFolder) const {
   CheckSaveName(Acronym, RecordsFileName(Acronym), "acronym");
-  WriteLines(JoinPath(recordsFolder, RecordsFileName(Acronym)), RecordLines());
+  WriteLines(JoinPath(recordsFolder, FileNameOf(RecordsFileName(Acronym))), RecordLines());
 }
 
 TOrganizationRecord TOrganization::ParseRecord(const std::string& line) {

@@ -5,6 +5,7 @@
 #include "ApplicationUtils.h"
 #include "Paths.h"
 #include "TextFile.h"
+#include "TextUtils.h"
 #include "TraceLog.h"
 
 namespace zvk {
@@ -32,19 +33,21 @@ std::string JoinCommandLine(const std::vector<std::string>& args) {
 
 POrganization LoadOrganizationFile(const std::string& path) {
   auto organization = std::make_shared<TOrganization>();
-  organization->Load(FolderOf(path), TApplicationUtils::NameWithoutExt(path));
+  organization->Load(FolderOf(path), NameOfFile(TApplicationUtils::NameWithoutExt(path)));
   return organization;
 }
 
 std::string OrganizationSaveProblem(const TOrganization& organization) {
   if (organization.Referees.empty()) return kNoRefereesText;
   if (organization.Acronym.empty()) return kNoAcronymText;
+  if (Trim(organization.Name).empty()) return kNoNameText;
   return {};
 }
 
 std::string OrganizationFilePath(const std::string& organizationsDir,
                                  const TOrganization& organization) {
-  return JoinPath(organizationsDir, TOrganization::OrganizationFileName(organization.Acronym));
+  return JoinPath(organizationsDir,
+                  FileNameOf(TOrganization::OrganizationFileName(organization.Acronym)));
 }
 
 std::string SaveOrganizationSet(TOrganization& organization, const std::string& organizationsDir) {
@@ -53,7 +56,7 @@ std::string SaveOrganizationSet(TOrganization& organization, const std::string& 
 }
 
 std::string LogoPath(const std::string& organizationsDir, const std::string& acronym) {
-  return JoinPath(AsFolder(JoinPath(organizationsDir, "Logos")), acronym + ".jpg");
+  return JoinPath(AsFolder(JoinPath(organizationsDir, "Logos")), FileNameOf(acronym + ".jpg"));
 }
 
 std::string CopyLogo(const std::string& source, const std::string& organizationsDir,

@@ -24,11 +24,13 @@ std::string JoinCommandLine(const std::vector<std::string>& args);
 POrganization LoadOrganizationFile(const std::string& path);
 
 // Why the editor refuses to save the organization (shown in a "Cannot Save" box), or an empty
-// text: an organization without referees, or without an acronym (the acronym is the base name of
-// every file of the set, so an empty one would write " BW.txt" and the like).
+// text: an organization without referees, without an acronym (the acronym is the base name of
+// every file of the set, so an empty one would write " BW.txt" and the like), or without a name
+// (the simulator lists, finds and stores cards of organizations by name).
 std::string OrganizationSaveProblem(const TOrganization& organization);
 constexpr const char* kNoRefereesText = "Select referees for the organization";
 constexpr const char* kNoAcronymText = "Type the organization's acronym before saving it";
+constexpr const char* kNoNameText = "Type the organization's name before saving it";
 
 // The organization file the set is saved under: folder + Acronym + ".txt".
 std::string OrganizationFilePath(const std::string& organizationsDir,

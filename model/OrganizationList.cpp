@@ -18,7 +18,7 @@ void TOrganizationList::loadOrgList() {
   std::unordered_map<POrganization, std::string> renderings;
   TStrings failures, unreadRosters;
   for (const std::string& name : TApplicationUtils::ListTxtNames(organizationsDir_)) {
-    const std::string base = TApplicationUtils::NameWithoutExt(name);
+    const std::string base = NameOfFile(TApplicationUtils::NameWithoutExt(name));
     try {
       auto organization = std::make_shared<TOrganization>();
       const size_t unreadBefore = unreadRosters.size();

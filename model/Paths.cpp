@@ -5,6 +5,7 @@
 
 #include "Errors.h"
 #include "TextUtils.h"
+#include "Windows1252.h"
 
 namespace zvk {
 
@@ -34,10 +35,6 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return left + right;
 }
 
-std::string ShownPath(std::string_view path) {
-  return fs::path(Slashes(path)).lexically_normal().generic_string();
-}
-
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
@@ -56,6 +53,30 @@ void ForceDirectories(const std::string& path) {
 bool DeleteFileIfPresent(const std::string& path) {
   std::error_code ec;
   return fs::remove(path, ec);
+}
+
+std::string FileNameOf(std::string_view name) {
+  return Utf8FromWindows1252(name);
+}
+
+std::string NameOfFile(std::string_view fileName) {
+  return Windows1252FromUtf8(fileName);
+}
+
+std::string ShownPath(std::string_view path) {
+  if (path.empty()) return std::string();
+  const bool folder = path.back() == '/' || path.back() == '\\';
+  std::string normal = fs::path(Slashes(path)).lexically_normal().generic_string();
+  if (folder && (normal.empty() || normal.back() != '/')) normal.push_back('/');
+  return NameOfFile(normal);
+}
+
+std::string FindNamedFile(std::string_view folder, std::string_view fileName) {
+  const std::string own = FileNameOf(fileName);
+  const std::string path = FindDataFile(folder, own);
+  if (own == fileName || FileExists(path)) return path;
+  const std::string older = FindDataFile(folder, fileName);
+  return FileExists(older) ? older : path;
 }
 
 std::string FindDataFile(std::string_view folder, std::string_view name) {
@@ -93,6 +114,13 @@ std::string TFolderIndex::Find(std::string_view name) const {
   if (exact_.count(key)) return folder_ + key;
   auto it = folded_.find(LowerCase(name));
   return it == folded_.end() ? std::string() : folder_ + it->second;
+}
+
+std::string TFolderIndex::FindNamed(std::string_view fileName) const {
+  const std::string own = FileNameOf(fileName);
+  const std::string path = Find(own);
+  if (!path.empty() || own == fileName) return path;
+  return Find(fileName);
 }
 
 std::vector<std::string> ListFolder(const std::string& folder, std::string_view ext) {
@@ -137,7 +165,7 @@ std::string FileNameProblem(std::string_view name) {
 
 std::string FileNameProblem(std::string_view name, std::string_view fileName) {
   std::string problem = FileNameProblem(name);
-  if (problem.empty() && fileName.size() > kMaxSavedFileNameBytes)
+  if (problem.empty() && FileNameOf(fileName).size() > kMaxSavedFileNameBytes)
     problem = "\"" + std::string(name) + "\" is too long to be used as a file name.";
   return problem;
 }

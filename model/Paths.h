@@ -18,18 +18,30 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // The folder with '\' turned into '/' and a trailing '/' added when missing.
 std::string AsFolder(std::string_view folder);
 
-// A path as a message shows it to the user: "." and ".." steps resolved without asking the file
-// system ("/root/ZVK/../Custom/a.txt" is "/root/Custom/a.txt"); a folder keeps its final '/'.
-std::string ShownPath(std::string_view path);
-
 bool FileExists(const std::string& path);  // a regular file
 bool DirectoryExists(const std::string& path);
 void ForceDirectories(const std::string& path);  // creates missing folders; no error if present
 bool DeleteFileIfPresent(const std::string& path);
 
+// Names in the records (fighters, referees, teams, organizations, cards, countries) are
+// Windows-1252; the file system names files in UTF-8. A name becomes a file name through
+// FileNameOf and a listed file name becomes a name through NameOfFile (also used for a path shown
+// in a message). ASCII passes unchanged, so files written with ASCII names keep them.
+std::string FileNameOf(std::string_view name);
+std::string NameOfFile(std::string_view fileName);
+// A path as a message or the trace log shows it (their text is Windows-1252): its "." and ".."
+// steps resolved without asking the file system ("/root/ZVK/../Custom/a.txt" is
+// "/root/Custom/a.txt"; a folder keeps its final '/'), then through NameOfFile.
+std::string ShownPath(std::string_view path);
+
 // The path of folder/name as it exists on disk: the exact name when present, otherwise the first
 // entry of the folder whose name equals it without regard to case, otherwise the exact path.
 std::string FindDataFile(std::string_view folder, std::string_view name);
+
+// FindDataFile for the file a name gives (fileName is Windows-1252, e.g. name + ".txt"): its
+// file-system name, or, when only that is missing, the name's own bytes, as older versions wrote
+// files of accented names.
+std::string FindNamedFile(std::string_view folder, std::string_view fileName);
 
 // The file names of one folder, read once, for many look-ups without regard to case: a pool
 // load finds thousands of history files through one listing instead of a scan per name.
@@ -40,6 +52,8 @@ class TFolderIndex {
   // The path of folder/name as FindDataFile gives it, from the listing: the exact name when it
   // was listed, otherwise the entry equal to it without regard to case, otherwise empty.
   std::string Find(std::string_view name) const;
+  // Find for the file a Windows-1252 name gives, as FindNamedFile looks it up.
+  std::string FindNamed(std::string_view fileName) const;
 
  private:
   std::string folder_;
@@ -65,7 +79,8 @@ bool IsTemporaryFileName(std::string_view name, long long* owner = nullptr);
 // Why a name cannot become a file name, or an empty text when it can: an empty name, "." or "..",
 // or a name holding '/', '\' or a control character is refused. Readers use the one-argument
 // form. Writers pass the file name the name becomes (name + ".txt", "Records " + name + ".txt"):
-// one too long to be saved (kMaxSavedFileNameBytes) is refused too.
+// one whose file-system name (FileNameOf) is too long to be saved (kMaxSavedFileNameBytes) is
+// refused too.
 std::string FileNameProblem(std::string_view name);
 std::string FileNameProblem(std::string_view name, std::string_view fileName);
 bool IsSafeFileName(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Errors.h"
 #include "Numbers.h"
 #include "Paths.h"
 #include "SplitStrings.h"
@@ -103,10 +104,14 @@ void TRecordHistory::LoadFromFile(const std::string& path) {
   TStrings lines;
   if (!ReadLinesIfPresent(path, lines)) return;
   Fights.reserve(Fights.size() + lines.size());
-  for (const std::string& line : lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
     // Read into a fresh record so a line that fails leaves no half-filled fight behind.
     TFightResult fight;
-    fight.FromLine(line);
+    try {
+      fight.FromLine(lines[i]);
+    } catch (...) {
+      RethrowInFile(path, static_cast<long long>(i) + 1);
+    }
     Fights.push_back(std::move(fight));
   }
 }

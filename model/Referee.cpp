@@ -1,5 +1,6 @@
 #include "Referee.h"
 
+#include "LineReader.h"
 #include "Numbers.h"
 #include "Paths.h"
 #include "TextFile.h"
@@ -9,19 +10,24 @@ namespace zvk {
 
 void TReferee::LoadFromFile(const std::string& path) {
   const TStrings lines = ReadLines(path);
+  TLineReader in(lines, path);
   // Field by field, so a short or broken file keeps what was read before the failing line.
-  Name = LineAt(lines, 0);
-  TKOAwareness = StrToInt(LineAt(lines, 1));
-  SubmissionAwareness = StrToInt(LineAt(lines, 2));
-  Strictness = StrToInt(LineAt(lines, 3));
-  StandUpTendency = StrToInt(LineAt(lines, 4));
-  BreakClinchTendency = StrToInt(LineAt(lines, 5));
-  Professionalism = StrToInt(LineAt(lines, 6));
-  BeginQuote = LineAt(lines, 7);
+  try {
+    Name = in.Text(0);
+    TKOAwareness = in.Int(1);
+    SubmissionAwareness = in.Int(2);
+    Strictness = in.Int(3);
+    StandUpTendency = in.Int(4);
+    BreakClinchTendency = in.Int(5);
+    Professionalism = in.Int(6);
+    BeginQuote = in.Text(7);
+  } catch (...) {
+    in.Rethrow();
+  }
 }
 
 std::string TReferee::FilePath(const std::string& folder) const {
-  return JoinPath(folder, Name + ".txt");
+  return JoinPath(folder, FileNameOf(Name + ".txt"));
 }
 
 void TReferee::SaveToFolder(const std::string& folder) const {

@@ -8,11 +8,16 @@
 
 namespace zvk {
 
-std::vector<TReferee> LoadRefereeFolder(const std::string& folder) {
+std::vector<TReferee> LoadRefereeFolder(const std::string& folder, TStrings& failures) {
   std::vector<TReferee> referees;
   for (const std::string& path : TApplicationUtils::ListTxtFiles(folder)) {
     TReferee referee;
-    referee.LoadFromFile(path);
+    try {
+      referee.LoadFromFile(path);
+    } catch (const EZvkError& e) {
+      failures.push_back(e.what());
+      continue;
+    }
     referees.push_back(std::move(referee));
   }
   return referees;

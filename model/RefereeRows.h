@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Referee.h"
+#include "SplitStrings.h"
 
 namespace zvk {
 
@@ -18,10 +19,10 @@ struct TRefereeRow {
 };
 using TRefereeRows = std::vector<TRefereeRow>;
 
-// Every ".txt" file of the folder in listing order. The first file that cannot be read raises
-// (EFileError, EListError, EConvertError) and nothing is returned, so the list held before stays
-// whole and in step with its grid.
-std::vector<TReferee> LoadRefereeFolder(const std::string& folder);
+// Every ".txt" file of the folder in listing order. A file that cannot be read is skipped and its
+// error (naming the file, and the line where there is one) added to failures, so one broken file
+// costs only its own referee.
+std::vector<TReferee> LoadRefereeFolder(const std::string& folder, TStrings& failures);
 
 // True when the organization's referee list holds the name, case ignored.
 bool IsOrganizationReferee(const TOrganization& organization, const std::string& name);

@@ -28,17 +28,17 @@ void TTeam::SaveToFolder(const std::string& folder) {
   CheckFileName(Name);
   SaveRecords(JoinPath(folder, "Records/"));
   SaveMembers(JoinPath(folder, "Members/"));
-  WriteLines(JoinPath(folder, Name + ".txt"), ToLines());
+  WriteLines(JoinPath(folder, FileNameOf(Name + ".txt")), ToLines());
 }
 
 void TTeam::SaveRecords(const std::string& folder) {
   CheckFileName(Name);
-  History.SaveToFile(JoinPath(folder, Name + ".txt"));
+  History.SaveToFile(JoinPath(folder, FileNameOf(Name + ".txt")));
 }
 
 void TTeam::SaveMembers(const std::string& folder) const {
   CheckFileName(Name);
-  WriteLines(JoinPath(folder, Name + ".txt"), Members);
+  WriteLines(JoinPath(folder, FileNameOf(Name + ".txt")), Members);
 }
 
 }  // namespace zvk

@@ -110,7 +110,7 @@ ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error) {
 }
 
 [[noreturn]] void RaiseOpenError(const std::string& path, int error) {
-  throw EFileError("Cannot open file \"" + path + "\". " +
+  throw EFileError("Cannot open file \"" + ShownPath(path) + "\". " +
                    (error == kNotAFile ? "It is not a file." : std::strerror(error)));
 }
 
@@ -209,7 +209,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
 }
 
 [[noreturn]] void RaiseSaveError(const std::string& path, int error) {
-  throw EFileError("Cannot save file \"" + path + "\"." +
+  throw EFileError("Cannot save file \"" + ShownPath(path) + "\"." +
                    (error != 0 ? " " + std::string(std::strerror(error)) : std::string()));
 }
 

@@ -149,7 +149,7 @@ void TForm1::TeTabSheet1Show() {
 }
 
 QString TForm1::OpenFile(const QString& caption, const std::string& folder, const QString& filter) {
-  return ChooseFile(this, caption, ToQString(folder), filter);
+  return ChooseFile(this, caption, PathToQString(folder), filter);
 }
 
 }  // namespace zvk::kelmark

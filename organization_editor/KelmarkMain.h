@@ -36,6 +36,10 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 
+namespace zvk {
+class TBandHeader;
+}
+
 namespace zvk::kelmark {
 
 class TfChampions;
@@ -185,6 +189,7 @@ class TForm1 : public QMainWindow {
   QPushButton* btSetChampions = nullptr;
   QPushButton* btKickboxingChampions = nullptr;
   QTableView* cxMainTable = nullptr;
+  TBandHeader* cxMainTableBands = nullptr;  // "Fighter" over the fighter's columns, "Org related"
   TRosterModel* RosterModel = nullptr;
   QSortFilterProxyModel* RosterSort = nullptr;
 

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "CommaLocale.h"
 #include "KelmarkMain.h"
 #include "MessageWindow.h"
 #include "OrganizationEditing.h"
@@ -50,6 +51,7 @@ QDoubleSpinBox* AddHypeRow(QWidget* owner, QFormLayout* form, const QString& cap
   auto* spin = new QDoubleSpinBox(owner);
   spin->setObjectName(QString::fromLatin1(name));
   spin->setDecimals(2);
+  spin->setLocale(CommaLocale());
   spin->setRange(0.0, maximum);
   spin->setValue(75.0);
   spin->setSuffix(QStringLiteral(" %"));
@@ -513,14 +515,14 @@ void TForm1::ShowLogo() {
   const std::string acronym = FromQString(edAcronym->text());
   if (!IsSafeFileName(acronym)) return;
   const std::string path =
-      FindDataFile(AsFolder(JoinPath(AppUtils->OrganizationsDir, "Logos")), acronym + ".jpg");
+      FindNamedFile(AsFolder(JoinPath(AppUtils->OrganizationsDir, "Logos")), acronym + ".jpg");
   if (!FileExists(path)) return;  // the picture shown before stays
   // Read each time rather than cached: "Load Logo" replaces the file under the same name.
-  QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
+  QImageReader reader(PathToQString(path));
   reader.setAutoTransform(true);
   const QImage image = reader.read();
   if (image.isNull()) {
-    AddLogEntry("ShowLogo", "Unreadable logo " + path);
+    AddLogEntry("ShowLogo", "Unreadable logo " + ShownPath(path));
     return;
   }
   ShowLogoImage(image);
@@ -558,8 +560,8 @@ void TForm1::btnLoadOrgClick() {
   const QString chosen = OpenFile(QStringLiteral("Load Organization"), AppUtils->OrganizationsDir,
                                   QStringLiteral("Text File (*.txt)"));
   if (chosen.isEmpty()) return;
-  const std::string path = QFile::encodeName(chosen).toStdString();
-  AddLogEntry("btnLoadOrgClick", path);
+  const std::string path = PathFromQString(chosen);
+  AddLogEntry("btnLoadOrgClick", ShownPath(path));
   LoadOrganizationFrom(path);
 }
 
@@ -574,7 +576,7 @@ void TForm1::LoadOrganizationFrom(const std::string& path) {
   } catch (const std::exception& e) {
     // Nothing of the half-read file reaches the organization being edited.
     AddLogEntry("btnLoadOrgClick", e.what());
-    ShowMessage(QStringLiteral("Error"), MessageText(1, path) + " " + e.what(),
+    ShowMessage(QStringLiteral("Error"), MessageText(1, ShownPath(path)) + " " + e.what(),
                 TmessageWindow::mkError);
     return;
   }
@@ -594,11 +596,11 @@ void TForm1::btnSaveOrgClick() {
   try {
     SaveOrganizationSet(*Organization, AppUtils->OrganizationsDir);
   } catch (const std::exception& e) {
-    ShowMessage(QStringLiteral("Error"), MessageText(2, file) + " " + e.what(),
+    ShowMessage(QStringLiteral("Error"), MessageText(2, ShownPath(file)) + " " + e.what(),
                 TmessageWindow::mkError);
     return;
   }
-  ShowMessage(QStringLiteral("Saved"), MessageText(13, "Organization", file),
+  ShowMessage(QStringLiteral("Saved"), MessageText(13, "Organization", ShownPath(file)),
               TmessageWindow::mkSuccess);
 }
 
@@ -612,7 +614,7 @@ void TForm1::TeButton5Click() {
       OpenFile(QStringLiteral("Load Logo"), AppUtils->OrganizationsDir,
                QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
   if (chosen.isEmpty()) return;
-  CopyLogoFrom(QFile::encodeName(chosen).toStdString());
+  CopyLogoFrom(PathFromQString(chosen));
 }
 
 void TForm1::CopyLogoFrom(const std::string& source) {
@@ -623,11 +625,11 @@ void TForm1::CopyLogoFrom(const std::string& source) {
     ShowMessage(QStringLiteral("Error"), std::string("Error ") + e.what(), TmessageWindow::mkError);
     return;
   }
-  QImageReader reader(QFile::decodeName(QByteArray::fromStdString(logo)));
+  QImageReader reader(PathToQString(logo));
   const QImage image = reader.read();
   if (image.isNull()) {
     ShowMessage(QStringLiteral("Error"),
-                MessageText(1, logo) + " " + FromQString(reader.errorString()),
+                MessageText(1, ShownPath(logo)) + " " + FromQString(reader.errorString()),
                 TmessageWindow::mkError);
     return;
   }

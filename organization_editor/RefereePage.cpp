@@ -106,7 +106,8 @@ void TForm1::btCreateRefClick() {
       [this](const QString& caption, const std::string& text, int kind) {
         ShowMessage(caption, text, kind);
       },
-      [this](const std::string& folder) { return MessageText(13, "Referee", folder); }, this);
+      [this](const std::string& folder) { return MessageText(13, "Referee", ShownPath(folder)); },
+      this);
   editor.exec();
 }
 
@@ -118,8 +119,14 @@ void TForm1::btLoadRefClick() {
 
 void TForm1::loadReferees() {
   AddLogEntry("loadReferees");
-  // Read whole or not at all: the grid's rows stay matched to the referees they came from.
-  Referees = LoadRefereeFolder(AppUtils->RefereesDir);
+  // A broken file costs only its own referee; the message says which file and why.
+  TStrings failures;
+  Referees = LoadRefereeFolder(AppUtils->RefereesDir, failures);
+  if (failures.empty()) return;
+  std::string text = "These referee files cannot be read; their referees are left out:";
+  for (const std::string& failure : failures)
+    text += "\n" + failure;
+  ShowMessage(QStringLiteral("Load referees"), text, TmessageWindow::mkWarning);
 }
 
 void TForm1::FillRefereeGrid() {

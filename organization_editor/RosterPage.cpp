@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "BandHeader.h"
 #include "Champions.h"
 #include "KelmarkMain.h"
 #include "MessageWindow.h"
@@ -87,9 +88,20 @@ QWidget* TForm1::BuildFightersPage() {
   side->addWidget(list);
   side->addLayout(commands, 1);
 
+  // The bands of the grid: the fighter's own columns, and what he is to the organization.
+  QVector<int> bandOfColumn(TRosterModel::colCount, 0);
+  bandOfColumn[TRosterModel::colUnderContract] = 1;
+  cxMainTableBands = new TBandHeader(
+      cxMainTable, {QStringLiteral("Fighter"), QStringLiteral("Org related")}, bandOfColumn, page);
+  cxMainTableBands->setObjectName(QStringLiteral("cxMainTableBands"));
+  auto* grid = new QVBoxLayout;
+  grid->setSpacing(0);
+  grid->addWidget(cxMainTableBands);
+  grid->addWidget(cxMainTable, 1);
+
   auto* layout = new QHBoxLayout(page);
   layout->addLayout(side);
-  layout->addWidget(cxMainTable, 1);
+  layout->addLayout(grid, 1);
   return page;
 }
 

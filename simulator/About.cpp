@@ -126,7 +126,7 @@ std::string TfABout::PagePath(const std::string& page) const {
 
 void TfABout::OpenPage(const std::string& page) {
   // A page missing from the data root is ignored, as a program that cannot start is.
-  const QString path = ToQString(PagePath(page));
+  const QString path = PathToQString(PagePath(page));
   if (!QFileInfo(path).isFile()) return;
   launcher_.OpenUrl(QUrl::fromLocalFile(path));
 }

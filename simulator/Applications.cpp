@@ -32,7 +32,7 @@ QString ProgramPath(const std::string& folder, const std::string& name) {
 #else
   const std::string& file = name;
 #endif
-  return QDir::cleanPath(ToQString(JoinPath(folder, file)));
+  return QDir::cleanPath(PathToQString(JoinPath(folder, file)));
 }
 
 // A program missing from the runnable root is not started, and nothing is said: the editors and
@@ -117,7 +117,7 @@ void TForm1::OpenFighterInEditor(const std::shared_ptr<TFighter>& fighter) {
   // A row whose fighter has left the pools opens nothing.
   if (!fighter || fighter->FileName.empty()) return;
   // One argument, blanks and all; the editor still joins several, for older callers.
-  StartProgram(FighterEditorPath(), {ToQString(fighter->FileName)});
+  StartProgram(FighterEditorPath(), {PathToQString(fighter->FileName)});
 }
 
 void TForm1::btOpenOrgInEditorClick() {
@@ -140,7 +140,7 @@ void TForm1::btOpenOrgInEditorClick() {
     StartProgram(editor, {});
     return;
   }
-  StartProgram(editor, {QDir::cleanPath(ToQString(path))});
+  StartProgram(editor, {QDir::cleanPath(PathToQString(path))});
 }
 
 void TForm1::btAboutClick() {

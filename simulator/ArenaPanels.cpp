@@ -84,8 +84,9 @@ void TForm1::UpdateFightersInfo() {
     }
     p.lbYear->setText(Q(IntToStr(f.BirthYear)));
     p.lbCountryName->setText(Q(f.Country));
-    p.imCountry->SetPicture(TPictureCache::Get(u.UtilsDir + "Flags/" + f.Country + ".bmp"));
-    QPixmap photo = TPictureCache::Get(u.PicsDir + f.Name + ".jpg");
+    p.imCountry->SetPicture(
+        TPictureCache::Get(u.UtilsDir + "Flags/" + FileNameOf(f.Country + ".bmp")));
+    QPixmap photo = TPictureCache::Get(u.PicsDir + FileNameOf(f.Name + ".jpg"));
     if (photo.isNull()) photo = TPictureCache::Get(u.PicsDir + "default.jpg");
     p.imFighter->SetPicture(photo);
 

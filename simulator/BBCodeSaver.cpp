@@ -167,7 +167,8 @@ void TfSaveFormat::btSaveClick() {
   const TStrings output = FormatPBPLines(Lines, Settings());
   savedPath_ = SaveCustomFile(customDir_,
                               FormattedPBPFileName(Fighter1Name, Fighter2Name, LocalNow()), output);
-  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved " + savedPath_),
+  TmessageWindow::Show(this, QStringLiteral("Save"),
+                       ToQString("File saved ") + PathToQString(savedPath_),
                        TmessageWindow::mkSuccess);
 }
 

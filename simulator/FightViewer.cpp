@@ -80,7 +80,7 @@ TStrings TfViewFight::LinesOf(const QPlainTextEdit& edit) {
 
 void TfViewFight::Save1Click() {
   const std::string path = SaveCustomFile(customDir_, PBPFileName(Title, LocalNow()), Lines());
-  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved " + path),
+  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved ") + PathToQString(path),
                        TmessageWindow::mkSuccess);
 }
 

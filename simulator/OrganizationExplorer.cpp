@@ -150,7 +150,7 @@ void TOrganizationExplorer::BuildLogoStrip() {
     logo->setObjectName(QStringLiteral("imLogo%1").arg(index + 1));
     QPixmap picture;
     if (IsSafeFileName(organization->Acronym))
-      picture = TPictureCache::Get(logos + organization->Acronym + ".jpg");
+      picture = TPictureCache::Get(logos + FileNameOf(organization->Acronym + ".jpg"));
     logo->SetPicture(picture.isNull() ? TPictureCache::Get(fallback) : picture);
     const std::string name = organization->Name;
     QObject::connect(logo, &TScaledPicture::clicked, &form_, [this, name] { LogoClick(name); });
@@ -199,7 +199,7 @@ void TOrganizationExplorer::ShowOrganization() {
   // A missing logo leaves the picture shown before.
   if (IsSafeFileName(org.Acronym)) {
     const QPixmap logo = TPictureCache::Get(
-        JoinPath(form_.AppUtils->OrganizationsDir, "Logos/" + org.Acronym + ".jpg"));
+        JoinPath(form_.AppUtils->OrganizationsDir, "Logos/" + FileNameOf(org.Acronym + ".jpg")));
     if (!logo.isNull()) form_.imOrg->SetPicture(logo);
   }
   ShowEvents();

@@ -99,7 +99,7 @@ void TForm1::btSaveClick() {
   const std::string title = SlotFighter(0).Name + " vs " + SlotFighter(1).Name;
   const std::string path = SaveCustomFile(AppUtils->CustomDir, PBPFileName(title, LocalNow()),
                                           TfViewFight::LinesOf(*reText));
-  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved " + path),
+  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved ") + PathToQString(path),
                        TmessageWindow::mkSuccess, false, true);
 }
 
@@ -193,9 +193,10 @@ void TForm1::SavePBPstofiles1Click() {
     return;
   }
   const std::string folder = SaveCardPBPs(AppUtils->CustomDir, *card);
-  TmessageWindow::Show(this, QStringLiteral("PBP Saved"),
-                       ToQString("PBP fights from the card have been saved in " + folder),
-                       TmessageWindow::mkSuccess, false, true);
+  TmessageWindow::Show(
+      this, QStringLiteral("PBP Saved"),
+      ToQString("PBP fights from the card have been saved in ") + PathToQString(folder),
+      TmessageWindow::mkSuccess, false, true);
 }
 
 void TForm1::ExportasText1Click() {
@@ -208,8 +209,9 @@ void TForm1::ExportasText1Click() {
   }
   const std::string path = SaveCustomFile(AppUtils->CustomDir, card.Name + ".txt",
                                           CardSummaryLines(*FighterExplorer->Bouts));
-  TmessageWindow::Show(this, QStringLiteral("Card saved"), ToQString("Card saved in " + path),
-                       TmessageWindow::mkSuccess, false, true);
+  TmessageWindow::Show(this, QStringLiteral("Card saved"),
+                       ToQString("Card saved in ") + PathToQString(path), TmessageWindow::mkSuccess,
+                       false, true);
 }
 
 std::string TForm1::ExportGridFile(const QTableView& view, const std::string& baseName, bool html,
@@ -220,13 +222,13 @@ std::string TForm1::ExportGridFile(const QTableView& view, const std::string& ba
                          TmessageWindow::mkWarning, false, true);
     return std::string();
   }
-  const std::string path = JoinPath(AppUtils->CustomDir, fileName);
+  const std::string path = JoinPath(AppUtils->CustomDir, FileNameOf(fileName));
   if (html)
-    ExportGridToHtml(view, ToQString(path), ToQString(baseName));
+    ExportGridToHtml(view, PathToQString(path), ToQString(baseName));
   else
-    ExportGridToXlsx(view, ToQString(path), ToQString(baseName));
-  TmessageWindow::Show(this, caption, ToQString(messagePrefix + path), TmessageWindow::mkSuccess,
-                       false, true);
+    ExportGridToXlsx(view, PathToQString(path), ToQString(baseName));
+  TmessageWindow::Show(this, caption, ToQString(messagePrefix) + PathToQString(path),
+                       TmessageWindow::mkSuccess, false, true);
   return path;
 }
 

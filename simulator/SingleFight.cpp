@@ -186,7 +186,8 @@ void TfSingleFight::FormCreate() {
   const TOrganization& org = *form_.Organization();
   Fighter1 = std::make_shared<TFighter>();
   Fighter2 = std::make_shared<TFighter>();
-  QPixmap logo = TPictureCache::Get(u.OrganizationsDir + "Logos/" + org.Acronym + ".jpg");
+  QPixmap logo =
+      TPictureCache::Get(u.OrganizationsDir + "Logos/" + FileNameOf(org.Acronym + ".jpg"));
   if (logo.isNull()) logo = TPictureCache::Get(u.ImagesDir + "ZVK-logo.jpg");
   imOrg->SetPicture(logo);
   {
@@ -206,11 +207,11 @@ void TfSingleFight::OpenClick(int corner) {
   const std::string tag = corner == 1 ? "btOpen1Click" : "btOpen2Click";
   form_.LogLines.AddLogEntry(tag, "");
   const QString path = QFileDialog::getOpenFileName(this, tr("Open a fighter"),
-                                                    ToQString(form_.AppUtils->FightersDir),
+                                                    PathToQString(form_.AppUtils->FightersDir),
                                                     tr("Fighter file (*.txt)"));
   if (path.isEmpty()) return;
   form_.LogLines.AddLogEntry(tag, FromQString(path));
-  OpenFighter(corner, FromQString(path));
+  OpenFighter(corner, PathFromQString(path));
 }
 
 void TfSingleFight::btOpen1Click() {
@@ -258,7 +259,7 @@ void TfSingleFight::ShowFighter(int corner, const PFighter& fighter) {
   (corner == 1 ? pbMean1 : pbMean2)->setValue(mean);
   (corner == 1 ? lbMean1 : lbMean2)->setText(QString::number(mean) + QLatin1Char('%'));
   (corner == 1 ? lbRecord1 : lbRecord2)->setText(ToQString(f->History.RecordText()));
-  QPixmap photo = TPictureCache::Get(u.PicsDir + f->Name + ".jpg");
+  QPixmap photo = TPictureCache::Get(u.PicsDir + FileNameOf(f->Name + ".jpg"));
   if (photo.isNull()) photo = TPictureCache::Get(u.PicsDir + "Default.jpg");
   (corner == 1 ? Image1 : Image2)->SetPicture(photo);
 }

@@ -270,12 +270,13 @@ bool TfViewFighter::ShowFighter() {
   Fighter = fighter;
   const TFighter& f = *Fighter;
 
-  QPixmap photo = TPictureCache::Get(utils_.PicsDir + f.Name + ".jpg");
+  QPixmap photo = TPictureCache::Get(utils_.PicsDir + FileNameOf(f.Name + ".jpg"));
   if (photo.isNull()) photo = TPictureCache::Get(utils_.PicsDir + "Default.jpg");
   Image1->SetPicture(photo);
   // A country that cannot be a file name names no flag; the flag shown stays.
   if (IsSafeFileName(f.Country)) {
-    const QPixmap flag = TPictureCache::Get(utils_.UtilsDir + "Flags/" + f.Country + ".bmp");
+    const QPixmap flag =
+        TPictureCache::Get(utils_.UtilsDir + "Flags/" + FileNameOf(f.Country + ".bmp"));
     if (!flag.isNull()) imFlag->SetPicture(flag);
   }
 
@@ -310,25 +311,26 @@ std::string TfViewFighter::ExportPath(const std::string& extension) const {
   // The fighter's name comes from his file: one that cannot be a file name is refused before
   // anything is written, so it never reaches another folder.
   CheckFileName(stem, stem + extension);
-  return JoinPath(utils_.CustomDir, stem + extension);
+  return JoinPath(utils_.CustomDir, FileNameOf(stem + extension));
 }
 
 void TfViewFighter::RecordSaved(const std::string& path) {
   TmessageWindow::Show(this, QStringLiteral("Record saved"),
-                       QStringLiteral("Record saved in ") + ToQString(path),
+                       QStringLiteral("Record saved in ") + PathToQString(path),
                        TmessageWindow::mkSuccess, false, true);
 }
 
 void TfViewFighter::ExportasHTML1Click() {
   const std::string path = ExportPath(".html");
-  ExportGridToHtml(*cxRecordSorted, ToQString(path), ToQString(ProfileRecordFileStem(*Fighter)));
+  ExportGridToHtml(*cxRecordSorted, PathToQString(path),
+                   ToQString(ProfileRecordFileStem(*Fighter)));
   RecordSaved(path);
 }
 
 void TfViewFighter::ExportasExcel1Click() {
   // A real workbook, so it carries the extension spreadsheet programs expect of one.
   const std::string path = ExportPath(".xlsx");
-  ExportGridToXlsx(*cxRecordSorted, ToQString(path), ToQString(Fighter->Name));
+  ExportGridToXlsx(*cxRecordSorted, PathToQString(path), ToQString(Fighter->Name));
   RecordSaved(path);
 }
 
@@ -348,13 +350,14 @@ std::string TfViewFighter::FighterEditorProgram() const {
 #else
   const char* program = "../Rostel2";
 #endif
-  return FromQString(QDir::cleanPath(ToQString(utils_.AppPath + program)));
+  return PathFromQString(QDir::cleanPath(PathToQString(utils_.AppPath + program)));
 }
 
 void TfViewFighter::TeButton1Click() {
   // Nobody waits for the editor, and a failed start shows nothing, as for every program the
   // simulator starts.
-  launcher_.StartDetached(ToQString(FighterEditorProgram()), {ToQString(Fighter->FileName)});
+  launcher_.StartDetached(PathToQString(FighterEditorProgram()),
+                          {PathToQString(Fighter->FileName)});
 }
 
 void TfViewFighter::TeButton2Click() {

@@ -52,7 +52,7 @@ void UseFusion() {
 QStringList SkinNames(const std::string& skinsDir) {
   QStringList names;
   for (const std::string& name : ListFolder(skinsDir, kSkinExtension.substr(1)))
-    names << ToQString(name);
+    names << ToQString(NameOfFile(name));
   return names;
 }
 
@@ -63,7 +63,7 @@ bool ApplySkin(const std::string& skinsDir, const std::string& name, QString* er
   };
   std::string file = EndsWithText(name, kSkinExtension) ? name : name + std::string(kSkinExtension);
   if (std::string problem = FileNameProblem(name); !problem.empty()) return fail(problem);
-  std::string path = FindDataFile(skinsDir, file);
+  std::string path = FindNamedFile(skinsDir, file);
   std::string sheet;
   try {
     sheet = ReadBytes(path);
@@ -71,7 +71,7 @@ bool ApplySkin(const std::string& skinsDir, const std::string& name, QString* er
     return fail(e.what());
   }
   UseFusion();
-  qApp->setStyleSheet(AnchorUrls(QString::fromUtf8(sheet), ToQString(AsFolder(skinsDir))));
+  qApp->setStyleSheet(AnchorUrls(QString::fromUtf8(sheet), PathToQString(AsFolder(skinsDir))));
   Current() = ToQString(file);
   if (error) error->clear();
   return true;

@@ -1,5 +1,6 @@
-// The one pair of conversions between the Windows-1252 bytes of the model and the engine and the
-// QString of the widgets.
+// The conversions at the Qt boundary: texts of the model and the engine are Windows-1252 bytes,
+// paths are in the file system's encoding (UTF-8 here). A path never passes through the text pair
+// and a text never through the path pair.
 #pragma once
 
 #include <QString>
@@ -16,5 +17,10 @@ QString ToQString(std::string_view cp1252);
 // Every character becomes one byte; a character Windows-1252 cannot hold becomes '?' (one '?' for
 // a character outside the basic plane too).
 std::string FromQString(const QString& text);
+
+// A path of the model (the file system's bytes) for Qt, and a path from a dialog or a command
+// line for the model.
+QString PathToQString(std::string_view path);
+std::string PathFromQString(const QString& path);
 
 }  // namespace zvk

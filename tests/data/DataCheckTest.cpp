@@ -308,7 +308,8 @@ TEST(DataCheckTest, FindsFightersAndHistoriesThatDoNotLoadOrAgree) {
   for (const std::string& expected :
        {"Records/" + third + ".txt:1: the fight with '" + fight.Opponent + "' at '" + fight.Event +
             "' is missing from the history of '" + fight.Opponent + "'",
-        "Fighters/MW/" + names[0] + ": does not load: '12.5' is not a valid floating point value",
+        "Fighters/MW/" + names[0] + ": does not load: \"" + root.File("Fighters/MW/" + names[0]) +
+            "\", line 10: '12.5' is not a valid floating point value",
         "Records/" + second + ".txt:1: does not read, so fighter '" + second + "' does not load",
         "Fighters/LW/" + lightweight + ":56: ClinchGrappling 25 is outside 1..20"})
     EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);

@@ -12,6 +12,8 @@
 #include "EngineFakes.h"
 #include "EngineHarness.h"
 #include "FightCard.h"
+#include "FighterListUtils.h"
+#include "FighterSave.h"
 #include "Paths.h"
 #include "RandomSource.h"
 #include "RecordHistory.h"
@@ -315,6 +317,39 @@ TEST_F(CardTest, HundredReplaysOnACardWithSavedHistories) {
                                                                          : -1)
         << i;
   }
+}
+
+// A data root under a folder with an accent, fighters with accents saved as the fighter editor
+// saves them (UTF-8 file names), taken from the pools onto a card: they fight, and each result
+// goes into the history file the editor wrote.
+TEST_F(CardTest, AccentedFightersUnderAnAccentedRootFightOnACard) {
+  test::WritableRoot root("M\xC3\xBCller");
+  Utils->FightersDir = root.Path("Fighters/");
+  Utils->RecordsDir = root.Path("Records/");
+  Utils->SaveRecords = true;
+  const std::string names[2] = {"Jos\xE9 Ald\xE3o", "Bj\xF8rn S\xF8ndergaard"};
+  for (const std::string& name : names) {
+    PFighter f = F(name);
+    f->WeightClass = 2;
+    SaveFighterFiles(*f, {Utils->FightersDir + "LW/", Utils->RecordsDir, root.Path("Teams/"), {}});
+  }
+  ASSERT_TRUE(FileExists(root.Path("Records/Jos\xC3\xA9 Ald\xC3\xA3o.txt")));
+  TFighterListUtils pools(*Utils, nullptr);
+  const PFighter jose = pools.FindFighter(names[0], 2);
+  const PFighter bjorn = pools.FindFighter(names[1], 2);
+  ASSERT_NE(jose, nullptr);
+  ASSERT_NE(bjorn, nullptr);
+  auto card = Card({Bout(jose, bjorn)});
+  Engine.btPlayCardClick(card);
+  Engine.cbQUickSimClick(true);
+  PlayCard();
+  EXPECT_TRUE(card->ResultsReady);
+  for (const char* file : {"Jos\xC3\xA9 Ald\xC3\xA3o.txt", "Bj\xC3\xB8rn S\xC3\xB8ndergaard.txt"}) {
+    TRecordHistory history;
+    history.LoadFromFile(root.Path(std::string("Records/") + file));
+    EXPECT_EQ(history.Count(), 1) << file;
+  }
+  EXPECT_EQ(ListFolder(Utils->RecordsDir, "txt").size(), 2u);
 }
 
 TEST_F(CardTest, ARefusedRepeatClearsTheReplays) {

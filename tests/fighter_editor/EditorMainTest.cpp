@@ -13,7 +13,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <filesystem>
+#include <functional>
 
+#include "LineEdits.h"
 #include "MessageWindow.h"
 #include "Paths.h"
 #include "RandomSource.h"
@@ -27,14 +29,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // A data root of the test's own: the shipped Utils, Fighters, Records and Teams folders.
+// below names a folder of the temporary folder to hold the root (none: the folder itself).
 struct EditorRoot {
   test::TempDir dir;
-  EditorRoot() {
-    for (const char* folder : {"Utils", "Fighters", "Records", "Teams"})
-      fs::copy(fs::path(ZVK_DATA_ROOT) / folder, fs::path(dir.Folder()) / folder,
-               fs::copy_options::recursive);
+  std::string folder;
+  explicit EditorRoot(const std::string& below = "")
+      : folder(below.empty() ? dir.Folder() : dir.Folder() + below + "/") {
+    fs::create_directories(folder);
+    for (const char* sub : {"Utils", "Fighters", "Records", "Teams"})
+      fs::copy(fs::path(ZVK_DATA_ROOT) / sub, fs::path(folder) / sub, fs::copy_options::recursive);
   }
-  std::string Path(const std::string& relative) const { return dir.Folder() + relative; }
+  std::string Path(const std::string& relative) const { return folder + relative; }
 };
 
 // Every message the window shows, answered with "OK" unless the test says otherwise.
@@ -130,6 +135,44 @@ TEST(EditorStartUp, AMissingCommandLineFileIsNamed) {
   EXPECT_TRUE(form.LoadedFileName.empty());
 }
 
+// A bad line in Preferences.txt is reported, naming the file and the line, and start-up goes on.
+TEST(EditorStartUp, APreferencesErrorIsReportedAndStartUpFinishes) {
+  EditorRoot root;
+  test::SetLine(root.Path("Utils/Preferences.txt"), 12, "maybe");
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  ASSERT_EQ(messages.Titles(), QStringList{"Error"});
+  EXPECT_TRUE(messages.shown[0].text.contains("Preferences.txt\", line 13: 'maybe'"));
+  EXPECT_EQ(form.cbWeights->count(), 8);
+  EXPECT_GT(form.IndexCombos[2]->count(), 0);
+  EXPECT_GT(form.cbCountry->count(), 0);
+  EXPECT_EQ(form.cbCareerStatus->currentIndex(), 2);
+  EXPECT_EQ(form.lbMean->text(), "5,00 %");
+}
+
+// A broken line of a fighter file or of an older-layout file is named with its file and line.
+TEST(EditorLoad, ReadErrorsNameTheFileAndTheLine) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  test::SetLine(root.Path(kLoaded), 9, "abc");
+  form.loadFighterFromParam(root.Path(kLoaded));
+  WriteLines(root.Path("Import/Empty.txt"), {});
+  form.loadFighterFromParam(root.Path("Import/Empty.txt"));
+  TStrings old = ReadLines(std::string(ZVK_FIXTURES) + "/old-layout/Old Timer.txt");
+  old[2] = "abc";
+  WriteLines(root.Path("Import/Old.txt"), old);
+  form.ChooseFighterFile = [&] { return QString::fromStdString(root.Path("Import/Old.txt")); };
+  form.btLoadOldFighterClick();
+  ASSERT_EQ(messages.Titles(), (QStringList{"Error", "Error", "Error"}));
+  EXPECT_TRUE(messages.shown[0].text.contains(
+      "Colm Hennessy.txt\", line 10: 'abc' is not a valid floating point value"));
+  EXPECT_TRUE(messages.shown[1].text.contains(
+      "Empty.txt\" ends before line 1: List index out of bounds (0)"));
+  EXPECT_TRUE(messages.shown[2].text.contains(
+      "Old.txt\", line 3: 'abc' is not a valid floating point value"));
+}
+
 TEST(EditorLoad, LoadFighterReadsTheChosenFileAndCancelClears) {
   EditorRoot root;
   Messages messages;
@@ -167,6 +210,40 @@ TEST(EditorSave, NewFighterIsWrittenIntoItsClassFolderAndReadsBack) {
   EXPECT_EQ(ReadLines(root.Path("Teams/Brand New Camp.txt")).size(), 18u);
 }
 
+// The data root lies in a folder "Müller" and the fighter is "José Aldão": his files bear UTF-8
+// names, the messages show the folder as it is named, and the file reopens from the dialog and
+// from the command line.
+TEST(EditorSave, AnAccentedFighterUnderAnAccentedRootSavesAndReopens) {
+  EditorRoot root("M\xC3\xBCller");
+  Messages messages;
+  TForm1 form(root.folder);
+  FillCompleteFighter(form);
+  form.edName->setText(QStringLiteral("Jos\u00E9 Ald\u00E3o"));
+  form.cbTeam->setCurrentText(QStringLiteral("Equipe S\u00E3o Paulo"));
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
+  EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("M\u00FCller")));
+  const std::string file = root.Path("Fighters/MW/Jos\xC3\xA9 Ald\xC3\xA3o.txt");
+  ASSERT_TRUE(FileExists(file));
+  EXPECT_TRUE(FileExists(root.Path("Records/Jos\xC3\xA9 Ald\xC3\xA3o.txt")));
+  EXPECT_TRUE(FileExists(root.Path("Teams/Equipe S\xC3\xA3o Paulo.txt")));
+  const TStrings lines = ReadLines(file);
+  EXPECT_EQ(lines[1], "Jos\xE9 Ald\xE3o");  // the record inside stays Windows-1252
+
+  const QString path = QString::fromUtf8(file.c_str());
+  TForm1 dialog(root.folder);
+  dialog.ChooseFighterFile = [&] { return path; };
+  dialog.btLoadFighterClick();
+  EXPECT_EQ(dialog.edName->text(), QStringLiteral("Jos\u00E9 Ald\u00E3o"));
+  EXPECT_EQ(dialog.CurrentFighter.ToLines(), form.CurrentFighter.ToLines());
+
+  TForm1 argument(root.folder);
+  argument.StartWithArguments(path.split(' '));
+  EXPECT_EQ(argument.edName->text(), QStringLiteral("Jos\u00E9 Ald\u00E3o"));
+  EXPECT_NE(argument.cbTeam->findText(QStringLiteral("Equipe S\u00E3o Paulo")), -1);
+  EXPECT_EQ(messages.shown.size(), 1u);
+}
+
 TEST(EditorSave, ALoadedFighterSavedUnchangedIsTheSameFile) {
   EditorRoot root;
   Messages messages;
@@ -178,6 +255,124 @@ TEST(EditorSave, ALoadedFighterSavedUnchangedIsTheSameFile) {
   ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
   EXPECT_EQ(ReadBytes(root.Path(kLoaded)), before);
   EXPECT_EQ(ReadBytes(root.Path("Records/Colm Hennessy.txt")), history);
+}
+
+// A fighter of the shipped world is not lost by saving another under his name: the save asks
+// first, No touches nothing of his, Yes replaces his fighter file and history in one save.
+TEST(EditorSave, SavingUnderAnotherFightersNameAsksFirst) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  const std::string before = ReadBytes(root.Path(kLoaded));
+  const std::string history = ReadBytes(root.Path("Records/Colm Hennessy.txt"));
+  FillCompleteFighter(form);
+  form.edName->setText("Colm Hennessy");
+  form.spWeight->setValue(200);  // another class than his
+  messages.answer = TmessageWindow::mrNo;
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Replace fighter"});
+  EXPECT_TRUE(messages.shown[0].text.contains("Fighters/LW/Colm Hennessy.txt"));
+  EXPECT_TRUE(messages.shown[0].text.contains("Records/Colm Hennessy.txt"));
+  EXPECT_EQ(ReadBytes(root.Path(kLoaded)), before);
+  EXPECT_EQ(ReadBytes(root.Path("Records/Colm Hennessy.txt")), history);
+  EXPECT_FALSE(FileExists(root.Path("Fighters/LHW/Colm Hennessy.txt")));
+
+  messages.answer = TmessageWindow::mrOK;
+  form.btSaveClick();
+  EXPECT_EQ(messages.Titles(), (QStringList{"Replace fighter", "Replace fighter", "Saved"}));
+  EXPECT_FALSE(FileExists(root.Path(kLoaded)));
+  EXPECT_EQ(ReadLines(root.Path("Fighters/LHW/Colm Hennessy.txt")), form.CurrentFighter.ToLines());
+  EXPECT_NE(ReadBytes(root.Path("Records/Colm Hennessy.txt")), history);
+
+  // The loaded fighter saved again under his own name asks nothing.
+  TForm1 again(root.dir.Folder());
+  again.loadFighterFromParam(root.Path("Fighters/LHW/Colm Hennessy.txt"));
+  again.cbWeights->setCurrentIndex(2);
+  again.btSaveClick();
+  EXPECT_EQ(messages.Titles().last(), "Saved");
+  EXPECT_EQ(messages.shown.size(), 4u);
+}
+
+// "Create Random" never draws a name that is taken: with one possible name, and that one a
+// shipped fighter's, the new fighter gets a numeral and saves without touching him.
+TEST(EditorRandom, CreateRandomNeverDrawsATakenName) {
+  EditorRoot root;
+  WriteLines(root.Path("Utils/Names/Names_Codes.txt"), {"AAA;Landia"});
+  WriteLines(root.Path("Utils/Names/AAA_Names.txt"), {"colm"});
+  WriteLines(root.Path("Utils/Names/AAA_Surnames.txt"), {"hennessy"});
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  const std::string before = ReadBytes(root.Path(kLoaded));
+  form.btRandomFighterClick();
+  EXPECT_EQ(form.edName->text(), "Colm Hennessy 2");
+  form.btSaveClick();
+  EXPECT_EQ(messages.Titles().last(), "Saved");
+  EXPECT_EQ(ReadBytes(root.Path(kLoaded)), before);
+}
+
+// The form at start-up is the "Clear all" form, and a fighter saved from it holds no level -1.
+TEST(EditorStartUp, TheStartUpFormIsTheClearedForm) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  std::vector<int> atStart;
+  for (QComboBox* combo : form.findChildren<QComboBox*>())
+    atStart.push_back(combo->currentIndex());
+  EXPECT_EQ(form.cbCareerStatus->currentIndex(), 2);
+  form.loadFighterFromParam(root.Path(kLoaded));
+  form.btClearClick();
+  std::vector<int> cleared;
+  for (QComboBox* combo : form.findChildren<QComboBox*>())
+    cleared.push_back(combo->currentIndex());
+  EXPECT_EQ(atStart, cleared);
+
+  TForm1 fresh(root.dir.Folder());
+  FillCompleteFighter(fresh);
+  fresh.cbCareerStatus->setCurrentIndex(2);
+  fresh.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
+  const TStrings lines = ReadLines(root.Path("Fighters/MW/Test Fighter.txt"));
+  for (int line = 40; line <= 43; ++line)
+    EXPECT_EQ(lines[line], "0") << line;
+  EXPECT_EQ(lines[62], "2");
+}
+
+// The refusal names the first thing missing or wrong; a negative share is refused.
+TEST(EditorSave, TheRefusalSaysWhatIsWrong) {
+  struct Case {
+    const char* what;
+    std::function<void(TForm1&)> change;
+    QString reason;
+  } cases[] = {
+      {"no nickname", [](TForm1& f) { f.edNickName->setText(""); }, "The nickname is missing."},
+      {"a negative share",
+       [](TForm1& f) {
+         f.findChild<QSpinBox*>("spPunching")->setValue(150);
+         f.findChild<QSpinBox*>("spKicking")->setValue(-50);
+         f.findChild<QSpinBox*>("spClinching")->setValue(0);
+         f.findChild<QSpinBox*>("spTakedowns")->setValue(0);
+       },
+       "General Strategy: Kicking is -50 %; a share cannot be negative."},
+      {"a group of 98",
+       [](TForm1& f) {
+         f.findChild<QSpinBox*>("spAvoidClinch")
+             ->setValue(f.findChild<QSpinBox*>("spAvoidClinch")->value() - 2);
+       },
+       "Clinching totals 98 %; it must total 100 %."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorRoot root;
+    Messages messages;
+    TForm1 form(root.dir.Folder());
+    FillCompleteFighter(form);
+    c.change(form);
+    form.btSaveClick();
+    ASSERT_EQ(messages.Titles(), QStringList{"Error"});
+    EXPECT_TRUE(messages.shown[0].text.endsWith(" " + c.reason))
+        << messages.shown[0].text.toStdString();
+    EXPECT_FALSE(FileExists(root.Path("Fighters/MW/Test Fighter.txt")));
+  }
 }
 
 TEST(EditorSave, IncompleteFighterIsRefused) {

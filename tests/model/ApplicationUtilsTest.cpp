@@ -401,6 +401,23 @@ TEST(ApplicationUtilsTest, PreferencesFailAtTheBadLineAfterTakingTheEarlierOnes)
   lines[4] = "-1";
   WriteLines(root.Path("Utils/Preferences.txt"), lines);
   EXPECT_THROW(utils.LoadPreferences(), EListError);
+
+  // Both name the file and the line; so does the editors' reading of the skin lines.
+  const std::string file = "\"" + ShownPath(root.Path("Utils/Preferences.txt")) + "\"";
+  try {
+    utils.LoadPreferences();
+  } catch (const EListError& e) {
+    EXPECT_EQ(std::string(e.what()), file + " ends before line 22: List index out of bounds (21)");
+  }
+  lines = DefaultPreferenceLines();
+  lines[12] = "maybe";
+  WriteLines(root.Path("Utils/Preferences.txt"), lines);
+  try {
+    ReadSkinPreferences(root.Path("Utils/"));
+    ADD_FAILURE() << "line 13 reads";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(std::string(e.what()), file + ", line 13: 'maybe' is not a valid boolean value");
+  }
 }
 
 TEST(ApplicationUtilsTest, PreferencesOutOfRangeAreClamped) {

@@ -135,38 +135,72 @@ TFighter CompleteFighter() {
   return f;
 }
 
-TEST(FighterIsIncomplete, EachMissingPieceBlocksTheSave) {
+// The save check names the first thing missing or wrong (empty: the fighter may be saved).
+TEST(FighterIsIncomplete, EachMissingPieceBlocksTheSaveAndIsNamed) {
   struct Case {
     const char* what;
     void (*change)(TFighter&);
-    bool incomplete;
+    const char* reason;
   };
   const Case cases[] = {
-      {"complete", [](TFighter&) {}, false},
-      {"no name", [](TFighter& f) { f.Name.clear(); }, true},
-      {"no nickname", [](TFighter& f) { f.Nickname.clear(); }, true},
-      {"no feet", [](TFighter& f) { f.HeightFeet = 0; }, true},
-      {"no weight", [](TFighter& f) { f.Weight = 0; }, true},
-      {"an attribute 0", [](TFighter& f) { f.TDDef = 0; }, true},
-      {"clinch grappling 0", [](TFighter& f) { f.ClinchGrappling = 0; }, true},
-      {"negative attribute passes", [](TFighter& f) { f.Heart = -3; }, false},
-      {"standing 99", [](TFighter& f) { f.Strategy.Punching = 99; }, true},
-      {"clinch 101", [](TFighter& f) { f.Strategy.CKnees = 1; }, true},
-      {"ground 0", [](TFighter& f) { f.Strategy.StandUp = 0; }, true},
-      {"career status -1", [](TFighter& f) { f.CareerStatus = -1; }, true},
+      {"complete", [](TFighter&) {}, ""},
+      {"no name", [](TFighter& f) { f.Name.clear(); }, "The name is missing."},
+      {"no nickname", [](TFighter& f) { f.Nickname.clear(); }, "The nickname is missing."},
+      {"no feet", [](TFighter& f) { f.HeightFeet = 0; }, "The height is missing."},
+      {"no weight", [](TFighter& f) { f.Weight = 0; }, "The weight is missing."},
+      {"an attribute 0", [](TFighter& f) { f.TDDef = 0; }, "The attribute Takedowns def is 0."},
+      {"clinch grappling 0", [](TFighter& f) { f.ClinchGrappling = 0; },
+       "The attribute Clinch Grappling is 0."},
+      {"the first of two in the check's order",
+       [](TFighter& f) {
+         f.Heart = 0;
+         f.Strength = 0;
+       },
+       "The attribute Strength is 0."},
+      {"negative attribute passes", [](TFighter& f) { f.Heart = -3; }, ""},
+      {"standing 99", [](TFighter& f) { f.Strategy.Punching = 99; },
+       "General Strategy totals 99 %; it must total 100 %."},
+      {"standing 102 after Auto Strats' one-point correction",
+       [](TFighter& f) {
+         f.Strategy.Punching = 90;
+         f.Strategy.Kicking = 12;
+       },
+       "General Strategy totals 102 %; it must total 100 %."},
+      {"standing 150 / -50",
+       [](TFighter& f) {
+         f.Strategy.Punching = 150;
+         f.Strategy.Kicking = -50;
+       },
+       "General Strategy: Kicking is -50 %; a share cannot be negative."},
+      {"clinch 101", [](TFighter& f) { f.Strategy.CKnees = 1; },
+       "Clinching totals 101 %; it must total 100 %."},
+      {"ground 0", [](TFighter& f) { f.Strategy.StandUp = 0; },
+       "Ground totals 0 %; it must total 100 %."},
+      {"ground with a negative lay-and-pray",
+       [](TFighter& f) {
+         f.Strategy.StandUp = 101;
+         f.Strategy.LnP = -1;
+       },
+       "Ground: LnP is -1 %; a share cannot be negative."},
+      {"career status -1", [](TFighter& f) { f.CareerStatus = -1; }, "Choose a career status."},
+      {"dirty fighting -1", [](TFighter& f) { f.DirtyFighting = -1; },
+       "Choose a dirty-fighting level."},
+      {"fancy submissions -1", [](TFighter& f) { f.FancySubs = -1; },
+       "Choose a fancy submissions level."},
       {"no inches, country or team",
        [](TFighter& f) {
          f.HeightInches = 0;
          f.Country.clear();
          f.TeamName.clear();
        },
-       false},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TFighter f = CompleteFighter();
     c.change(f);
-    EXPECT_EQ(f.IsIncomplete(), c.incomplete);
+    EXPECT_EQ(f.IncompleteReason(), c.reason);
+    EXPECT_EQ(f.IsIncomplete(), std::string(c.reason) != "");
   }
 }
 

@@ -164,7 +164,8 @@ TEST_F(FighterFile, FileTooShortFailsOnLine53AfterReadingLinesUpTo50) {
     f.LoadFromFile(path, Records());
     FAIL() << "a 53-line file must not load";
   } catch (const EListError& e) {
-    EXPECT_STREQ(e.what(), "List index out of bounds (53)");
+    EXPECT_EQ(std::string(e.what()),
+              "\"" + path + "\" ends before line 54: List index out of bounds (53)");
   }
   EXPECT_EQ(f.FileName, path);
   EXPECT_EQ(f.Name, "Ana Sample");
@@ -180,10 +181,10 @@ TEST_F(FighterFile, LineThatDoesNotConvertFailsThere) {
     std::string message;
   };
   const Case cases[] = {
-      {3, "", "'' is not a valid integer value"},
-      {5, "155.5", "'155.5' is not a valid floating point value"},
-      {44, "yes", "'yes' is not a valid boolean value"},
-      {62, "2,0", "'2,0' is not a valid integer value"},
+      {3, "", "line 4: '' is not a valid integer value"},
+      {5, "155.5", "line 6: '155.5' is not a valid floating point value"},
+      {44, "yes", "line 45: 'yes' is not a valid boolean value"},
+      {62, "2,0", "line 63: '2,0' is not a valid integer value"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -195,7 +196,8 @@ TEST_F(FighterFile, LineThatDoesNotConvertFailsThere) {
       f.LoadFromFile(path, Records());
       ADD_FAILURE() << "line " << c.line << " must not convert";
     } catch (const EConvertError& e) {
-      EXPECT_EQ(e.what(), c.message);
+      // The message names the file and the line (counted from 1).
+      EXPECT_EQ(e.what(), "\"" + path + "\", " + c.message);
     }
     EXPECT_EQ(f.Name, "Ana Sample");  // earlier lines have been read
   }

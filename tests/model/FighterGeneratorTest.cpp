@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Errors.h"
 #include "RandomSource.h"
 #include "ScriptedRandom.h"
@@ -213,6 +215,39 @@ TEST(FighterGeneratorRules, TechniquesByClinchAndSubmissions) {
     EXPECT_EQ(dice.Draws(), c.draws) << c.cs << "/" << c.subs;
     EXPECT_EQ(f.TechSubs, c.techSubs);
     EXPECT_TRUE(f.EasySubs);
+  }
+}
+
+// The names this folder can give are "John O'neil", "Ana De La Cruz" and "Maria De La Cruz".
+TEST_F(GeneratorFolders, CreateRandomNeverDrawsATakenName) {
+  struct Case {
+    const char* what;
+    std::set<std::string> taken;
+    std::set<std::string> expected;
+    int asked;  // how many names were looked up, at most
+  } cases[] = {
+      {"nothing taken: the first draw",
+       {},
+       {"John O'neil", "Ana De La Cruz", "Maria De La Cruz"},
+       2},
+      {"one name left", {"John O'neil", "Ana De La Cruz"}, {"Maria De La Cruz"}, 21},
+      {"every name taken: a numeral",
+       {"John O'neil", "Ana De La Cruz", "Maria De La Cruz", "Ana De La Cruz 2"},
+       {"John O'neil 2", "Maria De La Cruz 2", "Ana De La Cruz 3"},
+       23},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSeededRandom seeded(11);
+    TRandomScope scope(seeded);
+    TRandomFighterGenerator g(dir.File("Names/"), dir.Folder(), -1, -1);
+    int asked = 0;
+    const TFighter f = g.GenerateUntaken([&](const std::string& name) {
+      ++asked;
+      return c.taken.count(name) > 0;
+    });
+    EXPECT_EQ(c.expected.count(f.Name), 1u) << f.Name;
+    EXPECT_LE(asked, c.asked);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "ApplicationUtils.h"
 #include "Errors.h"
+#include "FighterSave.h"
 #include "Organization.h"
 #include "ScriptedRandom.h"
 #include "TextFile.h"
@@ -251,6 +252,39 @@ TEST_F(FighterPoolsTest, HistoryFilesAreFoundWithoutRegardToCase) {
   TRecordHistory back;
   back.LoadFromFile(utils->RecordsDir + "bram oster.txt");
   EXPECT_EQ(back.Count(), 2);
+}
+
+// A data root under a folder with an accent, and a fighter with accents saved as the fighter editor
+// saves him: his files bear UTF-8 names, and the pools, the rosters and the histories all find
+// him by his Windows-1252 name.
+TEST(FighterPoolsAccents, AnAccentedFighterUnderAnAccentedRoot) {
+  test::TempDir dir;
+  const std::string program = dir.File("M\xC3\xBCller/ZVK/");
+  ForceDirectories(program);
+  TApplicationUtils utils(program, nullptr, false);
+  TFighter jose;
+  jose.Name = "Jos\xE9 Ald\xE3o";
+  jose.Nickname = "Z\xE9";
+  jose.WeightClass = 2;
+  TFightResult fight;
+  fight.Fighter = jose.Name;
+  fight.Opponent = "Bj\xF6rn";
+  fight.Result = 1;
+  jose.History.Fights.push_back(fight);
+  SaveFighterFiles(jose, {utils.FightersDir + "LW/", utils.RecordsDir, utils.FightersDir, {}});
+  EXPECT_TRUE(FileExists(dir.File("M\xC3\xBCller/Fighters/LW/Jos\xC3\xA9 Ald\xC3\xA3o.txt")));
+  EXPECT_TRUE(FileExists(dir.File("M\xC3\xBCller/Records/Jos\xC3\xA9 Ald\xC3\xA3o.txt")));
+
+  TFighterListUtils pools(utils, nullptr);
+  ASSERT_EQ(pools.ClassLists[2].size(), 1u);
+  EXPECT_EQ(pools.ClassLists[2][0]->Name, jose.Name);
+  EXPECT_EQ(pools.ClassLists[2][0]->History.Count(), 1);
+  EXPECT_TRUE(pools.IncompatibleFiles.empty());
+
+  TFighterListUtils roster(utils, nullptr, false);
+  roster.LoadClassFromNames({jose.Name}, 2);
+  ASSERT_EQ(roster.ClassLists[2].size(), 1u);
+  EXPECT_EQ(roster.ClassLists[2][0]->History.Count(), 1);
 }
 
 }  // namespace

@@ -91,5 +91,146 @@ TEST_F(SaveRoot, NameThatCannotBeAFileNameWritesNothing) {
   EXPECT_FALSE(DirectoryExists(dir.File("Teams")));
 }
 
+// A root where "Wyatt Mercer" is saved in LW with his history, "Ana Ruiz" in LW with hers, and a
+// history "Zed Orr" has no fighter file.
+class ClashRoot : public testing::Test {
+ protected:
+  void SetUp() override {
+    WriteLines(File("Fighters/LW/Wyatt Mercer.txt"), {"wyatt"});
+    WriteLines(File("Records/Wyatt Mercer.txt"), {"wyatt's fights"});
+    WriteLines(File("Fighters/LW/Ana Ruiz.txt"), {"ana"});
+    WriteLines(File("Records/Ana Ruiz.txt"), {"ana's fights"});
+    WriteLines(File("Records/Zed Orr.txt"), {"zed's fights"});
+    for (const char* c : {"WW", "HW"})
+      ForceDirectories(File(std::string("Fighters/") + c));
+  }
+  std::string File(const std::string& relative) const { return dir.File(relative); }
+  TFighterSavePaths Paths(const std::string& prefix, const std::string& loaded = "",
+                          const std::string& loadedName = "") const {
+    TFighterSavePaths p{File("Fighters/" + prefix + "/"), File("Records/"), File("Teams/"),
+                        loaded.empty() ? "" : File(loaded)};
+    for (const char* c : {"LW", "WW", "HW"})
+      p.ClassFolders.push_back(File(std::string("Fighters/") + c + "/"));
+    p.LoadedName = loadedName;
+    return p;
+  }
+  static TFighter Named(const std::string& name) {
+    TFighter f;
+    f.Name = name;
+    f.Nickname = "N";
+    return f;
+  }
+  test::TempDir dir;
+};
+
+TEST_F(ClashRoot, WhichFilesASaveWouldReplace) {
+  struct Case {
+    const char* what;
+    std::string name, prefix, loaded, loadedName;
+    std::vector<std::string> fighterFiles;
+    std::string history;
+  } cases[] = {
+      {"a new fighter under another's name, another class",
+       "Wyatt Mercer",
+       "WW",
+       "",
+       "",
+       {"Fighters/LW/Wyatt Mercer.txt"},
+       "Records/Wyatt Mercer.txt"},
+      {"in another letter case, his class",
+       "wyatt mercer",
+       "LW",
+       "",
+       "",
+       {"Fighters/LW/Wyatt Mercer.txt"},
+       "Records/Wyatt Mercer.txt"},
+      {"the loaded fighter moved to another class",
+       "Wyatt Mercer",
+       "WW",
+       "Fighters/LW/Wyatt Mercer.txt",
+       "Wyatt Mercer",
+       {},
+       ""},
+      {"the loaded fighter renamed to another's name",
+       "Wyatt Mercer",
+       "LW",
+       "Fighters/LW/Ana Ruiz.txt",
+       "Ana Ruiz",
+       {"Fighters/LW/Wyatt Mercer.txt"},
+       "Records/Wyatt Mercer.txt"},
+      {"the loaded fighter renamed to a free name",
+       "Ana Ruiz Jr",
+       "LW",
+       "Fighters/LW/Ana Ruiz.txt",
+       "Ana Ruiz",
+       {},
+       ""},
+      {"a history without a fighter file", "Zed Orr", "HW", "", "", {}, "Records/Zed Orr.txt"},
+      {"a free name", "Nora Vale", "HW", "", "", {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TSaveClash clash =
+        FilesASaveWouldReplace(Named(c.name), Paths(c.prefix, c.loaded, c.loadedName));
+    std::vector<std::string> expected;
+    for (const std::string& f : c.fighterFiles)
+      expected.push_back(File(f));
+    EXPECT_EQ(clash.FighterFiles, expected);
+    EXPECT_EQ(clash.HistoryFile, c.history.empty() ? "" : File(c.history));
+    EXPECT_EQ(clash.Empty(), expected.empty() && c.history.empty());
+  }
+}
+
+// A fighter of the same name saved twice (an older version left "Wyatt Mercer" in two classes):
+// the loaded one is his own, the other is listed.
+TEST_F(ClashRoot, TheSameNameInTwoClasses) {
+  WriteLines(File("Fighters/HW/Wyatt Mercer.txt"), {"wyatt again"});
+  const TSaveClash clash = FilesASaveWouldReplace(
+      Named("Wyatt Mercer"), Paths("LW", "Fighters/LW/Wyatt Mercer.txt", "Wyatt Mercer"));
+  EXPECT_EQ(clash.FighterFiles, std::vector<std::string>{File("Fighters/HW/Wyatt Mercer.txt")});
+  EXPECT_EQ(clash.HistoryFile, "");
+  EXPECT_NE(SaveClashText("Wyatt Mercer", clash).find("Fighters/HW/Wyatt Mercer.txt"),
+            std::string::npos);
+}
+
+TEST_F(ClashRoot, NothingOfTheOtherFighterIsTouchedWithoutTheAnswer) {
+  TFighter f = Named("Wyatt Mercer");
+  EXPECT_THROW(SaveFighterFiles(f, Paths("WW")), EFileError);
+  EXPECT_EQ(ReadLines(File("Fighters/LW/Wyatt Mercer.txt")), TStrings{"wyatt"});
+  EXPECT_EQ(ReadLines(File("Records/Wyatt Mercer.txt")), TStrings{"wyatt's fights"});
+  EXPECT_FALSE(FileExists(File("Fighters/WW/Wyatt Mercer.txt")));
+
+  // A renamed fighter whose new name is taken keeps his own file too.
+  TFighter ana = Named("Wyatt Mercer");
+  EXPECT_THROW(SaveFighterFiles(ana, Paths("LW", "Fighters/LW/Ana Ruiz.txt", "Ana Ruiz")),
+               EFileError);
+  EXPECT_EQ(ReadLines(File("Fighters/LW/Ana Ruiz.txt")), TStrings{"ana"});
+  EXPECT_EQ(ReadLines(File("Fighters/LW/Wyatt Mercer.txt")), TStrings{"wyatt"});
+}
+
+TEST_F(ClashRoot, ReplacingTheOtherFighterIsOneSave) {
+  TFighter f = Named("Wyatt Mercer");
+  SaveFighterFiles(f, Paths("WW"), true);
+  EXPECT_FALSE(FileExists(File("Fighters/LW/Wyatt Mercer.txt")));
+  EXPECT_EQ(ReadLines(File("Fighters/WW/Wyatt Mercer.txt")), f.ToLines());
+  EXPECT_TRUE(ReadLines(File("Records/Wyatt Mercer.txt")).empty());  // the new fighter's own
+  EXPECT_EQ(ListFolder(File("Records/"), "txt").size(), 3u);
+
+  // In another letter case, in his own class: one file of the name is left, the new one.
+  TFighter lower = Named("ana ruiz");
+  SaveFighterFiles(lower, Paths("LW"), true);
+  EXPECT_EQ(ListFolder(File("Fighters/LW/"), "txt"), std::vector<std::string>{"ana ruiz.txt"});
+  EXPECT_TRUE(ReadLines(File("Records/Ana Ruiz.txt")).empty());  // written over, not beside
+}
+
+TEST_F(ClashRoot, ATakenNameIsAFighterFileInAClassOrAHistory) {
+  const std::vector<std::string> classes = Paths("LW").ClassFolders;
+  for (const char* name : {"Wyatt Mercer", "WYATT MERCER", "Ana Ruiz", "Zed Orr"})
+    EXPECT_TRUE(FighterNameTaken(classes, File("Records/"), name)) << name;
+  WriteLines(File("Fighters/HW/Jos\xC3\xA9.txt"), {"jose"});
+  EXPECT_TRUE(FighterNameTaken(classes, File("Records/"), "Jos\xE9"));
+  EXPECT_FALSE(FighterNameTaken(classes, File("Records/"), "Nora Vale"));
+}
+
 }  // namespace
 }  // namespace zvk

@@ -11,7 +11,7 @@ namespace {
 const std::string kFixture = std::string(ZVK_FIXTURES) + "/old-layout/Old Timer.txt";
 
 TEST(OldFighterLayout, ReadsTheFixture) {
-  const TOldFighter old = ReadOldFighter(ReadLines(kFixture));
+  const TOldFighter old = ReadOldFighter(ReadLines(kFixture), kFixture);
   EXPECT_EQ(old.Name, "Old Timer");
   EXPECT_EQ(old.Nickname, "The Veteran");
   EXPECT_EQ(old.Country, "Brazil");
@@ -70,7 +70,7 @@ TEST(OldFighterLayout, WeightLines) {
 TEST(OldFighterLayout, ShortFileIsPaddedWithZeros) {
   TStrings lines = ReadLines(kFixture);
   lines.resize(20);
-  const TOldFighter old = ReadOldFighter(lines);
+  const TOldFighter old = ReadOldFighter(lines, kFixture);
   EXPECT_EQ(old.Name, "Old Timer");
   EXPECT_EQ(old.Nickname, "The Veteran");
   EXPECT_EQ(old.Country, "0");
@@ -82,12 +82,19 @@ TEST(OldFighterLayout, ShortFileIsPaddedWithZeros) {
   EXPECT_EQ(PadOldLayout({}).size(), 35u);
 }
 
-TEST(OldFighterLayout, UnreadableNumberLinesRaise) {
+TEST(OldFighterLayout, UnreadableNumberLinesRaiseNamingTheFileAndLine) {
   for (int line : {0, 16, 23, 25, 26, 32}) {
     TStrings lines = ReadLines(kFixture);
     lines = PadOldLayout(lines);
     lines[line] = "lots";
-    EXPECT_THROW(ReadOldFighter(lines), EConvertError) << line;
+    try {
+      ReadOldFighter(lines, "Import/Old Timer.txt");
+      ADD_FAILURE() << line;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "\"Import/Old Timer.txt\", line " +
+                                           std::to_string(line + 1) + ": 'lots' is not a valid " +
+                                           (line >= 25 ? "integer" : "floating point") + " value");
+    }
   }
 }
 

@@ -50,20 +50,20 @@ TEST(OrganizationEditing, AFailedLoadGivesNoOrganization) {
 TEST(OrganizationEditing, SaveProblems) {
   struct Case {
     TStrings referees;
-    std::string acronym;
+    std::string acronym, name;
     std::string problem;
   };
   const Case cases[] = {
-      {{}, "ABC", kNoRefereesText},
-      {{}, "", kNoRefereesText},
-      {{"Herb"}, "", kNoAcronymText},
-      {{"Herb"}, "ABC", ""},
+      {{}, "ABC", "", kNoRefereesText},         {{}, "", "League", kNoRefereesText},
+      {{"Herb"}, "", "League", kNoAcronymText}, {{"Herb"}, "ABC", "", kNoNameText},
+      {{"Herb"}, "ABC", "  ", kNoNameText},     {{"Herb"}, "ABC", "League", ""},
   };
   for (const Case& c : cases) {
     TOrganization o;
     o.Referees = c.referees;
     o.Acronym = c.acronym;
-    EXPECT_EQ(OrganizationSaveProblem(o), c.problem) << c.acronym;
+    o.Name = c.name;
+    EXPECT_EQ(OrganizationSaveProblem(o), c.problem) << c.acronym << "/" << c.name;
   }
 }
 

@@ -269,27 +269,27 @@ TEST(OrganizationFiles, ABrokenFileFailsTheLoad) {
          lines.pop_back();
          WriteLines(d.File("ABC.txt"), lines);
        },
-       "List index out of bounds (38)"},
+       "ABC.txt\" ends before line 39: List index out of bounds (38)"},
       {"nine hype values",
        [](const test::TempDir& d) { test::SetLine(d.File("ABC.txt"), 21, "1;2;3;4;5;6;7;8;9;"); },
-       "List index out of bounds (9)"},
+       "ABC.txt\", line 22: List index out of bounds (9)"},
       {"a point in a hype value",
        [](const test::TempDir& d) {
          test::SetLine(d.File("ABC.txt"), 21, "50.5;2;3;4;5;6;7;8;9;10;");
        },
-       "'50.5' is not a valid floating point value"},
+       "ABC.txt\", line 22: '50.5' is not a valid floating point value"},
       {"a boolean line", [](const test::TempDir& d) { test::SetLine(d.File("ABC.txt"), 2, "yes"); },
-       "'yes' is not a valid boolean value"},
+       "ABC.txt\", line 3: 'yes' is not a valid boolean value"},
       {"a records line with an empty venue",
        [](const test::TempDir& d) {
          WriteLines(d.File("Records/Records ABC.txt"), {"A;B;Ev;;1,00;2"});
        },
-       "List index out of bounds (5)"},
+       "Records/Records ABC.txt\", line 1: List index out of bounds (5)"},
       {"a records value",
        [](const test::TempDir& d) {
          WriteLines(d.File("Records/Records ABC.txt"), {"A;B;Ev;Ve;x;2"});
        },
-       "'x' is not a valid floating point value"},
+       "Records/Records ABC.txt\", line 1: 'x' is not a valid floating point value"},
   };
   for (const Case& c : cases) {
     test::TempDir dir;
@@ -302,7 +302,8 @@ TEST(OrganizationFiles, ABrokenFileFailsTheLoad) {
       back.Load(dir.Folder(), "ABC");
       ADD_FAILURE() << c.what << ": no error";
     } catch (const EZvkError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message) << c.what;
+      // The message names the file, and the line counted from 1.
+      EXPECT_EQ(std::string(e.what()), "\"" + dir.Folder() + c.message) << c.what;
     }
   }
 
@@ -358,6 +359,20 @@ TEST(OrganizationFiles, HypeAndRecordsAtTheTopOfTheRangeReadBack) {
   EXPECT_EQ(back.RegionHype[3], kLargestWrittenReal);
   EXPECT_EQ(back.RegionHype[4], -kLargestWrittenReal);
   EXPECT_EQ(back.Records[1].Value, kLargestWrittenReal);
+}
+
+// Accented names become UTF-8 file names, and the same names read the set back.
+TEST(OrganizationFiles, AccentedNamesSaveAndLoadUnderUtf8FileNames) {
+  test::TempDir dir;
+  TOrganization o = DistinctOrganization();
+  o.Acronym = "L\xC9";
+  o.Save(dir.Folder(), "Lig\xE9");
+  EXPECT_TRUE(FileExists(dir.File("Lig\xC3\xA9.txt")));
+  EXPECT_TRUE(FileExists(dir.File("Fighters/Lig\xC3\xA9 BW.txt")));
+  EXPECT_TRUE(FileExists(dir.File("Records/Records L\xC3\x89.txt")));
+  TOrganization back;
+  back.Load(dir.Folder(), "Lig\xE9");
+  ExpectSameOrganization(o, back);
 }
 
 TEST(OrganizationFiles, NamesAtTheLengthBoundSaveAndLoad) {

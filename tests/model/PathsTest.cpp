@@ -22,6 +22,9 @@ TEST(Paths, ShownPathResolvesTheProgramFoldersSteps) {
   EXPECT_EQ(ShownPath("/r/ZVK/../Custom/"), "/r/Custom/");
   EXPECT_EQ(ShownPath("/r/./Utils//Images/x.png"), "/r/Utils/Images/x.png");
   EXPECT_EQ(ShownPath(""), "");
+  EXPECT_EQ(ShownPath("/r/Organizations/../Organizations/MFL.txt"), "/r/Organizations/MFL.txt");
+  // Messages are Windows-1252 text: the file system's UTF-8 is converted.
+  EXPECT_EQ(ShownPath("/M\xC3\xBCller/./Records/a.txt"), "/M\xFCller/Records/a.txt");
 }
 
 TEST(Paths, FindsADataFileWithoutRegardToCase) {
@@ -41,6 +44,39 @@ TEST(Paths, ListsRegularFilesByExtensionSortedWithoutCase) {
   EXPECT_EQ(ListFolder(dir.Folder(), "txt"), (std::vector<std::string>{"A.TXT", "b.txt", "c.Txt"}));
   EXPECT_EQ(ListFolder(dir.Folder(), "").size(), 5u);
   EXPECT_TRUE(ListFolder(dir.File("missing/"), "txt").empty());
+}
+
+TEST(Paths, NamesBecomeFileNamesInTheFileSystemsEncoding) {
+  EXPECT_EQ(FileNameOf("Ana Ruiz.txt"), "Ana Ruiz.txt");
+  EXPECT_EQ(FileNameOf("Jos\xE9 Ald\xE3o.txt"), "Jos\xC3\xA9 Ald\xC3\xA3o.txt");
+  EXPECT_EQ(NameOfFile("Jos\xC3\xA9 Ald\xC3\xA3o"), "Jos\xE9 Ald\xE3o");
+  // The length bound counts the bytes the file system stores: 114 accented letters make 228.
+  const std::string accented(114, '\xE9');
+  EXPECT_EQ(FileNameProblem(accented, accented.substr(0, 112) + ".txt"), "");
+  EXPECT_NE(FileNameProblem(accented, accented + ".txt"), "");
+}
+
+TEST(Paths, FindsTheFileOfANameUnderItsOwnOrItsOlderName) {
+  test::TempDir dir;
+  WriteLines(dir.File("Jos\xC3\xA9 Ald\xC3\xA3o.txt"), {"new"});
+  WriteLines(dir.File("M\xFCller.txt"), {"older"});  // written by an older version
+  const TFolderIndex index(dir.Folder());
+  struct Case {
+    std::string name, found;
+  } cases[] = {
+      {"Jos\xE9 Ald\xE3o.txt", dir.File("Jos\xC3\xA9 Ald\xC3\xA3o.txt")},
+      {"jos\xE9 ald\xE3o.TXT", dir.File("Jos\xC3\xA9 Ald\xC3\xA3o.txt")},
+      {"M\xFCller.txt", dir.File("M\xFCller.txt")},
+      {"Nobody.txt", dir.File("Nobody.txt")},
+      {"N\xF8"
+       "body.txt",
+       dir.File("N\xC3\xB8"
+                "body.txt")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindNamedFile(dir.Folder(), c.name), c.found) << c.name;
+    EXPECT_EQ(index.FindNamed(c.name), FileExists(c.found) ? c.found : "") << c.name;
+  }
 }
 
 TEST(Paths, RefusesUnsafeFileNames) {

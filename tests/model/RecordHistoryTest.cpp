@@ -223,6 +223,20 @@ TEST(RecordHistory, StopsAtTheFirstBadLineKeepingTheFightsBefore) {
   TRecordHistory h2;
   EXPECT_THROW(h2.LoadFromFile(dir.File("blank.txt")), EListError);
   EXPECT_EQ(h2.Count(), 1);
+
+  // The errors name the file and the line of the fight.
+  try {
+    TRecordHistory().LoadFromFile(dir.File("h.txt"));
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "\"" + dir.File("h.txt") + "\", line 2: '123.5' is not a valid floating point value");
+  }
+  try {
+    TRecordHistory().LoadFromFile(dir.File("blank.txt"));
+  } catch (const EListError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "\"" + dir.File("blank.txt") + "\", line 2: List index out of bounds (0)");
+  }
 }
 
 }  // namespace

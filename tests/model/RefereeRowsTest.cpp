@@ -20,7 +20,9 @@ TEST(RefereeRows, TheFolderLoadsInListingOrder) {
   WriteReferee(dir, "walter", "");
   WriteReferee(dir, "Anna", "Fight!");
   WriteBytes(dir.File("notes.doc"), "not a referee");
-  const std::vector<TReferee> referees = LoadRefereeFolder(dir.Folder());
+  TStrings failures;
+  const std::vector<TReferee> referees = LoadRefereeFolder(dir.Folder(), failures);
+  EXPECT_TRUE(failures.empty());
   ASSERT_EQ(referees.size(), 2u);
   EXPECT_EQ(referees[0].Name, "Anna");
   EXPECT_EQ(referees[0].BeginQuote, "Fight!");
@@ -28,14 +30,31 @@ TEST(RefereeRows, TheFolderLoadsInListingOrder) {
   EXPECT_EQ(referees[1].Name, "walter");
 }
 
-TEST(RefereeRows, ABrokenFileFailsTheWholeLoad) {
-  test::TempDir dir;
-  WriteReferee(dir, "Anna", "");
-  WriteLines(dir.File("Bert.txt"), {"Bert", "x"});
-  EXPECT_THROW(LoadRefereeFolder(dir.Folder()), EConvertError);
-  WriteLines(dir.File("Bert.txt"), {"Bert", "1"});
-  EXPECT_THROW(LoadRefereeFolder(dir.Folder()), EListError);
-  EXPECT_TRUE(LoadRefereeFolder(dir.Folder() + "missing/").empty());
+// A broken file is skipped with a text naming it and the line; the other referees load.
+TEST(RefereeRows, ABrokenFileIsSkippedAndNamed) {
+  struct Case {
+    TStrings bert;
+    std::string failure;
+  } cases[] = {
+      {{"Bert", "x"}, "Bert.txt\", line 2: 'x' is not a valid integer value"},
+      {{"Bert", "1"}, "Bert.txt\" ends before line 3: List index out of bounds (2)"},
+      {{}, "Bert.txt\" ends before line 1: List index out of bounds (0)"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    WriteReferee(dir, "Anna", "");
+    WriteReferee(dir, "Carl", "");
+    WriteLines(dir.File("Bert.txt"), c.bert);
+    TStrings failures;
+    const std::vector<TReferee> referees = LoadRefereeFolder(dir.Folder(), failures);
+    ASSERT_EQ(referees.size(), 2u);
+    EXPECT_EQ(referees[1].Name, "Carl");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "\"" + dir.File(c.failure));
+  }
+  TStrings failures;
+  EXPECT_TRUE(LoadRefereeFolder(test::TempDir().Folder() + "missing/", failures).empty());
+  EXPECT_TRUE(failures.empty());
 }
 
 TEST(RefereeRows, RowsAreTickedForTheOrganizationsReferees) {
@@ -60,7 +79,8 @@ TEST(RefereeRows, SavingWritesEveryRowAndTheTickedNames) {
   WriteReferee(dir, "Bert", "");
   TOrganization o;
   o.Referees = {"Old"};
-  TRefereeRows rows = RefereeRowsOf(LoadRefereeFolder(dir.Folder()), o);
+  TStrings failures;
+  TRefereeRows rows = RefereeRowsOf(LoadRefereeFolder(dir.Folder(), failures), o);
   rows[0].WorksForOrganization = true;
   rows[0].Referee.TKOAwareness = 0;
   rows[0].Referee.Professionalism = 15;

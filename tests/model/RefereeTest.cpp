@@ -70,7 +70,8 @@ TEST(Referee, ShortFileFailsAfterReadingWhatItHas) {
     r.LoadFromFile(dir.File("Short.txt"));
     FAIL() << "a 7-line file must not load";
   } catch (const EListError& e) {
-    EXPECT_STREQ(e.what(), "List index out of bounds (7)");
+    EXPECT_EQ(std::string(e.what()),
+              "\"" + dir.File("Short.txt") + "\" ends before line 8: List index out of bounds (7)");
   }
   EXPECT_EQ(r.Name, "Short");
   EXPECT_EQ(r.Professionalism, 6);
@@ -86,7 +87,8 @@ TEST(Referee, BadFilesRaise) {
     r.LoadFromFile(dir.File("Bad.txt"));
     FAIL() << "a real rating must not load";
   } catch (const EConvertError& e) {
-    EXPECT_STREQ(e.what(), "'2,5' is not a valid integer value");
+    EXPECT_EQ(std::string(e.what()),
+              "\"" + dir.File("Bad.txt") + "\", line 3: '2,5' is not a valid integer value");
   }
   EXPECT_EQ(r.TKOAwareness, 1);
 }

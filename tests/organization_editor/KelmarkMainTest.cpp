@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "BandHeader.h"
 #include "Champions.h"
 #include "Errors.h"
 #include "KelmarkFixture.h"
@@ -176,7 +179,9 @@ TEST_F(KelmarkTest, ALoadedSetIsSavedBackByteForByte) {
   const auto shown = TakeMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Caption, "Saved");
-  EXPECT_EQ(shown[0].Text, "Organization saved in " + form.AppUtils->OrganizationsDir + "MFL.txt");
+  // The path as the folders stand, without the program folder's way up and down again.
+  EXPECT_EQ(shown[0].Text, "Organization saved in " + Organizations() + "MFL.txt");
+  EXPECT_EQ(shown[0].Text.find(".."), std::string::npos);
   EXPECT_EQ(shown[0].Kind, TmessageWindow::mkSuccess);
   const std::vector<std::string> files = SetFiles("MFL");
   for (size_t i = 0; i < files.size(); ++i)
@@ -214,7 +219,7 @@ TEST_F(KelmarkTest, AFailedLoadLeavesTheEditedOrganizationAsItWas) {
   EXPECT_EQ(ReadLines(Organizations() + "KCS.txt")[0], "Kestrel Combat Series");
 }
 
-TEST_F(KelmarkTest, SavingIsRefusedWithoutRefereesOrAcronym) {
+TEST_F(KelmarkTest, SavingIsRefusedWithoutRefereesAcronymOrName) {
   TForm1& form = Start();
   form.edAcronym->setText(QStringLiteral("NEW"));
   form.btnSaveOrgClick();
@@ -232,18 +237,58 @@ TEST_F(KelmarkTest, SavingIsRefusedWithoutRefereesOrAcronym) {
   EXPECT_EQ(shown[0].Caption, "Cannot Save");
   EXPECT_EQ(shown[0].Text, kNoAcronymText);
   EXPECT_FALSE(FileExists(Organizations() + ".txt"));
+
+  // An organization needs a name: the simulator lists and finds organizations by it.
+  form.edAcronym->setText(QStringLiteral("NEW"));
+  form.edName->setText(QStringLiteral("   "));
+  form.btnSaveOrgClick();
+  shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Caption, "Cannot Save");
+  EXPECT_EQ(shown[0].Text, kNoNameText);
+  EXPECT_FALSE(FileExists(Organizations() + "NEW.txt"));
+  form.edName->setText(QStringLiteral("New League"));
+  form.btnSaveOrgClick();
+  EXPECT_EQ(TakeMessages().at(0).Caption, "Saved");
+}
+
+// The hype spins write reals with the decimal comma, as the rest of the suite does; the roster
+// grid carries its two bands.
+TEST_F(KelmarkTest, HypeSpinsShowDecimalCommasAndTheRosterGridItsBands) {
+  TForm1& form = Start();
+  form.loadOrganizationFromParam(Organizations() + "MFL.txt");
+  for (QDoubleSpinBox* spin : {form.seHypeNAmerica, form.seHypeSAmerica, form.seHypeEurope,
+                               form.seHypeAsia, form.seHypeJapan, form.seHypeAustralia}) {
+    EXPECT_TRUE(spin->text().contains(',')) << spin->text().toStdString();
+    EXPECT_FALSE(spin->text().contains('.')) << spin->text().toStdString();
+  }
+  form.seHypeEurope->setValue(82.0);
+  EXPECT_EQ(form.seHypeEurope->text(), "82,00 %");
+  ASSERT_NE(form.cxMainTableBands, nullptr);
+  QAbstractItemModel* bands = form.cxMainTableBands->model();
+  ASSERT_EQ(bands->columnCount(), 2);
+  EXPECT_EQ(bands->headerData(0, Qt::Horizontal).toString(), "Fighter");
+  EXPECT_EQ(bands->headerData(1, Qt::Horizontal).toString(), "Org related");
+  form.ClassBoxes[2]->setChecked(true);
+  form.btLoadFightersClick();
+  form.resize(900, 680);
+  form.show();
+  QApplication::processEvents();
+  const int contract = form.cxMainTable->horizontalHeader()->sectionSize(4);
+  EXPECT_EQ(form.cxMainTableBands->BandWidth(1), contract);
+  EXPECT_GT(form.cxMainTableBands->BandWidth(0), contract);
 }
 
 TEST_F(KelmarkTest, ASaveThatFailsIsReportedWithTheFile) {
   TForm1& form = Start();
   form.edAcronym->setText(QStringLiteral("A/B"));
+  form.edName->setText(QStringLiteral("Slash League"));
   form.Organization->Referees = {"The Referee"};
   form.btnSaveOrgClick();
   const auto shown = TakeMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Caption, "Error");
-  EXPECT_EQ(
-      shown[0].Text.rfind("Could not save " + form.AppUtils->OrganizationsDir + "A/B.txt. ", 0), 0u)
+  EXPECT_EQ(shown[0].Text.rfind("Could not save " + Organizations() + "A/B.txt. ", 0), 0u)
       << shown[0].Text;
 }
 
@@ -450,6 +495,22 @@ TEST_F(KelmarkTest, RefereeGridTicksRenamesAndRatings) {
         << r.Referee.Name;
 }
 
+// A referee file of two lines is skipped with a message naming it; the others load.
+TEST_F(KelmarkTest, ABrokenRefereeFileIsSkippedWithAMessage) {
+  WriteLines(Referees() + "Half Ref.txt", {"Half Ref", "5"});
+  TForm1& form = Start();
+  form.btLoadRefClick();
+  const auto shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Caption, "Load referees");
+  EXPECT_NE(shown[0].Text.find("\"" + Referees() +
+                               "Half Ref.txt\" ends before line 3: List index out of bounds (2)"),
+            std::string::npos)
+      << shown[0].Text;
+  EXPECT_EQ(form.cxRefTable->Rows().size(), 14u);
+  EXPECT_TRUE(form.btSaveRefs->isEnabled());
+}
+
 TEST_F(KelmarkTest, AnEmptyRefereeNameIsRefused) {
   TForm1& form = Start();
   form.btLoadRefClick();
@@ -513,9 +574,7 @@ TEST_F(KelmarkTest, LoadLogo) {
   form.CopyLogoFrom(Path("broken.jpg"));
   shown = TakeMessages();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].Text.rfind(
-                "Could not load " + form.AppUtils->OrganizationsDir + "Logos/ABC.jpg. ", 0),
-            0u)
+  EXPECT_EQ(shown[0].Text.rfind("Could not load " + Organizations() + "Logos/ABC.jpg. ", 0), 0u)
       << shown[0].Text;
 }
 

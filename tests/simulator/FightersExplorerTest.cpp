@@ -24,6 +24,7 @@
 #include "FighterExplorer.h"
 #include "FighterGridModel.h"
 #include "FighterListUtils.h"
+#include "FighterSave.h"
 #include "OrganizationExplorer.h"
 #include "SimulatorHarness.h"
 #include "Text1252.h"
@@ -138,6 +139,36 @@ TEST(FightersExplorer, LoadListListsTheCheckedClassesWithRetiredAndChampionColou
   EXPECT_EQ(static_cast<size_t>(Grid(f).rowCount()),
             static_cast<size_t>(VisibleCount(f.FighterLists->ClassLists[kLW], false)));
   EXPECT_GT(Grid(f).rowCount(), static_cast<int>(expected.size()));
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+// A data root under a folder with an accent and a fighter with accents saved as the fighter
+// editor saves him (UTF-8 file names): the grid lists him under his name, with his history.
+TEST(FightersExplorer, AnAccentedFighterUnderAnAccentedRootIsListed) {
+  SimulatorWindow w("Meridian Fighting League", false, "M\xC3\xBCller");
+  TFighter jose;
+  jose.LoadFromFile(w.Root.Path("Fighters/LW/" + Roster(w, "MFL", "LW").at(0) + ".txt"),
+                    w.Root.Path("Records/"));
+  jose.Name = "Jos\xE9 Ald\xE3o";
+  jose.History = TRecordHistory();
+  TFightResult fight;
+  fight.Fighter = jose.Name;
+  fight.Opponent = "Bj\xF6rn";
+  fight.Result = 1;
+  jose.History.Fights.push_back(fight);
+  SaveFighterFiles(
+      jose, {w.Root.Path("Fighters/LW/"), w.Root.Path("Records/"), w.Root.Path("Teams/"), {}});
+  test::AddLine(w.Root.Path("Organizations/Fighters/MFL LW.txt"), jose.Name);
+  w.Create();
+  TForm1& f = w.form();
+  f.cbLW->setChecked(true);
+  f.btFELoadList->click();
+  const int row = RowOf(f, jose.Name);
+  ASSERT_NE(row, -1);
+  EXPECT_EQ(Grid(f).index(row, kGridNameColumn).data().toString(),
+            QStringLiteral("Jos\u00E9 Ald\u00E3o"));
+  EXPECT_EQ(Grid(f).index(row, 23).data().toInt(), 1);
+  EXPECT_TRUE(f.FighterLists->IncompatibleFiles.empty());
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 

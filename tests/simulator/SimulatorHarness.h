@@ -92,8 +92,8 @@ struct CardDetailsCloser {
 // A copy of data/ in a temporary folder: the window writes organizations, preferences and logs.
 struct ShippedRootCopy {
   WritableRoot root;
-  ShippedRootCopy() {
-    std::filesystem::copy(ZVK_DATA_ROOT, root.dir.Folder(),
+  explicit ShippedRootCopy(const std::string& below = "") : root(below) {
+    std::filesystem::copy(ZVK_DATA_ROOT, root.folder,
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
   }
@@ -103,8 +103,10 @@ struct ShippedRootCopy {
 
 // The window over a shipped copy whose preferences name the default organization given.
 struct SimulatorWindow {
+  // below names a folder of the temporary folder to hold the root (none: the folder itself).
   explicit SimulatorWindow(const std::string& defaultOrganization = "Meridian Fighting League",
-                           bool create = true) {
+                           bool create = true, const std::string& below = "")
+      : Root(below) {
     SetLine(Root.Path("Utils/Preferences.txt"), 0, defaultOrganization);
     if (create) Create();
   }

@@ -11,10 +11,17 @@ namespace zvk::test {
 
 struct WritableRoot {
   TempDir dir;
-  std::string program = dir.Folder() + "ZVK/";
-  WritableRoot() { ForceDirectories(program); }
+  // The root: the temporary folder itself, or a folder below it when the test names one (a
+  // folder with an accent, as a user's own folder may have).
+  std::string folder;
+  std::string program;
+  explicit WritableRoot(const std::string& below = "")
+      : folder(below.empty() ? dir.Folder() : AsFolder(dir.Folder() + below)),
+        program(folder + "ZVK/") {
+    ForceDirectories(program);
+  }
   // A path below the root, e.g. Path("Utils/Preferences.txt").
-  std::string Path(const std::string& relative) const { return dir.Folder() + relative; }
+  std::string Path(const std::string& relative) const { return folder + relative; }
 };
 
 }  // namespace zvk::test

@@ -38,5 +38,14 @@ TEST(Text1252Test, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
   EXPECT_EQ(FromQString(QStringLiteral("\u0100")), "?");          // just past Latin-1
 }
 
+// Paths are the file system's bytes, never Windows-1252 text.
+TEST(Text1252Test, PathsPassInTheFileSystemsEncoding) {
+  const std::string path = "/data/M\xC3\xBCller/Fighters/Jos\xC3\xA9.txt";
+  const QString text = QStringLiteral("/data/M\u00FCller/Fighters/Jos\u00E9.txt");
+  EXPECT_EQ(PathToQString(path), text);
+  EXPECT_EQ(PathFromQString(text), path);
+  EXPECT_EQ(PathFromQString(PathToQString("/data/plain.txt")), "/data/plain.txt");
+}
+
 }  // namespace
 }  // namespace zvk
