@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -39,6 +40,7 @@
 #include "PictureCache.h"
 #include "RadarChart.h"
 #include "RecordGridModel.h"
+#include "ScrollingPage.h"
 #include "Skins.h"
 #include "Text1252.h"
 #include "TextFile.h"
@@ -381,14 +383,17 @@ void TForm1::BuildWindow() {
   layout->addWidget(BuildBio());
   TePageControl1 = new QTabWidget;
   TePageControl1->setObjectName("TePageControl1");
-  TePageControl1->addTab(BuildStatsPage(), "Stats");
-  TePageControl1->addTab(BuildStrategiesPage(), "Strategies");
-  TePageControl1->addTab(BuildRecordPage(), "Fighter Record");
-  TePageControl1->addTab(BuildStuntsPage(), "Stunts");
-  TePageControl1->addTab(BuildRelationshipsPage(), "Relationships");
+  // Each page scrolls when the window is lower than it: the window keeps within a 1366 x 768
+  // screen under every skin, with the buttons below (Save fighter among them) always in reach.
+  TePageControl1->addTab(ScrollingPage(BuildStatsPage()), "Stats");
+  TePageControl1->addTab(ScrollingPage(BuildStrategiesPage()), "Strategies");
+  TePageControl1->addTab(BuildRecordPage(), "Fighter Record");  // its grid scrolls already
+  TePageControl1->addTab(ScrollingPage(BuildStuntsPage()), "Stunts");
+  TePageControl1->addTab(ScrollingPage(BuildRelationshipsPage()), "Relationships");
   layout->addWidget(TePageControl1, 1);
   layout->addWidget(BuildButtons());
   setCentralWidget(central);
+  resize(kDefaultSize);
 
   // The older-layout commands have no button on the window; they live in a menu of their own.
   QMenu* tools = menuBar()->addMenu("&Import");
@@ -1146,7 +1151,8 @@ void TForm1::btSaveClick() {
     const TSaveClash clash = FilesASaveWouldReplace(CurrentFighter, paths);
     if (!clash.Empty() &&
         TmessageWindow::Show(this, "Replace fighter", Q(SaveClashText(CurrentFighter.Name, clash)),
-                             TmessageWindow::mkWarning, true) != TmessageWindow::mrOK)
+                             TmessageWindow::mkWarning, true, false,
+                             TmessageWindow::mrNo) != TmessageWindow::mrOK)
       return;
     if (TeamNeedsFiles(TeamsFolder, CurrentFighter.TeamName)) AddLogEntry("CreateTeam");
     SaveFighterFiles(CurrentFighter, paths, !clash.Empty());

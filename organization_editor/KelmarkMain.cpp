@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 #include "MessageWindow.h"
 #include "OrganizationEditing.h"
 #include "Paths.h"
+#include "ScrollingPage.h"
 #include "Skins.h"
 #include "Text1252.h"
 
@@ -40,8 +42,10 @@ TForm1::TForm1(const std::string& appPath, QWidget* parent) : QMainWindow(parent
   TeTabSheet1 = BuildOrganizationPage();
   TeTabSheet2 = BuildFightingSystemPage();
   TeTabSheet3 = BuildFightersPage();
-  PageControl->addTab(TeTabSheet1, QStringLiteral("&Organization"));
-  PageControl->addTab(TeTabSheet2, QStringLiteral("Fighting S&ystem"));
+  // The two pages of controls scroll when the window is lower than they are, so the window keeps
+  // within a 1366 x 768 screen under every skin; the Fighters page's grid scrolls already.
+  PageControl->addTab(ScrollingPage(TeTabSheet1), QStringLiteral("&Organization"));
+  PageControl->addTab(ScrollingPage(TeTabSheet2), QStringLiteral("Fighting S&ystem"));
   PageControl->addTab(TeTabSheet3, QStringLiteral("&Fighters"));
   TeTabSheet1->installEventFilter(this);
   layout->addWidget(PageControl, 1);

@@ -41,7 +41,8 @@ class TmessageWindow : public QDialog {
   // The defaultAnswer of the last Show (tests check a question's default through the hook).
   static int LastDefaultAnswer();
 
-  // The folder of "Warning.png", "Error.png" and "Success.png" (Windows-1252).
+  // The folder of "Warning.png", "Error.png" and "Success.png" (the file system's bytes, as every
+  // path of the model).
   static void SetImagesDir(const std::string& imagesDir);
   // "Warning.png", "Error.png" or "Success.png" of the images folder; empty for any other kind.
   static std::string GetIconPath(int kind);

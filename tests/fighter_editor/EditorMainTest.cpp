@@ -15,12 +15,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "EditorRoot.h"
 #include "LineEdits.h"
 #include "MessageWindow.h"
 #include "Paths.h"
 #include "RandomSource.h"
 #include "RecordGridModel.h"
-#include "TempDir.h"
 #include "TextFile.h"
 
 namespace zvk::rostel {
@@ -28,19 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A data root of the test's own: the shipped Utils, Fighters, Records and Teams folders.
-// below names a folder of the temporary folder to hold the root (none: the folder itself).
-struct EditorRoot {
-  test::TempDir dir;
-  std::string folder;
-  explicit EditorRoot(const std::string& below = "")
-      : folder(below.empty() ? dir.Folder() : dir.Folder() + below + "/") {
-    fs::create_directories(folder);
-    for (const char* sub : {"Utils", "Fighters", "Records", "Teams"})
-      fs::copy(fs::path(ZVK_DATA_ROOT) / sub, fs::path(folder) / sub, fs::copy_options::recursive);
-  }
-  std::string Path(const std::string& relative) const { return folder + relative; }
-};
+using test::EditorRoot;
 
 // Every message the window shows, answered with "OK" unless the test says otherwise.
 struct Messages {
@@ -271,6 +259,7 @@ TEST(EditorSave, SavingUnderAnotherFightersNameAsksFirst) {
   messages.answer = TmessageWindow::mrNo;
   form.btSaveClick();
   ASSERT_EQ(messages.Titles(), QStringList{"Replace fighter"});
+  EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);  // Enter keeps him
   EXPECT_TRUE(messages.shown[0].text.contains("Fighters/LW/Colm Hennessy.txt"));
   EXPECT_TRUE(messages.shown[0].text.contains("Records/Colm Hennessy.txt"));
   EXPECT_EQ(ReadBytes(root.Path(kLoaded)), before);

@@ -4,35 +4,31 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
-#include <filesystem>
+#include <vector>
 
 #include "EditorMain.h"
+#include "EditorRoot.h"
 #include "MessageWindow.h"
 #include "Skins.h"
-#include "TempDir.h"
 
 namespace zvk::rostel {
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(EditorScreenshots, PagesUnderEverySkin) {
   const QString out = qEnvironmentVariable("ZVK_SCREENSHOTS");
   if (out.isEmpty()) GTEST_SKIP() << "set ZVK_SCREENSHOTS to a folder to write the pictures";
   QDir().mkpath(out);
-  test::TempDir root;
-  for (const char* folder : {"Utils", "Fighters", "Records", "Teams", "Pics"})
-    fs::copy(fs::path(ZVK_DATA_ROOT) / folder, fs::path(root.Folder()) / folder,
-             fs::copy_options::recursive);
+  const test::EditorRoot root("", true);
   TmessageWindow::SetAnswerHook([](const QString&, const QString&, int) { return 6; });
-  const std::string skins = root.Folder() + "Utils/Skins/";
+  const std::string skins = root.folder + "Utils/Skins/";
   for (const QString& skin : SkinNames(skins)) {
     ASSERT_TRUE(ApplySkin(skins, skin.toStdString()));
-    TForm1 form(root.Folder());
+    TForm1 form(root.folder);
     ApplySkin(skins, skin.toStdString());
-    form.loadFighterFromParam(root.Folder() + "Fighters/FW/Dae-sung Kim.txt");
-    form.resize(form.sizeHint().expandedTo(QSize(900, 720)));
+    form.loadFighterFromParam(root.folder + "Fighters/FW/Dae-sung Kim.txt");
+    form.resize(TForm1::kDefaultSize);
     form.show();
     const QString stem = QFileInfo(skin).completeBaseName();
     const char* pages[3] = {"stats", "strategies", "record"};
@@ -44,6 +40,36 @@ TEST(EditorScreenshots, PagesUnderEverySkin) {
     }
   }
   TmessageWindow::SetAnswerHook({});
+
+  // The save's question before replacing another fighter and its refusal naming what is missing,
+  // under Midnight.
+  ASSERT_TRUE(ApplySkin(skins, "Midnight.qss"));
+  struct TShown {
+    QString title, text;
+    int kind;
+  };
+  std::vector<TShown> shown;
+  TmessageWindow::SetAnswerHook([&](const QString& title, const QString& text, int kind) {
+    shown.push_back({title, text, kind});
+    return TmessageWindow::mrNo;
+  });
+  TForm1 form(root.folder);
+  form.loadFighterFromParam(root.folder + "Fighters/FW/Dae-sung Kim.txt");
+  form.edName->setText("Colm Hennessy");
+  form.btSaveClick();
+  form.edNickName->clear();
+  form.btSaveClick();
+  TmessageWindow::SetAnswerHook({});
+  ASSERT_EQ(shown.size(), 2u);
+  const char* names[2] = {"replace-fighter", "save-refused"};
+  for (size_t i = 0; i < shown.size(); ++i) {
+    TmessageWindow message(&form, shown[i].title, shown[i].text, shown[i].kind, i == 0, false,
+                           i == 0 ? TmessageWindow::mrNo : TmessageWindow::mrOK);
+    message.show();
+    QApplication::processEvents();
+    const QString file = QString("%1/rostel-midnight-%2.png").arg(out, names[i]);
+    ASSERT_TRUE(message.grab().save(file)) << file.toStdString();
+  }
   DisableSkins();
 }
 
