@@ -205,7 +205,14 @@ void TFightEngine::MakeCrowdComment(const TFighter& a, const TFighter& b) {
   if (!CurrentBout || CurrentBout->Seconds < 120) return;
   const double rate = CurrentBout->ActivityRate();
   if (!(rate < 1.0) || AppUtils->RandomnessRoll() >= 4) return;
+  // Moments after a knockdown, a rocked fighter or a locked hold the crowd is not booing,
+  // whatever the whole fight's rate says (the roll above is taken all the same).
+  if (CurrentBout->FightDuration() - thrillSecond_ < kThrillQuietSeconds) return;
   Remark(*this, rate >= 0.25 ? AppUtils->CrowdSlightlyBoo : AppUtils->CrowdBoo, a, b);
+}
+
+void TFightEngine::NoteThrill() {
+  if (CurrentBout) thrillSecond_ = CurrentBout->FightDuration();
 }
 
 void TFightEngine::MakeStaggeredComment(const TFighter& a, const TFighter& b) {

@@ -135,6 +135,10 @@ void TFightEngine::FightController() {
   if (LogLines) AddLogEntry("FightController", "Action: " + IntToStr(action));
   RunAction(action, actor, defender);
 
+  // A fighter dropped while the other stands, or a fighter rocked: the fight has come alive.
+  if ((!actorWasDown && actor.OnGround && !defender.OnGround) ||
+      (!defenderWasDown && defender.OnGround && !actor.OnGround) || actor.Rocked || defender.Rocked)
+    NoteThrill();
   if (!FightFinished) {
     RefStandFighters(actor, defender);
     ActAvoidClinch(actor, defender);

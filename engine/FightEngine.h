@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "EngineInterfaces.h"
@@ -124,7 +125,8 @@ class TFightEngine {
                                    const TStrings& params, const std::string& text) const;
   std::string ReplaceCommentMacros(const TFighter& acting, const TFighter& other,
                                    const std::string& text) const;
-  // A random non-empty line; empty when the list holds no non-empty line.
+  // A random non-empty line; empty when the list holds no non-empty line. A list does not give
+  // again a line it gave in its latest draws while it holds others (DrawLineIndex).
   std::string RetrieveComment(const TStrings& list);
   void WriteText(const std::string& text);
   void WriteBanner(const std::string& text);
@@ -264,8 +266,8 @@ class TFightEngine {
   int CheckWound(const char* tag, double damage, int resistance);
   // The doctor stops the fight for the attacker; the detail follows from the wound's line.
   void RecordDoctorStoppage(const TFighter& attacker);
-  // The doctor's stoppage told after the wound that ended the fight (DoctorStoppageCuts.txt,
-  // the wounded fighter named first).
+  // The doctor's stoppage told before the result line of a fight the doctor stopped
+  // (DoctorStoppageCuts.txt, the wounded fighter named first).
   void DoctorWavesOff(const TFighter& wounded, const TFighter& winner);
   // The knocking-out blow of the last CheckKO that found a knockout, as the upset factor left it.
   double knockoutScore_ = 0;
@@ -337,6 +339,12 @@ class TFightEngine {
   void FinishBySubmission(const TFighter& winner, const std::string& detail);
   // Set by the locked hold when a slam broke it, so the attempt leaves the slam's position.
   bool slamLanded_ = false;
+  // The fight time (TBout::FightDuration) of the latest knockdown, rocked fighter or locked
+  // hold: the crowd does not boo a fight that has just come alive.
+  static constexpr int kNoThrill = -1000000;
+  static constexpr int kThrillQuietSeconds = 30;
+  int thrillSecond_ = kNoThrill;
+  void NoteThrill();
   // A rest's text, stamina and health; the streak ends.
   void Recover(TFighter& attacker, TFighter& defender);
   // The finish checks of the bigger blow of a punches exchange.
@@ -453,6 +461,15 @@ class TFightEngine {
   // ---- End of move records, damage, initiative and action choice ----
 
  private:
+  // The index of a line of a list holding a non-empty line: first, or a redraw while that line
+  // is empty or among the last this list gave (a third of its usable lines, at least one, at
+  // most kRecentKept). Remembers the line given. Used by RetrieveComment and SelectMove.
+  int DrawLineIndex(const TStrings& list, int first);
+  static constexpr size_t kRecentKept = 8;
+  struct TRecentLines : std::array<int, kRecentKept> {
+    TRecentLines() { fill(-1); }
+  };
+  std::unordered_map<const TStrings*, TRecentLines> recentLines_;
   // Appends one text to the play-by-play: a text holding line breaks becomes several lines.
   void AppendPBP(std::string text);
   // Hands the lines over to the finished bout (FinishFight); the engine reads them there.

@@ -34,6 +34,10 @@ void TFightEngine::FinishFight(int winnerSlot) {
   // A draw gives slot 0 the winner's role.
   TFighter& winner = winnerSlot == 1 ? *slot1 : *slot0;
   TFighter& loser = winnerSlot == 1 ? *slot0 : *slot1;
+  // The doctor's stoppage is told here, after every wound line of the finishing exchange (a
+  // serious injury may be followed by a cut in the same blow), so the result does not come out
+  // of nowhere.
+  if (FinishKind == 2 && winnerSlot != -1) DoctorWavesOff(loser, winner);
   const std::string resultLine =
       RetrieveComment(winnerSlot == -1 ? AppUtils->Draw : AppUtils->Winner);
   DisplayComment(winner, loser, resultLine);

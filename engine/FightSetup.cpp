@@ -62,6 +62,9 @@ void TFightEngine::PrepareFight() {
   ClearPBP();
   RoundOver = false;
   ResultDetail.clear();
+  thrillSecond_ = kNoThrill;
+  // A bout draws its lines the same way whatever the bouts before it drew (a replay too).
+  recentLines_.clear();
   if (!CurrentBout) CurrentBout = std::make_shared<TBout>();
   TBout& bout = *CurrentBout;
   bout.RatingFloored = false;

@@ -95,15 +95,11 @@ void TFightEngine::ProcessCut(TFighter& attacker, TFighter& defender, int result
     defender.Moral -= 0.5;
     defender.CutLevel += 1;
   }
-  if (ends) {
-    ResultDetail = name.empty() ? std::string(kCutName) : name;
-    DoctorWavesOff(defender, attacker);
-  }
+  if (ends) ResultDetail = name.empty() ? std::string(kCutName) : name;
 }
 
 void TFightEngine::DoctorWavesOff(const TFighter& wounded, const TFighter& winner) {
-  // The wound's line says what happened; this one says that the fight is over, so the result
-  // line does not come out of nowhere.
+  // The wound's line says what happened; this one says that the fight is over.
   const std::string line = RetrieveComment(AppUtils->DoctorStoppageCuts);
   if (!line.empty()) DisplayComment(wounded, winner, line);
 }
@@ -153,10 +149,7 @@ void TFightEngine::ProcessInjury(TFighter& attacker, TFighter& defender, int res
       if (loc <= 8) defender.Moral -= 0.5;
     }
   }
-  if (ends) {
-    ResultDetail = name.empty() ? std::string(kInjuryName) : name;
-    DoctorWavesOff(defender, attacker);
-  }
+  if (ends) ResultDetail = name.empty() ? std::string(kInjuryName) : name;
 }
 
 }  // namespace zvk

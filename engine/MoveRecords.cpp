@@ -49,17 +49,11 @@ void TFightEngine::SelectMove(const TStrings& list) {
   CurrentMove.clear();
   const int n = static_cast<int>(list.size());
   if (n > 0) {
-    CurrentMove = list[Random(n)];
+    const int first = Random(n);
     // A list of blank lines only would keep the redraw going for ever: it gives an empty move,
     // which every accessor answers with its default.
-    if (CurrentMove.empty() &&
-        std::any_of(list.begin(), list.end(), [](const std::string& l) { return !l.empty(); })) {
-      for (int draws = 0; CurrentMove.empty() && draws < kMaxRedraws; ++draws)
-        CurrentMove = list[Random(n)];
-      if (CurrentMove.empty())
-        CurrentMove = *std::find_if(list.begin(), list.end(),
-                                    [](const std::string& l) { return !l.empty(); });
-    }
+    if (std::any_of(list.begin(), list.end(), [](const std::string& l) { return !l.empty(); }))
+      CurrentMove = list[static_cast<size_t>(DrawLineIndex(list, first))];
   }
   MoveSide = GetMoveSide(CurrentMove);
   MoveLocationName = GetLocationName(GetMoveLocation());

@@ -276,14 +276,35 @@ std::string TFightEngine::RetrieveComment(const TStrings& list) {
       break;
     }
   if (!anyLine) return std::string();
-  // Bounded like every redraw; a fair source ends long before the bound.
-  for (int draw = 0; draw < kMaxRedraws; ++draw) {
-    const std::string& line = list[static_cast<size_t>(Random(n))];
-    if (!line.empty()) return line;
-  }
+  return list[static_cast<size_t>(DrawLineIndex(list, Random(n)))];
+}
+
+int TFightEngine::DrawLineIndex(const TStrings& list, int first) {
+  const int n = static_cast<int>(list.size());
+  int usable = 0;
   for (const std::string& line : list)
-    if (!line.empty()) return line;
-  return std::string();
+    usable += line.empty() ? 0 : 1;
+  // A line this list gave in its latest draws is not drawn again while the list offers others:
+  // the same hold line turn after turn, or the same counter cry twice running, reads as a
+  // stutter. A list keeps out a third of its lines, at least its last one, at most eight.
+  TRecentLines& recent = recentLines_[&list];
+  const int keep = usable < 2 ? 0 : std::clamp(usable / 3, 1, static_cast<int>(kRecentKept));
+  const auto fits = [&](int index) {
+    if (list[static_cast<size_t>(index)].empty()) return false;
+    for (int k = 0; k < keep; ++k)
+      if (recent[static_cast<size_t>(k)] == index) return false;
+    return true;
+  };
+  int index = first;
+  // Bounded like every redraw; a fair source ends long before the bound.
+  for (int draw = 0; !fits(index) && draw < kMaxRedraws; ++draw)
+    index = Random(n);
+  for (int k = 0; !fits(index) && k < n; ++k)
+    index = k;
+  for (size_t k = kRecentKept - 1; k > 0; --k)
+    recent[k] = recent[k - 1];
+  recent[0] = index;
+  return index;
 }
 
 void TFightEngine::WriteText(const std::string& text) {

@@ -180,6 +180,7 @@ void TFightEngine::ActLockSubmission(TFighter& attacker, TFighter& defender) {
   const std::string holdSide = MoveSide;
   const std::string holdLocationName = MoveLocationName;
   slamLanded_ = false;
+  NoteThrill();
   int i = 0;
   bool running = true;
   while (running && !FightFinished) {

@@ -171,10 +171,13 @@ inline constexpr std::array kPlainCommentLists{
     PlainCommentList{"Healthy.txt", 8, 0}, PlainCommentList{"Bleeding.txt", 8, 0},
     PlainCommentList{"Cutman.txt", 8, 0}, PlainCommentList{"RoundWinner.txt", 8, 0},
     PlainCommentList{"RoundEven.txt", 8, 0}, PlainCommentList{"TitleFight.txt", 8, 0},
-    PlainCommentList{"CrowdSlightlyBoo.txt", 8, 0}, PlainCommentList{"CrowdBoo.txt", 8, 0},
+    PlainCommentList{"CrowdSlightlyBoo.txt", 20,
+                     0},  // drawn many times a fight PlainCommentList{"CrowdBoo.txt", 20, 0},  //
+                          // drawn many times a fight
     PlainCommentList{"DangerousStriker.txt", 8, 0}, PlainCommentList{"DangerousGnP.txt", 8, 0},
     PlainCommentList{"DangerousSub.txt", 8, 0}, PlainCommentList{"DangerousClinch.txt", 8, 0},
-    PlainCommentList{"Staggered.txt", 8, 0}, PlainCommentList{"OneStandUp.txt", 8, 0},
+    PlainCommentList{"Staggered.txt", 20,
+                     0},  // drawn many times a fight PlainCommentList{"OneStandUp.txt", 8, 0},
     PlainCommentList{"BothStandUp.txt", 8, 0},
     PlainCommentList{"OneSided.txt", 8, 0},  // read only when FightOneSided.txt is missing
     PlainCommentList{"FightOneSided.txt", 8, 0}, PlainCommentList{"EvenMatch.txt", 8, 0},

@@ -65,35 +65,36 @@ inline constexpr std::array kMoveLists{
     // Foul, standing apart.
     MoveListRequirement{
         "StandingEyePoke.txt", 10, {1, 8}, {0, 4}, {1, 1}, {1, 1}, {0, 0}, {0, 0}, {0, 0}},
-    // Clinch strikes.
+    // Clinch strikes. Moves drawn in the clinch counter from the clinch (kind 3): a standing
+    // punch or takedown would be drawn while the fighters are held.
     MoveListRequirement{
-        "ThaiPunch1.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "ThaiPunch1.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "ThaiPunch2.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "ThaiPunch2.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "ThaiPunch3.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "ThaiPunch3.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "DirtyBoxing1.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "DirtyBoxing1.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "DirtyBoxing2.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "DirtyBoxing2.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "DirtyBoxing3.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "DirtyBoxing3.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "GrapplingPunch1.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "GrapplingPunch1.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "GrapplingPunch2.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "GrapplingPunch2.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "ThaiKnee1.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "ThaiKnee1.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "ThaiKnee2.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "ThaiKnee2.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "ThaiKnee3.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "ThaiKnee3.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "GrapplingKnee1.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "GrapplingKnee1.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "GrapplingKnee2.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "GrapplingKnee2.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     MoveListRequirement{
-        "GroinKnee.txt", 10, {0, 20}, {0, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
+        "GroinKnee.txt", 10, {0, 20}, {3, 3}, {1, 6}, {1, 6}, {0, 0}, {0, 2}, {0, 1}},
     // Clinch entries.
     MoveListRequirement{"Clinch.txt", 6, {0, 0}, {0, 4}, {1, 1}, {1, 1}, {0, 0}, {12, 12}, {0, 1}},
     MoveListRequirement{
@@ -107,9 +108,9 @@ inline constexpr std::array kMoveLists{
     MoveListRequirement{
         "Supplex1.txt", 6, {0, 12}, {0, 4}, {1, 1}, {1, 1}, {0, 0}, {2, 15}, {0, 14}},
     MoveListRequirement{
-        "JudoTD1.txt", 6, {0, 12}, {0, 4}, {1, 1}, {1, 1}, {0, 0}, {2, 15}, {0, 14}},
+        "JudoTD1.txt", 6, {0, 12}, {3, 3}, {1, 1}, {1, 1}, {0, 0}, {2, 15}, {0, 14}},
     MoveListRequirement{
-        "WrestlingTD1.txt", 6, {0, 12}, {0, 4}, {1, 1}, {1, 1}, {0, 0}, {2, 15}, {0, 14}},
+        "WrestlingTD1.txt", 6, {0, 12}, {3, 3}, {1, 1}, {1, 1}, {0, 0}, {2, 15}, {0, 14}},
     // Guard pull from the clinch.
     MoveListRequirement{
         "PullGuard1.txt", 6, {0, 0}, {0, 3}, {0, 0}, {0, 0}, {0, 0}, {9, 10}, {0, 3}},
@@ -255,7 +256,7 @@ inline constexpr std::array kMoveLists{
     MoveListRequirement{"LnP.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
     // Clinch break.
     MoveListRequirement{
-        "BreakClinch.txt", 10, {0, 0}, {0, 3}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {0, 0}},
+        "BreakClinch.txt", 10, {0, 0}, {3, 3}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {0, 0}},
     // Following a downed fighter.
     MoveListRequirement{
         "MoveToGround.txt", 10, {0, 0}, {12, 15}, {0, 0}, {0, 0}, {0, 0}, {4, 15}, {0, 0}},
@@ -430,9 +431,11 @@ struct MovePlainList {
 };
 
 inline constexpr std::array kMovePlainLists{
-    MovePlainList{"Clinching.txt", 8, false},
-    MovePlainList{"Counter.txt", 8, false},
-    MovePlainList{"LockingSubmission.txt", 8, true},
+    // Drawn at nearly every exchange, or every turn of a hold: wide enough not to come back
+    // every few lines.
+    MovePlainList{"Clinching.txt", 20, false},
+    MovePlainList{"Counter.txt", 20, false},
+    MovePlainList{"LockingSubmission.txt", 20, true},
 };
 
 }  // namespace zvk::test

@@ -74,14 +74,18 @@ struct ResultFixture : ::testing::Test {
     h.Utils->RecordsDir = root.Path("Records/");
     h.Utils->ColorComments = false;
   }
-  // Closes a prepared bout as a decision for the slot (-1 draw) at the given clock.
-  void Finish(int winner, int seconds = 300) {
+  // Closes a prepared bout as a decision for the slot (-1 draw) at the given clock, or as
+  // another finish kind with its method and detail.
+  void Finish(int winner, int seconds = 300, int kind = 4, const char* method = nullptr,
+              const char* detail = nullptr) {
     TFightEngine& e = h.Engine;
     e.CurrentBout->Seconds = seconds;
     e.CurrentBout->Round = 3;
     e.WinnerSlot = winner;
-    e.FinishKind = 4;
+    e.FinishKind = kind;
     e.ResultMethod = e.ResultDetail = winner == -1 ? "misc 7" : "misc 3";
+    if (method) e.ResultMethod = method;
+    if (detail) e.ResultDetail = detail;
     ScriptedRandom dice;
     dice.ThenAlways(0);
     TRandomScope scope(dice);
@@ -217,6 +221,33 @@ TEST_F(ResultFixture, ADrawNamesSlotZeroFirstAndGivesBothTheDrawLine) {
     EXPECT_EQ(f->History.Fights.back().Result, -1);
     EXPECT_EQ(f->History.Fights.back().ResultDesc, "misc 7");
     EXPECT_GT(f->History.Fights.back().RankingPoints, 0);
+  }
+}
+
+// The doctor's stoppage is told just before the result line, the wounded fighter named first;
+// no other finish brings the doctor in.
+TEST_F(ResultFixture, DoctorStoppageIsToldBeforeTheResult) {
+  h.Utils->DoctorStoppageCuts = {"The doctor waves it off for %a1"};
+  struct Case {
+    const char* name;
+    int kind;
+    const char* method;
+    TStrings first;
+  };
+  for (const Case& c :
+       {Case{"doctor stoppage",
+             2,
+             "Doctor Stoppage",
+             {"The doctor waves it off for Ann Alpha",
+              "Bea Beta defeats Ann Alpha by Doctor Stoppage (cut)"}},
+        Case{"knockout", 0, "KO", {"Bea Beta defeats Ann Alpha by KO (cut)", ""}}}) {
+    SCOPED_TRACE(c.name);
+    h.PrepareBout();
+    const auto mark = static_cast<long>(h.Engine.PlayByPlay().size());
+    Finish(1, 100, c.kind, c.method, "cut");
+    const TStrings& lines = h.Engine.PlayByPlay();
+    ASSERT_GE(lines.size(), static_cast<size_t>(mark) + 2);
+    EXPECT_EQ(TStrings(lines.begin() + mark, lines.begin() + mark + 2), c.first);
   }
 }
 

@@ -119,44 +119,5 @@ TEST_F(InjuriesTest, StoppingCutAfterTheEndKeepsTheResult) {
   EXPECT_EQ(Engine.WinnerSlot, 1);
 }
 
-// The doctor's stoppage is told after the wound that ends the fight, the wounded fighter named
-// first; a wound after the end, or one that does not stop the fight, brings no doctor.
-TEST_F(InjuriesTest, DoctorStoppageIsToldBeforeTheResult) {
-  Utils->DoctorStoppageCuts = {"The doctor waves it off for %a1; %d1 wins"};
-  struct Case {
-    const char* name;
-    bool cut;
-    int result;
-    bool finishedBefore;
-    TStrings lines;
-  };
-  for (const Case& c :
-       {Case{"stopping cut",
-             true,
-             2,
-             false,
-             {"Bea Beta is cut badly", "The doctor waves it off for Bea Beta; Ann Alpha wins"}},
-        Case{"serious injury",
-             false,
-             2,
-             false,
-             {"Bea Beta is hurt", "The doctor waves it off for Bea Beta; Ann Alpha wins"}},
-        Case{"light cut", true, 1, false, {"Bea Beta is cut"}},
-        Case{"stopping cut after a knockout", true, 2, true, {"Bea Beta is cut badly"}}}) {
-    SCOPED_TRACE(c.name);
-    Engine.ClearPBP();
-    Engine.FightFinished = c.finishedBefore;
-    Engine.MoveLocation = 1;
-    Engine.CurrentMove = "a;b;c;10;0;0;0;x;1;1;0;0;0;0;0";
-    Draw(0, 1);
-    if (c.lines.size() == 2) Draw(0, 1);
-    if (c.cut)
-      Engine.ProcessCut(*A, *B, c.result);
-    else
-      Engine.ProcessInjury(*A, *B, c.result);
-    EXPECT_EQ(Engine.GetPBPLines(), c.lines);
-  }
-}
-
 }  // namespace
 }  // namespace zvk

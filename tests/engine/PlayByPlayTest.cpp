@@ -211,6 +211,30 @@ TEST(RetrieveComment, DrawsUntilANonEmptyLineAndNeverLoopsOnEmptyLists) {
   }
 }
 
+// A list does not give again a line it gave in its latest draws while it offers others: a
+// quarter of its lines stay out (at least the last one); a list of one line repeats it.
+TEST(RetrieveComment, KeepsTheLatestLinesOfAListOut) {
+  EngineHarness h;
+  TFightEngine& e = h.Engine;
+  const TStrings four = {"a", "b", "c", "d"};
+  const TStrings eight = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  const TStrings one = {"only"};
+  ScriptedRandom dice;
+  dice.Then(1, 4).Then(1, 4).Then(2, 4).Then(1, 4);
+  dice.Then(0, 8).Then(1, 8).Then(0, 8).Then(1, 8).Then(2, 8);
+  dice.Then(0, 1).Then(0, 1);
+  TRandomScope scope(dice);
+  EXPECT_EQ(e.RetrieveComment(four), "b");
+  EXPECT_EQ(e.RetrieveComment(four), "c");  // b again is drawn once more
+  EXPECT_EQ(e.RetrieveComment(four), "b");  // b is no longer the latest
+  EXPECT_EQ(e.RetrieveComment(eight), "1");
+  EXPECT_EQ(e.RetrieveComment(eight), "2");
+  EXPECT_EQ(e.RetrieveComment(eight), "3");  // the last two stay out
+  EXPECT_EQ(e.RetrieveComment(one), "only");
+  EXPECT_EQ(e.RetrieveComment(one), "only");
+  EXPECT_TRUE(dice.Finished());
+}
+
 TEST(PlayByPlayLines, LineBreaksSplitTextsAndTheViewSeesEveryLine) {
   struct Case {
     const char* name;

@@ -121,6 +121,7 @@ class TTruthWitness : public IPlayByPlayWitness {
     positionRun_ = 0;
     lastPosition_.clear();
     lastEventSecond_ = -1000;
+    lastGroundStrikeLine_ = -1000;
     round_ = 0;
     hookClaimed_ = false;
     crowdInRound_.clear();
@@ -131,6 +132,11 @@ class TTruthWitness : public IPlayByPlayWitness {
   void TextWritten(const TFighter* acting, const TFighter* other, const std::string& text,
                    const std::string& written) override {
     const TSource src = acting ? FindSource(text) : TSource{};
+    // The clock sentence is the program's own text, written with both fighters.
+    const bool clock = text.rfind("The clock says ", 0) == 0;
+    ++Seen[src.List.empty() ? std::string(acting && !clock ? "?" : "") : src.List];
+    if (src.List.empty() && acting && !clock && std::getenv("ZVK_TRUTH_UNTRACED"))
+      std::printf("untraced: %s\n", text.c_str());
     const std::string lower = Lower(text);
     const int lineNo = static_cast<int>(e_.PlayByPlay().size()) + 1;
     auto find = [&](const char* rule, const std::string& detail = {}) {
@@ -161,9 +167,13 @@ class TTruthWitness : public IPlayByPlayWitness {
           written.find(" .") != std::string::npos || written.find(" ,") != std::string::npos)
         find("empty-macro", "a blank where a word should be");
 
-      // Lay and pray belongs to the fighter on top.
-      if (src.List == "LnP.txt" && (!bothDown || !actingOnTop))
-        find("lnp-from-bottom", "lay-and-pray said by a fighter who is not on top");
+      // Lay and pray is chosen by the fighter on top or underneath: said from underneath, it
+      // does not claim the top.
+      if (src.List == "LnP.txt" && !(bothDown && actingOnTop) &&
+          (HasAnyWord(lower, {"pin", "pins", "pinned", "heavy", "flat", "mat", "weight"}) ||
+           lower.find("on top") != std::string::npos || lower.find("lies ") != std::string::npos ||
+           lower.find("holds %d1 down") != std::string::npos))
+        find("lnp-from-bottom", "lay-and-pray from underneath that claims the top");
 
       // Words of the fighter underneath.
       const bool bottomWords = lower.find("from guard") != std::string::npos ||
@@ -172,14 +182,16 @@ class TTruthWitness : public IPlayByPlayWitness {
                                lower.find("from underneath") != std::string::npos ||
                                lower.find("from the bottom") != std::string::npos ||
                                lower.find("from his guard") != std::string::npos;
-      if (bottomWords && inExchange && src.Field != 1 && src.Field != 2) {
+      // The lists of the rear mount are drawn exactly there: "off his back" is his own back.
+      const bool rearMountList = src.List.find("RearMount") != std::string::npos;
+      if (bottomWords && inExchange && src.Field != 1 && src.Field != 2 && !rearMountList) {
         if (bothDown && !actingOnTop && e_.GroundPosition == 0)
           find("bottom-words", "said while the fighter's back is taken");
         else if (bothDown && actingOnTop)
           find("bottom-words", "said by the fighter on top");
       }
       if (bottomWords && inExchange && (src.Field == 1 || src.Field == 2) && bothDown &&
-          !actingOnTop && e_.GroundPosition == 0 && src.List.find("RearMount") == std::string::npos)
+          !actingOnTop && e_.GroundPosition == 0 && !rearMountList)
         find("bottom-words", "said while the fighter's back is taken");
 
       // Moves of fighters standing apart, drawn while they are held or down.
@@ -189,17 +201,40 @@ class TTruthWitness : public IPlayByPlayWitness {
              std::string(e_.InClinch ? "drawn in the clinch" : "drawn with a fighter down") +
                  ", after " + Trail());
 
-      // A blow's named target against the record's location.
-      if (src.Field >= 0 && src.Field <= 2 && !src.List.empty() && IsStrikeList(src.List)) {
+      // Moves of the fighter standing over a downed one, and getting up from the mat.
+      const bool actingDown = acting->OnGround;
+      const bool otherDown = other && other->OnGround;
+      if (IsOverDownedList(src.List) && inExchange && src.Field == 0 && (actingDown || !otherDown))
+        find("one-down", "a move over a downed fighter by one who is not standing over him");
+      if (src.List == "StandUp.txt" && inExchange && src.Field == 0 && !actingDown)
+        find("one-down", "getting up by a fighter who is not down");
+
+      // The referee does not call a stand-up for inactivity straight after landed ground strikes.
+      if (src.List == "RefStandUp.txt" && lineNo - lastGroundStrikeLine_ <= 4 &&
+          (HasAnyWord(lower, {"nothing", "stalling", "stalemate", "hugging", "inactivity"}) ||
+           lower.find("lack of action") != std::string::npos))
+        find("stand-up-after-strikes", "an inactivity stand-up right after landed ground strikes");
+      if (src.Field == 1 && IsGroundStrikeList(src.List)) lastGroundStrikeLine_ = lineNo;
+
+      // A blow's named target against the record's location. (A failure text may name where the
+      // blow was caught; a combination that names two regions has one location for both.)
+      if ((src.Field == 0 || src.Field == 1) && IsStrikeList(src.List)) {
         const int loc = RecordLocation(src.Record);
-        for (const auto& [word, codes] : HeadPartCodes())
-          if (TargetsWord(lower, word) && !codes.count(loc))
-            find("place",
-                 std::string("names the ") + word + " but the location is " + std::to_string(loc));
+        std::set<int> regions;
         for (const TPlace& p : kTargetPlaces)
-          if (TargetsWord(lower, p.Word) && (loc < p.Low || loc > p.High))
-            find("place", std::string("names the ") + p.Word + " but the location is " +
-                              std::to_string(loc));
+          if (TargetsWord(lower, p.Word)) regions.insert(p.Low);
+        for (const auto& [word, codes] : HeadPartCodes())
+          if (TargetsWord(lower, word)) regions.insert(0);
+        if (regions.size() == 1) {
+          for (const auto& [word, codes] : HeadPartCodes())
+            if (TargetsWord(lower, word) && !codes.count(loc))
+              find("place", std::string("names the ") + word + " but the location is " +
+                                std::to_string(loc));
+          for (const TPlace& p : kTargetPlaces)
+            if (TargetsWord(lower, p.Word) && (loc < p.Low || loc > p.High))
+              find("place", std::string("names the ") + p.Word + " but the location is " +
+                                std::to_string(loc));
+        }
       }
 
       // Injury and cut lines take the place from the blow.
@@ -226,7 +261,13 @@ class TTruthWitness : public IPlayByPlayWitness {
       if (CrowdLists().count(src.List)) {
         if (bout.FightDuration() - lastEventSecond_ < 30 || e_.Fighters[0]->Rocked ||
             e_.Fighters[1]->Rocked)
-          find("crowd-after-action", "boos moments after a knockdown, a rocked fighter or a hold");
+          find("crowd-after-action",
+               std::string("boos ") +
+                   (e_.Fighters[0]->Rocked || e_.Fighters[1]->Rocked
+                        ? "while a fighter is rocked"
+                        : std::to_string(bout.FightDuration() - lastEventSecond_) +
+                              " seconds after a knockdown, a rocked fighter or a hold: " +
+                              lastEventWhere_));
         if (!crowdInRound_.insert(written).second)
           find("crowd-twice", "the same crowd line twice in a round");
       }
@@ -265,12 +306,16 @@ class TTruthWitness : public IPlayByPlayWitness {
         hookClaimed_ = true;
 
       // The referee's pronouns: a referee may be a man or a woman.
-      const size_t ref = text.find("%ref");
-      if (ref != std::string::npos) {
-        const size_t next = text.find('%', ref + 1);
-        const std::string clause =
-            Lower(text.substr(ref, next == std::string::npos ? next : next - ref));
-        if (HasAnyWord(clause, {"he", "his", "him", "himself"}))
+      // ("%ref waves his arms"; a "him" after the referee's verb is the fighter.)
+      for (size_t ref = text.find("%ref"); ref != std::string::npos;
+           ref = text.find("%ref", ref + 1)) {
+        std::string words;
+        int count = 0;
+        for (size_t k = ref + 4; k < text.size() && count < 4; ++k) {
+          if (text[k] == ' ') ++count;
+          words += text[k];
+        }
+        if (HasAnyWord(Lower(words), {"his", "himself", "her", "herself"}))
           find("referee-pronoun", "a pronoun for the referee");
       }
 
@@ -280,10 +325,12 @@ class TTruthWitness : public IPlayByPlayWitness {
           find("result-wording", "a result line without the method macro");
         if (e_.FinishKind == 2 && lastText_.List != "DoctorStoppageCuts.txt")
           find("doctor-unnarrated", "the doctor's stoppage is not told before the result");
-        if (e_.FinishKind != 4 && e_.ResultMethod == e_.ResultDetail)
+        if (written.find(e_.ResultMethod + " (" + e_.ResultMethod + ")") != std::string::npos)
           find("result-wording", "the method repeats itself in brackets");
+        // (A hold named after a person keeps its capital: "Ezekiel choke".)
         if (e_.FinishKind != 4 && !e_.ResultDetail.empty() &&
-            std::isupper(static_cast<unsigned char>(e_.ResultDetail[0])))
+            std::isupper(static_cast<unsigned char>(e_.ResultDetail[0])) &&
+            HasAnyWord(Lower(e_.ResultDetail), {"punches", "punch", "cut", "injury", "kick"}))
           find("result-wording", "a capitalised detail: " + e_.ResultDetail);
       }
 
@@ -302,8 +349,10 @@ class TTruthWitness : public IPlayByPlayWitness {
 
       // What makes a fight come alive, for the crowd rule.
       if (src.List == "Staggered.txt" || src.List == "LockingSubmission.txt" ||
-          (src.Field == 1 && RecordSuccessPosition(src.Record) == 2))
+          (src.Field == 1 && IsStrikeList(src.List) && RecordSuccessPosition(src.Record) == 2)) {
         lastEventSecond_ = bout.FightDuration();
+        lastEventWhere_ = src.Where();
+      }
       lastText_ = src;
       trail_.push_back(src.Where());
       if (trail_.size() > 3) trail_.pop_front();
@@ -324,6 +373,9 @@ class TTruthWitness : public IPlayByPlayWitness {
     std::string Detail;
   };
   std::vector<Finding> Findings;
+  // Lines written per source list ("" fixed texts of the program, "?" a template found in no
+  // list): the check can only hold lines it has seen come from their list.
+  std::map<std::string, int> Seen;
 
   static constexpr size_t kRepeatWindow = 6;
   static constexpr int kPositionRun = 6;
@@ -348,6 +400,13 @@ class TTruthWitness : public IPlayByPlayWitness {
                                          "CapitalizeStanding"};
     return std::any_of(std::begin(kStems), std::end(kStems),
                        [&](const char* s) { return list.rfind(s, 0) == 0; });
+  }
+  static bool IsOverDownedList(const std::string& list) {
+    return list == "Stomps.txt" || list == "SoccerKicks.txt" || list == "AllowStandUp.txt";
+  }
+  static bool IsGroundStrikeList(const std::string& list) {
+    return list.rfind("GnP", 0) == 0 || list.rfind("StrikesFromGuard", 0) == 0 ||
+           list == "CapitalizeGround.txt" || list.rfind("KneesOnGround", 0) == 0;
   }
   static bool IsWoundList(const std::string& list) {
     return list.find("Injuries") != std::string::npos || list == "FaceCuts0.txt";
@@ -380,8 +439,12 @@ class TTruthWitness : public IPlayByPlayWitness {
   static int RecordLocation(const std::string& record) { return RecordField(record, 3); }
   static int RecordSuccessPosition(const std::string& record) { return RecordField(record, 13); }
 
-  TSource FindSource(const std::string& text) const {
+  TSource FindSource(const std::string& whole) const {
     TSource src;
+    // A fighter rating comes with its score appended: " (12 points)".
+    std::string text = whole;
+    if (text.size() > 8 && text.compare(text.size() - 8, 8, " points)") == 0)
+      text.erase(text.rfind(" ("));
     // A line drawn whole, or the text field of an injury or punches-exchange line.
     auto inList = [&](const TStrings* list) {
       if (!list) return false;
@@ -413,6 +476,8 @@ class TTruthWitness : public IPlayByPlayWitness {
           return src;
         }
     }
+    // Lists read by line number rather than drawn.
+    if (inList(&utils_.Guards)) return src;
     for (size_t i = 0; i < utils_.Misc.size(); ++i)
       if (utils_.Misc[i] == text) {
         src.List = "Misc.txt";
@@ -443,18 +508,12 @@ class TTruthWitness : public IPlayByPlayWitness {
   int positionRun_ = 0;
   std::string lastPosition_;
   int lastEventSecond_ = -1000;
+  int lastGroundStrikeLine_ = -1000;
+  std::string lastEventWhere_;
   int round_ = 0;
   bool hookClaimed_ = false;
   std::set<std::string> crowdInRound_;
   TSource lastText_;
-};
-
-// The rules a run must hold. The others are counted and printed while their mends are under way.
-const std::set<std::string> kEnforced = {
-    "round-starts-held",
-    "doctor-unnarrated",
-    "even-after-dominance",
-    "empty-macro",
 };
 
 // 320 bouts as a season of the shipped world: 40 per weight class, the organizations in turn
@@ -472,6 +531,7 @@ TEST(PlayByPlayTruth, SeededBoutsOfTheShippedWorldHoldNoContradiction) {
   ASSERT_GE(pairs.size(), 320u);
 
   std::vector<TTruthWitness::Finding> findings;
+  std::map<std::string, int> seen;
   std::map<std::string, std::set<std::string>> boutsByRule;
   for (size_t i = 0; i < pairs.size(); ++i) {
     const test::SeededPair& pair = pairs[i];
@@ -492,20 +552,63 @@ TEST(PlayByPlayTruth, SeededBoutsOfTheShippedWorldHoldNoContradiction) {
                       pair.Fighter2->Name + ", " + w.Organization->Name +
                       (rounds == 5 ? ", five rounds" : "") + ")");
     runner.Play(pair.Seed, rounds);
+    // ZVK_TRUTH_SEED=<seed> prints that bout's play-by-play, numbered as the findings number it.
+    if (const char* seed = std::getenv("ZVK_TRUTH_SEED");
+        seed && std::to_string(pair.Seed) == seed) {
+      int n = 0;
+      for (const std::string& line : runner.Engine.GetPBPLines())
+        std::printf("%4d %s\n", ++n, line.c_str());
+    }
+    for (const auto& [list, count] : witness.Seen)
+      seen[list] += count;
     for (auto& f : witness.Findings) {
       boutsByRule[f.Rule].insert(f.Bout);
       findings.push_back(std::move(f));
     }
   }
 
+  // The season reaches every list the rules speak of, and nearly every template is traced to its
+  // list (the clock sentence and a few built texts are not in any).
+  for (const char* list : {"LnP.txt",
+                           "StrikesFromGuard1.txt",
+                           "StrikesFromGuard2.txt",
+                           "FaceInjuries0.txt",
+                           "FaceCuts0.txt",
+                           "BodyInjuries0.txt",
+                           "Winner.txt",
+                           "DoctorStoppageCuts.txt",
+                           "CrowdSlightlyBoo.txt",
+                           "CrowdBoo.txt",
+                           "RoundEven.txt",
+                           "RoundWinner.txt",
+                           "EndRound.txt",
+                           "Staggered.txt",
+                           "LockingSubmission.txt",
+                           "Clinching.txt",
+                           "Counter.txt",
+                           "FightAwesome.txt",
+                           "FightGreat.txt",
+                           "Healthy.txt",
+                           "RefStandUp.txt",
+                           "Guards.txt",
+                           "Punch1.txt",
+                           "Takedown1.txt",
+                           "GnP1.txt",
+                           "StandUp.txt",
+                           "PunchExchange.txt"})
+    EXPECT_GT(seen[list], 0) << list;
+  int traced = 0;
+  for (const auto& [list, count] : seen)
+    if (!list.empty() && list != "?") traced += count;
+  EXPECT_GT(traced, 20 * seen["?"]) << "templates traced to no list: " << seen["?"];
+
   std::map<std::string, int> linesByRule;
   for (const auto& f : findings)
     ++linesByRule[f.Rule];
   for (const auto& [rule, count] : linesByRule)
-    std::printf("%-22s %5d lines in %3zu bouts%s\n", rule.c_str(), count, boutsByRule[rule].size(),
-                kEnforced.count(rule) ? "" : " (not yet enforced)");
-  // ZVK_TRUTH_ALL=1 prints every finding, for reading a whole run; a failing run shows the first
-  // ones only.
+    std::printf("%-22s %5d lines in %3zu bouts\n", rule.c_str(), count, boutsByRule[rule].size());
+  // A failing run shows its first findings; ZVK_TRUTH_ALL=1 prints every one, for reading a
+  // whole run.
   const bool all = std::getenv("ZVK_TRUTH_ALL") != nullptr;
   int shown = 0;
   for (const auto& f : findings) {
@@ -514,7 +617,7 @@ TEST(PlayByPlayTruth, SeededBoutsOfTheShippedWorldHoldNoContradiction) {
                   f.Text.c_str(), f.Source.c_str(), f.Detail.c_str());
       continue;
     }
-    if (!kEnforced.count(f.Rule) || ++shown > 60) continue;
+    if (++shown > 60) break;
     ADD_FAILURE() << f.Rule << ": " << f.Bout << ", line " << f.Line << " \"" << f.Text
                   << "\" from " << f.Source << (f.Detail.empty() ? "" : ": ") << f.Detail;
   }
