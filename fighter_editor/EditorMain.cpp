@@ -1342,7 +1342,18 @@ void TForm1::btZVK16BatchClick() {
       RandomTechniques(converted);
       std::string prefix;
       if (!getWeightClassPrefix(prefix)) return;
-      converted.SaveToFolder(ClassFolderOf(prefix));
+      // Another fighter saved under the name is replaced only when the user says so; No leaves
+      // him and this file unconverted.
+      TFighterSavePaths paths{ClassFolderOf(prefix), RecordsFolder, TeamsFolder, path,
+                              ClassFolders(),        converted.Name};
+      const TSaveClash clash = FilesASaveWouldReplace(converted, paths);
+      const bool replace = !clash.FighterFiles.empty();
+      if (replace &&
+          TmessageWindow::Show(this, "Replace fighter", Q(SaveClashText(converted.Name, clash)),
+                               TmessageWindow::mkWarning, true, false,
+                               TmessageWindow::mrNo) != TmessageWindow::mrOK)
+        continue;
+      SaveConvertedFighter(converted, paths, replace);
     } catch (const EZvkError&) {
       TmessageWindow::Show(this, "Uncompatible Fighters", Q(ShownPath(path) + "\n"),
                            TmessageWindow::mkWarning);

@@ -31,6 +31,12 @@ std::vector<std::string> FilesNamed(const std::string& folder, const std::string
   return found;
 }
 
+// Another fighter's files go once the new ones stand: never the file just written.
+void RemoveReplaced(const std::vector<std::string>& files, const std::string& written) {
+  for (const std::string& file : files)
+    if (FileExists(file) && !SameFile(file, written)) DeleteFileIfPresent(file);
+}
+
 }  // namespace
 
 TSaveClash FilesASaveWouldReplace(const TFighter& fighter, const TFighterSavePaths& paths) {
@@ -92,12 +98,24 @@ std::string SaveFighterFiles(TFighter& fighter, const TFighterSavePaths& paths,
   fighter.SaveHistory(paths.RecordsFolder);
   std::vector<std::string> gone = clash.FighterFiles;
   if (!paths.LoadedFile.empty()) gone.push_back(paths.LoadedFile);
-  for (const std::string& file : gone)
-    if (FileExists(file) && !SameFile(file, written)) DeleteFileIfPresent(file);
+  RemoveReplaced(gone, written);
   // His history was written over, unless it bore an older spelling of the name.
   const std::string history = FindDataFile(paths.RecordsFolder, FileNameOf(fighter.Name + ".txt"));
   if (!clash.HistoryFile.empty() && !SameFile(clash.HistoryFile, history))
     DeleteFileIfPresent(clash.HistoryFile);
+  return written;
+}
+
+std::string SaveConvertedFighter(const TFighter& fighter, const TFighterSavePaths& paths,
+                                 bool replaceOthers) {
+  TFighterSavePaths own = paths;
+  own.LoadedName = fighter.Name;  // no history is written: his own or another's stays
+  const TSaveClash clash = FilesASaveWouldReplace(fighter, own);
+  if (!clash.FighterFiles.empty() && !replaceOthers)
+    throw EFileError(SaveClashText(fighter.Name, clash));
+  const std::string written = fighter.FilePath(paths.ClassFolder);
+  fighter.SaveToFolder(paths.ClassFolder);
+  RemoveReplaced(clash.FighterFiles, written);
   return written;
 }
 

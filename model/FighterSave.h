@@ -53,4 +53,10 @@ bool TeamNeedsFiles(const std::string& teamsFolder, const std::string& teamName)
 std::string SaveFighterFiles(TFighter& fighter, const TFighterSavePaths& paths,
                              bool replaceOthers = false);
 
+// The batch converter's save: the fighter file alone (no team, no history; LoadedFile is the
+// source, which is neither compared away nor deleted when it lies elsewhere), under the same rule:
+// another fighter's fighter files of the name are replaced only when replaceOthers says so.
+std::string SaveConvertedFighter(const TFighter& fighter, const TFighterSavePaths& paths,
+                                 bool replaceOthers = false);
+
 }  // namespace zvk

@@ -583,13 +583,37 @@ TEST(EditorOldLayout, BatchStopsAtTheFirstUnreadableFile) {
                        QString::fromStdString(root.Path("Import/C Three.txt"))};
   };
   form.btZVK16BatchClick();
-  ASSERT_EQ(messages.Titles(), QStringList{"Uncompatible Fighters"});
-  EXPECT_TRUE(messages.shown[0].text.contains("Broken.txt"));
+  // The copy of Colm Hennessy replaces his file only after the question (answered OK).
+  ASSERT_EQ(messages.Titles(), (QStringList{"Replace fighter", "Uncompatible Fighters"}));
+  EXPECT_TRUE(messages.shown[1].text.contains("Broken.txt"));
   EXPECT_FALSE(FileExists(root.Path("Fighters/LW/C Three.txt")));
   TFighter converted;
   converted.LoadFromFile(root.Path(kLoaded), root.Path("Records/"));
   EXPECT_TRUE(converted.EasySubs);  // converted: techniques given
   EXPECT_TRUE(converted.Strategy.ClinchComplete());
+}
+
+// A file to convert that bears a shipped fighter's name does not replace him unasked.
+TEST(EditorOldLayout, BatchAsksBeforeReplacingAnotherFighter) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.folder);
+  const std::string before = ReadBytes(root.Path(kLoaded));
+  TStrings other = ReadLines(root.Path("Fighters/LW/Connor Entwistle.txt"));
+  other[1] = "Colm Hennessy";
+  WriteLines(root.Path("Import/Colm Hennessy.txt"), other);
+  form.ChooseFighterFiles = [&] {
+    return QStringList{QString::fromStdString(root.Path("Import/Colm Hennessy.txt"))};
+  };
+  messages.answer = TmessageWindow::mrNo;
+  form.btZVK16BatchClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Replace fighter"});
+  EXPECT_EQ(ReadBytes(root.Path(kLoaded)), before);
+  messages.answer = TmessageWindow::mrOK;
+  form.btZVK16BatchClick();
+  EXPECT_EQ(messages.Titles(), (QStringList{"Replace fighter", "Replace fighter"}));
+  EXPECT_NE(ReadBytes(root.Path(kLoaded)), before);
+  EXPECT_TRUE(FileExists(root.Path("Import/Colm Hennessy.txt")));  // no source is deleted
 }
 
 }  // namespace

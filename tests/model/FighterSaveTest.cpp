@@ -223,6 +223,23 @@ TEST_F(ClashRoot, ReplacingTheOtherFighterIsOneSave) {
   EXPECT_TRUE(ReadLines(File("Records/Ana Ruiz.txt")).empty());  // written over, not beside
 }
 
+// The batch converter writes the fighter file alone: over its own source, or over another
+// fighter's file only when told; no history is touched either way.
+TEST_F(ClashRoot, TheConvertedFighterFileFollowsTheSameRule) {
+  WriteLines(File("Import/Wyatt Mercer.txt"), {"source"});
+  const TFighter f = Named("Wyatt Mercer");
+  EXPECT_THROW(SaveConvertedFighter(f, Paths("LW", "Import/Wyatt Mercer.txt")), EFileError);
+  EXPECT_EQ(ReadLines(File("Fighters/LW/Wyatt Mercer.txt")), TStrings{"wyatt"});
+  SaveConvertedFighter(f, Paths("LW", "Import/Wyatt Mercer.txt"), true);
+  EXPECT_EQ(ReadLines(File("Fighters/LW/Wyatt Mercer.txt")), f.ToLines());
+  EXPECT_EQ(ReadLines(File("Import/Wyatt Mercer.txt")), TStrings{"source"});
+  EXPECT_EQ(ReadLines(File("Records/Wyatt Mercer.txt")), TStrings{"wyatt's fights"});
+  // Converted in its own class folder: its source is its own file.
+  const TFighter ana = Named("Ana Ruiz");
+  SaveConvertedFighter(ana, Paths("LW", "Fighters/LW/Ana Ruiz.txt"));
+  EXPECT_EQ(ReadLines(File("Fighters/LW/Ana Ruiz.txt")), ana.ToLines());
+}
+
 TEST_F(ClashRoot, ATakenNameIsAFighterFileInAClassOrAHistory) {
   const std::vector<std::string> classes = Paths("LW").ClassFolders;
   for (const char* name : {"Wyatt Mercer", "WYATT MERCER", "Ana Ruiz", "Zed Orr"})
