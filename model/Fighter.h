@@ -232,7 +232,7 @@ class TFighter {
   // Appends the fights of the history file when it exists (nothing for a name that cannot be a
   // file name). A file whose name differs from the fighter's only in case is his too; with an
   // index of the records folder (a pool load makes one) it is found without a scan or a stat.
-  // Raises on a line that does not read.
+  // A line that does not read is kept in History.UnreadLines (saved back in its place).
   void LoadHistory(const std::string& recordsFolder, const TFolderIndex* recordsIndex = nullptr);
   // Writes the history file, over one whose name differs only in case when there is one;
   // throws EFileError for a name that cannot be a file name.
@@ -241,7 +241,8 @@ class TFighter {
   // Reads the fighter file (54..63 lines) and then his history from recordsFolder, which
   // replaces the history held. A missing file is a silent no-op. Throws EListError for a file
   // of fewer than 54 lines and EConvertError for a line that does not read; the fields read
-  // before the failure keep their new values.
+  // before the failure keep their new values. A history line that does not read fails nothing:
+  // the fighter loads with his other fights and History.UnreadLines says which line is wrong.
   void LoadFromFile(const std::string& path, const std::string& recordsFolder,
                     const TFolderIndex* recordsIndex = nullptr);
   // The 63 lines of the fighter file, in line order.

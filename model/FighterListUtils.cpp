@@ -52,6 +52,7 @@ std::string TFighterListUtils::ClassFolder(int weightClass) const {
 void TFighterListUtils::loadFighters() {
   Trace("App Path", appPath_);
   IncompatibleFiles.clear();
+  HistoryProblems.clear();
   const TFolderIndex histories(recordsDir_);
   for (int c = 0; c < ClassCount; ++c) {
     Trace(std::string("load") + ClassNames[c], "");
@@ -62,6 +63,7 @@ void TFighterListUtils::loadFighters() {
       auto fighter = std::make_shared<TFighter>();
       try {
         fighter->LoadFromFile(path, recordsDir_, &histories);
+        NoteHistoryProblems(*fighter);
         list.push_back(std::move(fighter));
       } catch (const std::exception&) {
         IncompatibleFiles.push_back(path);
@@ -69,11 +71,22 @@ void TFighterListUtils::loadFighters() {
     }
     ClassLists[c] = std::move(list);
   }
+  TraceProblems("loadFighters");
+}
+
+void TFighterListUtils::NoteHistoryProblems(const TFighter& fighter) {
+  for (const TUnreadLine& line : fighter.History.UnreadLines)
+    HistoryProblems.push_back(line.Describe());
+}
+
+void TFighterListUtils::TraceProblems(const std::string& tag) const {
   if (!IncompatibleFiles.empty()) {
-    Trace("loadFighters", "Uncompatible Fighters");
+    Trace(tag, "Uncompatible Fighters");
     for (const std::string& path : IncompatibleFiles)
       Trace("Uncompatible ->", path);
   }
+  for (const std::string& problem : HistoryProblems)
+    Trace(tag, "History line not read: " + problem);
 }
 
 TFighterList TFighterListUtils::LoadFromNames(const std::string& folder,
@@ -114,13 +127,13 @@ void TFighterListUtils::LoadClassFromNames(const TStrings& names, int weightClas
 
 void TFighterListUtils::LoadRosters(const std::array<TStrings, ClassCount>& rosters) {
   IncompatibleFiles.clear();
-  for (int c = 0; c < ClassCount; ++c)
+  HistoryProblems.clear();
+  for (int c = 0; c < ClassCount; ++c) {
     ClassLists[c] = LoadNamed(ClassFolder(c), rosters[static_cast<size_t>(c)], &IncompatibleFiles);
-  if (!IncompatibleFiles.empty()) {
-    Trace("LoadRosters", "Uncompatible Fighters");
-    for (const std::string& path : IncompatibleFiles)
-      Trace("Uncompatible ->", path);
+    for (const PFighter& fighter : ClassLists[c])
+      NoteHistoryProblems(*fighter);
   }
+  TraceProblems("LoadRosters");
 }
 
 int TFighterListUtils::FighterCount() const {

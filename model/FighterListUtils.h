@@ -39,6 +39,9 @@ class TFighterListUtils {
   std::array<TFighterList, ClassCount> ClassLists;
   // Full paths of the fighter files that failed to load in the last full load.
   TStrings IncompatibleFiles;
+  // The history lines of the last load that do not read, one TUnreadLine::Describe each (the
+  // history file and the line): their fighters are in the pools with their other fights.
+  TStrings HistoryProblems;
 
   // Loads every class from its folder; a file that fails is skipped and listed.
   void loadFighters();
@@ -94,6 +97,9 @@ class TFighterListUtils {
  private:
   static bool ValidClass(int weightClass) { return weightClass >= 0 && weightClass < ClassCount; }
   void Trace(const std::string& tag, const std::string& detail) const;
+  void NoteHistoryProblems(const TFighter& fighter);
+  // The trace lines of a load's incompatible files and unread history lines.
+  void TraceProblems(const std::string& tag) const;
   // LoadFromNames; with failed, a file that does not read is listed there instead of raising.
   TFighterList LoadNamed(const std::string& folder, const TStrings& names, TStrings* failed) const;
 

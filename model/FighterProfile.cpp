@@ -97,4 +97,14 @@ std::string UpperCase1252(std::string_view text) {
   return out;
 }
 
+std::string UnreadHistoryText(const TFighter& fighter) {
+  if (fighter.History.UnreadLines.empty()) return {};
+  std::string text = "Some lines of " + fighter.Name +
+                     "'s fight history do not read as fights. The record shows his other "
+                     "fights; the file keeps these lines as they are until they are mended:";
+  for (const std::string& problem : fighter.History.UnreadProblems())
+    text += "\r\n" + problem;
+  return text;
+}
+
 }  // namespace zvk

@@ -61,6 +61,9 @@ TStrings ProfileRecordLines(const TFighter& fighter);
 
 // The file name stem of the record exports: the name + " Record".
 std::string ProfileRecordFileStem(const TFighter& fighter);
+// What the profile says of history lines that did not read: which file and lines, and that they
+// stay in the file until mended; empty when every line read.
+std::string UnreadHistoryText(const TFighter& fighter);
 
 // Upper case of a Windows-1252 text: the accented letters too, as the profile shows a
 // description.

@@ -167,6 +167,8 @@ TRecordGridProblem ReadRecordRows(const std::vector<TRecordRow>& rows,
     f.FightScore = row.FightScore;
     read.Fights.push_back(f);
   }
+  // The lines of the file that never reached the grid go back into it with the rows.
+  read.UnreadLines = std::move(history.UnreadLines);
   history = std::move(read);
   return {};
 }

@@ -100,17 +100,32 @@ std::string TFightResult::Description() const {
          ResultDesc + ")";
 }
 
+std::string TUnreadLine::Describe() const {
+  return "\"" + ShownPath(Path) + "\", line " + IntToStr(LineNumber) + ": " + Problem;
+}
+
 void TRecordHistory::LoadFromFile(const std::string& path) {
   TStrings lines;
   if (!ReadLinesIfPresent(path, lines)) return;
   Fights.reserve(Fights.size() + lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     // Read into a fresh record so a line that fails leaves no half-filled fight behind.
     TFightResult fight;
     try {
-      fight.FromLine(lines[i]);
-    } catch (...) {
-      RethrowInFile(path, static_cast<long long>(i) + 1);
+      fight.FromLine(line);
+    } catch (const EZvkError& e) {
+      TUnreadLine unread;
+      unread.Path = path;
+      unread.LineNumber = static_cast<int>(i) + 1;
+      unread.FightsBefore = Fights.size();
+      unread.Text = line;
+      const size_t fields = SplitFields(line).size();
+      unread.Problem = fields < 17 ? "holds " + IntToStr(static_cast<long long>(fields)) +
+                                         " of the 17 fields of a fight"
+                                   : e.what();
+      UnreadLines.push_back(std::move(unread));
+      continue;
     }
     Fights.push_back(std::move(fight));
   }
@@ -118,10 +133,26 @@ void TRecordHistory::LoadFromFile(const std::string& path) {
 
 void TRecordHistory::SaveToFile(const std::string& path) {
   TStrings lines;
-  lines.reserve(Fights.size());
-  for (TFightResult& fight : Fights)
-    lines.push_back(fight.ToLine());
+  lines.reserve(Fights.size() + UnreadLines.size());
+  auto unread = UnreadLines.begin();
+  const auto keepUnread = [&](size_t fightsWritten) {
+    for (; unread != UnreadLines.end() && unread->FightsBefore <= fightsWritten; ++unread)
+      lines.push_back(unread->Text);
+  };
+  for (size_t i = 0; i < Fights.size(); ++i) {
+    keepUnread(i);
+    lines.push_back(Fights[i].ToLine());
+  }
+  // Fights removed since the load leave their unread neighbours at the end.
+  keepUnread(std::numeric_limits<size_t>::max());
   WriteLines(path, lines);
+}
+
+std::vector<std::string> TRecordHistory::UnreadProblems() const {
+  std::vector<std::string> problems;
+  for (const TUnreadLine& line : UnreadLines)
+    problems.push_back(line.Describe());
+  return problems;
 }
 
 namespace {

@@ -44,17 +44,38 @@ class TFightResult {
   std::string ResultTypeName() const;
 };
 
+// A line of a history file that does not read as a fight. It is kept as it was read, so that a
+// save of the history (the simulator's at a fight's end, the fighter editor's) writes it back in
+// its place instead of dropping what the user had; the user mends or removes it.
+struct TUnreadLine {
+  std::string Path;         // the history file read
+  int LineNumber = 0;       // in the file, counted from 1
+  size_t FightsBefore = 0;  // fights of the list that stood before it in the file
+  std::string Text;         // the line as read
+  std::string Problem;      // "holds 4 of the 17 fields", or the conversion error
+  // "<path>", line <n>: <problem> (the path as the user finds it)
+  std::string Describe() const;
+};
+
 class TRecordHistory {
  public:
-  std::vector<TFightResult> Fights;  // in file order; nothing sorts it
+  std::vector<TFightResult> Fights;      // in file order; nothing sorts it
+  std::vector<TUnreadLine> UnreadLines;  // in file order
 
   // Appends the fights of the file, one per line, after those already held; a missing file
-  // changes nothing. Stops at the first line that does not read and raises, keeping the fights
-  // read before it.
+  // changes nothing. A line that does not read as a fight (a missing field, a number that does not
+  // convert, a blank line) is kept in UnreadLines and the lines after it are still read, so one bad
+  // line loses the fighter none of his other fights. Raises only when the file cannot be read.
   void LoadFromFile(const std::string& path);
-  // Writes one line per fight in list order, replacing the file (atomic; raises EFileError).
+  // Writes one line per fight in list order, each unread line back in its place among them (after
+  // the fights that stood before it), replacing the file (atomic; raises EFileError).
   void SaveToFile(const std::string& path);
-  void Clear() { Fights.clear(); }
+  void Clear() {
+    Fights.clear();
+    UnreadLines.clear();
+  }
+  // One Describe line per unread line.
+  std::vector<std::string> UnreadProblems() const;
 
   int Count() const { return static_cast<int>(Fights.size()); }
   int Wins() const;

@@ -31,6 +31,7 @@
 #include "FighterListUtils.h"
 #include "Main.h"
 #include "OrganizationExplorer.h"
+#include "Paths.h"
 #include "Text1252.h"
 
 namespace zvk::simulator {
@@ -410,10 +411,15 @@ void TForm1::btFELoadListClick() {
 
 void TForm1::btCheckFightersCompClick() {
   // The fighter files of the last load, then the organization files, rosters and stored cards
-  // that could not be read: everything the lists left out.
-  TStrings lines = FighterLists->IncompatibleFiles;
+  // that could not be read: everything the lists left out. Then the history lines that did not
+  // read, by file and line: their fighters are listed with their other fights.
+  TStrings lines;
+  for (const std::string& path : FighterLists->IncompatibleFiles)
+    lines.push_back(ShownPath(path));
   for (const std::string& path : OrganizationExplorer->LoadFailures())
-    lines.push_back(path);
+    lines.push_back(ShownPath(path));
+  for (const std::string& problem : FighterLists->HistoryProblems)
+    lines.push_back("Fight history " + problem);
   TfViewFight view(this, AppUtils->CustomDir);
   view.setWindowTitle(QStringLiteral("List of non-compatible fighters"));
   view.Title = "List of non-compatible fighters";

@@ -260,6 +260,10 @@ bool TfViewFighter::FormShow() {
 
 int TfViewFighter::Execute() {
   if (!FormShow()) return QDialog::Rejected;
+  const std::string unread = UnreadHistoryText(*Fighter);
+  if (!unread.empty())
+    TmessageWindow::Show(this, tr("Fight history"), ToQString(unread), TmessageWindow::mkWarning,
+                         false, true);
   return exec();
 }
 

@@ -1,4 +1,5 @@
-// The history file: a history that loads saves and reads back with the same lines.
+// The history file: a history that loads saves and reads back with the same lines, the lines that
+// did not read as fights kept in their places.
 #include "Errors.h"
 #include "FuzzSupport.h"
 #include "RecordHistory.h"
@@ -35,6 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(false, "a saved history reads back");
   }
   fuzz::Require(LinesOf(back) == LinesOf(history), "a saved history reads back unchanged");
+  fuzz::Require(back.UnreadLines.size() == history.UnreadLines.size(),
+                "the unread lines are saved back");
+  for (size_t i = 0; i < back.UnreadLines.size(); ++i)
+    fuzz::Require(back.UnreadLines[i].Text == history.UnreadLines[i].Text &&
+                      back.UnreadLines[i].FightsBefore == history.UnreadLines[i].FightsBefore,
+                  "each unread line is saved back in its place");
   history.Wins();
   history.CurrentStreak();
   return 0;

@@ -304,12 +304,17 @@ TEST_F(FighterFile, ReloadingReplacesTheHistoryAndRollsPreparationAgain) {
   EXPECT_EQ(f.DownTurns, 0);
 }
 
-TEST_F(FighterFile, BadHistoryFailsTheLoadAfterTheFightersOwnLines) {
-  WriteLines(Records() + "Ana Sample.txt", {kFightLine, "Ana Sample;broken"});
+TEST_F(FighterFile, ABadHistoryLineLeavesTheFighterLoadedWithHisOtherFights) {
+  WriteLines(Records() + "Ana Sample.txt", {kFightLine, "Ana Sample;broken", kFightLine});
   TFighter f;
-  EXPECT_THROW(f.LoadFromFile(Write(SampleLines()), Records()), EListError);
+  ASSERT_NO_THROW(f.LoadFromFile(Write(SampleLines()), Records()));
   EXPECT_EQ(f.CareerStatus, 3);  // line 62 was read
-  EXPECT_EQ(f.History.Count(), 1);
+  EXPECT_EQ(f.History.Count(), 2);
+  ASSERT_EQ(f.History.UnreadLines.size(), 1u);
+  EXPECT_EQ(f.History.UnreadLines[0].LineNumber, 2);
+  // A reload replaces the unread lines with the history's.
+  f.LoadFromFile(f.FileName, Records());
+  EXPECT_EQ(f.History.UnreadLines.size(), 1u);
 }
 
 }  // namespace

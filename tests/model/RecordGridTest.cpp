@@ -81,6 +81,17 @@ TEST(RecordGridRows, FillAndReadBackGiveTheSameHistory) {
     EXPECT_EQ(read.Fights[i].ToLine(), history.Fights[i].ToLine()) << i;  // score kept too
 }
 
+TEST(RecordGridRows, HistoryLinesThatNeverReachedTheGridStayForTheSave) {
+  TRecordHistory history;
+  history.Fights = {SampleFight()};
+  history.UnreadLines.push_back({"h.txt", 2, 1, "Half;a;line", "holds 3 of the 17 fields"});
+  const auto rows = RecordRowsOf(history, "Ana Ruiz");
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(ReadRecordRows(rows, "Ana Ruiz", history).Kind, TRecordGridProblem::None);
+  ASSERT_EQ(history.UnreadLines.size(), 1u);
+  EXPECT_EQ(history.UnreadLines[0].Text, "Half;a;line");
+}
+
 TEST(RecordGridRows, BadCellsAreRefusedAndLeaveTheHistory) {
   struct Case {
     const char* what;

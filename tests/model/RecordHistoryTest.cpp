@@ -4,6 +4,7 @@
 
 #include "Errors.h"
 #include "Numbers.h"
+#include "Paths.h"
 #include "TempDir.h"
 #include "TextFile.h"
 
@@ -173,6 +174,7 @@ TEST(RecordHistory, Counts) {
   EXPECT_EQ(h.RecordText(), "4 - 3 - 1");
 }
 
+
 TEST(RecordHistory, EmptyHistory) {
   const TRecordHistory h;
   EXPECT_EQ(h.AverageFightScore(), 0);
@@ -209,33 +211,47 @@ TEST(RecordHistory, LoadingAppendsAndAMissingFileChangesNothing) {
   EXPECT_EQ(h.Wins(), 4);
 }
 
-TEST(RecordHistory, StopsAtTheFirstBadLineKeepingTheFightsBefore) {
+TEST(RecordHistory, LinesThatDoNotReadAreKeptAndSavedBackInTheirPlaces) {
   test::TempDir dir;
-  const std::string bad =
-      "A;B;Ev;Org;2;3:41;TKO;123.5;4;-1;0;-1;1;0;12,75;Punches;210";  // a real with a point
-  WriteLines(dir.File("h.txt"), {kExampleLine, bad, kExampleLine});
-  TRecordHistory h;
-  EXPECT_THROW(h.LoadFromFile(dir.File("h.txt")), EConvertError);
-  ASSERT_EQ(h.Count(), 1);
-  EXPECT_EQ(h.Fights[0].Fighter, "Fighter A");
+  struct Case {
+    const char* bad;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"A;B;Ev;Org;2;3:41;TKO;123.5;4;-1;0;-1;1;0;12,75;Punches;210",  // a real with a point
+       "'123.5' is not a valid floating point value"},
+      {"A;B;Ev;Org", "holds 4 of the 17 fields of a fight"},
+      {"", "holds 0 of the 17 fields of a fight"},
+      {"A;B;Ev;Org;2;3:41;;123,5;4;-1;0;-1;1;0;12,75;Punches;210",  // an empty field vanishes
+       "holds 16 of the 17 fields of a fight"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bad);
+    const std::string path = dir.File("h.txt");
+    const TStrings lines = {kExampleLine, c.bad, kExampleLine, c.bad};
+    WriteLines(path, lines);
+    TRecordHistory h;
+    ASSERT_NO_THROW(h.LoadFromFile(path));
+    ASSERT_EQ(h.Count(), 2);
+    EXPECT_EQ(h.Wins(), 2);
+    ASSERT_EQ(h.UnreadLines.size(), 2u);
+    EXPECT_EQ(h.UnreadLines[1].LineNumber, 4);
+    EXPECT_EQ(h.UnreadLines[1].FightsBefore, 2u);
+    EXPECT_EQ(h.UnreadLines[0].Text, c.bad);
+    EXPECT_EQ(h.UnreadProblems()[0], "\"" + ShownPath(path) + "\", line 2: " + c.problem);
 
-  WriteLines(dir.File("blank.txt"), {kExampleLine, ""});
-  TRecordHistory h2;
-  EXPECT_THROW(h2.LoadFromFile(dir.File("blank.txt")), EListError);
-  EXPECT_EQ(h2.Count(), 1);
-
-  // The errors name the file and the line of the fight.
-  try {
-    TRecordHistory().LoadFromFile(dir.File("h.txt"));
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "\"" + dir.File("h.txt") + "\", line 2: '123.5' is not a valid floating point value");
-  }
-  try {
-    TRecordHistory().LoadFromFile(dir.File("blank.txt"));
-  } catch (const EListError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "\"" + dir.File("blank.txt") + "\", line 2: List index out of bounds (0)");
+    // A fight added at the end (the simulator's save) leaves every line of the user's file.
+    h.SaveToFile(path);
+    EXPECT_EQ(ReadLines(path), lines);
+    h.Fights.push_back(h.Fights[0]);
+    h.SaveToFile(path);
+    TStrings expected = lines;
+    expected.push_back(kExampleLine);
+    EXPECT_EQ(ReadLines(path), expected);
+    // Fights removed (the editor's grid) leave the unread lines at the end.
+    h.Fights.clear();
+    h.SaveToFile(path);
+    EXPECT_EQ(ReadLines(path), (TStrings{c.bad, c.bad}));
   }
 }
 

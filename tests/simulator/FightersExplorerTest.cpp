@@ -26,6 +26,7 @@
 #include "FighterListUtils.h"
 #include "FighterSave.h"
 #include "OrganizationExplorer.h"
+#include "Paths.h"
 #include "SimulatorHarness.h"
 #include "Text1252.h"
 #include "TextFile.h"
@@ -357,12 +358,68 @@ TEST(FightersExplorer, CheckFightersCompatibilityListsBrokenFilesAndTheRestLoads
   const TStrings failures = f.OrganizationExplorer->LoadFailures();
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("KCS 24"), std::string::npos);
-  EXPECT_EQ(shown, ToQString(broken + "\n" + failures[0]));
+  // Paths as the user finds them, without the program folder's "..".
+  EXPECT_EQ(shown, ToQString(ShownPath(broken) + "\n" + ShownPath(failures[0])));
 
   // Every fighter file: the broken one is listed again, the others load.
   f.cbOrganizations->setCurrentIndex(0);
   EXPECT_EQ(f.FighterLists->IncompatibleFiles, TStrings{broken});
   EXPECT_GT(f.FighterLists->FighterCount(), 60);
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+TEST(FightersExplorer, AShortHistoryLineKeepsTheFighterInTheListsAndTheLineInItsFile) {
+  SimulatorWindow w("Meridian Fighting League", false);
+  const TStrings roster = Roster(w, "MFL", "LW");
+  const std::string name = roster[2];
+  const std::string history = w.Root.Path("Records/" + name + ".txt");
+  TStrings lines = ReadLines(history);
+  ASSERT_GE(lines.size(), 2u);
+  const std::string shortLine = "Half;a;fight;line";
+  lines.insert(lines.begin() + 1, shortLine);
+  WriteLines(history, lines);
+  w.Create();
+  TForm1& f = w.form();
+
+  // He is under contract with every fight but the broken one.
+  EXPECT_EQ(f.FighterLists->ClassLists[kLW].size(), roster.size());
+  const PFighter fighter = f.FighterLists->FindFighter(name, kLW);
+  ASSERT_NE(fighter, nullptr);
+  EXPECT_EQ(fighter->History.Count(), static_cast<int>(lines.size()) - 1);
+  EXPECT_TRUE(f.FighterLists->IncompatibleFiles.empty());
+  const std::string problem =
+      "\"" + ShownPath(history) + "\", line 2: holds 4 of the 17 fields of a fight";
+  EXPECT_EQ(f.FighterLists->HistoryProblems, TStrings{problem});
+
+  // The compatibility check names the history file and the line, not his fighter file.
+  QString shown;
+  OnNextModal([&](QWidget* modal) { shown = modal->findChild<QPlainTextEdit*>()->toPlainText(); });
+  f.btCheckFightersComp->click();
+  EXPECT_EQ(shown, ToQString("Fight history " + problem));
+
+  // His profile opens with his other fights and says what is wrong.
+  OnNextModal([](QWidget*) {});
+  f.ShowFighterProfile(fighter->FileName, &f);
+  ASSERT_EQ(w.Messages.Count("Fight history"), 1);
+  EXPECT_TRUE(w.Messages.Shown.back().Text.contains(ToQString(problem)));
+
+  // A fight saved in his history at its end keeps the broken line where it stood.
+  const PFighter opponent = f.FighterLists->FindFighter(roster[3], kLW);
+  ASSERT_NE(opponent, nullptr);
+  f.cbSaveRecords->setChecked(true);
+  f.cbQUickSim->setChecked(true);
+  auto bout = std::make_shared<TBout>();
+  bout->Fighter1 = fighter;
+  bout->Fighter2 = opponent;
+  bout->Organization = f.Organization();
+  f.Engine->CurrentBout = bout;
+  f.Engine->PrepareFight();
+  f.btPlay->click();
+  test::RunTicks(f);
+  ASSERT_TRUE(f.Engine->FightFinished);
+  const TStrings saved = ReadLines(history);
+  ASSERT_EQ(saved.size(), lines.size() + 1);
+  EXPECT_EQ(TStrings(saved.begin(), saved.end() - 1), lines);
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 
