@@ -179,8 +179,18 @@ int TRecordHistory::Draws() const {
   return CountIf(Fights, [](const TFightResult& f) { return f.Result == -1; });
 }
 
+namespace {
+
+// "By (T)KO": a knockout, or the simulator's referee stoppage after strikes (finish kind 7), which
+// is the technical knockout the caption names.
+bool IsKnockout(const TFightResult& f) {
+  return f.ResultType == 0 || f.ResultType == 7;
+}
+
+}  // namespace
+
 int TRecordHistory::WinsByKO() const {
-  return CountIf(Fights, [](const TFightResult& f) { return f.Result == 1 && f.ResultType == 0; });
+  return CountIf(Fights, [](const TFightResult& f) { return f.Result == 1 && IsKnockout(f); });
 }
 
 int TRecordHistory::WinsBySub() const {
@@ -188,7 +198,7 @@ int TRecordHistory::WinsBySub() const {
 }
 
 int TRecordHistory::LossesByKO() const {
-  return CountIf(Fights, [](const TFightResult& f) { return f.Result == 0 && f.ResultType == 0; });
+  return CountIf(Fights, [](const TFightResult& f) { return f.Result == 0 && IsKnockout(f); });
 }
 
 int TRecordHistory::LossesBySub() const {

@@ -81,6 +81,7 @@ class TRecordHistory {
   int Wins() const;
   int Losses() const;
   int Draws() const;
+  // Knockouts count result types 0 and 7 (the referee's stoppage after strikes).
   int WinsByKO() const;
   int WinsBySub() const;
   int LossesByKO() const;

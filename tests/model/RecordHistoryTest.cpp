@@ -174,6 +174,14 @@ TEST(RecordHistory, Counts) {
   EXPECT_EQ(h.RecordText(), "4 - 3 - 1");
 }
 
+TEST(RecordHistory, KnockoutsCountTheRefereesStoppages) {
+  // The simulator stores a referee's stoppage after strikes as result type 7: "By (T)KO".
+  TRecordHistory h;
+  h.Fights = {Fight(0, 7), Fight(0, 7), Fight(1, 7), Fight(1, 0), Fight(1, 2), Fight(0, 4)};
+  EXPECT_EQ(h.WinsByKO(), 2);
+  EXPECT_EQ(h.LossesByKO(), 2);
+  EXPECT_EQ(h.WinsBySub(), 0);
+}
 
 TEST(RecordHistory, EmptyHistory) {
   const TRecordHistory h;
