@@ -969,6 +969,10 @@ class TWorldCheck {
       if (!LocateHistoryFault(stem, records, true)) report_.File(file, "does not load: " + What(e));
       return;
     }
+    // The fighter loads without a history line that does not read; the line is the fault.
+    for (const TUnreadLine& unread : fighter.History.UnreadLines)
+      report_.Line("Records/" + stem + ".txt", static_cast<size_t>(unread.LineNumber - 1),
+                   "does not read: " + unread.Problem);
     histories_[stem] = std::move(fighter.History.Fights);
     if (fighter.Name != stem)
       report_.Line(file, 1, "names " + Quoted(fighter.Name) + ", not the file's " + Quoted(stem));

@@ -310,7 +310,7 @@ TEST(DataCheckTest, FindsFightersAndHistoriesThatDoNotLoadOrAgree) {
             "' is missing from the history of '" + fight.Opponent + "'",
         "Fighters/MW/" + names[0] + ": does not load: \"" + root.File("Fighters/MW/" + names[0]) +
             "\", line 10: '12.5' is not a valid floating point value",
-        "Records/" + second + ".txt:1: does not read, so fighter '" + second + "' does not load",
+        "Records/" + second + ".txt:1: does not read: holds 3 of the 17 fields of a fight",
         "Fighters/LW/" + lightweight + ":56: ClinchGrappling 25 is outside 1..20"})
     EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);
 }
