@@ -332,10 +332,10 @@ QWidget* TfCardDetails::BuildOptionsTab() {
   lbCapacityValue->setObjectName(QStringLiteral("lbCapacityValue"));
   form->addRow(lbCapacity, lbCapacityValue);
 
-  const auto check = [&form](QCheckBox*& box, const char* name, const QString& caption) {
-    box = new QCheckBox(caption);
-    box->setObjectName(QString::fromLatin1(name));
-    form->addRow(box);
+  const auto check = [&form](QCheckBox*& checkBox, const char* name, const QString& caption) {
+    checkBox = new QCheckBox(caption);
+    checkBox->setObjectName(QString::fromLatin1(name));
+    form->addRow(checkBox);
   };
   check(cbIsOnPPV, "cbIsOnPPV", tr("Is on &PPV"));
   check(cbBroadcastedFree, "cbBroadcastedFree", tr("&Broadcast free"));

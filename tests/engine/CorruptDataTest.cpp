@@ -379,9 +379,9 @@ TEST_P(CorruptBout, PlaysToTheEndOfItsClockOrRaisesTheSystemsError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, CorruptBout, ::testing::Range<size_t>(0, BoutCases().size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
+                         [](const ::testing::TestParamInfo<size_t>& testInfo) {
                            std::string name;
-                           for (char ch : std::string(BoutCases()[info.param].Name))
+                           for (char ch : std::string(BoutCases()[testInfo.param].Name))
                              if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
                            return name;
                          });

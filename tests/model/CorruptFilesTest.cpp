@@ -171,10 +171,10 @@ struct TVariant {
 // and changed one by one: a plain list such as Misc.txt reads every line alike.
 std::vector<TVariant> Variants(const std::string& original, size_t sampledLines = 0) {
   const TStrings lines = SplitLines(original);
-  const size_t changed = sampledLines > 0 ? std::min(sampledLines, lines.size()) : lines.size();
+  const size_t sampled = sampledLines > 0 ? std::min(sampledLines, lines.size()) : lines.size();
   std::vector<TVariant> out;
   out.push_back({"empty file", "", 0});
-  for (size_t n = 1; n < changed; ++n)
+  for (size_t n = 1; n < sampled; ++n)
     out.push_back({"first " + std::to_string(n) + " lines",
                    Join({lines.begin(), lines.begin() + static_cast<long>(n)}, "\r\n"),
                    static_cast<int>(n)});
@@ -192,7 +192,7 @@ std::vector<TVariant> Variants(const std::string& original, size_t sampledLines 
   out.push_back({"NUL inside the first line", Join(lines, "\r\n").insert(1, 1, '\0')});
 
   bool recordLines = false;
-  for (size_t i = 0; i < changed; ++i) {
+  for (size_t i = 0; i < sampled; ++i) {
     for (const TValue& v : Values()) {
       TStrings changed = lines;
       changed[i] = v.Text;
@@ -489,9 +489,9 @@ TEST_P(CorruptFiles, EveryBrokenCopyLoadsOrRaisesTheSystemsError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, CorruptFiles, ::testing::Range<size_t>(0, Readers().size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
+                         [](const ::testing::TestParamInfo<size_t>& testInfo) {
                            std::string name;
-                           for (char c : std::string(Readers()[info.param].Name))
+                           for (char c : std::string(Readers()[testInfo.param].Name))
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                            return name;
                          });

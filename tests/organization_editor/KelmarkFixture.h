@@ -33,14 +33,14 @@ class KelmarkTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    form.reset();
+    window.reset();
     TmessageWindow::SetAnswerHook({});
   }
 
   // The window as the program starts it from the organizations folder.
   kelmark::TForm1& Start() {
-    form = std::make_unique<kelmark::TForm1>(Organizations());
-    return *form;
+    window = std::make_unique<kelmark::TForm1>(Organizations());
+    return *window;
   }
 
   std::string Organizations() const { return root.Folder() + "Organizations/"; }
@@ -52,7 +52,7 @@ class KelmarkTest : public ::testing::Test {
 
   TempDir root;
   std::vector<TShownMessage> messages;
-  std::unique_ptr<kelmark::TForm1> form;
+  std::unique_ptr<kelmark::TForm1> window;
 };
 
 }  // namespace zvk::test
