@@ -19,6 +19,7 @@
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
+#include "CardDetailsCloser.h"
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
@@ -122,11 +123,15 @@ BENCHMARK(BM_ThousandQuickSimBouts)->Unit(benchmark::kMillisecond)->Iterations(1
 // per timer event, the event loop run between ticks. The counters give the longest tick within a
 // bout, the longest tick that ends a bout and prepares the next one, the tick that ends the card
 // (figures, organizations saved and read again, stored events read again), and the longest turn
-// of the event loop between two ticks (drawing what the tick changed).
+// of the event loop between two ticks (drawing what the tick changed) or after the last (opening
+// the played card's details).
 void BM_StoredCardQuickSim(benchmark::State& state) {
   App();
   RootCopy copy;
   TmessageWindow::SetAnswerHook([](const QString&, const QString&, int) { return 6; });
+  // The card's end opens its details modally; the event-loop turn that opens it counts, then
+  // the window is closed as a user would.
+  const test::CardDetailsCloser closer;
   simulator::TForm1 form(copy.root.program);
   form.show();
   form.cbQUickSim->setChecked(true);
@@ -181,6 +186,10 @@ void BM_StoredCardQuickSim(benchmark::State& state) {
       QApplication::processEvents();
       eventTurnMs = std::max(eventTurnMs, clock.nsecsElapsed() / 1e6);
     }
+    // The turn after the last tick opens the played card's details (and the closer shuts them).
+    clock.start();
+    QApplication::processEvents();
+    eventTurnMs = std::max(eventTurnMs, clock.nsecsElapsed() / 1e6);
     state.counters["bouts"] = static_cast<double>(bouts->size());
   }
   state.counters["in_bout_ms"] = inBoutMs;

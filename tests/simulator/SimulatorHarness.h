@@ -21,6 +21,7 @@
 
 #include "ApplicationUtils.h"
 #include "CardDetails.h"
+#include "CardDetailsCloser.h"
 #include "ExceptionGuard.h"
 #include "LineEdits.h"
 #include "Main.h"
@@ -70,23 +71,6 @@ struct MessageScript {
   }
   std::vector<ShownMessage> Shown;
   int Answer = 6;
-};
-
-// Closes every card details window that opens modally (the card's end opens one once its tick
-// has returned, inside whatever event loop runs next) and counts them, so no test waits on it.
-struct CardDetailsCloser {
-  CardDetailsCloser() {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      if (auto* d = qobject_cast<simulator::TfCardDetails*>(QApplication::activeModalWidget())) {
-        ++Closed;
-        d->reject();
-      }
-    });
-    timer.start();
-  }
-  QTimer timer;
-  int Closed = 0;
 };
 
 // A copy of data/ in a temporary folder: the window writes organizations, preferences and logs.
