@@ -10,10 +10,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZVK_BUILD_TESTS=OFF
 cmake --build "$build" -j "$jobs"
 
 simulator="$build/root/ZVK/ZVK"
-if [ ! -x "$simulator" ]; then
-  echo "Built the libraries; the simulator program is not part of this build yet."
-  exit 0
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   echo "No display found: starting the simulator under Xvfb."
   exec xvfb-run -a "$simulator"

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -71,11 +71,7 @@ TEST(MainWindow, StartUpShowsThePreferencesAndLoadsTheDefaultOrganization) {
   test::SetLine(prefs, 10, "-1");  // save records
   test::SetLine(prefs, 14, "-7");  // KO frequency
   test::SetLine(prefs, 20, "-1");  // caps lock
-  QElapsedTimer clock;
-  clock.start();
   w.Create();
-  const qint64 ms = clock.elapsed();
-  RecordProperty("StartUpMs", static_cast<int>(ms));
   TForm1& f = w.form();
 
   EXPECT_EQ(f.windowTitle(), "Tavrok 2");
@@ -96,7 +92,16 @@ TEST(MainWindow, StartUpShowsThePreferencesAndLoadsTheDefaultOrganization) {
   EXPECT_GT(f.FighterLists->FighterCount(), 0);
   EXPECT_GT(f.Panels[0].cbFightingStyle->count(), 0);
   EXPECT_TRUE(w.Messages.Shown.empty());
-  EXPECT_LT(ms, 10000);  // the figure itself is measured in a release build
+  // Start-up walks each class folder once, however many change handlers the preferences run:
+  // its work grows with the files, not with the controls it sets (bench/ measures the time).
+  for (const char* name : TFighterListUtils::ClassNames) {
+    const std::string tag = std::string("[load") + name + "]";
+    EXPECT_EQ(
+        std::count_if(f.LogLines.LogLines.begin(), f.LogLines.LogLines.end(),
+                      [&](const std::string& line) { return line.find(tag) != std::string::npos; }),
+        1)
+        << tag;
+  }
 }
 
 TEST(MainWindow, PickingTheAllOrganizationsEntryLoadsEveryFighter) {
