@@ -249,8 +249,8 @@ QWidget* BuildStrategyPage(TFighterPanel& p, int slot) {
   auto* groups = new TFlowLayout(nullptr, true);
   groups->setObjectName(Named("flStrategyGroups", slot));
   groups->SetPreferredColumns(2);
-  for (QGroupBox* group : {p.gpStriking, p.gpClinching, p.gpGround, p.gpMisc})
-    groups->addWidget(group);
+  for (QGroupBox* strategyGroup : {p.gpStriking, p.gpClinching, p.gpGround, p.gpMisc})
+    groups->addWidget(strategyGroup);
   page->addLayout(groups);
   page->addStretch(1);
   return p.tsStrategy;
