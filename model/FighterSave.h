@@ -15,11 +15,13 @@ struct TFighterSavePaths {
   std::string RecordsFolder;  // Records/
   std::string TeamsFolder;    // Teams/
   std::string LoadedFile;     // the file the fighter was loaded from, empty for none
+  // The two below are often left out of a brace list (no clash search, no loaded name): their
+  // "{}" says so to -Wextra.
   // Every class folder, where a fighter of the same name may already be saved.
-  std::vector<std::string> ClassFolders;
+  std::vector<std::string> ClassFolders{};
   // The name the loaded fighter had when he was read (empty for none): his own history is his to
   // write over while he keeps that name.
-  std::string LoadedName;
+  std::string LoadedName{};
 };
 
 // Another fighter's files that a save would replace: his fighter files in the class folders (found
