@@ -237,11 +237,24 @@ class TTruthWitness : public IPlayByPlayWitness {
         }
       }
 
-      // Injury and cut lines take the place from the blow.
+      // Injury and cut lines take the place from the blow, and may follow a knockout: the fighter
+      // they name does nothing in them.
+      if (IsWoundList(src.List) && e_.FightFinished && (e_.FinishKind == 0 || e_.FinishKind == 7) &&
+          HasAnyWord(lower, {"blinks", "touches", "shakes", "holds", "winces", "limps", "flexes",
+                             "grimaces", "sucks", "reels", "twists", "folds"}))
+        find("wound-after-knockout", "the knocked-out fighter acts in a wound line");
       if (IsWoundList(src.List)) {
         for (const char* w : kFixedHeadPlaces)
           if (HasWord(lower, w)) find("wound-place", std::string("a fixed place: ") + w);
       }
+
+      // Condition remarks come in any position: a fighter on the mat is not on his toes.
+      if ((src.List == "GoodShape.txt" || src.List == "Tired.txt" || src.List == "Exhausted.txt" ||
+           src.List == "Healthy.txt" || src.List == "Hurt.txt" || src.List == "VeryHurt.txt") &&
+          actingDown &&
+          (HasAnyWord(lower, {"toes", "bouncing", "footwork", "stance", "legs"}) ||
+           lower.find("on his feet") != std::string::npos))
+        find("standing-words-down", "a standing remark about a fighter on the mat");
 
       // A fighter who is cut is not unmarked.
       if (src.List == "Healthy.txt" && acting->CutLevel > 0 &&

@@ -8,11 +8,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "ApplicationUtils.h"
 #include "FightEngine.h"
 #include "FighterListUtils.h"
+#include "FollowingText.h"
+#include "RandomSource.h"
 #include "SimulatorHarness.h"
 #include "SingleFight.h"
 #include "Skins.h"
@@ -50,6 +53,62 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
     test::SaveScreenshot(f, folder, "configuration-" + tag);
   }
   f.cbDisableSkins->setChecked(true);
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+// A whole seeded bout in the arena under one skin, as a fan reads it: its opening exchanges, a
+// later round, and the end with the result and the statistics. The play-by-play must read true
+// to the last line (the engine's seeded check holds that); these pictures show it as the window
+// lays it out.
+TEST(Screenshots, AWholeBoutInTheArena) {
+  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  TSeededRandom dice(9);  // a bout that goes to the judges
+  TRandomScope scope(dice);
+  test::SimulatorWindow w;
+  simulator::TForm1& f = w.form();
+  QString midnight;
+  for (const QString& skin : test::SkinsAndFusion(f))
+    if (test::SkinTag(skin) == QStringLiteral("Midnight")) midnight = skin;
+  ASSERT_TRUE(test::UseSkin(f, midnight));
+  f.resize(test::ScreenshotSize());
+  f.show();
+  simulator::TfSingleFight dialog(f);
+  dialog.btRandomSWClick();
+  dialog.btAcceptClick();
+  f.pcMain->setCurrentWidget(f.tsArena);
+
+  int ticks = 0;
+  int rounds = 0;
+  bool later = false;
+  const auto shoot = [&](const char* name) {
+    f.FlushText();
+    QApplication::processEvents();
+    test::SaveScreenshot(f, folder, QStringLiteral("arena-bout-%1-Midnight").arg(name));
+  };
+  while (!f.Engine->FightFinished && ticks < 2000) {
+    if (!f.Enabled()) {
+      ++rounds;
+      f.btPlay->click();
+    }
+    f.Timer1Timer();
+    ++ticks;
+    if (ticks == 8) shoot("1-opening");
+    if (!later && rounds >= 2 && f.Engine->CurrentBout->Seconds > 90) {
+      later = true;
+      shoot("2-later-round");
+    }
+  }
+  // The finishing exchange's tick and the one that closes the fight.
+  while (f.Enabled() && ticks < 2000) {
+    f.Timer1Timer();
+    ++ticks;
+  }
+  ASSERT_TRUE(f.Engine->FightFinished);
+  f.FlushText();
+  QApplication::processEvents();
+  // The result and both statistics blocks: the end of the text, as the reader scrolls to it.
+  f.reText->verticalScrollBar()->setValue(f.reText->verticalScrollBar()->maximum());
+  shoot("3-result");
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 
