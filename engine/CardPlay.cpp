@@ -1,5 +1,6 @@
 // Event card play: starting a card, preparing each next bout (tournament pairing and fighters who
 // carry their condition from bout to bout), the card's end, and the repeat buttons.
+#include <algorithm>
 #include <cmath>
 
 #include "ApplicationUtils.h"
@@ -49,8 +50,11 @@ void TFightEngine::btPlayCardClick(const std::shared_ptr<TFightCard>& card) {
   card->InitTournament();
   card->Finished = true;
   CardMode = true;
+  StopAfterBout = false;
   View.ShowArenaPage();
   FightCardController();
+  // With Quick Sim the card plays from its first bout on without waiting for Play.
+  if (AppUtils->QuickSim && CardMode && !FightFinished) btPlayClick();
 }
 
 void TFightEngine::FightCardController() {
@@ -126,10 +130,12 @@ void TFightEngine::FightCardController() {
     OrganizationStore->ReloadStoredEvents();
   }
   CardMode = false;
+  View.SetControlEnabled(TEngineControl::btNextFightCard, false);
   View.CardFinished();
 }
 
 void TFightEngine::btNextFightCardClick() {
+  StopAfterBout = false;
   FightCardController();
 }
 
@@ -159,7 +165,54 @@ bool TFightEngine::btRepeatFightClick() {
 }
 
 void TFightEngine::TeEffectButton1Click() {
-  RepeatCount = 100;
+  RepeatCount = kReplays;
+  RepeatTotal = kReplays;
+  StopAfterBout = false;
+  // After a finished fight the replays start at once; before or during a fight they follow its
+  // end.
+  if (FightFinished && !Timer1.Enabled()) StartReplay();
+}
+
+bool TFightEngine::StartReplay() {
+  if (!btRepeatFightClick()) {
+    // Pressing Play now would finish the same fight again and write its results twice.
+    RepeatCount = 0;
+    RepeatTotal = 0;
+    return false;
+  }
+  btPlayClick();
+  RepeatCount -= 1;
+  return true;
+}
+
+void TFightEngine::StopAfterThisBout() {
+  if (FightFinished && !Timer1.Enabled()) {
+    // Between bouts nothing is under way: the replays end now and a card waits as it is.
+    RepeatCount = 0;
+    RepeatTotal = 0;
+    StopAfterBout = false;
+    return;
+  }
+  StopAfterBout = true;
+}
+
+TFightEngine::TSeriesProgress TFightEngine::SeriesProgress() const {
+  TSeriesProgress p;
+  p.Stopping = StopAfterBout;
+  const bool ended = FightFinished && !Timer1.Enabled();
+  if (RepeatTotal > 0) {
+    p.Kind = TSeriesKind::Replays;
+    p.Total = RepeatTotal;
+    p.Current = std::clamp(RepeatTotal - RepeatCount, 0, RepeatTotal);
+  } else if (CardMode && CurrentCard) {
+    p.Kind = TSeriesKind::Card;
+    p.Total = CurrentCard->TotalBouts();
+    p.Current = std::clamp(CurrentCard->BoutCursor, 0, p.Total);
+  } else {
+    return p;
+  }
+  p.Done = std::max(0, ended ? p.Current : p.Current - 1);
+  return p;
 }
 
 int TFightEngine::ReactionOf(const TFighter& fighter1, const TFighter& fighter2) {

@@ -35,6 +35,14 @@ int TFightEngine::SimSpeedInterval(int position) {
   return kSpeedTable[static_cast<size_t>(position)];
 }
 
+std::string TFightEngine::RoundClockText() const {
+  if (!CurrentBout) return std::string();
+  const TBout& bout = *CurrentBout;
+  std::string text = "Round " + IntToStr(bout.Round);
+  if (!bout.GetNoTimeLimits()) text += " of " + IntToStr(bout.GetRounds());
+  return text + ", " + FormatFightTime(bout.Seconds);
+}
+
 void TFightEngine::Timer1Timer() {
   AddLogEntry("Timer1Timer");
   FightController();

@@ -51,6 +51,12 @@ class TFightEngine {
   std::vector<std::shared_ptr<TBout>> PlayedBouts;
   int CrowdFavourite = 0;  // slot, -1 none
   int RepeatCount = 0;
+  // The replays "Repeat x100" asked for, 0 while none are under way; the replay being fought is
+  // RepeatTotal - RepeatCount (0 while the fight before them runs).
+  int RepeatTotal = 0;
+  // "Stop after this bout": the bout under way is the last of the replays, and a card waits for
+  // "Next fight" instead of going on by itself.
+  bool StopAfterBout = false;
   // A counter-attack (or clinch escape) is running, so its failure cannot itself be countered.
   bool CounterAttacking = false;
   std::string CurrentMove;  // the move record of the current action
@@ -133,6 +139,9 @@ class TFightEngine {
   // Empties the play-by-play (a fight is prepared or repeated).
   void ClearPBP();
   static std::string FormatFightTime(int seconds);
+  // The arena's clock: "Round 2 of 3, 3:25" (no "of" for a bout without time limits); empty
+  // without a bout.
+  std::string RoundClockText() const;
   TStrings GetPBPLines() const;
 
   // Null unless a commentary check listens; then every text written is shown to it, and the
@@ -423,7 +432,22 @@ class TFightEngine {
   // Reloads both fighters from their files; false (and a message) when one was not loaded from
   // a file.
   bool btRepeatFightClick();
+  // "Repeat x100": the next kReplays fights are replays of this one; after a finished fight they
+  // start at once.
   void TeEffectButton1Click();
+  static constexpr int kReplays = 100;
+  // Ends the replays and holds the card after the bout under way; between bouts at once.
+  void StopAfterThisBout();
+  // How far the replays or the card being played have come, for the arena's progress.
+  enum class TSeriesKind { None, Replays, Card };
+  struct TSeriesProgress {
+    TSeriesKind Kind = TSeriesKind::None;
+    int Current = 0;  // the bout under way, counted from 1 (0: the replays have not begun)
+    int Done = 0;     // bouts fought to their end
+    int Total = 0;
+    bool Stopping = false;  // "Stop after this bout" was asked
+  };
+  TSeriesProgress SeriesProgress() const;
   // The crowd reaction class 0..6 of a pairing.
   static int ReactionOf(const TFighter& fighter1, const TFighter& fighter2);
   // 0, 2, 4, 8, 16 or 32 tournament bouts.
@@ -431,6 +455,9 @@ class TFightEngine {
   // ---- End of colour commentary, results and card play ----
 
  private:
+  // Reloads the fighters and starts the next replay; false (the replays end) when they cannot be
+  // reloaded.
+  bool StartReplay();
   // The fields of CurrentMove, split once per move: every action reads several fields, and
   // splitting the line again for each would cost more than the rest of the exchange. The fields
   // are views into splitMoveLine_, the engine's own copy of the line they were split from, so a

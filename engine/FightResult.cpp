@@ -90,21 +90,26 @@ void TFightEngine::FinishFight(int winnerSlot) {
   CheckFastestSubmission(winner, loser);
   View.BoutFinished();
 
+  // "Stop after this bout" ends the replays here and holds the card.
+  const bool stop = StopAfterBout;
+  StopAfterBout = false;
+  if (stop) RepeatCount = 0;
   if (RepeatCount > 0) {
-    if (btRepeatFightClick()) {
-      btPlayClick();
-      RepeatCount -= 1;
-    } else {
-      // Pressing Play now would finish the same fight again and write its results twice.
-      RepeatCount = 0;
-    }
+    StartReplay();
     // The card goes on once the replays are over.
     if (RepeatCount > 0 || Timer1.Enabled()) return;
   }
+  RepeatTotal = 0;
 
   if (CardMode) {
+    // "Next fight" stands for a bout that is there to be fought: after the card's last one its
+    // end follows at once.
+    if (!CurrentCard || !CurrentCard->HasBoutToPlay()) {
+      FightCardController();
+      return;
+    }
     View.SetControlEnabled(TEngineControl::btNextFightCard, true);
-    if (AppUtils->QuickSim) {
+    if (AppUtils->QuickSim && !stop) {
       btNextFightCardClick();
       if (CardMode) btPlayClick();
     }

@@ -201,7 +201,8 @@ void TFightEngine::btPlayClick() {
   View.SetControlEnabled(TEngineControl::tsStrategy1, enabled);
   View.SetControlEnabled(TEngineControl::tsStrategy2, enabled);
   View.SetControlEnabled(TEngineControl::cbEnableMoral, enabled);
-  View.SetControlEnabled(TEngineControl::cbQUickSim, enabled);
+  // Quick Sim stays free to switch while the fight runs: it only sets the clock's interval, and
+  // no tick runs while the user clicks it.
   View.FocusPlayByPlay();
 }
 

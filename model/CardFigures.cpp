@@ -79,6 +79,17 @@ std::string AttendanceText(const TFightCard& card) {
          IntToStr(TApplicationUtils::IntPercent(card.Capacity, card.Attendance)) + "%)";
 }
 
+std::string CardInfoText(const TFightCard& card, const std::string& instruction) {
+  // The instruction says how to play the card: once it is played it would send the user back
+  // to a button that is locked.
+  if (card.ResultsReady)
+    return "The card has been played: its results are on the Card Info and Reputation Result "
+           "tabs, its bouts on the Fight Card tab.";
+  if (card.Finished)
+    return "The card is under way: its results appear here when the last bout is over.";
+  return instruction;
+}
+
 std::string ReputationPictureFile(double change) {
   if (change > 0) return "UpReputation.png";
   if (change == 0) return "EqualRep.png";

@@ -140,6 +140,14 @@ bool TFightCard::HasNextBout() const {
   return Bouts && BoutCursor >= 0 && BoutCursor <= static_cast<int>(Bouts->size()) - 1;
 }
 
+bool TFightCard::HasBoutToPlay() const {
+  return HasNextBout() || (Tournament && TournamentBoutsLeft > 0);
+}
+
+int TFightCard::TotalBouts() const {
+  return BoutCount() + (Tournament ? std::max(0, TournamentBoutsLeft) : 0);
+}
+
 void TFightCard::InitTournament() {
   int count = 0;
   ForEachBout(Bouts, [&](const PBout& bout) { count += bout->Tournament ? 1 : 0; });

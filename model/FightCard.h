@@ -70,6 +70,12 @@ class TFightCard {
   // The bout cursor.
   PBout NextBout();  // the bout at BoutCursor, then the cursor moves on; none past the end
   bool HasNextBout() const;
+  // Whether card play has another bout to prepare: one after the cursor, or a tournament bout
+  // still to be paired.
+  bool HasBoutToPlay() const;
+  // The bouts the card will have played at its end: its bouts and the tournament bouts still to
+  // be paired.
+  int TotalBouts() const;
 
   // Tournaments. InitTournament sets TournamentBoutsLeft from the number of tournament bouts
   // (2, 4, 8, 16 or 32; 0 otherwise). AdvanceTournament pairs the winners of the finished and

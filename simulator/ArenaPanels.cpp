@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
@@ -110,6 +111,9 @@ void TForm1::UpdateFightersInfo() {
     p.lbRecord->setText(Q(Engine->MiscLine(47) + " " + f.History.RecordText()));
   }
   lbBoutTitle->setText(Q(SlotFighter(0).Name + " vs " + SlotFighter(1).Name));
+  // Every counter starts from the bout shown, not the one before it.
+  UpdateInitiatives();
+  UpdateClock();
   UpdateHPandStamina();
   for (int slot = 0; slot < 2; ++slot) {
     TFighterPanel& p = Panels[static_cast<size_t>(slot)];
@@ -298,6 +302,38 @@ void TForm1::UpdateInitiatives() {
   const TBout& bout = *Engine->CurrentBout;
   Label8->setText(
       Q(IntToStr(bout.Statistics[0].Initiatives) + "/" + IntToStr(bout.Statistics[1].Initiatives)));
+}
+
+void TForm1::UpdateClock() {
+  const bool named = !SlotFighter(0).Name.empty() || !SlotFighter(1).Name.empty();
+  const QString text = named ? Q(Engine->RoundClockText()) : QString();
+  if (lbClock->text() != text) lbClock->setText(text);
+}
+
+void TForm1::UpdateSeriesProgress() {
+  using TKind = TFightEngine::TSeriesKind;
+  const TFightEngine::TSeriesProgress p = Engine->SeriesProgress();
+  if (p.Kind == TKind::None) {
+    pnSeries->hide();
+    return;
+  }
+  QString text;
+  if (p.Kind == TKind::Replays)
+    text = p.Current == 0 ? tr("Replays: %1 after this fight").arg(p.Total)
+                          : tr("Replays: bout %1 of %2").arg(p.Current).arg(p.Total);
+  else
+    text = tr("Card: bout %1 of %2").arg(p.Current).arg(p.Total);
+  if (p.Stopping) text += tr(", stopping after this bout");
+  if (lbSeries->text() != text) lbSeries->setText(text);
+  if (pbSeries->maximum() != p.Total) pbSeries->setRange(0, p.Total);
+  if (pbSeries->value() != p.Done) pbSeries->setValue(p.Done);
+  btStopSeries->setEnabled(!p.Stopping);
+  pnSeries->show();
+}
+
+void TForm1::btStopSeriesClick() {
+  Engine->StopAfterThisBout();
+  UpdateSeriesProgress();
 }
 
 void TForm1::btShowLateralPanelClick() {

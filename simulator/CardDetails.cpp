@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -198,7 +199,8 @@ TfCardDetails::TfCardDetails(TForm1& form) : QDialog(&form), form_(form) {
   layout->addLayout(buttons);
 
   connect(btConfirmName, &QPushButton::clicked, this, [this] { btConfirmNameClick(); });
-  connect(edName, &QLineEdit::returnPressed, this, [this] { btConfirmNameClick(); });
+  // Enter in the name confirms the name; the dialog's default button ("Close") must not see it.
+  edName->installEventFilter(this);
   connect(btRandomName, &QPushButton::clicked, this, [this] { btRandomNameClick(); });
   connect(cbOrganizations, &QComboBox::currentIndexChanged, this,
           [this] { cbOrganizationsChange(); });
@@ -489,6 +491,13 @@ bool TfCardDetails::eventFilter(QObject* watched, QEvent* event) {
     lbNameDblClick();
     return true;
   }
+  if (watched == edName && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      btConfirmNameClick();
+      return true;
+    }
+  }
   return QDialog::eventFilter(watched, event);
 }
 
@@ -555,7 +564,7 @@ void TfCardDetails::FormCreate() {
 }
 
 void TfCardDetails::ShowCardInfo() {
-  lbCardInfo->setText(Text(form_.AppUtils->MiscLine(65)));
+  lbCardInfo->setText(Text(CardInfoText(Card(), form_.AppUtils->MiscLine(65))));
 }
 
 void TfCardDetails::ShowFigures() {
@@ -775,6 +784,8 @@ void TfCardDetails::TeButton1Click() {
     }
   }
   played.SaveToFile(path);
+  // The events list shows the stored card at once.
+  form_.ReloadStoredEvents();
   TmessageWindow::Show(this, tr("Card Saved"),
                        ToQString("Card has been saved in " + ShownPath(path)),
                        TmessageWindow::mkSuccess, false, true);

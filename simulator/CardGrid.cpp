@@ -382,6 +382,9 @@ void TForm1::btClearCardClick() {
   RefreshCardGrid();
   Engine->CurrentCard = std::make_shared<TFightCard>();
   Engine->CardMode = false;
+  // No card is under way any more: nothing for "Next Fight" to prepare.
+  btNextFightCard->setEnabled(false);
+  UpdateSeriesProgress();
 }
 
 }  // namespace zvk::simulator

@@ -28,11 +28,13 @@ void TForm1::BuildCardPlayButtons(QLayout* arenaButtons) {
   btRepeatFight->setToolTip(tr("Repeat fight"));
   TeEffectButton1 = new QPushButton(tr("Repeat &x100"));
   TeEffectButton1->setObjectName(QStringLiteral("TeEffectButton1"));
-  TeEffectButton1->setToolTip(tr("About ZVK 2"));
+  TeEffectButton1->setToolTip(
+      tr("Fight this bout again 100 times, one replay after the other, each result recorded; "
+         "after a finished fight the replays start at once"));
   arenaButtons->addWidget(btNextFightCard);
   arenaButtons->addWidget(btRepeatFight);
   arenaButtons->addWidget(TeEffectButton1);
-  btAbout = new QPushButton(tr("Abou&t"));
+  btAbout = new QPushButton(tr("Ab&out"));
   btAbout->setObjectName(QStringLiteral("btAbout"));
   btAbout->setToolTip(tr("About ZVK 2"));
   arenaButtons->addWidget(btAbout);
@@ -60,11 +62,13 @@ void TForm1::btPlayCardClick() {
   // The card goes with the bouts being built.
   Engine->btPlayCardClick(FighterExplorer->GetCard());
   ShowPreparedBout();
+  UpdateSeriesProgress();
 }
 
 void TForm1::btNextFightCardClick() {
   Engine->btNextFightCardClick();
   ShowPreparedBout();
+  UpdateSeriesProgress();
 }
 
 void TForm1::btRepeatFightClick() {
@@ -74,6 +78,8 @@ void TForm1::btRepeatFightClick() {
 
 void TForm1::TeEffectButton1Click() {
   Engine->TeEffectButton1Click();
+  ShowPreparedBout();  // after a finished fight the first replay is under way
+  UpdateSeriesProgress();
 }
 
 void TForm1::ShowPreparedBout() {
@@ -88,6 +94,7 @@ POrganization TForm1::FindOrganization(const std::string& name) {
 
 void TForm1::CardFinished() {
   FlushText();
+  UpdateSeriesProgress();
   // The played card is the card being built again, so its details and the grid show its
   // results.
   if (const PFightCard& card = Engine->CurrentCard) {

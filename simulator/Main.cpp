@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -177,7 +178,8 @@ void TForm1::BuildWindow() {
   tsConfiguration = BuildConfigurationPage();
   pcMain->addTab(tsArena, tr("&Arena"));
   pcMain->addTab(tsFightersExplorer, tr("F&ighters Explorer"));
-  pcMain->addTab(tsOrganizationExplorer, tr("O&rganization Explorer"));
+  // 'r' is the arena's "Repeat".
+  pcMain->addTab(tsOrganizationExplorer, tr("Organi&zation Explorer"));
   pcMain->addTab(tsConfiguration, tr("&Configuration"));
   ConnectCardFlowControls();
   setCentralWidget(pcMain);
@@ -230,10 +232,37 @@ QWidget* TForm1::BuildArenaPage() {
   Label8 = new QLabel(QStringLiteral("0/0"));
   Label8->setObjectName(QStringLiteral("Label8"));
   Label8->setToolTip(tr("Initiatives"));
+  lbClock = new QLabel;
+  lbClock->setObjectName(QStringLiteral("lbClock"));
+  lbClock->setToolTip(tr("The round under way and the fight clock"));
+  lbClock->setFont(titleFont);
   info->addWidget(lbBoutTitle, 1);
+  info->addWidget(lbClock);
+  info->addSpacing(12);
   info->addWidget(new QLabel(tr("Initiatives:")));
   info->addWidget(Label8);
   centreLayout->addLayout(info);
+
+  // The replays and the card under way: "bout n of N", how far they are, and a stop that takes
+  // effect when the bout under way ends. Shown only while there are some.
+  pnSeries = new QWidget;
+  pnSeries->setObjectName(QStringLiteral("pnSeries"));
+  auto* series = new QHBoxLayout(pnSeries);
+  series->setContentsMargins(0, 0, 0, 0);
+  lbSeries = new QLabel;
+  lbSeries->setObjectName(QStringLiteral("lbSeries"));
+  pbSeries = new QProgressBar;
+  pbSeries->setObjectName(QStringLiteral("pbSeries"));
+  pbSeries->setTextVisible(false);
+  pbSeries->setMinimumWidth(60);
+  btStopSeries = Button("btStopSeries", tr("Stop after this &bout"),
+                        tr("The bout under way is the last: no more replays, and the card waits "
+                           "for Next Fight"));
+  series->addWidget(lbSeries);
+  series->addWidget(pbSeries, 1);
+  series->addWidget(btStopSeries);
+  pnSeries->hide();
+  centreLayout->addWidget(pnSeries);
 
   reText = new TFollowingText;
   reText->setObjectName(QStringLiteral("reText"));
@@ -275,6 +304,7 @@ QWidget* TForm1::BuildArenaPage() {
   connect(btPause, &QPushButton::clicked, this, [this] { Engine->btPauseClick(); });
   connect(btSingleFight, &QPushButton::clicked, this, [this] { btSingleFightClick(); });
   connect(btShowLateralPanel, &QToolButton::clicked, this, [this] { btShowLateralPanelClick(); });
+  connect(btStopSeries, &QPushButton::clicked, this, [this] { btStopSeriesClick(); });
   return page;
 }
 
@@ -407,7 +437,7 @@ QWidget* TForm1::BuildConfigurationPage() {
   btDeleteRecords = Button("btDeleteRecords", tr("Dele&te Records"),
                            tr("Deletes the fighters' histories, the organizations' records and "
                               "the stored events"));
-  btReloadOrgs = Button("btReloadOrgs", tr("Reload Organi&zations"));
+  btReloadOrgs = Button("btReloadOrgs", tr("Reload Orga&nizations"));
   btCheckFightersComp = Button("btCheckFightersComp", tr("Check Fighters Com&patibility"));
   // Two rows, so the page keeps a sensible width at large scaling.
   const QList<QPushButton*> toolButtons = {btReloadComments, btLoadPreferences,  btSavePreferences,
@@ -836,6 +866,8 @@ int TForm1::Interval() const {
 void TForm1::Timer1Timer() {
   Engine->Timer1Timer();
   ShowPreparedBout();
+  UpdateClock();
+  UpdateSeriesProgress();
 }
 
 }  // namespace zvk::simulator

@@ -34,6 +34,7 @@ class QLayout;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -180,6 +181,11 @@ class TForm1 : public QMainWindow,
   void UpdateGeneralStrategy(int slot);
   void UpdatePreparation();
   void UpdateInitiatives();
+  // The round and the fight clock beside the bout's title.
+  void UpdateClock();
+  // "bout n of N" of the replays or the card under way, hidden when there are none.
+  void UpdateSeriesProgress();
+  void btStopSeriesClick();
   void btShowLateralPanelClick();
 
   // ---- Fighter profile, champions and records, fight results ----
@@ -466,7 +472,11 @@ class TForm1 : public QMainWindow,
   QToolButton* btShowLateralPanel = nullptr;
   QLabel* Label8 = nullptr;  // initiatives, slot 0 "/" slot 1
   QLabel* lbBoutTitle = nullptr;
-  QLabel* lbClock = nullptr;
+  QLabel* lbClock = nullptr;  // the round and the fight clock
+  QWidget* pnSeries = nullptr;
+  QLabel* lbSeries = nullptr;
+  QProgressBar* pbSeries = nullptr;
+  QPushButton* btStopSeries = nullptr;
   QTimer Timer1;
 
   QComboBox* cbOrganizations = nullptr;

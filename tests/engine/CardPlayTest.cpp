@@ -118,13 +118,17 @@ struct CardTest : ::testing::Test {
   }
 
   // Plays the prepared bout, then presses "Next fight", until the card is over; with Quick Sim
-  // one Play runs the whole card. Returns the number of Play presses.
+  // the card runs by itself. Returns the number of Play presses.
   int PlayCard() {
     int plays = 0;
     int ticks = 0;
     while (Engine.CardMode && plays < 200) {
-      Engine.btPlayClick();
-      ++plays;
+      // Play as a user presses it: not while the clock already runs (Quick Sim starts a card's
+      // first bout by itself).
+      if (!Clock.Enabled()) {
+        Engine.btPlayClick();
+        ++plays;
+      }
       while (Clock.Enabled() && ticks < 200000) {
         Engine.Timer1Timer();
         ++ticks;
@@ -177,13 +181,60 @@ TEST_F(CardTest, ThreeBoutsBoutByBoutToTheCardsEndInItsOrder) {
   EXPECT_NE(Store.Loaded, Org);
 }
 
-TEST_F(CardTest, WithQuickSimOnePlayRunsTheWholeCard) {
+TEST_F(CardTest, WithQuickSimTheCardRunsFromItsFirstBoutWithoutAPlay) {
   Engine.cbQUickSimClick(true);
   auto card = Card({Bout(F("A1"), F("A2")), Bout(F("B1"), F("B2")), Bout(F("C1"), F("C2"))});
   Engine.btPlayCardClick(card);
-  EXPECT_EQ(PlayCard(), 1);
+  EXPECT_TRUE(Clock.Enabled());
+  EXPECT_EQ(PlayCard(), 0);
   EXPECT_TRUE(card->ResultsReady);
   EXPECT_EQ(View.CardsFinished, 1);
+  EXPECT_EQ(View.IsEnabled(TEngineControl::btNextFightCard), 0);
+}
+
+// "Bout n of N" and "Next fight": the button stands for a bout still to be fought, the card's
+// last bout ends the card at once, and "Stop after this bout" holds a Quick Sim card.
+TEST_F(CardTest, ProgressNextFightAndStoppingBetweenBouts) {
+  using TKind = TFightEngine::TSeriesKind;
+  auto card = Card({Bout(F("A1"), F("A2")), Bout(F("B1"), F("B2")), Bout(F("C1"), F("C2"))});
+  EXPECT_EQ(Engine.SeriesProgress().Kind, TKind::None);
+  Engine.btPlayCardClick(card);
+  for (int bout = 1; bout <= 3; ++bout) {
+    SCOPED_TRACE(bout);
+    TFightEngine::TSeriesProgress p = Engine.SeriesProgress();
+    EXPECT_EQ(p.Kind, TKind::Card);
+    EXPECT_EQ(p.Current, bout);
+    EXPECT_EQ(p.Done, bout - 1);
+    EXPECT_EQ(p.Total, 3);
+    EXPECT_EQ(View.IsEnabled(TEngineControl::btNextFightCard), 0);
+    PlayBout();
+    if (bout < 3) {
+      EXPECT_EQ(Engine.SeriesProgress().Done, bout);
+      EXPECT_EQ(View.IsEnabled(TEngineControl::btNextFightCard), 1);
+      EXPECT_EQ(View.CardsFinished, 0);
+      Engine.btNextFightCardClick();
+    }
+  }
+  EXPECT_FALSE(Engine.CardMode);
+  EXPECT_EQ(View.CardsFinished, 1);
+  EXPECT_EQ(View.IsEnabled(TEngineControl::btNextFightCard), 0);
+  EXPECT_EQ(Engine.SeriesProgress().Kind, TKind::None);
+
+  // Quick Sim: stopped during its first bout, the card waits for "Next fight", then goes on.
+  Engine.cbQUickSimClick(true);
+  auto quick = Card({Bout(F("D1"), F("D2")), Bout(F("E1"), F("E2"))});
+  Engine.btPlayCardClick(quick);
+  Engine.StopAfterThisBout();
+  EXPECT_TRUE(Engine.SeriesProgress().Stopping);
+  for (int ticks = 0; Clock.Enabled() && ticks < 20000; ++ticks)
+    Engine.Timer1Timer();
+  EXPECT_TRUE(Engine.CardMode);
+  EXPECT_EQ(Engine.CurrentBout, quick->Bouts->at(0));
+  EXPECT_EQ(View.IsEnabled(TEngineControl::btNextFightCard), 1);
+  EXPECT_FALSE(Engine.SeriesProgress().Stopping);
+  Engine.btNextFightCardClick();
+  EXPECT_EQ(PlayCard(), 1);
+  EXPECT_TRUE(quick->ResultsReady);
 }
 
 TEST_F(CardTest, StartChecks) {
@@ -350,6 +401,61 @@ TEST_F(CardTest, AccentedFightersUnderAnAccentedRootFightOnACard) {
     EXPECT_EQ(history.Count(), 1) << file;
   }
   EXPECT_EQ(ListFolder(Utils->RecordsDir, "txt").size(), 2u);
+}
+
+// "Repeat x100" after a finished fight: the replays start at once, count as "n of 100", and
+// "Stop after this bout" makes the replay under way the last.
+TEST_F(CardTest, RepeatAfterAFinishedFightStartsTheReplaysAtOnceAndStops) {
+  using TKind = TFightEngine::TSeriesKind;
+  test::WritableRoot root;
+  Utils->RecordsDir = root.Path("Records/");
+  const std::string fighters = root.Path("Fighters/");
+  ForceDirectories(fighters);
+  std::vector<PFighter> cast;
+  for (const char* name : {"Rae One", "Sol Two"}) {
+    F(name)->SaveToFolder(fighters);
+    auto loaded = std::make_shared<TFighter>();
+    loaded->LoadFromFile(fighters + name + ".txt", Utils->RecordsDir);
+    cast.push_back(loaded);
+  }
+  Engine.CurrentBout = Bout(cast[0], cast[1]);
+  Engine.Fighters = {cast[0], cast[1]};
+  Engine.PrepareFight();
+  Engine.cbQUickSimClick(true);
+  PlayBout();
+  ASSERT_TRUE(Engine.FightFinished);
+
+  Engine.TeEffectButton1Click();
+  EXPECT_TRUE(Clock.Enabled());
+  EXPECT_FALSE(Engine.FightFinished);
+  EXPECT_EQ(Engine.RepeatCount, 99);
+  TFightEngine::TSeriesProgress p = Engine.SeriesProgress();
+  EXPECT_EQ(p.Kind, TKind::Replays);
+  EXPECT_EQ(p.Current, 1);
+  EXPECT_EQ(p.Done, 0);
+  EXPECT_EQ(p.Total, 100);
+  for (int ticks = 0; Engine.RepeatCount == 99 && ticks < 20000; ++ticks)
+    Engine.Timer1Timer();
+  EXPECT_EQ(Engine.SeriesProgress().Current, 2);
+
+  Engine.StopAfterThisBout();
+  for (int ticks = 0; Clock.Enabled() && ticks < 20000; ++ticks)
+    Engine.Timer1Timer();
+  EXPECT_EQ(Engine.PlayedBouts.size(), 3u);  // the fight and two replays
+  EXPECT_EQ(Engine.RepeatCount, 0);
+  EXPECT_EQ(Engine.SeriesProgress().Kind, TKind::None);
+
+  // Before a fight "Repeat x100" waits for its end, and a stop asked meanwhile leaves none.
+  Engine.btRepeatFightClick();
+  Engine.TeEffectButton1Click();
+  EXPECT_FALSE(Clock.Enabled());
+  EXPECT_EQ(Engine.SeriesProgress().Current, 0);
+  Engine.StopAfterThisBout();
+  PlayBout();
+  EXPECT_FALSE(Clock.Enabled());
+  EXPECT_EQ(Engine.PlayedBouts.size(), 4u);
+  EXPECT_EQ(Engine.RepeatCount, 0);
+  EXPECT_EQ(Engine.SeriesProgress().Kind, TKind::None);
 }
 
 TEST_F(CardTest, ARefusedRepeatClearsTheReplays) {

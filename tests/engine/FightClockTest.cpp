@@ -33,6 +33,29 @@ TEST(GetExchangeSeconds, UpperHalfOfFifteenShortenedByHalfTheStreaks) {
   }
 }
 
+TEST(RoundClockText, TheRoundUnderWayAndTheClock) {
+  struct Case {
+    int round, seconds, rounds;
+    bool noTimeLimits;
+    const char* text;
+  };
+  for (Case c :
+       {Case{1, 0, 3, false, "Round 1 of 3, 0:00"}, Case{2, 205, 3, false, "Round 2 of 3, 3:25"},
+        Case{5, 299, 5, false, "Round 5 of 5, 4:59"}, Case{1, 725, 1, true, "Round 1, 12:05"}}) {
+    EngineHarness h;
+    h.PrepareBout();
+    TBout& bout = *h.Engine.CurrentBout;
+    bout.RoundsOverride = c.rounds;
+    bout.NoTimeLimits = c.noTimeLimits;
+    bout.Round = c.round;
+    bout.Seconds = c.seconds;
+    EXPECT_EQ(h.Engine.RoundClockText(), c.text);
+  }
+  EngineHarness none;
+  none.Engine.CurrentBout = nullptr;
+  EXPECT_EQ(none.Engine.RoundClockText(), "");
+}
+
 TEST(SpeedControls, TableQuickSimAndStop) {
   EngineHarness h;
   TFightEngine& e = h.Engine;

@@ -398,7 +398,7 @@ TEST(PlayButton, BannerFirstRoundLineAndRecoveryFollowTheBoutState) {
     EXPECT_EQ(h.View.IsEnabled(TEngineControl::tsStrategy1), 0);
     EXPECT_EQ(h.View.IsEnabled(TEngineControl::tsStrategy2), 0);
     EXPECT_EQ(h.View.IsEnabled(TEngineControl::cbEnableMoral), 0);
-    EXPECT_EQ(h.View.IsEnabled(TEngineControl::cbQUickSim), 0);
+    EXPECT_NE(h.View.IsEnabled(TEngineControl::cbQUickSim), 0);  // switchable while it runs
     EXPECT_EQ(h.View.Focus, 1);
   }
 }

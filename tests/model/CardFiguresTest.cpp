@@ -163,6 +163,15 @@ TEST(CardFiguresTest, ReputationPictureAndAttendanceEdges) {
   EXPECT_EQ(AttendanceText(card), "10 (0%)");  // a capacity of 0 gives no percentage
 }
 
+TEST(CardFiguresTest, TheInstructionStandsOnlyWhileTheCardIsBeingBuilt) {
+  TFightCard card;
+  EXPECT_EQ(CardInfoText(card, "Build the card"), "Build the card");
+  card.Finished = true;
+  EXPECT_NE(CardInfoText(card, "Build the card").find("under way"), std::string::npos);
+  card.ResultsReady = true;
+  EXPECT_NE(CardInfoText(card, "Build the card").find("has been played"), std::string::npos);
+}
+
 // A tournament of two first-round bouts and a final, each bout under the organization given.
 struct TournamentFixture : CardFiguresFixture {
   TournamentFixture() {

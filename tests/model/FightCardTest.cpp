@@ -63,6 +63,10 @@ TEST(FightCard, NewCardAndBoutCursor) {
   EXPECT_EQ(card.BoutCursor, 2);
   card.Bouts->push_back(MakeBout("E", "F"));  // appended later, reached by the same cursor
   EXPECT_TRUE(card.HasNextBout());
+  EXPECT_TRUE(card.HasBoutToPlay());
+  EXPECT_EQ(card.TotalBouts(), 3);
+  card.NextBout();
+  EXPECT_FALSE(card.HasBoutToPlay());
 }
 
 TEST(FightCard, ThreeBoutsSavedAsTwentyLinesAndReadBackAsBoutLines) {
@@ -218,13 +222,18 @@ std::vector<std::string> PlayTournament(const PFightCard& card, const std::strin
                                         const POrganization& organization) {
   std::vector<std::string> pairings;
   int played = 0;
+  // What card play shows as "bout n of N" and whether it waits for a next bout.
+  const int total = card->TotalBouts();
   for (;;) {
+    EXPECT_EQ(card->HasBoutToPlay(), played < total) << played;
+    EXPECT_EQ(card->TotalBouts(), total) << played;
     card->AdvanceTournament(refereeFile, organization);
     if (!card->HasNextBout()) break;
     PBout bout = card->NextBout();
     pairings.push_back(bout->VersusText());
     Finish(bout, played++ % 2);
   }
+  EXPECT_EQ(played, total);
   return pairings;
 }
 

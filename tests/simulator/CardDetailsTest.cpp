@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,8 +143,12 @@ TEST(CardDetails, BeforeTheEventOptionsWriteThroughToTheCardBeingBuilt) {
   EXPECT_EQ(w.Messages.Count("Card name"), 1);
   EXPECT_EQ(card.Name, "Default Card Name");
   EXPECT_TRUE(d.pEditName->isVisibleTo(&d));
+  // Enter in the name confirms it and leaves the dialog open.
+  d.show();
   d.edName->setText("Harbor Night");
-  d.btConfirmNameClick();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(d.edName, &enter);
+  EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(card.Name, "Harbor Night");
   EXPECT_EQ(d.lbName->text(), "Harbor Night");
   EXPECT_TRUE(d.pName->isVisibleTo(&d));
@@ -210,6 +215,9 @@ TEST(CardDetails, APlayedCardFillsEveryTabAndItsChampionGoesToTheFinalsOrganizat
   TfCardDetails d(f);
   EXPECT_FALSE(d.gbOptions->isEnabled());
   EXPECT_FALSE(d.btFinishCard->isEnabled());
+  // The instruction to build and play the card is gone.
+  EXPECT_NE(d.lbCardInfo->text().toStdString(), f.AppUtils->MiscLine(65));
+  EXPECT_TRUE(d.lbCardInfo->text().contains("has been played"));
   const TCardFigures expected =
       CardFigures(*card, *card->Bouts, *card, &simulator::TFighterExplorer::BoutExcitement);
   EXPECT_EQ(d.lbAttendance->text().toStdString(), AttendanceText(*card));
@@ -255,9 +263,11 @@ TEST(CardDetails, APlayedCardFillsEveryTabAndItsChampionGoesToTheFinalsOrganizat
       ReadLines(f.AppUtils->OrganizationsDir + "Champions/" + finalOrg->Acronym + " Champions.txt");
   EXPECT_EQ(LineAt(saved, winner->WeightClass), winner->Name);
 
-  // "Save Card" stores the played card in the events folder.
+  // "Save Card" stores the played card in the events folder, and the events list has it at once.
+  const size_t events = f.OrganizationExplorer->Events.size();
   d.TeButton1Click();
   ASSERT_EQ(w.Messages.Count("Card Saved"), 1);
+  EXPECT_EQ(f.OrganizationExplorer->Events.size(), events + 1);
   const std::string path = card->FilePath(f.AppUtils->EventsDir);
   EXPECT_EQ(w.Messages.Shown.back().Text.toStdString(),
             "Card has been saved in " + ShownPath(path));

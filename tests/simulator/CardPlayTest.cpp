@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
@@ -106,19 +107,26 @@ TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
     EXPECT_EQ(FromQString(f.Panels[1].lbName->text()), bouts[i]->Fighter2->Name);
     EXPECT_FALSE(f.btNextFightCard->isEnabled());
     EXPECT_EQ(bouts[i]->EventName, card->Name);
-    PlayBout(f);
-    EXPECT_NE(bouts[i]->ResultText, "N/A");
-    // The card waits for "Next fight in the card" when Quick Sim is off.
-    EXPECT_TRUE(f.btNextFightCard->isEnabled());
-    EXPECT_EQ(w.Messages.Count("Card played"), 0);
+    EXPECT_EQ(f.lbSeries->text(), QString("Card: bout %1 of 3").arg(i + 1));
+    EXPECT_EQ(f.pbSeries->value(), static_cast<int>(i));
+    EXPECT_FALSE(f.pnSeries->isHidden());
     if (i == 2) {
       // A stored event written meanwhile (by the editor, say) is read at the card's end.
       std::filesystem::copy_file(
           f.AppUtils->EventsDir + "MFL 48 - Embers Meridian Fighting League.txt",
           f.AppUtils->EventsDir + "MFL 47 - Copy Meridian Fighting League.txt");
     }
+    PlayBout(f);
+    EXPECT_NE(bouts[i]->ResultText, "N/A");
+    if (i == 2) break;
+    // The card waits for "Next fight in the card" when Quick Sim is off.
+    EXPECT_TRUE(f.btNextFightCard->isEnabled());
+    EXPECT_EQ(w.Messages.Count("Card played"), 0);
     f.btNextFightCard->click();
   }
+  // The last bout's end is the card's: "Next Fight" has nothing left to prepare.
+  EXPECT_FALSE(f.btNextFightCard->isEnabled());
+  EXPECT_TRUE(f.pnSeries->isHidden());
 
   EXPECT_EQ(w.Messages.Count("Card played"), 1);
   EXPECT_FALSE(f.Engine->CardMode);
@@ -172,7 +180,7 @@ TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
   EXPECT_FALSE(f.Engine->CardMode);
 }
 
-TEST(CardPlay, WithQuickSimAWholeCardPlaysFromOnePlay) {
+TEST(CardPlay, WithQuickSimAWholeCardPlaysWithoutAClick) {
   SimulatorWindow w;
   TForm1& f = w.form();
   f.cbSaveRecords->setChecked(false);
@@ -180,7 +188,8 @@ TEST(CardPlay, WithQuickSimAWholeCardPlaysFromOnePlay) {
   const PFightCard card = BuildCardOfThreeBouts(f);
   const std::vector<PBout> bouts = *f.FighterExplorer->Bouts;
   f.btPlayCard->click();
-  f.btPlay->click();
+  // The first bout starts without a Play.
+  EXPECT_TRUE(f.Enabled());
   // Every tick returns to the event loop: the clock stays the only thing that drives the card.
   RunTicks(f, 60000);
   EXPECT_EQ(w.Messages.Count("Card played"), 1);
@@ -206,6 +215,46 @@ TEST(CardPlay, ACardWithoutVenueDoesNotStart) {
   f.btPlayCard->click();
   EXPECT_EQ(w.Messages.Count("Finish card?"), 1);
   EXPECT_FALSE(f.Engine->CardMode);
+}
+
+// "Repeat x100" after a finished fight: the replays start at once, the arena counts them and
+// "Stop after this bout" ends them with the replay under way.
+TEST(CardPlay, RepeatX100AfterAFinishedFightStartsAtOnceShowsItsProgressAndStops) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.cbSaveRecords->setChecked(false);
+  f.cbQUickSim->setChecked(true);
+  BuildCardOfThreeBouts(f);
+  auto bout = std::make_shared<TBout>(*f.FighterExplorer->Bouts->front());
+  f.Engine->CurrentBout = bout;
+  f.Engine->Fighters = {bout->Fighter1, bout->Fighter2};
+  f.Engine->PrepareFight();
+  f.UpdateFightersInfo();
+  f.btPlay->click();
+  RunTicks(f, 20000);
+  ASSERT_TRUE(f.Engine->FightFinished);
+  EXPECT_TRUE(f.pnSeries->isHidden());
+  EXPECT_FALSE(f.TeEffectButton1->toolTip().contains("About"));
+
+  const size_t played = f.Engine->PlayedBouts.size();
+  f.TeEffectButton1->click();
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_FALSE(f.pnSeries->isHidden());
+  EXPECT_EQ(f.lbSeries->text(), "Replays: bout 1 of 100");
+  EXPECT_EQ(f.pbSeries->value(), 0);
+  EXPECT_EQ(f.pbSeries->maximum(), 100);
+  for (int ticks = 0; f.Engine->RepeatCount == 99 && ticks < 20000; ++ticks)
+    f.Timer1Timer();
+  EXPECT_EQ(f.lbSeries->text(), "Replays: bout 2 of 100");
+  EXPECT_EQ(f.pbSeries->value(), 1);
+
+  f.btStopSeries->click();
+  EXPECT_TRUE(f.lbSeries->text().endsWith("stopping after this bout"));
+  EXPECT_FALSE(f.btStopSeries->isEnabled());
+  RunTicks(f, 20000);
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_TRUE(f.pnSeries->isHidden());
+  EXPECT_EQ(f.Engine->PlayedBouts.size(), played + 2);
 }
 
 TEST(CardPlay, RepeatReloadsTheFightersAndTheReplaysRunToTheirEnd) {

@@ -126,7 +126,8 @@ TEST(MainWindow, PlayStopAndQuickSimDriveTheClock) {
   EXPECT_TRUE(f.Enabled());
   EXPECT_FALSE(f.Panels[0].tsStrategy->isEnabled());
   EXPECT_FALSE(f.Panels[1].tsStrategy->isEnabled());
-  EXPECT_FALSE(f.cbQUickSim->isEnabled());
+  // Quick Sim can be switched between two ticks.
+  EXPECT_TRUE(f.cbQUickSim->isEnabled());
   f.Timer1Timer();
   f.Timer1Timer();
   f.btPause->click();
@@ -187,6 +188,31 @@ TEST(MainWindow, ThePlayByPlayFollowsTheFightUntilTheReaderScrollsUp) {
   RunTicks(f);
   QApplication::processEvents();
   EXPECT_EQ(bar->value(), 0);
+}
+
+// The round and clock beside the title and the initiatives count follow the bout shown: a new
+// bout starts them from its own start, and Quick Sim switched on mid-fight takes at once.
+TEST(MainWindow, TheClockAndTheCountersFollowTheBoutShown) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  PrepareRandomBout(f);
+  EXPECT_TRUE(f.lbClock->text().startsWith("Round 1 of "));
+  EXPECT_TRUE(f.lbClock->text().endsWith(", 0:00"));
+  f.btPlay->click();
+  for (int i = 0; i < 6 && f.Enabled(); ++i)
+    f.Timer1Timer();
+  EXPECT_EQ(f.lbClock->text().toStdString(), f.Engine->RoundClockText());
+  EXPECT_NE(f.Label8->text(), "0/0");
+  f.cbQUickSim->setChecked(true);
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_EQ(f.Interval(), 10);
+  RunTicks(f);
+  ASSERT_TRUE(f.Engine->FightFinished);
+  EXPECT_TRUE(f.cbQUickSim->isEnabled());  // after a finish too
+
+  PrepareRandomBout(f);
+  EXPECT_EQ(f.Label8->text(), "0/0");
+  EXPECT_TRUE(f.lbClock->text().endsWith(", 0:00"));
 }
 
 TEST(MainWindow, PlayRefusesAnIncompleteStrategy) {
