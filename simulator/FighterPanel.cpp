@@ -21,6 +21,7 @@
 #include "ElidedLabel.h"
 #include "FlowLayout.h"
 #include "ScaledPicture.h"
+#include "ScrollingPage.h"
 #include "TwoColourBar.h"
 
 namespace zvk::simulator {
@@ -82,15 +83,8 @@ QLabel* ElidedValue(const char* name, int slot) {
 // A page of the fighter's tabs that scrolls when the panel is smaller than the page, so the panel
 // never asks the window for more room than a small screen has.
 QScrollArea* Scrolled(QWidget* page) {
-  auto* area = new QScrollArea;
+  QScrollArea* area = ScrollingPage(page);
   area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
-  area->setWidget(page);
-  area->setWidgetResizable(true);
-  area->setFrameShape(QFrame::NoFrame);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // The page keeps the tab's own background under every skin.
-  area->viewport()->setAutoFillBackground(false);
-  page->setAutoFillBackground(false);
   return area;
 }
 
