@@ -546,7 +546,7 @@ void TForm1::FormCreate() {
   }
 
   Step([this] { AppUtils->LoadPreferences(); });
-  PreferencesToControls();
+  PreferencesToControls(true);
   Panels[0].pcFighter->setCurrentIndex(0);
   Panels[1].pcFighter->setCurrentIndex(0);
   if (AppUtils->StartMaximized) setWindowState(windowState() | Qt::WindowMaximized);
@@ -594,16 +594,20 @@ void TForm1::LoadStyleLists() {
   }
 }
 
-void TForm1::PreferencesToControls() {
+void TForm1::PreferencesToControls(bool startUp) {
   TApplicationUtils& u = *AppUtils;
   tbSimSpeed->setValue(u.SimSpeed);
   cbQUickSim->setChecked(u.QuickSim);
-  SetOrganization(OrganizationExplorer->FindOrganization(u.DefaultOrganization));
+  // Only start-up makes the default organization the current one: "Load Preferences" shows the
+  // preference and leaves the organization, the pools and the card being built (perhaps in play)
+  // as they are.
+  if (startUp) SetOrganization(OrganizationExplorer->FindOrganization(u.DefaultOrganization));
   // Copies first: selecting runs the handlers, which may store what they select.
   const QString organization = ToQString(u.DefaultOrganization);
   const QString skin = ToQString(u.SkinName);
   cbDefaultOrg->setCurrentIndex(cbDefaultOrg->findText(organization, Qt::MatchExactly));
-  cbOrganizations->setCurrentIndex(cbOrganizations->findText(organization, Qt::MatchExactly));
+  if (startUp)
+    cbOrganizations->setCurrentIndex(cbOrganizations->findText(organization, Qt::MatchExactly));
   cbDefaultSkin->setCurrentIndex(cbDefaultSkin->findText(skin, Qt::MatchExactly));
   // The default may name no loaded organization or no skin of the folder: the preferences keep
   // what the file said, so saving them does not lose it.
@@ -628,7 +632,7 @@ void TForm1::PreferencesToControls() {
   cbFightPreparation->setChecked(u.TrainingStatus);
   cbStatsModification->setChecked(u.StatsModifications);
   cbMemoryLeaksPrev->setChecked(u.MemoryManagement);
-  FighterExplorer->Card->Organization = Organization();
+  if (startUp) FighterExplorer->Card->Organization = Organization();
   if (u.DisableSkins) cbDisableSkinsClick();
 }
 
@@ -702,7 +706,7 @@ void TForm1::btDeleteLogsClick() {
 
 void TForm1::btLoadPreferencesClick() {
   AppUtils->LoadPreferences();
-  PreferencesToControls();
+  PreferencesToControls(false);
 }
 
 void TForm1::btSavePreferencesClick() {

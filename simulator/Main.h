@@ -285,7 +285,9 @@ class TForm1 : public QMainWindow,
   QBoxLayout* CardGridButtons = nullptr;      // the card's button row, for card play's button
 
   // ---- Configuration page ----
-  void PreferencesToControls();
+  // The preferences shown in their controls (their handlers run); at start-up the default
+  // organization also becomes the current one, with its pools and the card's organization.
+  void PreferencesToControls(bool startUp);
   void rgTimeConfigClick();
   void cbDefaultOrgChange();
   void cbDefaultSkinChange();

@@ -25,6 +25,7 @@
 #include "Bout.h"
 #include "Errors.h"
 #include "FightEngine.h"
+#include "FighterExplorer.h"
 #include "FighterListUtils.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
@@ -418,7 +419,7 @@ TEST(MainWindow, FrequencyBarsStoreMoreTowardsTheirHighEnd) {
   }
 }
 
-TEST(MainWindow, LoadPreferencesRefreshesTheControlsAndClosingSavesThem) {
+TEST(MainWindow, LoadPreferencesRefreshesTheControlsLeavesTheOrganizationAndClosingSavesThem) {
   SimulatorWindow w;
   TForm1& f = w.form();
   const std::string prefs = w.Root.Path("Utils/Preferences.txt");
@@ -427,6 +428,24 @@ TEST(MainWindow, LoadPreferencesRefreshesTheControlsAndClosingSavesThem) {
   f.btLoadPreferences->click();
   EXPECT_EQ(f.tbRandomness->value(), 9);
   EXPECT_TRUE(f.cbLineBreaks->isChecked());
+
+  // The organization, its pools and the card being built stay: the default organization is only
+  // the preference shown.
+  f.cbOrganizations->setCurrentIndex(f.cbOrganizations->findText("Kestrel Combat Series"));
+  const POrganization kcs = f.Organization();
+  ASSERT_EQ(kcs->Acronym, "KCS");
+  const int pools = f.FighterLists->FighterCount();
+  const PFighter pooled = f.FighterLists->AllFighters().front();
+  ASSERT_EQ(f.FighterExplorer->Card->Organization, kcs);
+  test::SetLine(prefs, 0, "Meridian Fighting League");
+  f.btLoadPreferences->click();
+  EXPECT_EQ(f.Organization(), kcs);
+  EXPECT_EQ(f.cbOrganizations->currentText(), "Kestrel Combat Series");
+  EXPECT_EQ(f.FighterLists->FighterCount(), pools);
+  EXPECT_EQ(f.FighterLists->AllFighters().front(), pooled);
+  EXPECT_EQ(f.FighterExplorer->Card->Organization, kcs);
+  EXPECT_EQ(f.cbDefaultOrg->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.AppUtils->DefaultOrganization, "Meridian Fighting League");
 
   f.tbInjuryFreq->setValue(-4);
   f.close();
