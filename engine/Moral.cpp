@@ -240,10 +240,11 @@ void TFightEngine::ApplyPreFightModifiers(TFighter& fighter0, TFighter& fighter1
     CheckWinningStreak(fighter1);
     CheckMoral(fighter0);
     CheckMoral(fighter1);
-    // Only with the moral preference on: with it off nobody has set the moral the effect reads.
-    ApplyMoralEffect(fighter0, fighter1, GetMoralEffect(fighter0));
-    ApplyMoralEffect(fighter1, fighter0, GetMoralEffect(fighter1));
   }
+  // Whatever the moral preference: with it off the moral stands at the 0 the set-up gave it, so
+  // the effect is (1 - B(12)) / 6, the pre-fight nerves every fighter shows.
+  ApplyMoralEffect(fighter0, fighter1, GetMoralEffect(fighter0));
+  ApplyMoralEffect(fighter1, fighter0, GetMoralEffect(fighter1));
   for (size_t i = 0; i < before0.size(); ++i) {
     fighter0.PreFightModifiers[i] = fighter0.Modifiers[i] - before0[i];
     fighter1.PreFightModifiers[i] = fighter1.Modifiers[i] - before1[i];

@@ -279,11 +279,14 @@ TEST_F(CardTest, FightersWhoDoNotFullyRecoverCarryTheirCondition) {
   x->CutLevel = 4;
   x->Stamina = 3;
   x->Health = 10;
+  // Her attributes as her first bout left them (its confidence effect included).
+  const double conditioning = x->EffectiveConditioning();
+  const double toughness = x->EffectiveToughness();
   Engine.btNextFightCardClick();
   EXPECT_EQ(Engine.Fighters[1], x);
-  EXPECT_EQ(x->CutLevel, 2);                   // less two, not back to 0
-  EXPECT_DOUBLE_EQ(x->Stamina, 50);            // Conditioning x 5, assigned
-  EXPECT_DOUBLE_EQ(x->Health, 10 + 10 * 2.5);  // Toughness x 2.5 added
+  EXPECT_EQ(x->CutLevel, 2);                          // less two, not back to 0
+  EXPECT_DOUBLE_EQ(x->Stamina, conditioning * 5);     // Conditioning x 5, assigned
+  EXPECT_DOUBLE_EQ(x->Health, 10 + toughness * 2.5);  // Toughness x 2.5 added
   EXPECT_EQ(Engine.Fighters[0]->CutLevel, 0);
 
   auto y = F("Yara");

@@ -56,6 +56,10 @@ struct CommentaryTest : ::testing::Test {
                              "FightAwesome"})
       *h.Utils->CommentList(list) = {std::string(list) + " %a1/%d1"};
     h.PrepareBout();
+    // The remarks read the attributes as they stand: the set-up's confidence effect (1/6 with
+    // these dice) is not what they are about.
+    A().Modifiers.fill(0);
+    B().Modifiers.fill(0);
   }
   TFighter& A() { return *h.Engine.Fighters[0]; }
   TFighter& B() { return *h.Engine.Fighters[1]; }

@@ -298,7 +298,7 @@ TEST(FightController, WhoActsByRockedStateAndPosition) {
                  Case{"slot 1 rocked, slot 0 down", false, true, true, nullptr, 0}}) {
     SCOPED_TRACE(c.name);
     EngineHarness h;
-    TBout& bout = h.PrepareBout();
+    TBout& bout = h.PrepareBoutWithoutConfidence();
     TFightEngine& e = h.Engine;
     e.btPlayClick();
     e.Fighters[0]->Rocked = c.rocked0;
@@ -417,11 +417,14 @@ TEST(HeadlessBout, RunsThreeRoundsTickByTickToTheDecision) {
     EXPECT_EQ(count("The bell ends round 1"), 1);
     EXPECT_EQ(count("The bell ends round 3"), 1);
     EXPECT_EQ(count("Ann Alpha walks to the centre of the cage"), 1);
-    ASSERT_GE(run.Lines.size(), 3u);
-    // The two never met (Misc.txt line 100); the odds remark's list is empty here.
-    EXPECT_EQ(run.Lines[0], "misc 100");
+    ASSERT_GE(run.Lines.size(), 5u);
+    // Each fighter's confidence line (its lists are empty here), then: the two never met
+    // (Misc.txt line 100); the odds remark's list is empty here.
+    EXPECT_EQ(run.Lines[0], "");
     EXPECT_EQ(run.Lines[1], "");
-    EXPECT_EQ(run.Lines[2], "Ann Alpha and Bea Beta touch gloves in the cage");
+    EXPECT_EQ(run.Lines[2], "misc 100");
+    EXPECT_EQ(run.Lines[3], "");
+    EXPECT_EQ(run.Lines[4], "Ann Alpha and Bea Beta touch gloves in the cage");
 
     // Clock sentences name multiples of 5 seconds inside the round, rounds in order.
     int lastRound = 1, clockLines = 0;

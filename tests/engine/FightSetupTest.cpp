@@ -50,7 +50,9 @@ TEST(FightEngineLookups, EventAndVenueNamesComeFromTheCardOnlyInCardMode) {
 // fight left is reset, except the result fields that the next finish overwrites.
 TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
   EngineHarness h;
-  ScriptedRandom dice;  // training status off: preparing draws nothing
+  ScriptedRandom dice;  // training status off: preparing draws only the confidence effects
+  ScriptNeutralConfidence(dice);
+  ScriptNeutralConfidence(dice);
   TRandomScope scope(dice);
   TBout& bout = h.PrepareBout();
   TFightEngine& e = h.Engine;
@@ -155,14 +157,15 @@ TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
 
   EXPECT_EQ(e.Fighters[0], bout.Fighter1);
   EXPECT_EQ(e.Fighters[1], bout.Fighter2);
-  // The play-by-play holds only the pre-fight remarks (never met: Misc.txt line 100; the odds
-  // list is empty here) and the introduction (Misc.txt line 57).
+  // The play-by-play holds only each fighter's confidence line (the lists are empty here), the
+  // pre-fight remarks (never met: Misc.txt line 100; the odds list is empty here) and the
+  // introduction (Misc.txt line 57).
   EXPECT_EQ(e.PlayByPlay(),
-            (TStrings{"misc 100", "", "Ann Alpha and Bea Beta touch gloves in the cage"}));
+            (TStrings{"", "", "misc 100", "", "Ann Alpha and Bea Beta touch gloves in the cage"}));
   EXPECT_EQ(h.View.Lines, e.PlayByPlay());
   EXPECT_EQ(h.View.Clears, 2);
   EXPECT_EQ(h.View.IsEnabled(TEngineControl::btPlay), 1);
-  EXPECT_EQ(dice.Draws(), 0);
+  EXPECT_TRUE(dice.Finished());  // the confidence effects' draws, nothing else
 }
 
 // The trace names the slots as they stand before the bout's fighters take them: a new pairing is
@@ -193,7 +196,7 @@ TEST(PrepareFight, TrimsTheWorkingSetOnlyWithMemoryManagement) {
 
 TEST(PrepareFight, CardCarriedConditionIsKeptAndOnlyForThatSlot) {
   EngineHarness h;
-  TBout& bout = h.PrepareBout();
+  TBout& bout = h.PrepareBoutWithoutConfidence();
   TFightEngine& e = h.Engine;
   for (TFighter* f : {bout.Fighter1.get(), bout.Fighter2.get()}) {
     f->Health = 21;
@@ -204,6 +207,9 @@ TEST(PrepareFight, CardCarriedConditionIsKeptAndOnlyForThatSlot) {
     f->Modifiers[atAgility] = 1.5;
   }
   e.KeepsCondition = {true, false};
+  ScriptedRandom dice;
+  ScriptNeutralConfidence(dice);
+  TRandomScope scope(dice);
   e.PrepareFight();
 
   const TFighter& kept = *bout.Fighter1;
@@ -303,7 +309,7 @@ TEST(PrepareRound, StartsTheNextRoundFromAFreshFooting) {
 
 TEST(RecoverBetweenRounds, AddsUpperHalfDrawsOfConditioningToughnessAndMoral) {
   EngineHarness h;
-  TBout& bout = h.PrepareBout();
+  TBout& bout = h.PrepareBoutWithoutConfidence();
   TFighter& f = *bout.Fighter1;
   f.Modifiers[atConditioning] = 2;  // effective 12
   f.Moral = 4;

@@ -271,19 +271,19 @@ TEST(PreFightModifiers, NeverStackAcrossFightsOfTheSameFighters) {
   a->FightingStyle = 4;
   b->FightingStyle = 2;
   b->Tactical = 0;
-  h.PrepareBout(a, b);
+  h.PrepareBoutWithoutConfidence(a, b);
   const auto first0 = a->Modifiers;
   const auto first1 = b->Modifiers;
   EXPECT_DOUBLE_EQ(first0[atStrength], -3);
   // Style and tactics are set by the set-up itself, not by a window.
   EXPECT_DOUBLE_EQ(a->StaminaLossFactor, 1.2);
   EXPECT_DOUBLE_EQ(b->InitiativeBonus, 3.5);
-  h.PrepareBout(a, b);
+  h.PrepareBoutWithoutConfidence(a, b);
   EXPECT_EQ(a->Modifiers, first0);
   EXPECT_EQ(b->Modifiers, first1);
   // The moral of the last fight is not carried into the next.
   a->FightPerformance = 3;
-  h.PrepareBout(a, b);
+  h.PrepareBoutWithoutConfidence(a, b);
   EXPECT_EQ(a->FightPerformance, 0);
 }
 
@@ -293,28 +293,38 @@ TEST(PreFightModifiers, ACarriedConditionKeepsItsInjuryPenaltiesOnly) {
   PFighter b = test::MakeEngineFighter("Bea Beta", "The Bolt");
   a->WeightClass = 2;
   b->WeightClass = 4;
-  h.PrepareBout(a, b);
+  h.PrepareBoutWithoutConfidence(a, b);
   a->Modifiers[atControl] -= 0.5;  // a light head injury in the fight
   h.Engine.KeepsCondition = {true, true};
-  h.PrepareBout(a, b);
+  h.PrepareBoutWithoutConfidence(a, b);
   EXPECT_DOUBLE_EQ(a->Modifiers[atStrength], -3);
   EXPECT_DOUBLE_EQ(a->Modifiers[atControl], -2.25 - 0.5);
   EXPECT_DOUBLE_EQ(b->Modifiers[atControl], 1.5);
   // Shed once, kept once: a third bout on the card still carries the injury and no more.
   h.Engine.KeepsCondition = {true, false};
-  h.PrepareBout(a, b);
+  h.PrepareBoutWithoutConfidence(a, b);
   EXPECT_DOUBLE_EQ(a->Modifiers[atControl], -2.25 - 0.5);
   EXPECT_DOUBLE_EQ(a->Modifiers[atStrength], -3);
 }
 
-TEST(PreFightModifiers, MoralStepsDrawInTheirOrderOnlyWithTheMoralPreference) {
+TEST(PreFightModifiers, MoralStepsDrawInTheirOrderAndTheEffectWhateverThePreference) {
   test::EngineHarness h;
   {
-    test::ScriptedRandom dice;  // moral off, no history: no draw at all
+    // Moral off, no history: the moral parts draw nothing, but each fighter's moral effect is
+    // still applied with his moral at 0: (UR(0) - B(12)) / 6 = (1 - B(12)) / 6, and its comment.
+    test::ScriptedRandom dice;
+    dice.Then(0, 0);  // UR(0) = 0 + Random(0) + 1
+    for (int i = 0; i < 5; ++i)
+      dice.Then(7, 12);
+    dice.ThenAlways(0);  // the comment lines and slot 1's effect
     TRandomScope scope(dice);
-    h.PrepareBout();
-    EXPECT_EQ(dice.Draws(), 0);
-    EXPECT_EQ(h.Engine.Fighters[0]->FightingSpirit, 10);
+    TBout& bout = h.PrepareBout();
+    const TFighter& f0 = *bout.Fighter1;
+    EXPECT_EQ(f0.FightingSpirit, 10);
+    EXPECT_EQ(f0.Moral, 0);
+    EXPECT_DOUBLE_EQ(f0.Modifiers[atPunches], (1 - 7) / 6.0);
+    EXPECT_EQ(f0.Modifiers[atHeart], 0);
+    EXPECT_DOUBLE_EQ(bout.Fighter2->Modifiers[atPunches], 1 / 6.0);  // B(12) of five 0s
   }
   h.Utils->EnableMoral = true;
   test::ScriptedRandom dice;

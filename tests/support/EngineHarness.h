@@ -11,7 +11,9 @@
 #include "FightEngine.h"
 #include "Fighter.h"
 #include "Organization.h"
+#include "RandomSource.h"
 #include "Referee.h"
+#include "ScriptedRandom.h"
 #include "TraceLog.h"
 
 namespace zvk::test {
@@ -36,6 +38,18 @@ inline PFighter MakeEngineFighter(const std::string& name, const std::string& ni
   return f;
 }
 
+// The draws of the two moral effects of a set-up with the moral preference off (every fighter's
+// moral is 0 then), scripted so that each effect is 0: UR(0) = 0 + Random(0) + 1 = 1 and a bell
+// B(12) of five 1s, for slot 0 then slot 1. The fixture's confidence lists are empty, so their
+// comments draw nothing.
+inline void ScriptNeutralConfidence(ScriptedRandom& dice) {
+  for (int slot = 0; slot < 2; ++slot) {
+    dice.Then(0, 0);
+    for (int i = 0; i < 5; ++i)
+      dice.Then(1, 12);
+  }
+}
+
 struct EngineHarness {
   EngineHarness()
       : Utils(std::make_shared<TApplicationUtils>(EngineRootProgramFolder())),
@@ -55,6 +69,15 @@ struct EngineHarness {
     Engine.CurrentBout = bout;
     Engine.PrepareFight();
     return *bout;
+  }
+  // The same with the set-up's confidence effects scripted to 0 (the moral preference off, no
+  // histories: the set-up draws nothing else), for tests of what the fighters' own attributes do.
+  TBout& PrepareBoutWithoutConfidence(PFighter a = MakeEngineFighter("Ann Alpha", "The Axe"),
+                                      PFighter b = MakeEngineFighter("Bea Beta", "The Bolt")) {
+    ScriptedRandom dice;
+    ScriptNeutralConfidence(dice);
+    TRandomScope scope(dice);
+    return PrepareBout(std::move(a), std::move(b));
   }
 
   std::shared_ptr<TApplicationUtils> Utils;
