@@ -468,6 +468,9 @@ class TFightEngine {
   std::string splitMoveLine_;
   std::vector<std::string_view> splitMoveFields_;
   bool splitMoveValid_ = false;
+  // Whether the bout being finished has just set the best fight (checkBestFight, read by
+  // checkWorstFight right after it).
+  bool bestFightSet_ = false;
 
   // Initiative contest scores of one fighter (all his draws in order).
   double StandUpInitiativeScore(TFighter& fighter);

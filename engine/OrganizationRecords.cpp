@@ -42,11 +42,12 @@ void TFightEngine::checkBestFight() {
   AddLogEntry("checkBestFight");
   if (!Organization) return;
   TBout& bout = *CurrentBout;
-  // Compared capped at 750, as the worst fight is, so a bout over the cap cannot be both.
-  bout.UpdateRating();
-  const double r = bout.Rating;
+  // The rating before the cap: a bout rated 8,000 holds the record at 8,000, not at the 750 that
+  // every bout over the cap would tie. The bout keeps its capped rating for the worst fight.
+  const double r = bout.UpdateRating();
   TOrganizationRecord& best = RecordSlot(*Organization, rsBestFight);
-  if (r < best.Value) return;
+  bestFightSet_ = r >= best.Value;
+  if (!bestFightSet_) return;
   SetRecord(*this, best, bout.Fighter1->Name, bout.Fighter2->Name, r, bout.FightDuration());
   Announce(*this, *bout.Fighter1, *bout.Fighter2, MiscLine(112));
 }
@@ -58,6 +59,9 @@ void TFightEngine::checkWorstFight() {
   const double r = bout.Rating;
   const double bestValue = RecordSlot(*Organization, rsBestFight).Value;
   TOrganizationRecord& worst = RecordSlot(*Organization, rsWorstFight);
+  // The best fight is compared uncapped and the worst capped, so a bout over the cap that has
+  // just set the best fight would pass for the worst too: the night's best is never its worst.
+  if (bestFightSet_) return;
   if (!(bestValue > r && (worst.Value == 0.0 || worst.Value >= r))) return;
   SetRecord(*this, worst, bout.Fighter1->Name, bout.Fighter2->Name, r, bout.FightDuration());
   Announce(*this, *bout.Fighter1, *bout.Fighter2, MiscLine(113));

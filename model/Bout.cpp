@@ -116,9 +116,10 @@ double TBout::ComputeRating() {
   return rating;
 }
 
-void TBout::UpdateRating() {
-  Rating = ComputeRating();
-  if (Rating > 750.0) Rating = 750.0;
+double TBout::UpdateRating() {
+  const double uncapped = ComputeRating();
+  Rating = uncapped > 750.0 ? 750.0 : uncapped;
+  return uncapped;
 }
 
 double TBout::GetRating() {

@@ -64,8 +64,9 @@ class TBout {
   // The rating computed afresh, stored in Rating (uncapped); 0 when the bout has no duration or
   // no score to compare with.
   double ComputeRating();
-  void UpdateRating();  // Rating := ComputeRating, capped at 750
-  double GetRating();   // Rating, rated first when it is exactly 0
+  // Rating := ComputeRating, capped at 750; returns the rating before the cap.
+  double UpdateRating();
+  double GetRating();  // Rating, rated first when it is exactly 0
   double ActivityRate() const;
 
   // Statistics of slot 0 or 1; another slot changes nothing. The clinch flag is tested first.

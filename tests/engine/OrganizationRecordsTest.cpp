@@ -85,27 +85,32 @@ TEST_F(RecordsTest, BestAndWorstFight) {
   struct Case {
     const char* name;
     int s, d;  // this bout's rating 8 s^2 / d
+    double startWorst;
     double best, worst;
   };
-  // Starting from best 400 and worst 100.
+  // Starting from best 400 and the worst given.
   const Case cases[] = {
-      {"the same rating as the best replaces it", 100, 200, 400, 100},
-      {"between the two is neither", 75, 200, 400, 100},
-      {"below both is the worst", 25, 200, 400, 25},
-      {"at the worst replaces it", 50, 200, 400, 100},
-      // Rated 900 afresh: compared and kept at the 750 of the cap.
-      {"over the cap", 150, 200, 750, 100},
+      {"the same rating as the best replaces it", 100, 200, 100, 400, 100},
+      {"between the two is neither", 75, 200, 100, 400, 100},
+      {"below both is the worst", 25, 200, 100, 400, 25},
+      {"at the worst replaces it", 50, 200, 100, 400, 100},
+      // Rated 900 afresh: the record holds the rating before the cap of 750.
+      {"over the cap", 150, 200, 100, 900, 100},
+      {"far over the cap", 200, 40, 100, 8000, 100},
+      // The stored rating is capped at 750, below the best it has just set: still not the worst.
+      {"over the cap with no worst fight yet", 200, 40, 0, 8000, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Record(rsBestFight).Value = 400;
     Record(rsBestFight).Holder = "Old";
-    Record(rsWorstFight).Value = 100;
+    Record(rsWorstFight).Value = c.startWorst;
     Record(rsWorstFight).Holder = "Old";
     Rate(c.s, c.d);
     BestAndWorst();
     EXPECT_DOUBLE_EQ(Record(rsBestFight).Value, c.best);
     EXPECT_DOUBLE_EQ(Record(rsWorstFight).Value, c.worst);
+    EXPECT_DOUBLE_EQ(Bout().Rating, std::min(8.0 * c.s * c.s / c.d, 750.0));  // kept capped
   }
 }
 
