@@ -107,7 +107,7 @@ void TFightCard::SaveToFolder(const std::string& eventsFolder) const {
 }
 
 void TFightCard::LoadFromFile(const std::string& path) {
-  const TStrings lines = ReadLines(path);
+  const TStrings lines = ReadLines(path, FileKind);
   TLineReader in(lines, path);
   try {
     Name = in.Text(0);

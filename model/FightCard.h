@@ -65,6 +65,8 @@ class TFightCard {
   // lines into BoutLines; Bouts is left alone. Throws EFileError for a missing file, EListError for
   // fewer than 17 lines and EConvertError for a number that does not read.
   void LoadFromFile(const std::string& path);
+  // Seventeen lines and a bout line per bout: a card file of a megabyte is not one.
+  static constexpr TFileKind FileKind{"stored card", size_t{1} << 20};
   std::string FileBaseName() const;  // Name + " " + the organization's name
 
   // The bout cursor.

@@ -310,7 +310,7 @@ void TFighter::SaveHistory(const std::string& folder) {
 void TFighter::LoadFromFile(const std::string& path, const std::string& recordsFolder,
                             const TFolderIndex* recordsIndex) {
   TStrings lines;
-  if (!ReadLinesIfPresent(path, lines)) return;
+  if (!ReadLinesIfPresent(path, lines, FileKind)) return;
   FileName = path;
   TLineReader in(lines, path);
   const auto line = [&in](int index) -> const std::string& { return in.Text(index); };

@@ -13,6 +13,7 @@
 #include "Statistic.h"
 #include "Strategy.h"
 #include "Team.h"
+#include "TextFile.h"
 
 namespace zvk {
 
@@ -245,6 +246,9 @@ class TFighter {
   // the fighter loads with his other fights and History.UnreadLines says which line is wrong.
   void LoadFromFile(const std::string& path, const std::string& recordsFolder,
                     const TFolderIndex* recordsIndex = nullptr);
+  // A fighter file is 63 short lines: one of many kilobytes is not one, and its later lines are
+  // never read.
+  static constexpr TFileKind FileKind{"fighter file", size_t{256} << 10, kAllLines, 63};
   // The 63 lines of the fighter file, in line order.
   TStrings ToLines() const;
   // The fighter file's path in a folder: JoinPath(folder, Name + ".txt").

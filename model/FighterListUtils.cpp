@@ -91,20 +91,24 @@ void TFighterListUtils::TraceProblems(const std::string& tag) const {
 
 TFighterList TFighterListUtils::LoadFromNames(const std::string& folder,
                                               const TStrings& names) const {
-  return LoadNamed(folder, names, nullptr);
+  return LoadNamed(folder, names, TFolderIndex(recordsDir_), nullptr);
 }
 
 TFighterList TFighterListUtils::LoadNamed(const std::string& folder, const TStrings& names,
-                                          TStrings* failed) const {
+                                          const TFolderIndex& histories, TStrings* failed) const {
   TFighterList list;
-  list.reserve(names.size());
-  const TFolderIndex histories(recordsDir_);
+  // One listing of the class folder for the whole roster: a name without a file (a stale or a
+  // very long roster) then costs a look-up, not a scan of the folder.
+  const TFolderIndex files(folder);
+  std::string fileName;
   for (const std::string& name : names) {
     // A roster line that cannot be a file name names no fighter file; it must not lead the
     // reader outside the class folder.
     if (!IsSafeFileName(name)) continue;
+    fileName.assign(name).append(".txt");
+    const std::string path = files.FindNamed(fileName);
+    if (path.empty()) continue;
     auto fighter = std::make_shared<TFighter>();
-    const std::string path = FindNamedFile(folder, name + ".txt");
     if (!failed) {
       fighter->LoadFromFile(path, recordsDir_, &histories);
     } else {
@@ -128,8 +132,10 @@ void TFighterListUtils::LoadClassFromNames(const TStrings& names, int weightClas
 void TFighterListUtils::LoadRosters(const std::array<TStrings, ClassCount>& rosters) {
   IncompatibleFiles.clear();
   HistoryProblems.clear();
+  const TFolderIndex histories(recordsDir_);
   for (int c = 0; c < ClassCount; ++c) {
-    ClassLists[c] = LoadNamed(ClassFolder(c), rosters[static_cast<size_t>(c)], &IncompatibleFiles);
+    ClassLists[c] =
+        LoadNamed(ClassFolder(c), rosters[static_cast<size_t>(c)], histories, &IncompatibleFiles);
     for (const PFighter& fighter : ClassLists[c])
       NoteHistoryProblems(*fighter);
   }

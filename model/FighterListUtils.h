@@ -100,8 +100,10 @@ class TFighterListUtils {
   void NoteHistoryProblems(const TFighter& fighter);
   // The trace lines of a load's incompatible files and unread history lines.
   void TraceProblems(const std::string& tag) const;
-  // LoadFromNames; with failed, a file that does not read is listed there instead of raising.
-  TFighterList LoadNamed(const std::string& folder, const TStrings& names, TStrings* failed) const;
+  // LoadFromNames, through one listing of the class folder and the given one of the records
+  // folder; with failed, a file that does not read is listed there instead of raising.
+  TFighterList LoadNamed(const std::string& folder, const TStrings& names,
+                         const TFolderIndex& histories, TStrings* failed) const;
 
   std::string appPath_, fightersDir_, recordsDir_;
   TTraceLog* log_ = nullptr;

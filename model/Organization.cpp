@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Errors.h"
+#include "FolderLock.h"
 #include "LineReader.h"
 #include "Numbers.h"
 #include "Paths.h"
@@ -21,6 +22,17 @@ const char* const kRosterSuffixes[kWeightClassCount] = {"BW", "FW",  "LW", "WW",
 constexpr int kOrganizationFileLines = 39;
 constexpr int kHypeLine = 21;
 constexpr size_t kChampionsLines = 9;
+
+// How long each file of a set can be. The organization file's lines after the 39th are never
+// read. A roster names at most the fighters of a class, yet a stale list may name millions that
+// no longer have a file; the bound on its lines keeps a file of empty lines from becoming tens of
+// millions of strings.
+constexpr TFileKind kOrganizationFileKind{"organization file", size_t{1} << 20, kAllLines,
+                                          kOrganizationFileLines};
+constexpr TFileKind kRosterKind{"roster", kMaxTextFileBytes, size_t{1} << 22};
+constexpr TFileKind kRefereeListKind{"referee list", size_t{16} << 20, size_t{1} << 20};
+constexpr TFileKind kChampionsKind{"champions list", size_t{1} << 20, size_t{1} << 16};
+constexpr TFileKind kRecordsKind{"records file", size_t{1} << 20, size_t{1} << 16};
 
 const char* const kFightersFolder = "Fighters";
 const char* const kRefListFolder = "RefList";
@@ -144,8 +156,10 @@ TStrings TOrganization::ToLines() const {
 
 void TOrganization::Load(const std::string& folder, const std::string& base, TTraceLog* log,
                          TStrings* unreadRosters) {
+  // Never half of one program's save and half of another's.
+  const TFolderLock lock(folder, TFolderLock::Shared);
   const std::string file = FindNamedFile(folder, OrganizationFileName(base));
-  const TStrings lines = ReadLines(file);
+  const TStrings lines = ReadLines(file, kOrganizationFileKind);
   TLineReader in(lines, file);
   try {
     Name = in.Text(0);
@@ -198,21 +212,22 @@ void TOrganization::Load(const std::string& folder, const std::string& base, TTr
   for (int k = 0; k < kWeightClassCount; ++k) {
     const std::string path = FindNamedFile(fighters, RosterFileName(base, k));
     if (!unreadRosters) {
-      Rosters[k] = ReadLines(path);
+      Rosters[k] = ReadLines(path, kRosterKind);
       continue;
     }
     try {
-      Rosters[k] = ReadLines(path);
+      Rosters[k] = ReadLines(path, kRosterKind);
     } catch (const EFileError&) {
       Rosters[k].clear();
       RosterUnread[k] = true;
       unreadRosters->push_back(path);
     }
   }
-  Referees = ReadLines(FindNamedFile(SubFolder(folder, kRefListFolder), RefereeListFileName(base)));
+  Referees = ReadLines(FindNamedFile(SubFolder(folder, kRefListFolder), RefereeListFileName(base)),
+                       kRefereeListKind);
   const std::string champions = SubFolder(folder, kChampionsFolder);
-  Champions = ReadLines(FindNamedFile(champions, ChampionsFileName(base)));
-  KBChampions = ReadLines(FindNamedFile(champions, KBChampionsFileName(base)));
+  Champions = ReadLines(FindNamedFile(champions, ChampionsFileName(base)), kChampionsKind);
+  KBChampions = ReadLines(FindNamedFile(champions, KBChampionsFileName(base)), kChampionsKind);
 
   LoadRecords(SubFolder(folder, kRecordsFolder), log);
 }
@@ -223,6 +238,8 @@ void TOrganization::Save(const std::string& folder, const std::string& base) {
   // with vacant titles, and so does the organization from now on.
   for (TStrings* list : {&Champions, &KBChampions})
     if (list->size() < kChampionsLines - 1) list->resize(kChampionsLines);
+  // Another program saving the same set at the same moment would otherwise leave files of both.
+  const TFolderLock lock(folder);
   WriteFileSet(files);
 }
 
@@ -236,7 +253,7 @@ std::vector<TFileContents> TOrganization::FileSet(const std::string& folder,
   std::vector<TFileContents> files;
   files.reserve(kWeightClassCount + 5);
   const auto add = [&files](const std::string& path, const TStrings& lines) {
-    files.push_back({path, JoinLines(SingleLines(lines))});
+    files.push_back({path, JoinSingleLines(lines)});
   };
   const auto padded = [](TStrings list) {
     if (list.size() < kChampionsLines - 1) list.resize(kChampionsLines);
@@ -264,7 +281,7 @@ void TOrganization::LoadRecords(const std::string& recordsFolder, TTraceLog* log
   }
   const std::string path = FindNamedFile(recordsFolder, RecordsFileName(Acronym));
   if (!FileExists(path)) return;
-  const TStrings lines = ReadLines(path);
+  const TStrings lines = ReadLines(path, kRecordsKind);
   std::vector<TOrganizationRecord> records;
   records.reserve(std::max<size_t>(lines.size(), rsRecordCount));
   for (size_t i = 0; i < lines.size(); ++i) {

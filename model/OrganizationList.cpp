@@ -15,7 +15,7 @@ TOrganizationList::TOrganizationList(std::string organizationsDir, std::string e
 
 void TOrganizationList::loadOrgList() {
   std::vector<POrganization> loaded;
-  std::unordered_map<POrganization, std::string> renderings;
+  std::unordered_map<POrganization, size_t> renderings;
   TStrings failures, unreadRosters;
   for (const std::string& name : TApplicationUtils::ListTxtNames(organizationsDir_)) {
     const std::string base = NameOfFile(TApplicationUtils::NameWithoutExt(name));
@@ -57,16 +57,18 @@ void TOrganizationList::LoadEvents() {
   eventFailures_ = std::move(failures);
 }
 
-std::string TOrganizationList::Rendering(const TOrganization& organization) const {
+size_t TOrganizationList::Rendering(const TOrganization& organization) const {
+  // A hash, not the bytes: a set may hold rosters of millions of names.
+  const std::hash<std::string_view> hash;
   try {
-    std::string text;
+    size_t value = 0;
     for (const TFileContents& file : organization.FileSet(organizationsDir_, organization.Acronym))
-      text.append(file.Path).append(1, '\0').append(file.Bytes).append(1, '\0');
-    return text;
+      value = (value * 1000003) ^ hash(file.Path) ^ (hash(file.Bytes) * 31);
+    return value;
   } catch (const EZvkError& e) {
     // An acronym that cannot be a file name: such a set is never written, so the same refusal
     // stands for "unchanged".
-    return std::string("\x01") + e.what();
+    return hash(e.what());
   }
 }
 

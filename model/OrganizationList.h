@@ -64,13 +64,13 @@ class TOrganizationList {
   TStrings LoadFailures() const;
 
  private:
-  // What an organization's save would write: compared, not kept as files.
-  std::string Rendering(const TOrganization& organization) const;
+  // What an organization's save would write, as a hash: compared, not kept as files.
+  size_t Rendering(const TOrganization& organization) const;
 
   std::string organizationsDir_, eventsDir_;
   TTraceLog* log_ = nullptr;
   // The rendering of each held organization as loaded or last saved, by object.
-  std::unordered_map<POrganization, std::string> saved_;
+  std::unordered_map<POrganization, size_t> saved_;
   TStrings organizationFailures_, eventFailures_;
 };
 

@@ -99,21 +99,21 @@ std::string FindDataFile(std::string_view folder, std::string_view name) {
 
 TFolderIndex::TFolderIndex(const std::string& folder) : folder_(AsFolder(folder)) {
   for (std::string& name : ListFolder(folder_, "")) {
-    std::string folded = LowerCase(name);
-    auto it = folded_.find(folded);
-    if (it == folded_.end())
-      folded_.emplace(std::move(folded), name);
-    else if (name < it->second)
-      it->second = name;
-    exact_.insert(std::move(name));
+    std::vector<std::string>& spellings = folded_[LowerCase(name)];
+    spellings.push_back(std::move(name));
   }
+  // The first spelling in byte order is the one FindDataFile picks.
+  for (auto& [folded, spellings] : folded_)
+    std::sort(spellings.begin(), spellings.end());
 }
 
 std::string TFolderIndex::Find(std::string_view name) const {
-  const std::string key(name);
-  if (exact_.count(key)) return folder_ + key;
-  auto it = folded_.find(LowerCase(name));
-  return it == folded_.end() ? std::string() : folder_ + it->second;
+  LowerCaseInto(name, folding_);
+  const auto it = folded_.find(std::string_view(folding_));
+  if (it == folded_.end()) return std::string();
+  const std::vector<std::string>& spellings = it->second;
+  const bool exact = std::find(spellings.begin(), spellings.end(), name) != spellings.end();
+  return folder_ + (exact ? std::string(name) : spellings.front());
 }
 
 std::string TFolderIndex::FindNamed(std::string_view fileName) const {

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace zvk {
@@ -51,15 +50,24 @@ class TFolderIndex {
   explicit TFolderIndex(const std::string& folder);
   // The path of folder/name as FindDataFile gives it, from the listing: the exact name when it
   // was listed, otherwise the entry equal to it without regard to case, otherwise empty.
+  // A name without a file costs one hash look-up and no allocation: a stale roster of millions
+  // of names is looked up here.
   std::string Find(std::string_view name) const;
   // Find for the file a Windows-1252 name gives, as FindNamedFile looks it up.
   std::string FindNamed(std::string_view fileName) const;
 
  private:
+  // Looked up by string_view, without a string made for each name.
+  struct THash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  using TMap = std::unordered_map<std::string, std::vector<std::string>, THash, std::equal_to<>>;
+
   std::string folder_;
-  std::unordered_set<std::string> exact_;
-  // Lower-cased name to the listed name FindDataFile would pick (the first in byte order).
-  std::unordered_map<std::string, std::string> folded_;
+  // Lower-cased name to the listed names of that spelling without case, in byte order.
+  TMap folded_;
+  mutable std::string folding_;  // the lower-cased name of the last miss, reused (one thread)
 };
 
 // Regular files of folder whose extension equals ext without regard to case (ext without the

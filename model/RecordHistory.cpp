@@ -106,7 +106,7 @@ std::string TUnreadLine::Describe() const {
 
 void TRecordHistory::LoadFromFile(const std::string& path) {
   TStrings lines;
-  if (!ReadLinesIfPresent(path, lines)) return;
+  if (!ReadLinesIfPresent(path, lines, FileKind)) return;
   Fights.reserve(Fights.size() + lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];

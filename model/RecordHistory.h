@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "TextFile.h"
+
 namespace zvk {
 
 class TFightResult {
@@ -61,6 +63,10 @@ class TRecordHistory {
  public:
   std::vector<TFightResult> Fights;      // in file order; nothing sorts it
   std::vector<TUnreadLine> UnreadLines;  // in file order
+
+  // One line per fight: a million of them is far more than any career, and the bound keeps a file
+  // of empty lines from becoming millions of strings before its first line is refused.
+  static constexpr TFileKind FileKind{"fight history", kMaxTextFileBytes, size_t{1} << 20};
 
   // Appends the fights of the file, one per line, after those already held; a missing file
   // changes nothing. A line that does not read as a fight (a missing field, a number that does not

@@ -9,7 +9,7 @@
 namespace zvk {
 
 void TReferee::LoadFromFile(const std::string& path) {
-  const TStrings lines = ReadLines(path);
+  const TStrings lines = ReadLines(path, FileKind);
   TLineReader in(lines, path);
   // Field by field, so a short or broken file keeps what was read before the failing line.
   try {

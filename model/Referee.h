@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "TextFile.h"
+
 namespace zvk {
 
 class TReferee {
@@ -18,6 +20,8 @@ class TReferee {
   int Professionalism = 5;      // line 6
   std::string BeginQuote;       // line 7
 
+  // Eight short lines; nothing after them is read.
+  static constexpr TFileKind FileKind{"referee file", size_t{64} << 10, kAllLines, 8};
   // Reads the eight lines in order without clamping (the engine uses the ratings as they
   // stand). Throws EFileError for a missing file, EListError for a short one and EConvertError
   // for a rating that is not an integer; the fields read before the failure keep their values.

@@ -21,8 +21,23 @@ namespace zvk {
 
 namespace fs = std::filesystem;
 
-TStrings SplitLines(std::string_view bytes) {
+size_t CountLines(std::string_view bytes) {
+  size_t count = 0;
+  const size_t n = bytes.size();
+  for (size_t i = 0; i < n; ++i) {
+    const char c = bytes[i];
+    if (c == '\n' || (c == '\r' && (i + 1 == n || bytes[i + 1] != '\n'))) ++count;
+  }
+  if (n > 0 && bytes[n - 1] != '\n' && bytes[n - 1] != '\r') ++count;
+  return count;
+}
+
+TStrings SplitLines(std::string_view bytes, size_t keep) {
   TStrings lines;
+  if (keep == 0) return lines;
+  // Reserved exactly: a list grown by doubling holds up to twice the strings it needs, and its
+  // moves double the peak once more.
+  lines.reserve(keep == kAllLines ? CountLines(bytes) : std::min(keep, CountLines(bytes)));
   size_t start = 0;
   const size_t n = bytes.size();
   for (size_t i = 0; i < n; ++i) {
@@ -31,6 +46,7 @@ TStrings SplitLines(std::string_view bytes) {
     lines.emplace_back(bytes.substr(start, i - start));
     if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
     start = i + 1;
+    if (lines.size() == keep) return lines;
   }
   if (start < n) lines.emplace_back(bytes.substr(start));
   return lines;
@@ -49,14 +65,22 @@ std::string JoinLines(const TStrings& lines) {
   return out;
 }
 
+std::string JoinSingleLines(const TStrings& lines) {
+  std::string out = JoinLines(lines);
+  // Every CR LF pair JoinLines added ends a line; any other CR or LF came from inside a line.
+  size_t at = 0;
+  for (const auto& line : lines) {
+    for (size_t i = at; i < at + line.size(); ++i)
+      if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+    at += line.size() + 2;
+  }
+  return out;
+}
+
 namespace {
 
 // Outcome of one read: the bytes, or why there are none.
 enum class ReadOutcome { Read, Missing, Failed };
-
-// Far beyond any file of the data root (the largest are a few hundred kilobytes). A larger file
-// is refused as too large before its size is asked of memory, where it could only fail.
-constexpr off_t kMaxFileBytes = off_t{64} << 20;
 
 // The error of a path that names something other than a file or folder (a pipe, a device).
 constexpr int kNotAFile = -1;
@@ -64,7 +88,8 @@ constexpr int kNotAFile = -1;
 // One open, one fstat for the size and one read straight into the string: the pools read
 // thousands of small files, and stdio's buffering and existence checks before each open cost
 // more than the parsing does.
-ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error) {
+// A file larger than maxBytes is refused (EFBIG) before its size is asked of memory.
+ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error, size_t maxBytes) {
   // Without blocking: opening a named pipe would otherwise wait for a writer that never comes.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -86,14 +111,13 @@ ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error) {
     ::close(fd);
     return ReadOutcome::Failed;
   };
-  if (info.st_size > kMaxFileBytes) return tooLarge();
-  bytes.resize(static_cast<size_t>(info.st_size));
+  if (static_cast<unsigned long long>(info.st_size) > maxBytes) return tooLarge();
+  // One byte more than the size, so that a file that grew meanwhile is seen at once.
+  bytes.resize(static_cast<size_t>(info.st_size) + 1);
   size_t got = 0;
   while (true) {
-    if (got == bytes.size()) {  // the file grew meanwhile
-      if (got >= static_cast<size_t>(kMaxFileBytes)) return tooLarge();
-      bytes.resize(bytes.size() + 4096);
-    }
+    if (got > maxBytes) return tooLarge();
+    if (got == bytes.size()) bytes.resize(std::min(bytes.size() + 4096, maxBytes + 1));
     ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -114,21 +138,51 @@ ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error) {
                    (error == kNotAFile ? "It is not a file." : std::strerror(error)));
 }
 
+// The refusal of a file longer than its kind can be; a file of any kind has only the size bound.
+[[noreturn]] void RaiseTooLong(const std::string& path, const TFileKind& kind, const char* what,
+                               size_t limit) {
+  if (!kind.Name) RaiseOpenError(path, EFBIG);
+  throw EFileError("Cannot open file \"" + ShownPath(path) + "\". It is far longer than a " +
+                   kind.Name + " can be (more than " + std::to_string(limit) + " " + what + ").");
+}
+
+// The file's bytes under the kind's size bound: false when it is missing (error then says why).
+bool ReadKind(const std::string& path, const TFileKind& kind, std::string& bytes, int& error) {
+  const size_t limit = std::min(kind.MaxBytes, kMaxTextFileBytes);
+  switch (ReadWhole(path, bytes, error, limit)) {
+    case ReadOutcome::Read:
+      return true;
+    case ReadOutcome::Missing:
+      return false;
+    case ReadOutcome::Failed:
+      break;
+  }
+  if (error == EFBIG) RaiseTooLong(path, kind, "bytes", limit);
+  RaiseOpenError(path, error);
+}
+
+TStrings SplitKind(const std::string& path, const TFileKind& kind, std::string_view bytes) {
+  if (kind.MaxLines != kAllLines && CountLines(bytes) > kind.MaxLines)
+    RaiseTooLong(path, kind, "lines", kind.MaxLines);
+  return SplitLines(bytes, kind.KeepLines);
+}
+
 }  // namespace
 
-std::string ReadBytes(const std::string& path) {
+std::string ReadBytes(const std::string& path, size_t maxBytes) {
   std::string bytes;
   int error = 0;
-  if (ReadWhole(path, bytes, error) != ReadOutcome::Read) RaiseOpenError(path, error);
+  if (ReadWhole(path, bytes, error, std::min(maxBytes, kMaxTextFileBytes)) != ReadOutcome::Read)
+    RaiseOpenError(path, error);
   return bytes;
 }
 
-bool ReadLinesIfPresent(const std::string& path, TStrings& lines) {
-  std::string bytes;
+bool ReadBytesIfPresent(const std::string& path, std::string& bytes, size_t maxBytes) {
   int error = 0;
-  switch (ReadWhole(path, bytes, error)) {
+  std::string read;
+  switch (ReadWhole(path, read, error, std::min(maxBytes, kMaxTextFileBytes))) {
     case ReadOutcome::Read:
-      lines = SplitLines(bytes);
+      bytes = std::move(read);
       return true;
     case ReadOutcome::Missing:
       return false;
@@ -138,8 +192,26 @@ bool ReadLinesIfPresent(const std::string& path, TStrings& lines) {
   RaiseOpenError(path, error);
 }
 
-TStrings ReadLines(const std::string& path) {
-  return SplitLines(ReadBytes(path));
+bool ReadLinesIfPresent(const std::string& path, TStrings& lines, const TFileKind& kind,
+                        std::string& bytes) {
+  std::string read;
+  int error = 0;
+  if (!ReadKind(path, kind, read, error)) return false;
+  lines = SplitKind(path, kind, read);
+  bytes = std::move(read);
+  return true;
+}
+
+bool ReadLinesIfPresent(const std::string& path, TStrings& lines, const TFileKind& kind) {
+  std::string bytes;
+  return ReadLinesIfPresent(path, lines, kind, bytes);
+}
+
+TStrings ReadLines(const std::string& path, const TFileKind& kind) {
+  std::string bytes;
+  int error = 0;
+  if (!ReadKind(path, kind, bytes, error)) RaiseOpenError(path, error);
+  return SplitKind(path, kind, bytes);
 }
 
 namespace {

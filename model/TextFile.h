@@ -5,8 +5,15 @@
 // it was. A file of more than 64 MiB is not read: the readers raise
 // EFileError ("File too large") for it, and "It is not a file." for a pipe or device (opened
 // without waiting). A name too long for the file system names a missing file.
+//
+// A reader's memory stays a small constant times what it keeps: each kind of data file says how
+// long it can be and how many of its lines its reader uses (TFileKind). A file far longer than its
+// kind is refused, naming it, before any of it is read (by its size) or split (by its line
+// count); the lines after those a positional file uses are never made into strings.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,22 +22,51 @@
 
 namespace zvk {
 
-// Splits file contents into lines.
-TStrings SplitLines(std::string_view bytes);
+inline constexpr size_t kAllLines = std::numeric_limits<size_t>::max();
+// Far beyond any file of the data root (the largest are a few hundred kilobytes): the bound of
+// every reader.
+inline constexpr size_t kMaxTextFileBytes = size_t{64} << 20;
+
+// How long a kind of data file can be, and how much of it its reader keeps.
+struct TFileKind {
+  const char* Name = nullptr;  // "fighter file", in the refusal's text; null for any text file
+  size_t MaxBytes = kMaxTextFileBytes;
+  size_t MaxLines = kAllLines;   // a file of more lines is refused before it is split
+  size_t KeepLines = kAllLines;  // only these first lines are split; the rest is ignored
+};
+
+// Any text file: refused only above kMaxTextFileBytes.
+inline constexpr TFileKind kAnyTextFile{};
+
+// Splits file contents into lines; with keep, only the first keep lines.
+TStrings SplitLines(std::string_view bytes, size_t keep = kAllLines);
+// The number of lines SplitLines gives, counted without making them.
+size_t CountLines(std::string_view bytes);
 
 // Joins lines, each followed by CR LF.
 std::string JoinLines(const TStrings& lines);
+// JoinLines of SingleLines, in one pass: a line break inside a line becomes a blank.
+std::string JoinSingleLines(const TStrings& lines);
 
-// Reads a whole file; throws EFileError naming the file when it cannot be opened.
-TStrings ReadLines(const std::string& path);
+// Reads a whole file; throws EFileError naming the file when it cannot be opened or is longer
+// than its kind can be.
+TStrings ReadLines(const std::string& path, const TFileKind& kind = kAnyTextFile);
 
 // Reads a whole file when it exists: false when it is missing (no such file or folder, a folder of
 // that name, or a name too long to be a file), the lines otherwise; throws EFileError when it
-// exists but cannot be read.
-bool ReadLinesIfPresent(const std::string& path, TStrings& lines);
+// exists but cannot be read or is longer than its kind can be.
+bool ReadLinesIfPresent(const std::string& path, TStrings& lines,
+                        const TFileKind& kind = kAnyTextFile);
 
-// Reads a whole file's bytes; throws EFileError naming the file when it cannot be opened.
-std::string ReadBytes(const std::string& path);
+// Reads a whole file's bytes; throws EFileError naming the file when it cannot be opened or is
+// larger than maxBytes.
+std::string ReadBytes(const std::string& path, size_t maxBytes = kMaxTextFileBytes);
+// ReadBytes of a file that may be missing: false when it is (as ReadLinesIfPresent).
+bool ReadBytesIfPresent(const std::string& path, std::string& bytes,
+                        size_t maxBytes = kMaxTextFileBytes);
+// ReadLinesIfPresent that also gives the bytes the lines were split from.
+bool ReadLinesIfPresent(const std::string& path, TStrings& lines, const TFileKind& kind,
+                        std::string& bytes);
 
 // Writes the lines atomically, creating missing folders first; throws EFileError naming the file
 // when the save fails (the old file is then unchanged). The new file is on the disk (file and

@@ -12,10 +12,16 @@ char Upper(char c) {
 }  // namespace
 
 std::string LowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    c = Lower(c);
+  std::string out;
+  LowerCaseInto(text, out);
   return out;
+}
+
+void LowerCaseInto(std::string_view text, std::string& out) {
+  out.assign(text);
+  // Without a branch per letter, so the loop runs over many bytes at once.
+  for (char& c : out)
+    c = static_cast<char>(c + ((static_cast<unsigned char>(c - 'A') < 26u) << 5));
 }
 
 std::string UpperCase(std::string_view text) {

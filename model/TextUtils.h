@@ -10,6 +10,8 @@
 namespace zvk {
 
 std::string LowerCase(std::string_view text);
+// LowerCase into out, whose memory is reused: for look-ups of millions of names.
+void LowerCaseInto(std::string_view text, std::string& out);
 std::string UpperCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);    // equal without regard to case
 int CompareText(std::string_view a, std::string_view b);  // <0, 0, >0 without regard to case

@@ -92,6 +92,45 @@ TEST_F(FighterPoolsTest, RostersLoadByName) {
   EXPECT_EQ(Names(pools.ClassLists[0]), (std::vector<std::string>{"Bram Oster", "Alda Venn"}));
 }
 
+// A file of megabytes among the fighters (here two of empty lines) is no fighter file: both loads
+// refuse it, naming it, before it is split into lines, and every other fighter loads.
+TEST_F(FighterPoolsTest, AJunkFileOfMegabytesAmongTheFightersIsRefusedUnread) {
+  const std::string junk = utils->FightersDir + "BW/Junk.txt";
+  WriteBytes(junk, std::string(size_t{2} << 20, '\n'));
+  try {
+    TFighter().LoadFromFile(junk, utils->RecordsDir);
+    ADD_FAILURE();
+  } catch (const EFileError& e) {
+    EXPECT_NE(std::string(e.what()).find(ShownPath(junk)), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("fighter file"), std::string::npos) << e.what();
+  }
+
+  TFighterListUtils pools(*utils);
+  const std::string broken = utils->FightersDir + "BW/Broken.txt";
+  EXPECT_EQ(pools.IncompatibleFiles, (TStrings{broken, junk}));
+  EXPECT_EQ(pools.FighterCount(), 4);
+
+  std::array<TStrings, TFighterListUtils::ClassCount> rosters;
+  rosters[0] = {"Junk", "Bram Oster"};
+  pools.LoadRosters(rosters);
+  EXPECT_EQ(pools.IncompatibleFiles, TStrings{junk});
+  EXPECT_EQ(Names(pools.ClassLists[0]), std::vector<std::string>{"Bram Oster"});
+}
+
+// A roster is looked up through one listing of its class folder: a long stale list finds the
+// fighters it names, in the roster's order and without regard to case, and nobody for the rest.
+TEST_F(FighterPoolsTest, AStaleRosterFindsOnlyTheFightersItNames) {
+  TStrings roster;
+  for (int i = 0; i < 10000; ++i) {
+    roster.push_back("Gone Fighter " + std::to_string(i));
+    if (i == 5000) roster.push_back("CORIN HALE");
+  }
+  roster.push_back("Alda Venn");
+  TFighterListUtils pools(*utils, nullptr, false);
+  pools.LoadClassFromNames(roster, 0);
+  EXPECT_EQ(Names(pools.ClassLists[0]), (std::vector<std::string>{"corin Hale", "Alda Venn"}));
+}
+
 TEST_F(FighterPoolsTest, FindFighterIsExact) {
   TFighterListUtils pools(*utils);
   EXPECT_EQ(pools.FindFighter("Bram Oster", 0), pools.ClassLists[0][1]);

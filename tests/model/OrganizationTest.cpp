@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Errors.h"
+#include "FolderLock.h"
 #include "LineEdits.h"
 #include "Numbers.h"
 #include "Paths.h"
@@ -393,8 +394,12 @@ TEST(OrganizationFiles, ASetThatCannotBeWrittenWholeLeavesTheOldSet) {
   TOrganization o = DistinctOrganization();
   o.Save(dir.Folder(), "ZFC");
   std::map<std::string, std::string> before;
+  // The set's thirteen files; the lock's file beside them is none of them.
+  const auto dataFile = [](const std::filesystem::directory_entry& e) {
+    return e.is_regular_file() && e.path().filename() != TFolderLock::FileName;
+  };
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir.Folder()))
-    if (e.is_regular_file()) before[e.path().string()] = ReadBytes(e.path().string());
+    if (dataFile(e)) before[e.path().string()] = ReadBytes(e.path().string());
   ASSERT_EQ(before.size(), 13u);
   // The records file, written last, cannot be: its folder has become a file.
   const std::string records = dir.File("Records");
@@ -407,7 +412,7 @@ TEST(OrganizationFiles, ASetThatCannotBeWrittenWholeLeavesTheOldSet) {
   EXPECT_THROW(o.Save(dir.Folder(), "ZFC"), EFileError);
   std::map<std::string, std::string> after;
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir.Folder()))
-    if (e.is_regular_file() && e.path().string() != records)
+    if (dataFile(e) && e.path().string() != records)
       after[e.path().string()] = ReadBytes(e.path().string());
   EXPECT_EQ(after, before);
 }

@@ -31,8 +31,64 @@ TEST(SplitLines, AcceptsEveryLineEndAndAddsNoLineForAFinalEnd) {
       {"a\n\rb", {"a", "", "b"}},  // LF then a lone CR: two line ends
       {"\r\n", {""}},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(SplitLines(c.bytes), c.lines) << c.bytes;
+    EXPECT_EQ(CountLines(c.bytes), c.lines.size()) << c.bytes;
+    // Only the lines asked for are made; the rest of the bytes is never split.
+    for (size_t keep = 0; keep <= c.lines.size() + 1; ++keep) {
+      const TStrings first(c.lines.begin(), c.lines.begin() + std::min(keep, c.lines.size()));
+      EXPECT_EQ(SplitLines(c.bytes, keep), first) << c.bytes << " keep " << keep;
+    }
+  }
+}
+
+// Each kind of data file has a length it cannot reach: a longer file is refused with a message
+// naming it and its kind before it is read (by its size) or split (by its lines), and a
+// positional kind's reader keeps only the lines it uses.
+TEST(TextFile, AFileFarLongerThanItsKindIsRefusedBeforeItIsSplit) {
+  test::TempDir dir;
+  constexpr TFileKind kTiny{"tiny file", 16, 3, kAllLines};
+  constexpr TFileKind kFirstTwo{"two-line file", 1024, kAllLines, 2};
+  WriteBytes(dir.File("big.txt"), std::string(17, 'x'));
+  WriteBytes(dir.File("tall.txt"), "\n\n\n\n");
+  WriteBytes(dir.File("fits.txt"), "a\nb\nc\n");
+  WriteBytes(dir.File("long.txt"), "a\nb\nc\nd\n");
+
+  struct Case {
+    const char* file;
+    const TFileKind& kind;
+    const char* refusal;  // empty: read
+    TStrings lines;
+  };
+  const Case cases[] = {
+      {"big.txt", kTiny, "far longer than a tiny file can be (more than 16 bytes)", {}},
+      {"tall.txt", kTiny, "far longer than a tiny file can be (more than 3 lines)", {}},
+      {"fits.txt", kTiny, "", {"a", "b", "c"}},
+      {"long.txt", kFirstTwo, "", {"a", "b"}},
+      {"big.txt", kAnyTextFile, "", {std::string(17, 'x')}},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.File(c.file);
+    TStrings lines{"kept"};
+    if (*c.refusal) {
+      try {
+        ReadLines(path, c.kind);
+        ADD_FAILURE() << c.file;
+      } catch (const EFileError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
+      }
+      EXPECT_THROW(ReadLinesIfPresent(path, lines, c.kind), EFileError) << c.file;
+      EXPECT_EQ(lines, TStrings{"kept"}) << c.file;
+    } else {
+      EXPECT_EQ(ReadLines(path, c.kind), c.lines) << c.file;
+      ASSERT_TRUE(ReadLinesIfPresent(path, lines, c.kind)) << c.file;
+      EXPECT_EQ(lines, c.lines) << c.file;
+    }
+  }
+  EXPECT_THROW(ReadBytes(dir.File("big.txt"), 16), EFileError);
+  EXPECT_EQ(ReadBytes(dir.File("big.txt"), 17), std::string(17, 'x'));
 }
 
 TEST(TextFile, WritesCrLfAfterEveryLineAndReadsBack) {

@@ -1,0 +1,326 @@
+#include "LineMerge.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+namespace zvk {
+
+namespace {
+
+// Lines as small numbers, so the diff compares integers.
+std::vector<int> LineIds(const TStrings& lines, size_t from, size_t to,
+                         std::unordered_map<std::string_view, int>& ids) {
+  std::vector<int> out;
+  out.reserve(to - from);
+  for (size_t i = from; i < to; ++i)
+    out.push_back(ids.emplace(lines[i], static_cast<int>(ids.size())).first->second);
+  return out;
+}
+
+// The changes of the middle part x -> y by the greedy diff of Myers (fewest removed and inserted
+// lines), as flags on the lines of x removed and of y inserted. False when more than maxEdits
+// edits would be needed.
+bool MiddleDiff(const std::vector<int>& x, const std::vector<int>& y, size_t maxEdits,
+                std::vector<bool>& removed, std::vector<bool>& inserted) {
+  const long n = static_cast<long>(x.size());
+  const long m = static_cast<long>(y.size());
+  const long limit = std::min<long>(n + m, static_cast<long>(maxEdits));
+  const long offset = limit + 1;
+  std::vector<long> v(static_cast<size_t>(2 * limit + 3), 0);
+  // After each round d, the furthest x reached on diagonals -d..d.
+  std::vector<std::vector<long>> trace;
+  long found = -1;
+  for (long d = 0; d <= limit && found < 0; ++d) {
+    for (long k = -d; k <= d; k += 2) {
+      long px;
+      if (k == -d || (k != d && v[k - 1 + offset] < v[k + 1 + offset]))
+        px = v[k + 1 + offset];
+      else
+        px = v[k - 1 + offset] + 1;
+      long py = px - k;
+      while (px < n && py < m && x[static_cast<size_t>(px)] == y[static_cast<size_t>(py)]) {
+        ++px;
+        ++py;
+      }
+      v[k + offset] = px;
+      if (px >= n && py >= m) found = d;
+    }
+    trace.emplace_back(v.begin() + (offset - d), v.begin() + (offset + d + 1));
+  }
+  if (found < 0) return false;
+  removed.assign(x.size(), false);
+  inserted.assign(y.size(), false);
+  long px = n, py = m;
+  for (long d = found; d > 0; --d) {
+    const std::vector<long>& before = trace[static_cast<size_t>(d - 1)];
+    const auto at = [&](long k) { return before[static_cast<size_t>(k + d - 1)]; };
+    const long k = px - py;
+    const long previousK = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? k + 1 : k - 1;
+    const long previousX = at(previousK);
+    const long previousY = previousX - previousK;
+    while (px > previousX && py > previousY) {
+      --px;
+      --py;
+    }
+    if (px == previousX)
+      inserted[static_cast<size_t>(py - 1)] = true;
+    else
+      removed[static_cast<size_t>(px - 1)] = true;
+    px = previousX;
+    py = previousY;
+  }
+  return true;
+}
+
+bool SameLine(const std::string* a, const std::string* b) {
+  return (!a && !b) || (a && b && *a == *b);
+}
+
+const std::string* LineOf(const TStrings& lines, size_t i) {
+  return i < lines.size() ? &lines[i] : nullptr;
+}
+
+TStrings LinesOf(const std::string* line) {
+  return line ? TStrings{*line} : TStrings{};
+}
+
+// Whether change h touches the run [g0, g1) of base: ranges that share a line, an insertion
+// strictly inside a range, or two insertions at one place.
+bool Overlaps(const TLineChange& h, size_t g0, size_t g1) {
+  const bool insertion = h.A0 == h.A1;
+  if (insertion && g0 == g1) return h.A0 == g0;
+  if (insertion) return g0 < h.A0 && h.A0 < g1;
+  if (g0 == g1) return h.A0 < g0 && g0 < h.A1;
+  return h.A0 < g1 && g0 < h.A1;
+}
+
+// Whether change a comes before change b: by place, an insertion before a range at the same place.
+bool Before(const TLineChange& a, const TLineChange& b) {
+  return a.A0 < b.A0 || (a.A0 == b.A0 && a.A0 == a.A1 && b.A0 != b.A1);
+}
+
+using TCounts = std::unordered_map<std::string_view, long>;
+
+// One side's text of base[g0, g1), with its changes [from, to) applied. With skip, the lines the
+// side inserted that skip counts are left out (once each).
+TStrings SideText(const TStrings& base, const TStrings& side,
+                  const std::vector<TLineChange>& changes, size_t from, size_t to, size_t g0,
+                  size_t g1, TCounts* skip = nullptr) {
+  TStrings out;
+  size_t at = g0;
+  for (size_t c = from; c < to; ++c) {
+    const TLineChange& h = changes[c];
+    out.insert(out.end(), base.begin() + static_cast<long>(at),
+               base.begin() + static_cast<long>(h.A0));
+    for (size_t b = h.B0; b < h.B1; ++b) {
+      if (skip) {
+        auto found = skip->find(side[b]);
+        if (found != skip->end() && found->second > 0) {
+          --found->second;
+          continue;
+        }
+      }
+      out.push_back(side[b]);
+    }
+    at = h.A1;
+  }
+  out.insert(out.end(), base.begin() + static_cast<long>(at), base.begin() + static_cast<long>(g1));
+  return out;
+}
+
+}  // namespace
+
+std::vector<TLineChange> DiffLines(const TStrings& a, const TStrings& b, size_t maxEdits) {
+  const size_t n = a.size();
+  const size_t m = b.size();
+  size_t prefix = 0;
+  while (prefix < n && prefix < m && a[prefix] == b[prefix])
+    ++prefix;
+  size_t suffix = 0;
+  while (suffix < n - prefix && suffix < m - prefix && a[n - 1 - suffix] == b[m - 1 - suffix])
+    ++suffix;
+  const size_t aEnd = n - suffix;
+  const size_t bEnd = m - suffix;
+  if (prefix == aEnd && prefix == bEnd) return {};
+  if (prefix == aEnd || prefix == bEnd) return {{prefix, aEnd, prefix, bEnd}};
+
+  std::unordered_map<std::string_view, int> ids;
+  const std::vector<int> x = LineIds(a, prefix, aEnd, ids);
+  const std::vector<int> y = LineIds(b, prefix, bEnd, ids);
+  std::vector<bool> removed, inserted;
+  if (!MiddleDiff(x, y, maxEdits, removed, inserted)) return {{prefix, aEnd, prefix, bEnd}};
+
+  std::vector<TLineChange> changes;
+  size_t i = 0, j = 0;
+  while (i < x.size() || j < y.size()) {
+    if (i < x.size() && j < y.size() && !removed[i] && !inserted[j]) {
+      ++i;
+      ++j;
+      continue;
+    }
+    const size_t i0 = i, j0 = j;
+    while (i < x.size() && removed[i])
+      ++i;
+    while (j < y.size() && inserted[j])
+      ++j;
+    changes.push_back({prefix + i0, prefix + i, prefix + j0, prefix + j});
+  }
+  return changes;
+}
+
+TLineMerge::TLineMerge(TMergeRule rule, const TStrings& base, const TStrings& mine,
+                       const TStrings& theirs)
+    : rule_(rule) {
+  if (mine == base) {
+    Add(theirs);
+  } else if (theirs == base || theirs == mine) {
+    Add(mine);
+  } else if (rule == TMergeRule::Fields) {
+    MergeFields(base, mine, theirs);
+  } else {
+    MergeRecords(base, mine, theirs);
+  }
+}
+
+void TLineMerge::Add(TStrings lines) {
+  if (lines.empty()) return;
+  if (!pieces_.empty() && pieces_.back().Conflict < 0) {
+    TStrings& last = pieces_.back().Lines;
+    last.insert(last.end(), std::make_move_iterator(lines.begin()),
+                std::make_move_iterator(lines.end()));
+    return;
+  }
+  pieces_.push_back({std::move(lines), -1});
+}
+
+void TLineMerge::AddConflict(TMergeConflict conflict) {
+  pieces_.push_back({{}, static_cast<int>(conflicts_.size())});
+  conflicts_.push_back(std::move(conflict));
+}
+
+void TLineMerge::MergeFields(const TStrings& base, const TStrings& mine, const TStrings& theirs) {
+  const size_t count = std::max({base.size(), mine.size(), theirs.size()});
+  // A field one side does not hold (its file is shorter) is no line; one in the middle of the
+  // result becomes an empty line, so the fields after it keep their numbers.
+  size_t last = 0;
+  std::vector<std::optional<std::string>> fields(count);
+  for (size_t i = 0; i < count; ++i) {
+    const std::string* b = LineOf(base, i);
+    const std::string* m = LineOf(mine, i);
+    const std::string* t = LineOf(theirs, i);
+    const std::string* taken = nullptr;
+    if (SameLine(m, b))
+      taken = t;
+    else if (SameLine(t, b) || SameLine(m, t))
+      taken = m;
+    else {
+      for (size_t f = last; f < i; ++f)
+        Add({fields[f].value_or(std::string())});
+      last = i + 1;
+      AddConflict({i, LinesOf(b), LinesOf(m), LinesOf(t)});
+      continue;
+    }
+    if (taken) fields[i] = *taken;
+  }
+  // Fields after the last one any side holds are no lines.
+  size_t end = count;
+  while (end > last && !fields[end - 1])
+    --end;
+  for (size_t f = last; f < end; ++f)
+    Add({fields[f].value_or(std::string())});
+}
+
+void TLineMerge::MergeRecords(const TStrings& base, const TStrings& mine, const TStrings& theirs) {
+  const std::vector<TLineChange> ours = DiffLines(base, mine);
+  const std::vector<TLineChange> others = DiffLines(base, theirs);
+  // Records the disk holds more often than base did: added there, so this program's addition of
+  // the same record is not made twice.
+  TCounts addedThere;
+  for (const std::string& line : theirs)
+    ++addedThere[line];
+  for (const std::string& line : base) {
+    auto found = addedThere.find(line);
+    if (found != addedThere.end()) --found->second;
+  }
+
+  size_t i = 0, j = 0, at = 0;
+  while (i < ours.size() || j < others.size()) {
+    const bool mineFirst = j >= others.size() || (i < ours.size() && !Before(others[j], ours[i]));
+    const TLineChange& first = mineFirst ? ours[i] : others[j];
+    const size_t g0 = first.A0;
+    size_t g1 = first.A1;
+    size_t i1 = i, j1 = j;
+    (mineFirst ? i1 : j1)++;
+    for (bool grew = true; grew;) {
+      grew = false;
+      if (i1 < ours.size() && Overlaps(ours[i1], g0, g1)) {
+        g1 = std::max(g1, ours[i1++].A1);
+        grew = true;
+      }
+      if (j1 < others.size() && Overlaps(others[j1], g0, g1)) {
+        g1 = std::max(g1, others[j1++].A1);
+        grew = true;
+      }
+    }
+    Add(TStrings(base.begin() + static_cast<long>(at), base.begin() + static_cast<long>(g0)));
+    if (i1 == i) {
+      Add(SideText(base, theirs, others, j, j1, g0, g1));
+    } else if (j1 == j) {
+      Add(SideText(base, mine, ours, i, i1, g0, g1, &addedThere));
+    } else {
+      TStrings mineText = SideText(base, mine, ours, i, i1, g0, g1);
+      TStrings theirText = SideText(base, theirs, others, j, j1, g0, g1);
+      if (mineText == theirText) {
+        Add(std::move(mineText));
+      } else if (g0 == g1) {
+        // Both inserted records at one place (two results appended after the same fight): all
+        // are kept, the disk's first, a record both inserted once.
+        TCounts there;
+        for (const std::string& line : theirText)
+          ++there[line];
+        TStrings merged = theirText;
+        for (const std::string& line : mineText) {
+          auto found = there.find(line);
+          if (found != there.end() && found->second > 0)
+            --found->second;
+          else
+            merged.push_back(line);
+        }
+        Add(std::move(merged));
+      } else {
+        AddConflict(
+            {g0,
+             TStrings(base.begin() + static_cast<long>(g0), base.begin() + static_cast<long>(g1)),
+             std::move(mineText), std::move(theirText)});
+      }
+    }
+    at = g1;
+    i = i1;
+    j = j1;
+  }
+  Add(TStrings(base.begin() + static_cast<long>(at), base.end()));
+}
+
+TStrings TLineMerge::Result(TMergeChoice choice) const {
+  TStrings out;
+  // A field the chosen side does not hold stands as an empty line while fields follow it.
+  size_t held = 0;
+  for (const TPiece& piece : pieces_) {
+    const TStrings& lines = piece.Conflict < 0 ? piece.Lines
+                            : choice == TMergeChoice::KeepTheirs
+                                ? conflicts_[static_cast<size_t>(piece.Conflict)].Theirs
+                                : conflicts_[static_cast<size_t>(piece.Conflict)].Mine;
+    if (lines.empty() && rule_ == TMergeRule::Fields) {
+      out.emplace_back();
+      continue;
+    }
+    out.insert(out.end(), lines.begin(), lines.end());
+    held = out.size();
+  }
+  out.resize(held);
+  return out;
+}
+
+}  // namespace zvk

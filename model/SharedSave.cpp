@@ -1,0 +1,206 @@
+#include "SharedSave.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "Errors.h"
+#include "FolderLock.h"
+#include "Paths.h"
+#include "TextFile.h"
+
+namespace zvk {
+
+namespace {
+
+// How often the disk may change again while the user answers before the save gives up.
+constexpr int kMaxRounds = 5;
+
+// The disk as one round of the save found it: each file's bytes, or missing.
+struct TDisk {
+  std::vector<std::optional<std::string>> Files;
+  bool operator==(const TDisk&) const = default;
+};
+
+TDisk ReadDisk(const std::vector<TSharedFile>& files) {
+  TDisk disk;
+  disk.Files.reserve(files.size());
+  for (const TSharedFile& file : files) {
+    std::string bytes;
+    if (ReadBytesIfPresent(file.Path, bytes))
+      disk.Files.emplace_back(std::move(bytes));
+    else
+      disk.Files.emplace_back();
+  }
+  return disk;
+}
+
+bool Unchanged(const TReadBase& base, const std::optional<std::string>& disk) {
+  return disk ? base.Present && base.Bytes == *disk : !base.Present;
+}
+
+// The same file whatever the spelling of its path ("Records//a.txt", "Fighters/../Records/a.txt").
+bool SamePath(const std::string& a, const std::string& b) {
+  return a == b ||
+         std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+}
+
+// What one file of a save becomes against the disk of one round.
+struct TFilePlan {
+  enum TKind { WriteMine, Merge, StaysRemoved, RemovedThere } Kind = WriteMine;
+  std::optional<TLineMerge> Merged;  // Merge
+  TStrings Base, Mine;               // RemovedThere: the conflict's two texts
+};
+
+// One round: the plan of each file and the conflicts left to the user.
+struct TRound {
+  std::vector<TFilePlan> Plans;
+  std::vector<TFileConflicts> Conflicts;
+};
+
+TRound MergeAgainst(const std::vector<TSharedFile>& files, const TDisk& disk) {
+  TRound round;
+  round.Plans.resize(files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
+    const TSharedFile& file = files[i];
+    TFilePlan& plan = round.Plans[i];
+    if (!file.Base || !SamePath(file.Base->Path, file.Path) || Unchanged(*file.Base, disk.Files[i]))
+      continue;
+    const TStrings base = file.Base->Present ? SplitLines(file.Base->Bytes) : TStrings();
+    TStrings mine = SplitLines(file.Bytes);
+    if (!disk.Files[i]) {
+      // Another program removed the file (the simulator's "Delete Records"): it stays removed
+      // unless this program changed it, and then the user says which stands.
+      if (mine == base) {
+        plan.Kind = TFilePlan::StaysRemoved;
+      } else {
+        plan.Kind = TFilePlan::RemovedThere;
+        round.Conflicts.push_back({file.Path, {{0, base, mine, {}}}});
+      }
+      continue;
+    }
+    plan.Kind = TFilePlan::Merge;
+    plan.Merged.emplace(file.Rule, base, mine, SplitLines(*disk.Files[i]));
+    if (!plan.Merged->Conflicts().empty())
+      round.Conflicts.push_back({file.Path, plan.Merged->Conflicts()});
+  }
+  return round;
+}
+
+// Writes the round's outcome (the conflicts settled by choice) as one set.
+TSharedSaveResult Apply(const std::vector<TSharedFile>& files, const TDisk& disk,
+                        const TRound& round, TMergeChoice choice) {
+  TSharedSaveResult result;
+  result.Saved = true;
+  std::vector<TFileContents> writes;
+  for (size_t i = 0; i < files.size(); ++i) {
+    const TSharedFile& file = files[i];
+    const TFilePlan& plan = round.Plans[i];
+    std::string bytes;
+    switch (plan.Kind) {
+      case TFilePlan::WriteMine:
+        bytes = file.Bytes;
+        break;
+      case TFilePlan::Merge:
+        bytes = JoinLines(plan.Merged->Result(choice));
+        break;
+      case TFilePlan::RemovedThere:
+        if (choice != TMergeChoice::KeepTheirs) {
+          bytes = file.Bytes;
+          break;
+        }
+        [[fallthrough]];
+      case TFilePlan::StaysRemoved:
+        result.Merged = true;
+        result.Written.push_back({file.Path, false, {}});
+        continue;
+    }
+    result.Merged = result.Merged || bytes != file.Bytes;
+    // A merge that comes out as the disk already is needs no write.
+    if (!disk.Files[i] || *disk.Files[i] != bytes) writes.push_back({file.Path, bytes});
+    result.Written.push_back({file.Path, true, std::move(bytes)});
+  }
+  WriteFileSet(writes);
+  return result;
+}
+
+}  // namespace
+
+const TReadBase* FindBase(const TReadBases& bases, const std::string& path) {
+  for (const TReadBase& base : bases)
+    if (SamePath(base.Path, path)) return &base;
+  return nullptr;
+}
+
+TSharedSaveResult SaveShared(const std::string& lockFolder, const std::vector<TSharedFile>& files,
+                             const TConflictResolver& ask) {
+  return SaveShared(std::vector<std::string>{lockFolder}, files, ask);
+}
+
+TSharedSaveResult SaveShared(std::vector<std::string> lockFolders,
+                             const std::vector<TSharedFile>& files, const TConflictResolver& ask) {
+  // Always taken in one order, so two saves that lock the same folders cannot wait on each other.
+  for (std::string& folder : lockFolders)
+    folder = AsFolder(std::filesystem::path(folder).lexically_normal().string());
+  std::sort(lockFolders.begin(), lockFolders.end());
+  lockFolders.erase(std::unique(lockFolders.begin(), lockFolders.end()), lockFolders.end());
+
+  std::optional<TDisk> answered;  // the disk the user's answer was given for
+  TMergeChoice choice = TMergeChoice::KeepMine;
+  for (int roundNumber = 0; roundNumber < kMaxRounds; ++roundNumber) {
+    {
+      std::vector<std::unique_ptr<TFolderLock>> locks;
+      for (const std::string& folder : lockFolders)
+        locks.push_back(std::make_unique<TFolderLock>(folder));
+      const TDisk disk = ReadDisk(files);
+      const TRound round = MergeAgainst(files, disk);
+      if (round.Conflicts.empty()) return Apply(files, disk, round, TMergeChoice::KeepMine);
+      if (answered && *answered == disk) return Apply(files, disk, round, choice);
+      if (!ask)
+        throw EFileError("Cannot save file \"" + ShownPath(round.Conflicts.front().Path) +
+                         "\". Another program changed the same lines since it was read.");
+      answered = disk;
+      // The locks are released before the question: the user may take his time, and the other
+      // program may save meanwhile.
+      locks.clear();
+      choice = ask(round.Conflicts);
+      if (choice == TMergeChoice::Cancel) return {};
+    }
+  }
+  throw EFileError("Cannot save file \"" +
+                   (files.empty() ? std::string() : ShownPath(files.front().Path)) +
+                   "\". Another program keeps changing it; try again.");
+}
+
+std::string ConflictText(const std::vector<TFileConflicts>& conflicts, size_t maxLines) {
+  std::string text =
+      "Another program changed these files since this one read them, and both changed the same "
+      "lines:\r\n";
+  size_t shown = 0, total = 0;
+  const auto quoted = [](const TStrings& lines) {
+    if (lines.empty()) return std::string("(nothing)");
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i)
+      out += (i ? " | " : "") + ("\"" + lines[i] + "\"");
+    return out;
+  };
+  for (const TFileConflicts& file : conflicts) {
+    text += "\r\n" + ShownPath(file.Path) + "\r\n";
+    for (const TMergeConflict& conflict : file.Conflicts) {
+      ++total;
+      if (shown == maxLines) continue;
+      ++shown;
+      text += "  line " + std::to_string(conflict.First + 1) + "\r\n";
+      text += "    this program: " + quoted(conflict.Mine) + "\r\n";
+      text += "    on the disk:  " + quoted(conflict.Theirs) + "\r\n";
+    }
+  }
+  if (total > shown) text += "\r\n... and " + std::to_string(total - shown) + " more.\r\n";
+  text +=
+      "\r\n\"Keep mine\" writes this program's lines there, \"Keep theirs\" keeps the lines on the "
+      "disk. Every other change of both programs is kept either way.";
+  return text;
+}
+
+}  // namespace zvk

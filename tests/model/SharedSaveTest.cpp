@@ -1,0 +1,347 @@
+#include "SharedSave.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+
+#include "Errors.h"
+#include "FolderLock.h"
+#include "Organization.h"
+#include "Paths.h"
+#include "TempDir.h"
+#include "TextFile.h"
+
+namespace zvk {
+namespace {
+
+// What a program read of a file, as a save gets it.
+TReadBase Read(const std::string& path) {
+  TReadBase base{path, false, {}};
+  base.Present = ReadBytesIfPresent(path, base.Bytes);
+  return base;
+}
+
+TSharedFile Mine(const TReadBase& base, TMergeRule rule, const TStrings& lines) {
+  return {base.Path, rule, JoinLines(lines), &base};
+}
+
+// A resolver that records what it was asked and answers as told.
+struct TAsked {
+  TMergeChoice Answer = TMergeChoice::KeepMine;
+  std::vector<std::vector<TFileConflicts>> Questions;
+  std::function<void()> Meanwhile;  // what another program does while the user thinks
+  TConflictResolver Resolver() {
+    return [this](const std::vector<TFileConflicts>& conflicts) {
+      Questions.push_back(conflicts);
+      if (Meanwhile) Meanwhile();
+      return Answer;
+    };
+  }
+};
+
+TEST(SharedSave, ADiskNobodyChangedIsWrittenAsItStands) {
+  test::TempDir dir;
+  const std::string path = dir.File("MFL.txt");
+  WriteLines(path, {"MFL", "Douglas Halvorsen"});
+  const TReadBase base = Read(path);
+  TAsked asked;
+  const TSharedSaveResult result = SaveShared(
+      dir.Folder(), {Mine(base, TMergeRule::Fields, {"MFL", "Ruth Amsel"})}, asked.Resolver());
+  EXPECT_TRUE(result.Saved);
+  EXPECT_FALSE(result.Merged);
+  EXPECT_TRUE(asked.Questions.empty());
+  EXPECT_EQ(ReadLines(path), (TStrings{"MFL", "Ruth Amsel"}));
+  ASSERT_EQ(result.Written.size(), 1u);
+  EXPECT_EQ(result.Written[0].Bytes, ReadBytes(path));
+  // A new file, read by nobody, is simply written.
+  const TSharedSaveResult fresh =
+      SaveShared(dir.Folder(), {{dir.File("New.txt"), TMergeRule::Records, "a\r\n", nullptr}}, {});
+  EXPECT_TRUE(fresh.Saved);
+  EXPECT_EQ(ReadBytes(dir.File("New.txt")), "a\r\n");
+}
+
+// Two writers in one test: each reads, the other saves first, and the second save keeps what the
+// first wrote wherever it did not change the same line itself.
+TEST(SharedSave, TheSecondWriterMergesTheFirstWritersLines) {
+  test::TempDir dir;
+  const std::string organization = dir.File("MFL.txt");
+  const std::string history = dir.File("Records/Colm Hennessy.txt");
+  WriteLines(organization, {"MFL", "Douglas Halvorsen", "50,00;"});
+  WriteLines(history, {"fight 1", "fight 2"});
+  const TReadBase editorsOrganization = Read(organization);
+  const TReadBase editorsHistory = Read(history);
+  const TReadBase simulatorsOrganization = Read(organization);
+  const TReadBase simulatorsHistory = Read(history);
+
+  // The editors save first: a new chairman, an older fight corrected.
+  SaveShared(dir.Folder(),
+             {Mine(editorsOrganization, TMergeRule::Fields, {"MFL", "Ruth Amsel", "50,00;"}),
+              Mine(editorsHistory, TMergeRule::Records, {"fight 1", "fight 2 corrected"})},
+             {});
+  // The simulator then writes its hype and appends a result.
+  TAsked asked;
+  const TSharedSaveResult result = SaveShared(
+      dir.Folder(),
+      {Mine(simulatorsOrganization, TMergeRule::Fields, {"MFL", "Douglas Halvorsen", "53,25;"}),
+       Mine(simulatorsHistory, TMergeRule::Records, {"fight 1", "fight 2", "fight 3"})},
+      asked.Resolver());
+  EXPECT_TRUE(result.Saved);
+  EXPECT_TRUE(result.Merged);
+  EXPECT_TRUE(asked.Questions.empty());
+  EXPECT_EQ(ReadLines(organization), (TStrings{"MFL", "Ruth Amsel", "53,25;"}));
+  EXPECT_EQ(ReadLines(history), (TStrings{"fight 1", "fight 2 corrected", "fight 3"}));
+  EXPECT_EQ(result.Written[0].Bytes, ReadBytes(organization));
+  EXPECT_EQ(result.Written[1].Bytes, ReadBytes(history));
+}
+
+TEST(SharedSave, LinesBothChangedAreAskedAndTheAnswerApplied) {
+  struct Case {
+    TMergeChoice answer;
+    bool saved;
+    TStrings onDisk;
+  };
+  const Case cases[] = {
+      {TMergeChoice::KeepMine, true, {"MFL", "Mine", "53,25;"}},
+      {TMergeChoice::KeepTheirs, true, {"MFL", "Theirs", "53,25;"}},
+      {TMergeChoice::Cancel, false, {"MFL", "Theirs", "50,00;"}},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const std::string path = dir.File("MFL.txt");
+    WriteLines(path, {"MFL", "Douglas Halvorsen", "50,00;"});
+    const TReadBase base = Read(path);
+    WriteLines(path, {"MFL", "Theirs", "50,00;"});
+    TAsked asked;
+    asked.Answer = c.answer;
+    const TSharedSaveResult result =
+        SaveShared(dir.Folder(), {Mine(base, TMergeRule::Fields, {"MFL", "Mine", "53,25;"})},
+                   asked.Resolver());
+    EXPECT_EQ(result.Saved, c.saved);
+    EXPECT_EQ(ReadLines(path), c.onDisk);
+    ASSERT_EQ(asked.Questions.size(), 1u);
+    ASSERT_EQ(asked.Questions[0].size(), 1u);
+    EXPECT_EQ(asked.Questions[0][0].Path, path);
+    ASSERT_EQ(asked.Questions[0][0].Conflicts.size(), 1u);
+    EXPECT_EQ(asked.Questions[0][0].Conflicts[0].First, 1u);
+
+    const std::string text = ConflictText(asked.Questions[0]);
+    for (const char* part : {"MFL.txt", "line 2", "\"Mine\"", "\"Theirs\"", "Keep mine"})
+      EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+}
+
+TEST(SharedSave, WithoutAnyoneToAskAConflictSavesNothingAndSaysSo) {
+  test::TempDir dir;
+  const std::string path = dir.File("a.txt");
+  WriteLines(path, {"base"});
+  const TReadBase base = Read(path);
+  WriteLines(path, {"theirs"});
+  try {
+    SaveShared(dir.Folder(), {Mine(base, TMergeRule::Fields, {"mine"})}, {});
+    ADD_FAILURE();
+  } catch (const EFileError& e) {
+    EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadLines(path), TStrings{"theirs"});
+}
+
+// While the user answers, the other program saves once more: the answer is not applied to a disk
+// it was not given for, the user is asked again, and the second answer is applied.
+TEST(SharedSave, ADiskChangedAgainWhileTheUserAnswersIsAskedAgain) {
+  test::TempDir dir;
+  const std::string path = dir.File("a.txt");
+  WriteLines(path, {"x", "y"});
+  const TReadBase base = Read(path);
+  WriteLines(path, {"theirs", "y"});
+  TAsked asked;
+  asked.Meanwhile = [&] {
+    if (asked.Questions.size() == 1) WriteLines(path, {"theirs again", "Y"});
+  };
+  const TSharedSaveResult result =
+      SaveShared(dir.Folder(), {Mine(base, TMergeRule::Fields, {"mine", "y"})}, asked.Resolver());
+  EXPECT_TRUE(result.Saved);
+  EXPECT_EQ(asked.Questions.size(), 2u);
+  EXPECT_EQ(ReadLines(path), (TStrings{"mine", "Y"}));
+}
+
+// The simulator's "Delete Records" removes histories and records files another program may hold.
+TEST(SharedSave, AFileAnotherProgramRemovedStaysRemovedUnlessThisOneChangedIt) {
+  for (TMergeChoice answer : {TMergeChoice::KeepMine, TMergeChoice::KeepTheirs}) {
+    test::TempDir dir;
+    const std::string kept = dir.File("Records MFL.txt");
+    const std::string changed = dir.File("Records/Colm Hennessy.txt");
+    WriteLines(kept, {"record"});
+    WriteLines(changed, {"fight 1"});
+    const TReadBase keptBase = Read(kept);
+    const TReadBase changedBase = Read(changed);
+    std::filesystem::remove(kept);
+    std::filesystem::remove(changed);
+    TAsked asked;
+    asked.Answer = answer;
+    const TSharedSaveResult result =
+        SaveShared({dir.Folder(), dir.File("Records")},
+                   {Mine(keptBase, TMergeRule::Fields, {"record"}),
+                    Mine(changedBase, TMergeRule::Records, {"fight 1", "fight 2"})},
+                   asked.Resolver());
+    EXPECT_TRUE(result.Saved);
+    EXPECT_TRUE(result.Merged);
+    EXPECT_FALSE(FileExists(kept));
+    EXPECT_FALSE(result.Written[0].Present);
+    ASSERT_EQ(asked.Questions.size(), 1u);
+    EXPECT_EQ(asked.Questions[0][0].Path, changed);
+    if (answer == TMergeChoice::KeepMine)
+      EXPECT_EQ(ReadLines(changed), (TStrings{"fight 1", "fight 2"}));
+    else
+      EXPECT_FALSE(FileExists(changed));
+  }
+}
+
+// ---- The lock ----
+
+// A folder on a memory file system where there is one: the saves' flushes cost nothing there,
+// and the lock works the same.
+std::string FastFolder(const test::TempDir& fallback, const std::string& name) {
+  std::error_code ec;
+  if (std::filesystem::is_directory("/dev/shm", ec)) {
+    const std::string folder = "/dev/shm/" + name + "-" + std::to_string(::getpid()) + "/";
+    std::filesystem::create_directories(folder, ec);
+    if (!ec) return folder;
+  }
+  return fallback.Folder();
+}
+
+// The version a set's files carry, read from each of the thirteen; "mixed" when they differ.
+std::string SetVersion(const std::string& folder) {
+  TOrganization read;
+  read.Load(folder, "MIX");
+  std::vector<std::string> versions = {read.Name, read.Referees.at(0), read.Champions.at(0),
+                                       read.KBChampions.at(0), read.Records.at(0).Holder};
+  for (const TStrings& roster : read.Rosters)
+    versions.push_back(roster.at(0));
+  for (const std::string& version : versions)
+    if (version != versions[0]) return "mixed";
+  return versions[0];
+}
+
+void SaveVersion(const std::string& folder, const std::string& version) {
+  TOrganization set;
+  set.Name = version;
+  set.Acronym = "MIX";
+  set.Referees = {version};
+  set.Champions = TStrings(9, version);
+  set.KBChampions = TStrings(9, version);
+  set.Records[0].Holder = version;
+  for (TStrings& roster : set.Rosters)
+    roster = {version};
+  set.Save(folder, "MIX");
+}
+
+// The two processes of the paired saves meet here, in memory both see: a round starts for both
+// at once (a spin on a shared counter wakes within a microsecond, a pipe in tens of them), and by
+// turns one of them starts a few microseconds later, so that over the rounds the two saves meet
+// at every point of each other's writing and renaming.
+struct TRendezvous {
+  std::atomic<int> Go{0};
+  std::atomic<int> Done{0};
+};
+
+void SpinUntil(const std::atomic<int>& counter, int value) {
+  while (counter.load() < value) {
+  }
+}
+
+void Stagger(int round, bool child) {
+  if ((round % 2 == 0) != child) return;
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::microseconds(round / 2 % 30 * 3);
+  while (std::chrono::steady_clock::now() < until) {
+  }
+}
+
+// Two programs save one organization set at the same moment, 300 times: every time the set on
+// the disk is wholly one program's, never files of both side by side.
+TEST(FolderLock, PairedSavesOfOneSetNeverLeaveAMixedSet) {
+  test::TempDir dir;
+  const std::string folder = FastFolder(dir, "zvk-paired-saves");
+  SaveVersion(folder, "start");
+  void* shared = ::mmap(nullptr, sizeof(TRendezvous), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(shared, MAP_FAILED);
+  auto* meet = new (shared) TRendezvous;
+  constexpr int kRounds = 300;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    for (int round = 0; round < kRounds; ++round) {
+      SpinUntil(meet->Go, round + 1);
+      Stagger(round, true);
+      try {
+        SaveVersion(folder, "child " + std::to_string(round));
+      } catch (...) {
+        ::_exit(3);
+      }
+      meet->Done.store(round + 1);
+    }
+    ::_exit(0);
+  }
+  int mixed = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    meet->Go.store(round + 1);
+    Stagger(round, false);
+    SaveVersion(folder, "parent " + std::to_string(round));
+    SpinUntil(meet->Done, round + 1);
+    const std::string version = SetVersion(folder);
+    if (version == "mixed") ++mixed;
+    EXPECT_TRUE(version == "parent " + std::to_string(round) ||
+                version == "child " + std::to_string(round))
+        << version;
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(mixed, 0);
+  ::munmap(shared, sizeof(TRendezvous));
+  if (folder != dir.Folder()) std::filesystem::remove_all(folder);
+}
+
+// A save waits while another program holds the lock, and a lock whose holder was killed does not
+// block at all.
+TEST(FolderLock, WaitsForALiveHolderAndNeverForADeadOne) {
+  test::TempDir dir;
+  const std::string marker = dir.File("marker.txt");
+  int held[2];
+  ASSERT_EQ(::pipe(held), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    TFolderLock lock(dir.Folder());
+    const char byte = 1;
+    if (::write(held[1], &byte, 1) != 1) ::_exit(2);
+    ::usleep(200000);
+    WriteLines(marker, {"written while locked"});
+    ::_exit(0);  // never unlocks: the system drops the lock with the process
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(held[0], &byte, 1), 1);
+  {
+    TFolderLock lock(dir.Folder());
+    EXPECT_TRUE(lock.Held());
+    EXPECT_TRUE(FileExists(marker));  // only after the holder was done
+  }
+  int status = 0;
+  ::waitpid(holder, &status, 0);
+  ::close(held[0]);
+  ::close(held[1]);
+  TFolderLock again(dir.Folder());
+  EXPECT_TRUE(again.Held());
+  // The lock's file is no data file of the folder.
+  EXPECT_EQ(ListFolder(dir.Folder(), "txt"), std::vector<std::string>{"marker.txt"});
+}
+
+}  // namespace
+}  // namespace zvk
