@@ -41,8 +41,10 @@ QApplication& App() {
   static char name[] = "zvk_bench";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: at exit Qt's own global objects may already be gone, and an application
+  // object destroyed after them crashes the program once every figure is out.
+  static QApplication* const app = new QApplication(argc, argv);
+  return *app;
 }
 
 struct RootCopy {
