@@ -1,5 +1,7 @@
 #include "RefereeRows.h"
 
+#include <filesystem>
+
 #include "ApplicationUtils.h"
 #include "Errors.h"
 #include "Organization.h"
@@ -8,7 +10,8 @@
 
 namespace zvk {
 
-std::vector<TReferee> LoadRefereeFolder(const std::string& folder, TStrings& failures) {
+std::vector<TReferee> LoadRefereeFolder(const std::string& folder, TStrings& failures,
+                                        TStrings* skippedNames) {
   std::vector<TReferee> referees;
   for (const std::string& path : TApplicationUtils::ListTxtFiles(folder)) {
     TReferee referee;
@@ -16,6 +19,10 @@ std::vector<TReferee> LoadRefereeFolder(const std::string& folder, TStrings& fai
       referee.LoadFromFile(path);
     } catch (const EZvkError& e) {
       failures.push_back(e.what());
+      if (skippedNames) {
+        const std::string file = NameOfFile(std::filesystem::path(path).filename().string());
+        skippedNames->push_back(file.substr(0, file.size() - 4));  // without ".txt"
+      }
       continue;
     }
     referees.push_back(std::move(referee));
@@ -37,7 +44,7 @@ TRefereeRows RefereeRowsOf(const std::vector<TReferee>& referees,
 }
 
 void SaveRefereeRows(const TRefereeRows& rows, const std::string& folder,
-                     TOrganization& organization) {
+                     TOrganization& organization, const TStrings& skippedNames) {
   for (const TRefereeRow& row : rows) {
     const std::string problem = FileNameProblem(row.Referee.Name);
     if (!problem.empty()) throw EFileError("A referee cannot be saved. " + problem);
@@ -47,6 +54,8 @@ void SaveRefereeRows(const TRefereeRows& rows, const std::string& folder,
     if (row.WorksForOrganization) names.push_back(row.Referee.Name);
     row.Referee.SaveToFolder(folder);
   }
+  for (const std::string& listed : organization.Referees)
+    if (ListContains(listed, skippedNames) && !ListContains(listed, names)) names.push_back(listed);
   organization.Referees = std::move(names);
 }
 

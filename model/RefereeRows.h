@@ -21,8 +21,10 @@ using TRefereeRows = std::vector<TRefereeRow>;
 
 // Every ".txt" file of the folder in listing order. A file that cannot be read is skipped and its
 // error (naming the file, and the line where there is one) added to failures, so one broken file
-// costs only its own referee.
-std::vector<TReferee> LoadRefereeFolder(const std::string& folder, TStrings& failures);
+// costs only its own referee. The stems of the skipped files, the names the organizations list
+// those referees by, go to skippedNames when it is given.
+std::vector<TReferee> LoadRefereeFolder(const std::string& folder, TStrings& failures,
+                                        TStrings* skippedNames = nullptr);
 
 // True when the organization's referee list holds the name, case ignored.
 bool IsOrganizationReferee(const TOrganization& organization, const std::string& name);
@@ -36,7 +38,10 @@ TRefereeRows RefereeRowsOf(const std::vector<TReferee>& referees,
 // that cannot be a file name (an empty name too) raises EFileError before anything is written.
 // A file that fails to save raises EFileError and leaves the organization's list as it was.
 // Renaming a referee writes a new file and keeps the file of his old name.
+// skippedNames are the referees the rows lack because their files could not be read: one the
+// organization lists stays on its list, after the ticked names, since the grid never offered him
+// to be unticked.
 void SaveRefereeRows(const TRefereeRows& rows, const std::string& folder,
-                     TOrganization& organization);
+                     TOrganization& organization, const TStrings& skippedNames = {});
 
 }  // namespace zvk

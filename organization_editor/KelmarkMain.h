@@ -68,6 +68,9 @@ class TForm1 : public QMainWindow {
   POrganization Organization;
   std::unique_ptr<TFighterListUtils> FighterLists;
   std::vector<TReferee> Referees;  // as "Load referees" read them
+  // The stems of the referee files "Load referees" could not read: their names stay on the
+  // organization's list when "Save referees" writes it.
+  TStrings SkippedReferees;
   TAppMessages Messages;
   TfChampions* fChampions = nullptr;
 

@@ -121,7 +121,8 @@ void TForm1::loadReferees() {
   AddLogEntry("loadReferees");
   // A broken file costs only its own referee; the message says which file and why.
   TStrings failures;
-  Referees = LoadRefereeFolder(AppUtils->RefereesDir, failures);
+  SkippedReferees.clear();
+  Referees = LoadRefereeFolder(AppUtils->RefereesDir, failures, &SkippedReferees);
   if (failures.empty()) return;
   std::string text = "These referee files cannot be read; their referees are left out:";
   for (const std::string& failure : failures)
@@ -137,7 +138,7 @@ void TForm1::FillRefereeGrid() {
 
 void TForm1::btSaveRefsClick() {
   AddLogEntry("btSaveRefsClick");
-  SaveRefereeRows(cxRefTable->Rows(), AppUtils->RefereesDir, *Organization);
+  SaveRefereeRows(cxRefTable->Rows(), AppUtils->RefereesDir, *Organization, SkippedReferees);
   UpdateWarningIcons();
   ShowMessage(QStringLiteral("Saved"), MessageText(16, "Referees") + " ",
               TmessageWindow::mkWarning);

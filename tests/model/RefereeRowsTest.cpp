@@ -100,6 +100,33 @@ TEST(RefereeRows, SavingWritesEveryRowAndTheTickedNames) {
   EXPECT_TRUE(o.Referees.empty());
 }
 
+// A referee whose file did not read is not in the grid, so the grid cannot take him off the
+// organization's list: the save keeps him there (his file untouched) and adds no one else.
+TEST(RefereeRows, ASkippedRefereeKeepsHisPlaceOnTheList) {
+  test::TempDir dir;
+  WriteReferee(dir, "Anna", "");
+  WriteReferee(dir, "Carl", "");
+  WriteLines(dir.File("Bert.txt"), {"Bert", "x"});
+  WriteLines(dir.File("Dora.txt"), {"Dora"});
+  TOrganization o;
+  o.Referees = {"bert", "Anna", "Carl"};
+  TStrings failures, skipped;
+  TRefereeRows rows = RefereeRowsOf(LoadRefereeFolder(dir.Folder(), failures, &skipped), o);
+  EXPECT_EQ(failures.size(), 2u);
+  EXPECT_EQ(skipped, (TStrings{"Bert", "Dora"}));
+  ASSERT_EQ(rows.size(), 2u);
+  rows[1].WorksForOrganization = false;  // Carl leaves
+
+  SaveRefereeRows(rows, dir.Folder(), o, skipped);
+  EXPECT_EQ(o.Referees, (TStrings{"Anna", "bert"}));  // Dora was never his organization's
+  EXPECT_EQ(ReadLines(dir.File("Bert.txt")), (TStrings{"Bert", "x"}));
+
+  // A row renamed to the skipped name is listed once.
+  rows[0].Referee.Name = "Bert";
+  SaveRefereeRows(rows, dir.Folder(), o, skipped);
+  EXPECT_EQ(o.Referees, TStrings{"Bert"});
+}
+
 TEST(RefereeRows, ANameThatCannotBeAFileNameStopsTheSaveBeforeAnyWrite) {
   for (const char* bad : {"", "..", "A/B", "Tab\tName"}) {
     test::TempDir dir;

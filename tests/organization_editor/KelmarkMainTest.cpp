@@ -511,6 +511,25 @@ TEST_F(KelmarkTest, ABrokenRefereeFileIsSkippedWithAMessage) {
   EXPECT_TRUE(form.btSaveRefs->isEnabled());
 }
 
+// A referee the organization lists whose file "Load referees" skipped stays on its list when
+// "Save referees" writes it, and his file is left as it was.
+TEST_F(KelmarkTest, SaveRefereesKeepsARefereeWhoseFileWasSkipped) {
+  TForm1& form = Start();
+  form.loadOrganizationFromParam(Organizations() + "MFL.txt");
+  const TStrings listed = form.Organization->Referees;
+  ASSERT_TRUE(ListContains("Sandra Quell", listed));
+  WriteLines(Referees() + "Sandra Quell.txt", {"Sandra Quell", "5"});
+  form.btLoadRefClick();
+  TakeMessages();
+  ASSERT_EQ(RefereeRow(form, "Sandra Quell"), -1);
+  form.btSaveRefsClick();
+  TakeMessages();
+  for (const std::string& name : listed)
+    EXPECT_TRUE(ListContains(name, form.Organization->Referees)) << name;
+  EXPECT_EQ(form.Organization->Referees.size(), listed.size());
+  EXPECT_EQ(ReadLines(Referees() + "Sandra Quell.txt"), (TStrings{"Sandra Quell", "5"}));
+}
+
 TEST_F(KelmarkTest, AnEmptyRefereeNameIsRefused) {
   TForm1& form = Start();
   form.btLoadRefClick();
