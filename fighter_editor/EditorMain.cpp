@@ -31,6 +31,7 @@
 #include "CommaLocale.h"
 #include "Errors.h"
 #include "FighterGenerator.h"
+#include "FighterRatings.h"
 #include "FighterSave.h"
 #include "MessageWindow.h"
 #include "Numbers.h"
@@ -42,6 +43,7 @@
 #include "RecordGridModel.h"
 #include "ScrollingPage.h"
 #include "Skins.h"
+#include "StrategyShares.h"
 #include "Text1252.h"
 #include "TextFile.h"
 #include "TwoColourBar.h"
@@ -79,37 +81,7 @@ constexpr TAttributeSpin kAttributeSpins[AttributeCount] = {
     {"spKORes", "KO Resistance", atKORes},
 };
 
-// The eighteen spins the points add up (clinch grappling is not counted).
-constexpr TAttribute kPointAttributes[] = {
-    atPunches, atKicks,        atClinchStriking, atStrength, atAgility,        atDodging,
-    atHeart,   atTakedowns,    atTDDef,          atGnP,      atGroundGame,     atSubmissions,
-    atSubDef,  atConditioning, atToughness,      atControl,  atAggressiveness, atKORes,
-};
-
-struct TStrategySpin {
-  const char* Name;
-  const char* Caption;
-  int TStrategy::*Field;
-  int Group;  // 0 standing, 1 clinch, 2 ground
-};
-
-// In the order UpdateEditor sets them.
-const TStrategySpin kStrategySpins[] = {
-    {"spPunching", "Punching", &TStrategy::Punching, 0},
-    {"spKicking", "Kicking", &TStrategy::Kicking, 0},
-    {"spClinching", "Clinching", &TStrategy::Clinching, 0},
-    {"spTakedowns", "Takedowns", &TStrategy::Takedowns, 0},
-    {"spCPunching", "Dirty Boxing", &TStrategy::CPunching, 1},
-    {"spCKnees", "Thai Clinch", &TStrategy::CKnees, 1},
-    {"spCTakedowns", "Takedowns", &TStrategy::CTakedowns, 1},
-    {"spAvoidClinch", "Avoid Clinch", &TStrategy::AvoidClinch, 1},
-    {"spGnP", "GnP", &TStrategy::GnP, 2},
-    {"spSub", "Sub", &TStrategy::Sub, 2},
-    {"spPositioning", "Positioning", &TStrategy::Positioning, 2},
-    {"spLnP", "LnP", &TStrategy::LnP, 2},
-    {"spStandUp", "Stand up", &TStrategy::StandUp, 2},
-};
-// "&Auto Strats" sets them in this order (indexes into kStrategySpins).
+// "&Auto Strats" sets them in this order (indexes into StrategyShares()).
 constexpr int kDrawStratsOrder[] = {0, 1, 2, 3, 8, 9, 10, 11, 12, 4, 5, 6, 7};
 
 struct TIndexCombo {
@@ -673,9 +645,9 @@ QWidget* TForm1::BuildStrategiesPage() {
     });
   }
 
-  gpStriking = new QGroupBox("General Strategy");
-  gpClinching = new QGroupBox("Clinching");
-  gpGround = new QGroupBox("Ground");
+  gpStriking = new QGroupBox(StrategyGroupName(sgStanding));
+  gpClinching = new QGroupBox(StrategyGroupName(sgClinch));
+  gpGround = new QGroupBox(StrategyGroupName(sgGround));
   gpStriking->setObjectName("gpStriking");
   gpClinching->setObjectName("gpClinching");
   gpGround->setObjectName("gpGround");
@@ -683,11 +655,12 @@ QWidget* TForm1::BuildStrategiesPage() {
   QFormLayout* forms[3];
   for (int g = 0; g < 3; ++g)
     forms[g] = new QFormLayout(groups[g]);
-  for (size_t i = 0; i < std::size(kStrategySpins); ++i) {
-    auto* spin = IntSpin(kStrategySpins[i].Name, INT_MIN, INT_MAX, 0);
+  for (size_t i = 0; i < StrategyShares().size(); ++i) {
+    const TStrategyShare& share = StrategyShares()[i];
+    auto* spin = IntSpin(share.Name, INT_MIN, INT_MAX, 0);
     spin->setSuffix(" %");
     StrategySpins.push_back(spin);
-    forms[kStrategySpins[i].Group]->addRow(kStrategySpins[i].Caption, spin);
+    forms[share.Group]->addRow(share.Caption, spin);
     connect(spin, &QSpinBox::valueChanged, this, [this, i](int v) { StrategyChange(int(i), v); });
   }
   auto* strategies = new QVBoxLayout;
@@ -925,16 +898,17 @@ void TForm1::ShowAttributeColour(QDoubleSpinBox* spin, const QColor& colour) {
 }
 
 void TForm1::StrategyChange(int index, int value) {
-  AddLogEntry(std::string(kStrategySpins[index].Name) + "Change");
-  CurrentFighter.Strategy.*kStrategySpins[index].Field = value;
-  switch (kStrategySpins[index].Group) {
-    case 0:
+  const TStrategyShare& share = StrategyShares()[static_cast<size_t>(index)];
+  AddLogEntry(std::string(share.Name) + "Change");
+  CurrentFighter.Strategy.*share.Field = value;
+  switch (share.Group) {
+    case sgStanding:
       CheckGeneralStrats();
       break;
-    case 1:
+    case sgClinch:
       CheckClinchStrats();
       break;
-    default:
+    case sgGround:
       CheckGroundStrats();
       break;
   }
@@ -966,8 +940,8 @@ void TForm1::UpdateEditor() {
   cbCountry->setCurrentText(Q(f.Country));
   for (int c : {icFightingStyle, icDirty, icFancyPunches, icFancyKicks, icFancySubs, icTactical})
     IndexCombos[c]->setCurrentIndex(f.*kIndexCombos[c].Field);
-  for (size_t i = 0; i < std::size(kStrategySpins); ++i)
-    StrategySpins[i]->setValue(f.Strategy.*kStrategySpins[i].Field);
+  for (size_t i = 0; i < StrategyShares().size(); ++i)
+    StrategySpins[i]->setValue(f.Strategy.*StrategyShares()[i].Field);
   for (int b : {tbGi, tbStomps, tbElbows, tbSoccerKicks, tbKnees})
     TechniqueBoxes[b]->setChecked(f.*kTechniqueBoxes[b].Field);
   for (int c : {icCutRes, icInjuryRes})
@@ -1036,21 +1010,10 @@ void TForm1::btCloseClick() {
 
 QColor TForm1::ChangeColor(double value) {
   AddLogEntry("ChangeColor");
-  const int v = RoundHalfEven(value);
-  QColor colour(0, 0, 0);
-  if (v >= 1 && v <= 5)
-    colour = QColor(255, 0, 0);
-  else if (v >= 6 && v <= 8)
-    colour = QColor(149, 0, 0);
-  else if (v >= 13 && v <= 15)
-    colour = QColor(3, 107, 45);
-  else if (v >= 16 && v <= 18)
-    colour = QColor(5, 143, 27);
-  else if (v >= 19 && v <= 999)
-    colour = QColor(6, 185, 33);
+  const TRgb colour = AttributeColour(value);
   DrawMean();
   CountPoints();
-  return colour;
+  return QColor(colour.Red, colour.Green, colour.Blue);
 }
 
 void TForm1::DrawMean() {
@@ -1060,9 +1023,9 @@ void TForm1::DrawMean() {
                              f.FitnessPercent(), f.MentalPercent()};
   for (int i = 0; i < 5; ++i) {
     RatingBars[i]->setValue(RoundHalfEven(ratings[i]));
-    RatingLabels[i]->setText(Q(FormatFloat("0.00", ratings[i]) + " %"));
+    RatingLabels[i]->setText(Q(RatingText(ratings[i])));
   }
-  lbMean->setText(Q(FormatFloat("0.00", f.OverallPercent()) + " %"));
+  lbMean->setText(Q(RatingText(f.OverallPercent())));
   QSpiderGraph1->RemoveFirstLine();
   // Single precision, as the chart always drew them.
   QVector<double> values;
@@ -1073,37 +1036,22 @@ void TForm1::DrawMean() {
 
 void TForm1::CountPoints() {
   AddLogEntry("CountPoints");
-  double sum = 0;
-  for (TAttribute a : kPointAttributes)
-    for (int i = 0; i < AttributeCount; ++i)
-      if (kAttributeSpins[i].Attribute == a) sum += AttributeSpins[i]->value();
-  lbSum->setText(Q("Fighter points: " + FormatFloat("0.0#", sum)));
+  lbSum->setText(Q(FighterPointsText(CurrentFighter)));
 }
-
-namespace {
-
-QString GroupCaption(const char* caption, const std::vector<QSpinBox*>& spins, int group) {
-  long long total = 0;
-  for (size_t i = 0; i < std::size(kStrategySpins); ++i)
-    if (kStrategySpins[i].Group == group) total += spins[i]->value();
-  return QString("%1%2 %").arg(caption).arg(total);
-}
-
-}  // namespace
 
 void TForm1::CheckGeneralStrats() {
   AddLogEntry("CheckGeneralStrats");
-  gpStriking->setTitle(GroupCaption("General Strategy ", StrategySpins, 0));
+  gpStriking->setTitle(Q(StrategyGroupCaption(CurrentFighter.Strategy, sgStanding)));
 }
 
 void TForm1::CheckClinchStrats() {
   AddLogEntry("CheckClinchStrats");
-  gpClinching->setTitle(GroupCaption("Clinching ", StrategySpins, 1));
+  gpClinching->setTitle(Q(StrategyGroupCaption(CurrentFighter.Strategy, sgClinch)));
 }
 
 void TForm1::CheckGroundStrats() {
   AddLogEntry("CheckGroundStrats");
-  gpGround->setTitle(GroupCaption("Ground ", StrategySpins, 2));
+  gpGround->setTitle(Q(StrategyGroupCaption(CurrentFighter.Strategy, sgGround)));
 }
 
 void TForm1::btAutoStratsClick() {
@@ -1115,7 +1063,7 @@ void TForm1::DrawStrats() {
   AddLogEntry("DrawStrats");
   CurrentFighter.AutoStrategy();
   for (int i : kDrawStratsOrder)
-    StrategySpins[i]->setValue(CurrentFighter.Strategy.*kStrategySpins[i].Field);
+    StrategySpins[i]->setValue(CurrentFighter.Strategy.*StrategyShares()[i].Field);
 }
 
 // ---------------------------------------------------------------------------------------------
