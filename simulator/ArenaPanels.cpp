@@ -98,7 +98,7 @@ void TForm1::UpdateFightersInfo() {
     SetQuietly(p.cbFancyKicks, f.FancyKicks);
     SetQuietly(p.cbFancySubs, f.FancySubs);
     SetQuietly(p.cbTactical, f.Tactical);
-    const auto& spins = StrategySpins();
+    const auto& spins = StrategyShares();
     for (size_t i = 0; i < spins.size(); ++i)
       SetQuietly(p.Spins[i], f.Strategy.*spins[i].Field);
     SetQuietly(p.cbGi, f.WearsGi);
@@ -287,9 +287,9 @@ void TForm1::UpdateMoralColors() {
 void TForm1::UpdateGeneralStrategy(int slot) {
   TFighterPanel& p = Panels[static_cast<size_t>(slot & 1)];
   const TStrategy& s = SlotFighter(slot).Strategy;
-  p.gpStriking->setTitle(Q("General Strategy " + IntToStr(s.StandingTotal()) + " %"));
-  p.gpClinching->setTitle(Q("Clinching " + IntToStr(s.ClinchTotal()) + " %"));
-  p.gpGround->setTitle(Q("Ground " + IntToStr(s.GroundTotal()) + " %"));
+  p.gpStriking->setTitle(Q(StrategyGroupCaption(s, sgStanding)));
+  p.gpClinching->setTitle(Q(StrategyGroupCaption(s, sgClinch)));
+  p.gpGround->setTitle(Q(StrategyGroupCaption(s, sgGround)));
 }
 
 void TForm1::UpdatePreparation() {

@@ -97,7 +97,7 @@ void TForm1::ConnectFighterPanel(TFighterPanel& p) {
 }
 
 void TForm1::StrategySpinChange(int slot, int spin) {
-  const auto& spins = StrategySpins();
+  const auto& spins = StrategyShares();
   SlotFighter(slot).Strategy.*spins[static_cast<size_t>(spin)].Field =
       Panels[static_cast<size_t>(slot & 1)].Spins[static_cast<size_t>(spin)]->value();
   UpdateGeneralStrategy(slot);

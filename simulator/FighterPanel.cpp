@@ -26,25 +26,6 @@
 
 namespace zvk::simulator {
 
-const std::array<TStrategySpin, kStrategySpinCount>& StrategySpins() {
-  static const std::array<TStrategySpin, kStrategySpinCount> spins = {{
-      {"spPunching", "Punching", &TStrategy::Punching},
-      {"spKicking", "Kicking", &TStrategy::Kicking},
-      {"spClinching", "Clinching", &TStrategy::Clinching},
-      {"spTakedowns", "Takedowns", &TStrategy::Takedowns},
-      {"spCPunching", "Punching", &TStrategy::CPunching},
-      {"spCKnees", "Knees", &TStrategy::CKnees},
-      {"spCTakedowns", "Takedowns", &TStrategy::CTakedowns},
-      {"spAvoidClinch", "Avoid clinch", &TStrategy::AvoidClinch},
-      {"spGnP", "Ground and pound", &TStrategy::GnP},
-      {"spSub", "Submissions", &TStrategy::Sub},
-      {"spPositioning", "Positioning", &TStrategy::Positioning},
-      {"spLnP", "Lay and pray", &TStrategy::LnP},
-      {"spStandUp", "Stand up", &TStrategy::StandUp},
-  }};
-  return spins;
-}
-
 const char* BodyPartName(int part) {
   static const char* const names[kBodyPartCount] = {"Head", "Chest",   "LeftArm", "RightArm",
                                                     "Back", "LeftLeg", "RightLeg"};
@@ -189,7 +170,7 @@ QWidget* BuildStrategyPage(TFighterPanel& p, int slot) {
   styles->addRow(QObject::tr("Fancy submissions"), p.cbFancySubs);
   page->addLayout(styles);
 
-  const auto& spins = StrategySpins();
+  const auto& spins = StrategyShares();
   const auto group = [&](QGroupBox*& box, const char* name, const QString& caption, int first,
                          int count, int quick) {
     box = Make<QGroupBox>(name, slot);
@@ -203,7 +184,7 @@ QWidget* BuildStrategyPage(TFighterPanel& p, int slot) {
       spin->setSuffix(QStringLiteral(" %"));
       spin->setAccelerated(true);
       p.Spins[static_cast<size_t>(i)] = spin;
-      form->addRow(QObject::tr(spins[static_cast<size_t>(i)].Caption), spin);
+      form->addRow(QObject::tr(spins[static_cast<size_t>(i)].ArenaCaption), spin);
     }
     auto* button = new QToolButton;
     static const char* const names[2][3] = {
@@ -217,9 +198,9 @@ QWidget* BuildStrategyPage(TFighterPanel& p, int slot) {
     p.QuickButtons[static_cast<size_t>(quick)] = button;
     form->addRow(QString(), button);
   };
-  group(p.gpStriking, "gpStriking", QObject::tr("General Strategy"), 0, 4, 0);
-  group(p.gpClinching, "gpClinching", QObject::tr("Clinching"), 4, 4, 1);
-  group(p.gpGround, "gpGround", QObject::tr("Ground"), 8, 5, 2);
+  group(p.gpStriking, "gpStriking", QObject::tr(StrategyGroupName(sgStanding)), 0, 4, 0);
+  group(p.gpClinching, "gpClinching", QObject::tr(StrategyGroupName(sgClinch)), 4, 4, 1);
+  group(p.gpGround, "gpGround", QObject::tr(StrategyGroupName(sgGround)), 8, 5, 2);
 
   p.gpMisc = Make<QGroupBox>("gpMisc", slot);
   p.gpMisc->setTitle(QObject::tr("Misc"));

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-#include "Strategy.h"
+#include "StrategyShares.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,14 +24,8 @@ namespace zvk::simulator {
 
 class TScaledPicture;
 
-// The thirteen strategy spin edits in the order of their three groups.
-struct TStrategySpin {
-  const char* Name;     // control name without the panel number
-  const char* Caption;  // the label beside it
-  int TStrategy::*Field;
-};
-constexpr int kStrategySpinCount = 13;
-const std::array<TStrategySpin, kStrategySpinCount>& StrategySpins();
+// The thirteen strategy spin edits: StrategyShares() (model/StrategyShares.h), in its order.
+constexpr int kStrategySpinCount = StrategyShareCount;
 
 // Indexes of the body pictures, in the order the injury levels are listed.
 enum TBodyPart { bpHead, bpChest, bpLeftArm, bpRightArm, bpBack, bpLeftLeg, bpRightLeg };
@@ -68,7 +62,7 @@ struct TFighterPanel {
   QGroupBox* gpClinching = nullptr;
   QGroupBox* gpGround = nullptr;
   QGroupBox* gpMisc = nullptr;
-  std::array<QSpinBox*, kStrategySpinCount> Spins{};  // by StrategySpins() index
+  std::array<QSpinBox*, kStrategySpinCount> Spins{};  // by StrategyShares() index
   QCheckBox* cbGi = nullptr;
   QCheckBox* cbStomps = nullptr;
   QCheckBox* cbSoccerKicks = nullptr;
