@@ -15,12 +15,16 @@
 #include <filesystem>
 #include <functional>
 
+#include "BioPage.h"
 #include "EditorRoot.h"
 #include "LineEdits.h"
 #include "MessageWindow.h"
 #include "Paths.h"
 #include "RandomSource.h"
 #include "RecordGridModel.h"
+#include "RecordPage.h"
+#include "StatsPage.h"
+#include "StrategiesPage.h"
 #include "TextFile.h"
 
 namespace zvk::rostel {
@@ -64,12 +68,12 @@ T* Child(TForm1& form, const char* name) {
 
 // Fills the form through its controls into a fighter that may be saved.
 void FillCompleteFighter(TForm1& form) {
-  form.edName->setText("Test Fighter");
-  form.edNickName->setText("Tester");
-  for (QDoubleSpinBox* spin : form.AttributeSpins)
+  form.Bio->edName->setText("Test Fighter");
+  form.Bio->edNickName->setText("Tester");
+  for (QDoubleSpinBox* spin : form.Stats->AttributeSpins)
     spin->setValue(12.25);
   form.btAutoStratsClick();
-  form.cbCareerStatus->setCurrentIndex(1);
+  form.Bio->cbCareerStatus->setCurrentIndex(1);
 }
 
 TEST(EditorStartUp, NoArgumentGivesTheClearedForm) {
@@ -78,17 +82,17 @@ TEST(EditorStartUp, NoArgumentGivesTheClearedForm) {
   TForm1 form(root.dir.Folder());
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(form.windowTitle(), "Rostel");
-  EXPECT_EQ(form.edName->text(), "");
-  EXPECT_EQ(form.spHeightFeet->value(), 6);
-  EXPECT_EQ(form.spHeightInches->value(), 0);
-  EXPECT_EQ(form.spWeight->value(), 180);
-  EXPECT_EQ(form.spBirthYear->value(), 1985);
-  EXPECT_EQ(form.lbCm->text(), "182,88 cm");
-  EXPECT_EQ(form.lbKg->text(), "81,65 Kg");
-  EXPECT_EQ(form.cbWeights->currentIndex(), 4);
+  EXPECT_EQ(form.Bio->edName->text(), "");
+  EXPECT_EQ(form.Bio->spHeightFeet->value(), 6);
+  EXPECT_EQ(form.Bio->spHeightInches->value(), 0);
+  EXPECT_EQ(form.Bio->spWeight->value(), 180);
+  EXPECT_EQ(form.Bio->spBirthYear->value(), 1985);
+  EXPECT_EQ(form.Bio->lbCm->text(), "182,88 cm");
+  EXPECT_EQ(form.Bio->lbKg->text(), "81,65 Kg");
+  EXPECT_EQ(form.Bio->cbWeights->currentIndex(), 4);
   EXPECT_EQ(form.CurrentFighter.FightingStyle, 2);
   EXPECT_EQ(form.CurrentFighter.InjuryRes, 1);
-  EXPECT_GT(form.cbTeam->count(), 0);
+  EXPECT_GT(form.Bio->cbTeam->count(), 0);
   EXPECT_EQ(form.TePageControl1->tabText(2), "Fighter Record");
 }
 
@@ -100,13 +104,13 @@ TEST(EditorStartUp, LoadsTheFileOnTheCommandLine) {
   const QString path = QString::fromStdString(root.Path(kLoaded));
   form.StartWithArguments(path.split(' '));
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(form.edName->text(), "Colm Hennessy");
-  EXPECT_EQ(form.edNickName->text(), "Spindle");
-  EXPECT_EQ(form.cbWeights->currentIndex(), 2);
+  EXPECT_EQ(form.Bio->edName->text(), "Colm Hennessy");
+  EXPECT_EQ(form.Bio->edNickName->text(), "Spindle");
+  EXPECT_EQ(form.Bio->cbWeights->currentIndex(), 2);
   EXPECT_EQ(form.LoadedFileName, "Colm Hennessy.txt");
   TFighter expected;
   expected.LoadFromFile(root.Path(kLoaded), root.Path("Records/"));
-  EXPECT_EQ(form.RecordModel->rowCount(), expected.History.Count());
+  EXPECT_EQ(form.Record->RecordModel->rowCount(), expected.History.Count());
   EXPECT_GT(expected.History.Count(), 0);
 }
 
@@ -119,7 +123,7 @@ TEST(EditorStartUp, AMissingCommandLineFileIsNamed) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "Error");
   EXPECT_TRUE(messages.shown[0].text.contains(QString::fromStdString(path)));
-  EXPECT_EQ(form.edName->text(), "");
+  EXPECT_EQ(form.Bio->edName->text(), "");
   EXPECT_TRUE(form.LoadedFileName.empty());
 }
 
@@ -131,11 +135,11 @@ TEST(EditorStartUp, APreferencesErrorIsReportedAndStartUpFinishes) {
   TForm1 form(root.dir.Folder());
   ASSERT_EQ(messages.Titles(), QStringList{"Error"});
   EXPECT_TRUE(messages.shown[0].text.contains("Preferences.txt\", line 13: 'maybe'"));
-  EXPECT_EQ(form.cbWeights->count(), 8);
-  EXPECT_GT(form.IndexCombos[2]->count(), 0);
-  EXPECT_GT(form.cbCountry->count(), 0);
-  EXPECT_EQ(form.cbCareerStatus->currentIndex(), 2);
-  EXPECT_EQ(form.lbMean->text(), "5,00 %");
+  EXPECT_EQ(form.Bio->cbWeights->count(), 8);
+  EXPECT_GT(form.Strategies->StyleCombos[slFancyPunches]->count(), 0);
+  EXPECT_GT(form.Bio->cbCountry->count(), 0);
+  EXPECT_EQ(form.Bio->cbCareerStatus->currentIndex(), 2);
+  EXPECT_EQ(form.Stats->lbMean->text(), "5,00 %");
 }
 
 // A broken line of a fighter file or of an older-layout file is named with its file and line.
@@ -168,12 +172,12 @@ TEST(EditorLoad, LoadFighterReadsTheChosenFileAndCancelClears) {
   form.ChooseFighterFile = [&] { return QString::fromStdString(root.Path(kLoaded)); };
   form.btLoadFighterClick();
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(form.edName->text(), "Colm Hennessy");
-  EXPECT_GT(form.RecordModel->rowCount(), 0);
+  EXPECT_EQ(form.Bio->edName->text(), "Colm Hennessy");
+  EXPECT_GT(form.Record->RecordModel->rowCount(), 0);
   form.ChooseFighterFile = [] { return QString(); };
   form.btLoadFighterClick();
-  EXPECT_EQ(form.edName->text(), "");
-  EXPECT_EQ(form.RecordModel->rowCount(), 0);
+  EXPECT_EQ(form.Bio->edName->text(), "");
+  EXPECT_EQ(form.Record->RecordModel->rowCount(), 0);
   EXPECT_TRUE(form.LoadedFileName.empty());
 }
 
@@ -182,8 +186,8 @@ TEST(EditorSave, NewFighterIsWrittenIntoItsClassFolderAndReadsBack) {
   Messages messages;
   TForm1 form(root.dir.Folder());
   FillCompleteFighter(form);
-  form.spWeight->setValue(200);
-  form.cbTeam->setCurrentText("Brand New Camp");
+  form.Bio->spWeight->setValue(200);
+  form.Bio->cbTeam->setCurrentText("Brand New Camp");
   form.btSaveClick();
   ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
   const std::string file = root.Path("Fighters/LHW/Test Fighter.txt");
@@ -206,8 +210,8 @@ TEST(EditorSave, AnAccentedFighterUnderAnAccentedRootSavesAndReopens) {
   Messages messages;
   TForm1 form(root.folder);
   FillCompleteFighter(form);
-  form.edName->setText(QStringLiteral("Jos\u00E9 Ald\u00E3o"));
-  form.cbTeam->setCurrentText(QStringLiteral("Equipe S\u00E3o Paulo"));
+  form.Bio->edName->setText(QStringLiteral("Jos\u00E9 Ald\u00E3o"));
+  form.Bio->cbTeam->setCurrentText(QStringLiteral("Equipe S\u00E3o Paulo"));
   form.btSaveClick();
   ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
   EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("M\u00FCller")));
@@ -222,13 +226,13 @@ TEST(EditorSave, AnAccentedFighterUnderAnAccentedRootSavesAndReopens) {
   TForm1 dialog(root.folder);
   dialog.ChooseFighterFile = [&] { return path; };
   dialog.btLoadFighterClick();
-  EXPECT_EQ(dialog.edName->text(), QStringLiteral("Jos\u00E9 Ald\u00E3o"));
+  EXPECT_EQ(dialog.Bio->edName->text(), QStringLiteral("Jos\u00E9 Ald\u00E3o"));
   EXPECT_EQ(dialog.CurrentFighter.ToLines(), form.CurrentFighter.ToLines());
 
   TForm1 argument(root.folder);
   argument.StartWithArguments(path.split(' '));
-  EXPECT_EQ(argument.edName->text(), QStringLiteral("Jos\u00E9 Ald\u00E3o"));
-  EXPECT_NE(argument.cbTeam->findText(QStringLiteral("Equipe S\u00E3o Paulo")), -1);
+  EXPECT_EQ(argument.Bio->edName->text(), QStringLiteral("Jos\u00E9 Ald\u00E3o"));
+  EXPECT_NE(argument.Bio->cbTeam->findText(QStringLiteral("Equipe S\u00E3o Paulo")), -1);
   EXPECT_EQ(messages.shown.size(), 1u);
 }
 
@@ -254,8 +258,8 @@ TEST(EditorSave, SavingUnderAnotherFightersNameAsksFirst) {
   const std::string before = ReadBytes(root.Path(kLoaded));
   const std::string history = ReadBytes(root.Path("Records/Colm Hennessy.txt"));
   FillCompleteFighter(form);
-  form.edName->setText("Colm Hennessy");
-  form.spWeight->setValue(200);  // another class than his
+  form.Bio->edName->setText("Colm Hennessy");
+  form.Bio->spWeight->setValue(200);  // another class than his
   messages.answer = TmessageWindow::mrNo;
   form.btSaveClick();
   ASSERT_EQ(messages.Titles(), QStringList{"Replace fighter"});
@@ -276,7 +280,7 @@ TEST(EditorSave, SavingUnderAnotherFightersNameAsksFirst) {
   // The loaded fighter saved again under his own name asks nothing.
   TForm1 again(root.dir.Folder());
   again.loadFighterFromParam(root.Path("Fighters/LHW/Colm Hennessy.txt"));
-  again.cbWeights->setCurrentIndex(2);
+  again.Bio->cbWeights->setCurrentIndex(2);
   again.btSaveClick();
   EXPECT_EQ(messages.Titles().last(), "Saved");
   EXPECT_EQ(messages.shown.size(), 4u);
@@ -293,7 +297,7 @@ TEST(EditorRandom, CreateRandomNeverDrawsATakenName) {
   TForm1 form(root.dir.Folder());
   const std::string before = ReadBytes(root.Path(kLoaded));
   form.btRandomFighterClick();
-  EXPECT_EQ(form.edName->text(), "Colm Hennessy 2");
+  EXPECT_EQ(form.Bio->edName->text(), "Colm Hennessy 2");
   form.btSaveClick();
   EXPECT_EQ(messages.Titles().last(), "Saved");
   EXPECT_EQ(ReadBytes(root.Path(kLoaded)), before);
@@ -307,7 +311,7 @@ TEST(EditorStartUp, TheStartUpFormIsTheClearedForm) {
   std::vector<int> atStart;
   for (QComboBox* combo : form.findChildren<QComboBox*>())
     atStart.push_back(combo->currentIndex());
-  EXPECT_EQ(form.cbCareerStatus->currentIndex(), 2);
+  EXPECT_EQ(form.Bio->cbCareerStatus->currentIndex(), 2);
   form.loadFighterFromParam(root.Path(kLoaded));
   form.btClearClick();
   std::vector<int> cleared;
@@ -317,7 +321,7 @@ TEST(EditorStartUp, TheStartUpFormIsTheClearedForm) {
 
   TForm1 fresh(root.dir.Folder());
   FillCompleteFighter(fresh);
-  fresh.cbCareerStatus->setCurrentIndex(2);
+  fresh.Bio->cbCareerStatus->setCurrentIndex(2);
   fresh.btSaveClick();
   ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
   const TStrings lines = ReadLines(root.Path("Fighters/MW/Test Fighter.txt"));
@@ -333,7 +337,8 @@ TEST(EditorSave, TheRefusalSaysWhatIsWrong) {
     std::function<void(TForm1&)> change;
     QString reason;
   } cases[] = {
-      {"no nickname", [](TForm1& f) { f.edNickName->setText(""); }, "The nickname is missing."},
+      {"no nickname", [](TForm1& f) { f.Bio->edNickName->setText(""); },
+       "The nickname is missing."},
       {"a negative share",
        [](TForm1& f) {
          f.findChild<QSpinBox*>("spPunching")->setValue(150);
@@ -369,7 +374,7 @@ TEST(EditorSave, IncompleteFighterIsRefused) {
   Messages messages;
   TForm1 form(root.dir.Folder());
   FillCompleteFighter(form);
-  form.edNickName->setText("");
+  form.Bio->edNickName->setText("");
   form.btSaveClick();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "Error");
@@ -385,7 +390,7 @@ TEST(EditorSave, AFailedSaveLeavesTheLoadedFile) {
   // The welterweight folder cannot be written: a file stands where it should be.
   fs::remove_all(root.Path("Fighters/WW"));
   WriteLines(root.Path("Fighters/WW"), {"not a folder"});
-  form.cbWeights->setCurrentIndex(3);
+  form.Bio->cbWeights->setCurrentIndex(3);
   form.btSaveClick();
   ASSERT_EQ(messages.Titles(), QStringList{"Error"});
   EXPECT_EQ(ReadBytes(root.Path(kLoaded)), before);
@@ -407,21 +412,21 @@ TEST(EditorWeight, ClassAndUnitLabels) {
   EditorRoot root;
   Messages messages;
   TForm1 form(root.dir.Folder());
-  form.spWeight->setValue(200);
-  EXPECT_EQ(form.cbWeights->currentIndex(), 5);
+  form.Bio->spWeight->setValue(200);
+  EXPECT_EQ(form.Bio->cbWeights->currentIndex(), 5);
   EXPECT_EQ(form.CurrentFighter.WeightClass, 5);
-  EXPECT_EQ(form.lbKg->text(), "90,72 Kg");
-  form.spWeight->setValue(180);
-  form.cbWeights->setCurrentIndex(2);  // lighter: the weight comes down to the limit
-  EXPECT_EQ(form.spWeight->value(), 155);
+  EXPECT_EQ(form.Bio->lbKg->text(), "90,72 Kg");
+  form.Bio->spWeight->setValue(180);
+  form.Bio->cbWeights->setCurrentIndex(2);  // lighter: the weight comes down to the limit
+  EXPECT_EQ(form.Bio->spWeight->value(), 155);
   EXPECT_EQ(form.CurrentFighter.Weight, 155);
   EXPECT_EQ(form.CurrentFighter.WeightClass, 2);
-  form.cbWeights->setCurrentIndex(6);  // heavier: the weight stays
-  EXPECT_EQ(form.spWeight->value(), 155);
+  form.Bio->cbWeights->setCurrentIndex(6);  // heavier: the weight stays
+  EXPECT_EQ(form.Bio->spWeight->value(), 155);
   EXPECT_EQ(form.CurrentFighter.WeightClass, 6);
-  form.spHeightFeet->setValue(5);
-  form.spHeightInches->setValue(11);
-  EXPECT_EQ(form.lbCm->text(), "180,34 cm");
+  form.Bio->spHeightFeet->setValue(5);
+  form.Bio->spHeightInches->setValue(11);
+  EXPECT_EQ(form.Bio->lbCm->text(), "180,34 cm");
 }
 
 TEST(EditorWeight, AboveEveryLimitIsTheHeaviestClassAndKeepsTheWeight) {
@@ -430,9 +435,9 @@ TEST(EditorWeight, AboveEveryLimitIsTheHeaviestClassAndKeepsTheWeight) {
              {"135", "145", "155", "170", "185", "205", "265", "300"});
   Messages messages;
   TForm1 form(root.dir.Folder());
-  form.spWeight->setValue(400);
-  EXPECT_EQ(form.cbWeights->currentIndex(), 7);
-  EXPECT_EQ(form.spWeight->value(), 400);
+  form.Bio->spWeight->setValue(400);
+  EXPECT_EQ(form.Bio->cbWeights->currentIndex(), 7);
+  EXPECT_EQ(form.Bio->spWeight->value(), 400);
   EXPECT_EQ(form.CurrentFighter.Weight, 400);
 }
 
@@ -446,21 +451,21 @@ TEST(EditorRatings, ColoursBarsAndPoints) {
                                                {5.49, QColor(255, 0, 0)},
                                                {5.5, QColor(149, 0, 0)}};
   for (const auto& [value, colour] : colours)
-    EXPECT_EQ(form.ChangeColor(value), colour) << value;
-  EXPECT_EQ(form.lbSum->text(), "Fighter points: 18,0");
-  EXPECT_EQ(form.lbMean->text(), "5,00 %");
-  for (QDoubleSpinBox* spin : form.AttributeSpins)
+    EXPECT_EQ(form.Stats->ChangeColor(value), colour) << value;
+  EXPECT_EQ(form.Stats->lbSum->text(), "Fighter points: 18,0");
+  EXPECT_EQ(form.Stats->lbMean->text(), "5,00 %");
+  for (QDoubleSpinBox* spin : form.Stats->AttributeSpins)
     spin->setValue(20);
-  EXPECT_EQ(form.lbMean->text(), "100,00 %");
-  EXPECT_EQ(form.lbSum->text(), "Fighter points: 360,0");
+  EXPECT_EQ(form.Stats->lbMean->text(), "100,00 %");
+  EXPECT_EQ(form.Stats->lbSum->text(), "Fighter points: 360,0");
   EXPECT_EQ(form.findChild<QLabel*>("lbGround")->text(), "100,00 %");
-  form.StrategySpins[0]->setValue(40);
-  form.StrategySpins[1]->setValue(30);
-  form.StrategySpins[2]->setValue(20);
-  form.StrategySpins[3]->setValue(5);
-  EXPECT_EQ(form.gpStriking->title(), "General Strategy 95 %");
-  form.StrategySpins[3]->setValue(10);
-  EXPECT_EQ(form.gpStriking->title(), "General Strategy 100 %");
+  form.Strategies->StrategySpins[0]->setValue(40);
+  form.Strategies->StrategySpins[1]->setValue(30);
+  form.Strategies->StrategySpins[2]->setValue(20);
+  form.Strategies->StrategySpins[3]->setValue(5);
+  EXPECT_EQ(form.Strategies->gpStriking->title(), "General Strategy 95 %");
+  form.Strategies->StrategySpins[3]->setValue(10);
+  EXPECT_EQ(form.Strategies->gpStriking->title(), "General Strategy 100 %");
 }
 
 TEST(EditorHistoryGrid, RowsThatDoNotReadStopTheSave) {
@@ -486,9 +491,10 @@ TEST(EditorHistoryGrid, RowsThatDoNotReadStopTheSave) {
     const std::string before = ReadBytes(root.Path("Records/Colm Hennessy.txt"));
     const int fights = form.CurrentFighter.History.Count();
     if (c.column < 0) {
-      form.btAddRecordClick();
+      form.Record->btAddRecordClick();
     } else {
-      form.RecordModel->setData(form.RecordModel->index(0, c.column), c.text, Qt::EditRole);
+      form.Record->RecordModel->setData(form.Record->RecordModel->index(0, c.column), c.text,
+                                        Qt::EditRole);
     }
     form.btSaveClick();
     ASSERT_EQ(messages.Titles(), QStringList{c.title});
@@ -502,24 +508,24 @@ TEST(EditorHistoryGrid, ButtonsDeleteReloadAndSimpleMode) {
   Messages messages;
   TForm1 form(root.dir.Folder());
   form.loadFighterFromParam(root.Path(kLoaded));
-  const int fights = form.RecordModel->rowCount();
+  const int fights = form.Record->RecordModel->rowCount();
   messages.answer = TmessageWindow::mrNo;
-  form.btDeleteRecordsClick();
-  EXPECT_EQ(form.RecordModel->rowCount(), fights);
+  form.Record->btDeleteRecordsClick();
+  EXPECT_EQ(form.Record->RecordModel->rowCount(), fights);
   messages.answer = TmessageWindow::mrOK;
-  form.btDeleteRecordsClick();
-  EXPECT_EQ(form.RecordModel->rowCount(), 0);
-  form.TeButton2Click();
-  EXPECT_EQ(form.RecordModel->rowCount(), fights);
-  form.btAddRecordClick();
-  form.btSimpleRecordsClick();  // simple mode drops the unsaved row
-  EXPECT_EQ(form.RecordModel->rowCount(), fights);
-  EXPECT_FALSE(form.btAddRecord->isEnabled());
-  EXPECT_TRUE(form.cxRecordTable->isColumnHidden(rcEvent));
-  EXPECT_EQ(form.btSimpleRecords->text(), "Full mode");
-  form.btSimpleRecordsClick();
-  EXPECT_TRUE(form.btAddRecord->isEnabled());
-  EXPECT_FALSE(form.cxRecordTable->isColumnHidden(rcEvent));
+  form.Record->btDeleteRecordsClick();
+  EXPECT_EQ(form.Record->RecordModel->rowCount(), 0);
+  form.Record->TeButton2Click();
+  EXPECT_EQ(form.Record->RecordModel->rowCount(), fights);
+  form.Record->btAddRecordClick();
+  form.Record->btSimpleRecordsClick();  // simple mode drops the unsaved row
+  EXPECT_EQ(form.Record->RecordModel->rowCount(), fights);
+  EXPECT_FALSE(form.Record->btAddRecord->isEnabled());
+  EXPECT_TRUE(form.Record->cxRecordTable->isColumnHidden(rcEvent));
+  EXPECT_EQ(form.Record->btSimpleRecords->text(), "Full mode");
+  form.Record->btSimpleRecordsClick();
+  EXPECT_TRUE(form.Record->btAddRecord->isEnabled());
+  EXPECT_FALSE(form.Record->cxRecordTable->isColumnHidden(rcEvent));
 }
 
 TEST(EditorRandom, CreateRandomThenSave) {
@@ -533,10 +539,10 @@ TEST(EditorRandom, CreateRandomThenSave) {
   form.GeneratorAbility = 3;
   form.btRandomFighterClick();
   EXPECT_TRUE(form.LoadedFileName.empty());
-  EXPECT_EQ(form.RecordModel->rowCount(), 0);  // none of the previous fighter's fights
-  EXPECT_EQ(form.cbWeights->currentIndex(), 5);
-  EXPECT_EQ(form.spHeightFeet->value(), 6);
-  for (QDoubleSpinBox* spin : form.AttributeSpins) {
+  EXPECT_EQ(form.Record->RecordModel->rowCount(), 0);  // none of the previous fighter's fights
+  EXPECT_EQ(form.Bio->cbWeights->currentIndex(), 5);
+  EXPECT_EQ(form.Bio->spHeightFeet->value(), 6);
+  for (QDoubleSpinBox* spin : form.Stats->AttributeSpins) {
     EXPECT_GE(spin->value(), 11);
     EXPECT_LE(spin->value(), 20);
   }
@@ -557,14 +563,14 @@ TEST(EditorOldLayout, ImportFillsTheForm) {
   };
   form.btLoadOldFighterClick();
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(form.edName->text(), "Old Timer");
-  EXPECT_EQ(form.spHeightFeet->value(), 5);
-  EXPECT_EQ(form.spHeightInches->value(), 11);
-  EXPECT_EQ(form.spWeight->value(), 185);
+  EXPECT_EQ(form.Bio->edName->text(), "Old Timer");
+  EXPECT_EQ(form.Bio->spHeightFeet->value(), 5);
+  EXPECT_EQ(form.Bio->spHeightInches->value(), 11);
+  EXPECT_EQ(form.Bio->spWeight->value(), 185);
   EXPECT_EQ(form.CurrentFighter.Punches, 12.5);
   EXPECT_EQ(form.CurrentFighter.GroundGame, 18);
-  EXPECT_EQ(form.cbCountry->currentText(), "Brazil");
-  EXPECT_EQ(form.cbTeam->currentText(), "");
+  EXPECT_EQ(form.Bio->cbCountry->currentText(), "Brazil");
+  EXPECT_EQ(form.Bio->cbTeam->currentText(), "");
   EXPECT_TRUE(form.LoadedFileName.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <vector>
 
+#include "BioPage.h"
 #include "EditorMain.h"
 #include "EditorRoot.h"
 #include "MessageWindow.h"
@@ -55,9 +56,9 @@ TEST(EditorScreenshots, PagesUnderEverySkin) {
   });
   TForm1 form(root.folder);
   form.loadFighterFromParam(root.folder + "Fighters/FW/Dae-sung Kim.txt");
-  form.edName->setText("Colm Hennessy");
+  form.Bio->edName->setText("Colm Hennessy");
   form.btSaveClick();
-  form.edNickName->clear();
+  form.Bio->edNickName->clear();
   form.btSaveClick();
   TmessageWindow::SetAnswerHook({});
   ASSERT_EQ(shown.size(), 2u);
