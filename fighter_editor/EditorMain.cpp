@@ -14,6 +14,7 @@
 
 #include "ApplicationUtils.h"
 #include "BioPage.h"
+#include "ErrorReport.h"
 #include "Errors.h"
 #include "FighterGenerator.h"
 #include "FighterSave.h"
@@ -119,15 +120,9 @@ int TForm1::ShowMessageLine(int line, const QString& title, int kind,
 }
 
 void TForm1::ApplicationEvents1Exception(const QString& message) {
-  Log.AddLine(FromQString(message));
-  try {
-    Log.SaveToFile(
-        JoinPath(LogFolder, "logEditor Error" + FormatFileDateTime(LocalNow()) + ".txt"));
-  } catch (const std::exception&) {
-    // The box below matters more than the log file: it must show even when the log cannot be
-    // written.
-  }
-  TmessageWindow::Show(this, "Error", message, TmessageWindow::mkError);
+  ReportUnhandledError(
+      this, Log, {FromQString(message)},
+      JoinPath(LogFolder, "logEditor Error" + FormatFileDateTime(LocalNow()) + ".txt"), message);
 }
 
 bool TForm1::getWeightClassPrefix(std::string& prefix) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Champions.h"
+#include "ErrorReport.h"
 #include "ExceptionGuard.h"
 #include "MessageWindow.h"
 #include "OrganizationEditing.h"
@@ -127,15 +128,7 @@ void TForm1::btCreateLogClick() {
 }
 
 void TForm1::ApplicationEvents1Exception(const QString& message) {
-  LogLines.AddLine(FromQString(message));
-  QString text = message;
-  try {
-    LogLines.SaveToFile(LogFilePath());
-  } catch (const std::exception& e) {
-    // The error itself matters more than its log: show both.
-    text += QStringLiteral("\n\n") + ToQString(e.what());
-  }
-  TmessageWindow::Show(this, QStringLiteral("Error"), text, TmessageWindow::mkError);
+  ReportUnhandledError(this, LogLines, {FromQString(message)}, LogFilePath(), message);
 }
 
 void TForm1::UpdateWarningIcons() {

@@ -36,6 +36,7 @@
 #include "ApplicationUtils.h"
 #include "Bout.h"
 #include "ElidedLabel.h"
+#include "ErrorReport.h"
 #include "Errors.h"
 #include "ExceptionGuard.h"
 #include "FightCard.h"
@@ -671,21 +672,14 @@ void TForm1::HandleCurrentError(const QString& message) {
 }
 
 void TForm1::ApplicationEvents1Exception(const std::string& message, const std::string& className) {
-  LogLines.AddLine(message + " [" + className + "]");
   Timer1.stop();
-  LogLines.AddLine(std::string("ZVK version: ") + kVersion);
-  LogLines.AddLine("Current Comment: " + Engine->CurrentMove);
-  LogLines.AddLine("Position: " + IntToStr(Engine->GroundPosition));
-  LogLines.AddLine("Current Decimal Separator: ,");
-  LogLines.AddLine("Rep Left:" + IntToStr(Engine->RepeatCount));
-  try {
-    LogLines.SaveToFile(JoinPath(AppUtils->LogDir, ErrorLogName(LocalNow())));
-  } catch (const std::exception& e) {
-    // The box below still reports the error; the log stays in memory for "Create Log".
-    LogLines.AddLine(e.what());
-  }
-  TmessageWindow::Show(this, QStringLiteral("Error"), ToQString(message + " [" + className + "]"),
-                       TmessageWindow::mkError, false, true);
+  const std::string shown = message + " [" + className + "]";
+  ReportUnhandledError(
+      this, LogLines,
+      {shown, std::string("ZVK version: ") + kVersion, "Current Comment: " + Engine->CurrentMove,
+       "Position: " + IntToStr(Engine->GroundPosition), "Current Decimal Separator: ,",
+       "Rep Left:" + IntToStr(Engine->RepeatCount)},
+      JoinPath(AppUtils->LogDir, ErrorLogName(LocalNow())), ToQString(shown), true);
 }
 
 void TForm1::btCreateLogClick() {
