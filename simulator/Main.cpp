@@ -45,6 +45,7 @@
 #include "FighterListUtils.h"
 #include "FlowLayout.h"
 #include "FollowingText.h"
+#include "ListCombos.h"
 #include "MessageWindow.h"
 #include "Numbers.h"
 #include "OrganizationExplorer.h"
@@ -564,34 +565,14 @@ bool TForm1::ReportRequiredFiles() {
 }
 
 void TForm1::LoadStyleLists() {
-  const struct {
-    const char* file;
-    QComboBox* TFighterPanel::*combo;
-  } lists[] = {
-      {"Style.txt", &TFighterPanel::cbFightingStyle},
-      {"Dirty.txt", &TFighterPanel::cbDirtyFighting},
-      {"Fancy.txt", &TFighterPanel::cbFancyPunches},
-      {"Fancy.txt", &TFighterPanel::cbFancyKicks},
-      {"Fancy.txt", &TFighterPanel::cbFancySubs},
-      {"Tactical.txt", &TFighterPanel::cbTactical},
-  };
   for (TFighterPanel& panel : Panels) {
-    for (const auto& list : lists) {
-      TStrings lines;
-      try {
-        lines = ReadLines(FindDataFile(AppUtils->UtilsDir, list.file));
-      } catch (const EZvkError& e) {
-        // A missing list leaves its combo empty (start-up has reported it by name); the fighter
-        // keeps his style index.
-        LogLines.AddLogEntry("FormCreate", e.what());
-      }
-      QComboBox* combo = panel.*list.combo;
-      const QSignalBlocker blocker(combo);
-      combo->clear();
-      for (const std::string& line : lines)
-        combo->addItem(ToQString(line));
-      combo->setCurrentIndex(-1);
-    }
+    // A missing list leaves its combo empty (start-up has reported it by name); the fighter keeps
+    // his style index.
+    LoadStyleCombos({panel.cbFightingStyle, panel.cbTactical, panel.cbDirtyFighting,
+                     panel.cbFancyPunches, panel.cbFancyKicks, panel.cbFancySubs},
+                    AppUtils->UtilsDir, [this](const std::string& error) {
+                      LogLines.AddLogEntry("FormCreate", error);
+                    });
   }
 }
 
