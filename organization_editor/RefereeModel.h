@@ -3,41 +3,30 @@
 // detail card beside the grid through Rating and SetRating.
 #pragma once
 
-#include <QAbstractTableModel>
-
 #include "RefereeRows.h"
+#include "RowTableModel.h"
+
+namespace zvk {
+class TOrganization;
+}
 
 namespace zvk::kelmark {
 
-class TRefereeModel : public QAbstractTableModel {
-  Q_OBJECT
-
+class TRefereeModel : public TRowTableModel<TRefereeRow> {
  public:
   enum TColumn { colName, colTick, colCount };
   static constexpr int RatingCount = 6;
   // The card's captions, in its row order.
   static const char* const RatingCaptions[RatingCount];
 
-  using QAbstractTableModel::QAbstractTableModel;
+  explicit TRefereeModel(QObject* parent = nullptr);
 
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-  Qt::ItemFlags flags(const QModelIndex& index) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-  const TRefereeRows& Rows() const { return rows_; }
-  void SetRows(TRefereeRows rows);
   // Ticks every row again from the organization, keeping names and ratings being edited.
   void Retick(const TOrganization& organization);
 
   // Rating k (card row order) of a row, and its change.
   int Rating(int row, int k) const;
   void SetRating(int row, int k, int value);
-
- private:
-  TRefereeRows rows_;
 };
 
 }  // namespace zvk::kelmark
