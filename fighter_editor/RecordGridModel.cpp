@@ -11,7 +11,7 @@ std::vector<TRowColumn<TRecordRow>> Columns() {
   for (int c = 0; c < RecordColumnCount; ++c) {
     const size_t cell = static_cast<size_t>(c);
     TRowColumn<TRecordRow> column;
-    column.Header = QString::fromLatin1(RecordColumnCaption(c));
+    column.Header = QObject::tr(RecordColumnCaption(c));
     const TRecordCellKind kind = RecordColumnKind(c);
     if (kind == TRecordCellKind::Boolean) {
       // "-1" and any other text but "0" read as true, as the history file's booleans do.

@@ -27,7 +27,7 @@ const char* const kClassCodes[kWeightClassCount] = {"BW", "FW",  "LW", "WW",
 }  // namespace
 
 TfChampions::TfChampions(const std::string& imagesDir, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Select champions"));
+  setWindowTitle(tr("Select champions"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   auto* grid = new QGridLayout;
   const QPixmap glyph = TPictureCache::Get(JoinPath(imagesDir, "shape_square_delete.bmp"), true);
@@ -40,15 +40,15 @@ TfChampions::TfChampions(const std::string& imagesDir, QWidget* parent) : QDialo
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMinimumContentsLength(24);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    auto* label = new QLabel(QString::fromLatin1(kClassLabels[i]), this);
+    auto* label = new QLabel(tr(kClassLabels[i]), this);
     label->setBuddy(combo);
     auto* clear = new QPushButton(this);
     clear->setObjectName(QStringLiteral("btDelete") + kClassCodes[i]);
     if (glyph.isNull())
-      clear->setText(QStringLiteral("x"));
+      clear->setText(tr("x"));
     else
       clear->setIcon(QIcon(glyph));
-    clear->setToolTip(QStringLiteral("Vacant title"));
+    clear->setToolTip(tr("Vacant title"));
     clear->setAutoDefault(false);
     connect(clear, &QPushButton::clicked, combo, [combo] { combo->setEditText(QString()); });
     grid->addWidget(label, i, 0);
@@ -59,7 +59,7 @@ TfChampions::TfChampions(const std::string& imagesDir, QWidget* parent) : QDialo
   }
   grid->setColumnStretch(1, 1);
 
-  btOk = new QPushButton(QStringLiteral("OK"), this);
+  btOk = new QPushButton(tr("OK"), this);
   btOk->setDefault(true);
   connect(btOk, &QPushButton::clicked, this, &TfChampions::btOkClick);
   auto* buttons = new QDialogButtonBox(this);

@@ -23,7 +23,7 @@
 namespace zvk::kelmark {
 
 TForm1::TForm1(const std::string& appPath, QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Organization Editor"));
+  setWindowTitle(tr("Organization Editor"));
   ChooseFile = [](QWidget* owner, const QString& caption, const QString& folder,
                   const QString& filter) {
     return QFileDialog::getOpenFileName(owner, caption, folder, filter);
@@ -45,18 +45,18 @@ TForm1::TForm1(const std::string& appPath, QWidget* parent) : QMainWindow(parent
   TeTabSheet3 = BuildFightersPage();
   // The two pages of controls scroll when the window is lower than they are, so the window keeps
   // within a 1366 x 768 screen under every skin; the Fighters page's grid scrolls already.
-  PageControl->addTab(ScrollingPage(TeTabSheet1), QStringLiteral("&Organization"));
-  PageControl->addTab(ScrollingPage(TeTabSheet2), QStringLiteral("Fighting S&ystem"));
-  PageControl->addTab(TeTabSheet3, QStringLiteral("&Fighters"));
+  PageControl->addTab(ScrollingPage(TeTabSheet1), tr("&Organization"));
+  PageControl->addTab(ScrollingPage(TeTabSheet2), tr("Fighting S&ystem"));
+  PageControl->addTab(TeTabSheet3, tr("&Fighters"));
   TeTabSheet1->installEventFilter(this);
   layout->addWidget(PageControl, 1);
 
   auto* bar = new QHBoxLayout;
-  btnSaveOrg = new QPushButton(QStringLiteral("&Save Organization"), central);
-  btnLoadOrg = new QPushButton(QStringLiteral("&Load Organization"), central);
-  btCreateLog = new QPushButton(QStringLiteral("Create Lo&g"), central);
-  btNewOrg = new QPushButton(QStringLiteral("&New Organization"), central);
-  btCreateLog->setToolTip(QStringLiteral("Write the editor's log into the log folder"));
+  btnSaveOrg = new QPushButton(tr("&Save Organization"), central);
+  btnLoadOrg = new QPushButton(tr("&Load Organization"), central);
+  btCreateLog = new QPushButton(tr("Create Lo&g"), central);
+  btNewOrg = new QPushButton(tr("&New Organization"), central);
+  btCreateLog->setToolTip(tr("Write the editor's log into the log folder"));
   bar->addWidget(btnSaveOrg);
   bar->addWidget(btnLoadOrg);
   bar->addStretch(1);

@@ -54,8 +54,8 @@ QDoubleSpinBox* AddHypeRow(QWidget* owner, QFormLayout* form, const QString& cap
   spin->setLocale(CommaLocale());
   spin->setRange(0.0, maximum);
   spin->setValue(75.0);
-  spin->setSuffix(QStringLiteral(" %"));
-  spin->setToolTip(QStringLiteral("Reputation in this region, 0 to %1").arg(maximum));
+  spin->setSuffix(QObject::tr(" %"));
+  spin->setToolTip(QObject::tr("Reputation in this region, 0 to %1").arg(maximum));
   form->addRow(caption, spin);
   return spin;
 }
@@ -155,59 +155,54 @@ QWidget* WarningLine(QWidget* owner, const std::string& imagesDir, const QString
 QWidget* TForm1::BuildOrganizationPage() {
   auto* page = new QWidget;
 
-  auto* info = new QGroupBox(QStringLiteral("Organization information"), page);
+  auto* info = new QGroupBox(tr("Organization information"), page);
   auto* infoForm = new QFormLayout(info);
-  edName = AddTextRow(info, infoForm, QStringLiteral("Na&me"), "edName");
-  edAcronym = AddTextRow(info, infoForm, QStringLiteral("&Acronym"), "edAcronym");
+  edName = AddTextRow(info, infoForm, tr("Na&me"), "edName");
+  edAcronym = AddTextRow(info, infoForm, tr("&Acronym"), "edAcronym");
   edAcronym->setToolTip(
-      QStringLiteral("The short name: the organization's files and its logo are named after it"));
-  edHeadquarters = AddTextRow(info, infoForm, QStringLiteral("&Headquarters"), "edHeadquarters");
-  edChairman = AddTextRow(info, infoForm, QStringLiteral("&Chairman"), "edChairman");
-  edPresident = AddTextRow(info, infoForm, QStringLiteral("&President"), "edPresident");
+      tr("The short name: the organization's files and its logo are named after it"));
+  edHeadquarters = AddTextRow(info, infoForm, tr("&Headquarters"), "edHeadquarters");
+  edChairman = AddTextRow(info, infoForm, tr("&Chairman"), "edChairman");
+  edPresident = AddTextRow(info, infoForm, tr("&President"), "edPresident");
   cbBudget = new QComboBox(info);
   cbBudget->setObjectName(QStringLiteral("cbBudget"));
-  cbBudget->addItems({QStringLiteral("Poor"), QStringLiteral("Low"), QStringLiteral("Average"),
-                      QStringLiteral("High"), QStringLiteral("Rich")});
+  cbBudget->addItems({tr("Poor"), tr("Low"), tr("Average"), tr("High"), tr("Rich")});
   cbBudget->setCurrentIndex(2);
-  infoForm->addRow(QStringLiteral("&Budget"), cbBudget);
+  infoForm->addRow(tr("&Budget"), cbBudget);
 
-  auto* reputation = new QGroupBox(QStringLiteral("Organization Reputation"), page);
+  auto* reputation = new QGroupBox(tr("Organization Reputation"), page);
   auto* repForm = new QFormLayout(reputation);
-  seHypeNAmerica =
-      AddHypeRow(reputation, repForm, QStringLiteral("North America"), "seHypeNAmerica", 500.0);
-  seHypeSAmerica =
-      AddHypeRow(reputation, repForm, QStringLiteral("South America"), "seHypeSAmerica", 100.0);
-  seHypeEurope = AddHypeRow(reputation, repForm, QStringLiteral("Europe"), "seHypeEurope", 100.0);
-  seHypeAsia = AddHypeRow(reputation, repForm, QStringLiteral("Asia"), "seHypeAsia", 100.0);
-  seHypeJapan = AddHypeRow(reputation, repForm, QStringLiteral("Japan"), "seHypeJapan", 100.0);
-  seHypeAustralia =
-      AddHypeRow(reputation, repForm, QStringLiteral("Australia"), "seHypeAustralia", 100.0);
+  seHypeNAmerica = AddHypeRow(reputation, repForm, tr("North America"), "seHypeNAmerica", 500.0);
+  seHypeSAmerica = AddHypeRow(reputation, repForm, tr("South America"), "seHypeSAmerica", 100.0);
+  seHypeEurope = AddHypeRow(reputation, repForm, tr("Europe"), "seHypeEurope", 100.0);
+  seHypeAsia = AddHypeRow(reputation, repForm, tr("Asia"), "seHypeAsia", 100.0);
+  seHypeJapan = AddHypeRow(reputation, repForm, tr("Japan"), "seHypeJapan", 100.0);
+  seHypeAustralia = AddHypeRow(reputation, repForm, tr("Australia"), "seHypeAustralia", 100.0);
 
-  auto* promoted = new QGroupBox(QStringLiteral("Promoted matches"), page);
+  auto* promoted = new QGroupBox(tr("Promoted matches"), page);
   auto* promotedLayout = new QVBoxLayout(promoted);
-  cbMMA = AddCheck(promoted, promotedLayout, QStringLiteral("Mixed Martial Arts"), "cbMMA");
-  cbKickboxing = AddCheck(promoted, promotedLayout, QStringLiteral("Kickboxing"), "cbKickboxing");
-  cbADCC = AddCheck(promoted, promotedLayout, QStringLiteral("Submission Wrestling"), "cbADCC");
+  cbMMA = AddCheck(promoted, promotedLayout, tr("Mixed Martial Arts"), "cbMMA");
+  cbKickboxing = AddCheck(promoted, promotedLayout, tr("Kickboxing"), "cbKickboxing");
+  cbADCC = AddCheck(promoted, promotedLayout, tr("Submission Wrestling"), "cbADCC");
   cbADCC->setEnabled(false);
 
-  auto* logo = new QGroupBox(QStringLiteral("Logo"), page);
+  auto* logo = new QGroupBox(tr("Logo"), page);
   auto* logoLayout = new QVBoxLayout(logo);
   imLogo = new QLabel(logo);
   imLogo->setObjectName(QStringLiteral("imLogo"));
   imLogo->setFixedSize(kLogoWidth, kLogoHeight);
   imLogo->setAlignment(Qt::AlignCenter);
-  imLogo->setToolTip(QStringLiteral("The logo: Logos/<acronym>.jpg in the organizations folder"));
-  TeButton5 = new QPushButton(QStringLiteral("Loa&d Logo"), logo);
-  TeButton5->setToolTip(QStringLiteral("Copy a JPEG picture as the logo of this acronym"));
+  imLogo->setToolTip(tr("The logo: Logos/<acronym>.jpg in the organizations folder"));
+  TeButton5 = new QPushButton(tr("Loa&d Logo"), logo);
+  TeButton5->setToolTip(tr("Copy a JPEG picture as the logo of this acronym"));
   connect(TeButton5, &QPushButton::clicked, this, &TForm1::TeButton5Click);
   logoLayout->addWidget(imLogo, 0, Qt::AlignHCenter);
   logoLayout->addWidget(TeButton5);
 
-  imNoFighters =
-      WarningLine(page, AppUtils->ImagesDir,
-                  QStringLiteral("This organization doesn't have fighters"), "imNoFighters");
-  imNoRef = WarningLine(page, AppUtils->ImagesDir,
-                        QStringLiteral("This organization doesn't have referees"), "imNoRef");
+  imNoFighters = WarningLine(page, AppUtils->ImagesDir,
+                             tr("This organization doesn't have fighters"), "imNoFighters");
+  imNoRef = WarningLine(page, AppUtils->ImagesDir, tr("This organization doesn't have referees"),
+                        "imNoRef");
 
   auto* left = new QVBoxLayout;
   left->addWidget(info);
@@ -232,35 +227,29 @@ QWidget* TForm1::BuildOrganizationPage() {
 QWidget* TForm1::BuildFightingSystemPage() {
   auto* page = new QWidget;
 
-  auto* mma = new QGroupBox(QStringLiteral("MMA Rules"), page);
-  auto* mmaRules = new QGroupBox(QStringLiteral("Rules"), mma);
+  auto* mma = new QGroupBox(tr("MMA Rules"), page);
+  auto* mmaRules = new QGroupBox(tr("Rules"), mma);
   auto* mmaRulesLayout = new QVBoxLayout(mmaRules);
-  cbElbows = AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Elbows on the ground allowed"),
-                      "cbElbows");
-  cbKnees = AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Knees to grounded opponent allowed"),
-                     "cbKnees");
-  cbSoccerKicks =
-      AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Soccer kicks allowed"), "cbSoccerKicks");
-  cbGiAllowed = AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Gi allowed"), "cbGiAllowed");
-  cbStomps = AddCheck(mmaRules, mmaRulesLayout,
-                      QStringLiteral("Stomps to grounded opponent allowed"), "cbStomps");
-  cbDoctors = AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Doctors check cuts/injuries"),
-                       "cbDoctors");
-  cbYellowCards =
-      AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Use Yellow Cards"), "cbYellowCards");
-  TeCheckBox1 =
-      AddCheck(mmaRules, mmaRulesLayout, QStringLiteral("Ref stands up fighters"), "TeCheckBox1");
-  auto* mmaRounds = new QGroupBox(QStringLiteral("Rounds"), mma);
+  cbElbows = AddCheck(mmaRules, mmaRulesLayout, tr("Elbows on the ground allowed"), "cbElbows");
+  cbKnees = AddCheck(mmaRules, mmaRulesLayout, tr("Knees to grounded opponent allowed"), "cbKnees");
+  cbSoccerKicks = AddCheck(mmaRules, mmaRulesLayout, tr("Soccer kicks allowed"), "cbSoccerKicks");
+  cbGiAllowed = AddCheck(mmaRules, mmaRulesLayout, tr("Gi allowed"), "cbGiAllowed");
+  cbStomps =
+      AddCheck(mmaRules, mmaRulesLayout, tr("Stomps to grounded opponent allowed"), "cbStomps");
+  cbDoctors = AddCheck(mmaRules, mmaRulesLayout, tr("Doctors check cuts/injuries"), "cbDoctors");
+  cbYellowCards = AddCheck(mmaRules, mmaRulesLayout, tr("Use Yellow Cards"), "cbYellowCards");
+  TeCheckBox1 = AddCheck(mmaRules, mmaRulesLayout, tr("Ref stands up fighters"), "TeCheckBox1");
+  auto* mmaRounds = new QGroupBox(tr("Rounds"), mma);
   auto* mmaRoundsForm = new QFormLayout(mmaRounds);
-  seMinsFirstRound = AddIntRow(mmaRounds, mmaRoundsForm, QStringLiteral("Mins first round"),
-                               "seMinsFirstRound", 3, 30, 5);
-  seMinsRounds = AddIntRow(mmaRounds, mmaRoundsForm, QStringLiteral("Mins next rounds"),
-                           "seMinsRounds", 3, 30, 5);
-  seExtraRounds = AddIntRow(mmaRounds, mmaRoundsForm, QStringLiteral("Title bout extra rounds"),
-                            "seExtraRounds", 0, 5, 2);
-  edNumbRounds = AddIntRow(mmaRounds, mmaRoundsForm, QStringLiteral("Number of rounds"),
-                           "edNumbRounds", 1, 10, 3);
-  cbNoTimeLimits = new QCheckBox(QStringLiteral("No time limits"), mmaRounds);
+  seMinsFirstRound =
+      AddIntRow(mmaRounds, mmaRoundsForm, tr("Mins first round"), "seMinsFirstRound", 3, 30, 5);
+  seMinsRounds =
+      AddIntRow(mmaRounds, mmaRoundsForm, tr("Mins next rounds"), "seMinsRounds", 3, 30, 5);
+  seExtraRounds =
+      AddIntRow(mmaRounds, mmaRoundsForm, tr("Title bout extra rounds"), "seExtraRounds", 0, 5, 2);
+  edNumbRounds =
+      AddIntRow(mmaRounds, mmaRoundsForm, tr("Number of rounds"), "edNumbRounds", 1, 10, 3);
+  cbNoTimeLimits = new QCheckBox(tr("No time limits"), mmaRounds);
   cbNoTimeLimits->setObjectName(QStringLiteral("cbNoTimeLimits"));
   mmaRoundsForm->addRow(cbNoTimeLimits);
   auto* mmaLayout = new QVBoxLayout(mma);
@@ -268,60 +257,55 @@ QWidget* TForm1::BuildFightingSystemPage() {
   mmaLayout->addWidget(mmaRounds);
   mmaLayout->addStretch(1);
 
-  auto* kb = new QGroupBox(QStringLiteral("Kickboxing Rules"), page);
-  auto* kbRounds = new QGroupBox(QStringLiteral("Rounds"), kb);
+  auto* kb = new QGroupBox(tr("Kickboxing Rules"), page);
+  auto* kbRounds = new QGroupBox(tr("Rounds"), kb);
   auto* kbRoundsForm = new QFormLayout(kbRounds);
-  spKBMinsRound1 = AddIntRow(kbRounds, kbRoundsForm, QStringLiteral("Mins first round"),
-                             "spKBMinsRound1", 3, 30, 3);
-  spKBMinsNextRounds = AddIntRow(kbRounds, kbRoundsForm, QStringLiteral("Mins next rounds"),
-                                 "spKBMinsNextRounds", 3, 30, 3);
-  spKBTitleBoutRounds = AddIntRow(kbRounds, kbRoundsForm, QStringLiteral("Title bout extra rounds"),
+  spKBMinsRound1 =
+      AddIntRow(kbRounds, kbRoundsForm, tr("Mins first round"), "spKBMinsRound1", 3, 30, 3);
+  spKBMinsNextRounds =
+      AddIntRow(kbRounds, kbRoundsForm, tr("Mins next rounds"), "spKBMinsNextRounds", 3, 30, 3);
+  spKBTitleBoutRounds = AddIntRow(kbRounds, kbRoundsForm, tr("Title bout extra rounds"),
                                   "spKBTitleBoutRounds", 0, 5, 0);
-  spKBRounds =
-      AddIntRow(kbRounds, kbRoundsForm, QStringLiteral("Number of rounds"), "spKBRounds", 1, 10, 3);
-  cbKBNoTimeLimits = new QCheckBox(QStringLiteral("No time limits"), kbRounds);
+  spKBRounds = AddIntRow(kbRounds, kbRoundsForm, tr("Number of rounds"), "spKBRounds", 1, 10, 3);
+  cbKBNoTimeLimits = new QCheckBox(tr("No time limits"), kbRounds);
   cbKBNoTimeLimits->setObjectName(QStringLiteral("cbKBNoTimeLimits"));
   kbRoundsForm->addRow(cbKBNoTimeLimits);
-  auto* kbRules = new QGroupBox(QStringLiteral("Rules"), kb);
+  auto* kbRules = new QGroupBox(tr("Rules"), kb);
   auto* kbRulesLayout = new QVBoxLayout(kbRules);
-  cbKBElbowsAllowed =
-      AddCheck(kbRules, kbRulesLayout, QStringLiteral("Elbows allowed"), "cbKBElbowsAllowed");
-  cbKBKneesAllowed = AddCheck(kbRules, kbRulesLayout,
-                              QStringLiteral("Knees from the clinch allowed"), "cbKBKneesAllowed");
-  cbKBTakedownsAllowed = AddCheck(
-      kbRules, kbRulesLayout, QStringLiteral("Throwns/Takedowns allowed"), "cbKBTakedownsAllowed");
-  TeCheckBox2 = AddCheck(kbRules, kbRulesLayout, QStringLiteral("Use Yellow Cards"), "TeCheckBox2");
-  TeCheckBox3 = AddCheck(kbRules, kbRulesLayout, QStringLiteral("Doctors check cuts/injuries"),
-                         "TeCheckBox3");
+  cbKBElbowsAllowed = AddCheck(kbRules, kbRulesLayout, tr("Elbows allowed"), "cbKBElbowsAllowed");
+  cbKBKneesAllowed =
+      AddCheck(kbRules, kbRulesLayout, tr("Knees from the clinch allowed"), "cbKBKneesAllowed");
+  cbKBTakedownsAllowed =
+      AddCheck(kbRules, kbRulesLayout, tr("Throwns/Takedowns allowed"), "cbKBTakedownsAllowed");
+  TeCheckBox2 = AddCheck(kbRules, kbRulesLayout, tr("Use Yellow Cards"), "TeCheckBox2");
+  TeCheckBox3 = AddCheck(kbRules, kbRulesLayout, tr("Doctors check cuts/injuries"), "TeCheckBox3");
   // The organization holds no field for these three: they stay without effect rather than
   // change a shared rule behind the user's back.
   for (QCheckBox* box : {TeCheckBox1, TeCheckBox2, TeCheckBox3}) {
     box->setEnabled(false);
-    box->setToolTip(QStringLiteral("Not kept by the organization's files"));
+    box->setToolTip(tr("Not kept by the organization's files"));
   }
   auto* kbLayout = new QVBoxLayout(kb);
   kbLayout->addWidget(kbRounds);
   kbLayout->addWidget(kbRules);
   kbLayout->addStretch(1);
 
-  auto* judging = new QGroupBox(QStringLiteral("Judging System"), page);
-  auto* criteria = new QGroupBox(QStringLiteral("Judging criteria"), judging);
+  auto* judging = new QGroupBox(tr("Judging System"), page);
+  auto* criteria = new QGroupBox(tr("Judging criteria"), judging);
   auto* criteriaForm = new QFormLayout(criteria);
-  tbStrikingImportance =
-      AddRatingBar(criteria, criteriaForm, QStringLiteral("Judges Stri&king Importance"),
-                   "tbStrikingImportance", true);
+  tbStrikingImportance = AddRatingBar(criteria, criteriaForm, tr("Judges Stri&king Importance"),
+                                      "tbStrikingImportance", true);
   tbJUdgesTechniqueImportance =
-      AddRatingBar(criteria, criteriaForm, QStringLiteral("Judges &Technique Importance"),
+      AddRatingBar(criteria, criteriaForm, tr("Judges &Technique Importance"),
                    "tbJUdgesTechniqueImportance", true);
   tbJudgesAggImportance =
-      AddRatingBar(criteria, criteriaForm, QStringLiteral("Judges &Aggressiveness Importance"),
+      AddRatingBar(criteria, criteriaForm, tr("Judges &Aggressiveness Importance"),
                    "tbJudgesAggImportance", true);
-  tbGroundImportance =
-      AddRatingBar(criteria, criteriaForm, QStringLiteral("Judges Gro&und Importance"),
-                   "tbGroundImportance", true);
-  rbWholeFight = new QRadioButton(QStringLiteral("&Whole fight"), judging);
+  tbGroundImportance = AddRatingBar(criteria, criteriaForm, tr("Judges Gro&und Importance"),
+                                    "tbGroundImportance", true);
+  rbWholeFight = new QRadioButton(tr("&Whole fight"), judging);
   rbWholeFight->setObjectName(QStringLiteral("rbWholeFight"));
-  rbRoundByRound = new QRadioButton(QStringLiteral("&Round by round"), judging);
+  rbRoundByRound = new QRadioButton(tr("&Round by round"), judging);
   rbRoundByRound->setObjectName(QStringLiteral("rbRoundByRound"));
   rbWholeFight->setChecked(true);
   auto* judgingLayout = new QVBoxLayout(judging);
@@ -329,10 +313,10 @@ QWidget* TForm1::BuildFightingSystemPage() {
   judgingLayout->addWidget(rbWholeFight);
   judgingLayout->addWidget(rbRoundByRound);
 
-  auto* environment = new QGroupBox(QStringLiteral("Fight Environment"), page);
-  rbRing = new QRadioButton(QStringLiteral("R&ing"), environment);
+  auto* environment = new QGroupBox(tr("Fight Environment"), page);
+  rbRing = new QRadioButton(tr("R&ing"), environment);
   rbRing->setObjectName(QStringLiteral("rbRing"));
-  rbCage = new QRadioButton(QStringLiteral("&Cage"), environment);
+  rbCage = new QRadioButton(tr("&Cage"), environment);
   rbCage->setObjectName(QStringLiteral("rbCage"));
   rbRing->setChecked(true);
   auto* environmentLayout = new QGridLayout(environment);
@@ -557,8 +541,8 @@ void TForm1::btNewOrgClick() {
 
 void TForm1::btnLoadOrgClick() {
   AddLogEntry("btnLoadOrgClick");
-  const QString chosen = OpenFile(QStringLiteral("Load Organization"), AppUtils->OrganizationsDir,
-                                  QStringLiteral("Text File (*.txt)"));
+  const QString chosen =
+      OpenFile(tr("Load Organization"), AppUtils->OrganizationsDir, tr("Text File (*.txt)"));
   if (chosen.isEmpty()) return;
   const std::string path = PathFromQString(chosen);
   AddLogEntry("btnLoadOrgClick", ShownPath(path));
@@ -576,7 +560,7 @@ void TForm1::LoadOrganizationFrom(const std::string& path) {
   } catch (const std::exception& e) {
     // Nothing of the half-read file reaches the organization being edited.
     AddLogEntry("btnLoadOrgClick", e.what());
-    ShowMessage(QStringLiteral("Error"), MessageText(1, ShownPath(path)) + " " + e.what(),
+    ShowMessage(tr("Error"), MessageText(1, ShownPath(path)) + " " + e.what(),
                 TmessageWindow::mkError);
     return;
   }
@@ -589,30 +573,29 @@ void TForm1::btnSaveOrgClick() {
   AddLogEntry("btnSaveOrgClick");
   const std::string problem = OrganizationSaveProblem(*Organization);
   if (!problem.empty()) {
-    ShowMessage(QStringLiteral("Cannot Save"), problem, TmessageWindow::mkError);
+    ShowMessage(tr("Cannot Save"), problem, TmessageWindow::mkError);
     return;
   }
   const std::string file = OrganizationFilePath(AppUtils->OrganizationsDir, *Organization);
   try {
     SaveOrganizationSet(*Organization, AppUtils->OrganizationsDir);
   } catch (const std::exception& e) {
-    ShowMessage(QStringLiteral("Error"), MessageText(2, ShownPath(file)) + " " + e.what(),
+    ShowMessage(tr("Error"), MessageText(2, ShownPath(file)) + " " + e.what(),
                 TmessageWindow::mkError);
     return;
   }
-  ShowMessage(QStringLiteral("Saved"), MessageText(13, "Organization", ShownPath(file)),
+  ShowMessage(tr("Saved"), MessageText(13, "Organization", ShownPath(file)),
               TmessageWindow::mkSuccess);
 }
 
 void TForm1::TeButton5Click() {
   AddLogEntry("TeButton5Click");
   if (edAcronym->text().isEmpty()) {
-    ShowMessage(QStringLiteral("Error"), MessageText(14), TmessageWindow::mkError);
+    ShowMessage(tr("Error"), MessageText(14), TmessageWindow::mkError);
     return;
   }
-  const QString chosen =
-      OpenFile(QStringLiteral("Load Logo"), AppUtils->OrganizationsDir,
-               QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+  const QString chosen = OpenFile(tr("Load Logo"), AppUtils->OrganizationsDir,
+                                  tr("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
   if (chosen.isEmpty()) return;
   CopyLogoFrom(PathFromQString(chosen));
 }
@@ -622,13 +605,13 @@ void TForm1::CopyLogoFrom(const std::string& source) {
   try {
     logo = CopyLogo(source, AppUtils->OrganizationsDir, FromQString(edAcronym->text()));
   } catch (const std::exception& e) {
-    ShowMessage(QStringLiteral("Error"), std::string("Error ") + e.what(), TmessageWindow::mkError);
+    ShowMessage(tr("Error"), std::string("Error ") + e.what(), TmessageWindow::mkError);
     return;
   }
   QImageReader reader(PathToQString(logo));
   const QImage image = reader.read();
   if (image.isNull()) {
-    ShowMessage(QStringLiteral("Error"),
+    ShowMessage(tr("Error"),
                 MessageText(1, ShownPath(logo)) + " " + FromQString(reader.errorString()),
                 TmessageWindow::mkError);
     return;

@@ -23,32 +23,29 @@ TfReferee::TfReferee(const std::string& refereesDir, TShowMessage showMessage, T
       refereesDir_(refereesDir),
       showMessage_(std::move(showMessage)),
       savedText_(std::move(savedText)) {
-  setWindowTitle(QStringLiteral("Referee Editor"));
+  setWindowTitle(tr("Referee Editor"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   auto* form = new QFormLayout;
   edName = new QLineEdit(this);
   edName->setObjectName(QStringLiteral("edName"));
   edName->setMaxLength(125);
-  form->addRow(QStringLiteral("&Name"), edName);
-  tbStandUp = AddRatingBar(this, form, QStringLiteral("Tendency To &Stand Up"), "tbStandUp");
-  tbBreakClinch =
-      AddRatingBar(this, form, QStringLiteral("Tendency To &Break Clinch"), "tbBreakClinch");
-  tbTKOAwareness = AddRatingBar(this, form, QStringLiteral("&TKO Awareness"), "tbTKOAwareness");
-  tbSubAwareness =
-      AddRatingBar(this, form, QStringLiteral("S&ubmission Awareness"), "tbSubAwareness");
-  tbStricness = AddRatingBar(this, form, QStringLiteral("Stri&cness"), "tbStricness");
-  tbProfessionalism =
-      AddRatingBar(this, form, QStringLiteral("&Professionalism"), "tbProfessionalism");
+  form->addRow(tr("&Name"), edName);
+  tbStandUp = AddRatingBar(this, form, tr("Tendency To &Stand Up"), "tbStandUp");
+  tbBreakClinch = AddRatingBar(this, form, tr("Tendency To &Break Clinch"), "tbBreakClinch");
+  tbTKOAwareness = AddRatingBar(this, form, tr("&TKO Awareness"), "tbTKOAwareness");
+  tbSubAwareness = AddRatingBar(this, form, tr("S&ubmission Awareness"), "tbSubAwareness");
+  tbStricness = AddRatingBar(this, form, tr("Stri&cness"), "tbStricness");
+  tbProfessionalism = AddRatingBar(this, form, tr("&Professionalism"), "tbProfessionalism");
   edBeginQUote = new QLineEdit(this);
   edBeginQUote->setObjectName(QStringLiteral("edBeginQUote"));
   edBeginQUote->setMinimumWidth(320);
   auto* quote = new QVBoxLayout;
   quote->addWidget(edBeginQUote);
-  auto* hint = new QLabel(QStringLiteral("ZVK comments tags availables"), this);
+  auto* hint = new QLabel(tr("ZVK comments tags availables"), this);
   hint->setEnabled(false);
   quote->addWidget(hint);
-  auto* quoteLabel = new QLabel(QStringLiteral("Begin &Quote"), this);
+  auto* quoteLabel = new QLabel(tr("Begin &Quote"), this);
   quoteLabel->setBuddy(edBeginQUote);
   form->addRow(quoteLabel, quote);
 
@@ -64,9 +61,9 @@ TfReferee::TfReferee(const std::string& refereesDir, TShowMessage showMessage, T
     connect(slider, &QSlider::valueChanged, this,
             [this, field = field](int v) { EditedReferee.*field = v; });
 
-  btSave = new QPushButton(QStringLiteral("Save"), this);
+  btSave = new QPushButton(tr("Save"), this);
   btSave->setDefault(true);
-  brCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  brCancel = new QPushButton(tr("Cancel"), this);
   connect(btSave, &QPushButton::clicked, this, &TfReferee::btSaveClick);
   connect(brCancel, &QPushButton::clicked, this, &TfReferee::brCancelClick);
   auto* buttons = new QDialogButtonBox(this);
@@ -99,13 +96,14 @@ void TfReferee::btSaveClick() {
   // refused, and the dialog stays open to mend it.
   const std::string problem = FileNameProblem(EditedReferee.Name);
   if (!problem.empty()) {
-    showMessage_(QStringLiteral("Cannot Save"),
-                 "Type a name the referee's file can take. " + problem, TmessageWindow::mkError);
+    showMessage_(tr("Cannot Save"),
+                 FromQString(tr("Type a name the referee's file can take. ")) + problem,
+                 TmessageWindow::mkError);
     edName->setFocus();
     return;
   }
   EditedReferee.SaveToFolder(refereesDir_);
-  showMessage_(QStringLiteral("Saved"), savedText_(refereesDir_), TmessageWindow::mkSuccess);
+  showMessage_(tr("Saved"), savedText_(refereesDir_), TmessageWindow::mkSuccess);
   accept();
 }
 

@@ -19,7 +19,7 @@
 namespace zvk::kelmark {
 
 QWidget* TForm1::BuildRefereeGroup() {
-  auto* group = new QGroupBox(QStringLiteral("Referees"));
+  auto* group = new QGroupBox(tr("Referees"));
 
   cxRefTable = new TRefereeModel(this);
   cxRefGrid = new QTableView(group);
@@ -35,20 +35,20 @@ QWidget* TForm1::BuildRefereeGroup() {
   cxRefGrid->horizontalHeader()->setSectionResizeMode(TRefereeModel::colTick,
                                                       QHeaderView::ResizeToContents);
   cxRefGrid->setToolTip(
-      QStringLiteral("Tick the referees who work for this organization; a name can be edited"));
+      tr("Tick the referees who work for this organization; a name can be edited"));
   cxRefGrid->setMinimumHeight(120);
   connect(cxRefGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { ShowRefereeDetails(); });
   connect(cxRefTable, &QAbstractItemModel::modelReset, this, [this] { ShowRefereeDetails(); });
 
-  cxRefDetails = new QGroupBox(QStringLiteral("Ratings"), group);
+  cxRefDetails = new QGroupBox(tr("Ratings"), group);
   cxRefDetails->setObjectName(QStringLiteral("cxRefDetails"));
   auto* card = new QFormLayout(cxRefDetails);
   for (int k = 0; k < TRefereeModel::RatingCount; ++k) {
     auto* spin = new QSpinBox(cxRefDetails);
     spin->setRange(1, 10);
-    spin->setToolTip(QStringLiteral("1 to 10"));
-    card->addRow(QString::fromLatin1(TRefereeModel::RatingCaptions[k]), spin);
+    spin->setToolTip(tr("1 to 10"));
+    card->addRow(tr(TRefereeModel::RatingCaptions[k]), spin);
     connect(spin, &QSpinBox::valueChanged, this, [this, k](int value) {
       cxRefTable->SetRating(cxRefGrid->currentIndex().row(), k, value);
     });
@@ -56,13 +56,13 @@ QWidget* TForm1::BuildRefereeGroup() {
   }
   cxRefDetails->setEnabled(false);
 
-  btCreateRef = new QPushButton(QStringLiteral("Create new &referee"), group);
-  btLoadRef = new QPushButton(QStringLiteral("Load refer&ees"), group);
-  btSaveRefs = new QPushButton(QStringLiteral("Sa&ve referees"), group);
-  btCreateRef->setToolTip(QStringLiteral("Write a new referee file; \"Load referees\" lists him"));
-  btLoadRef->setToolTip(QStringLiteral("Read every referee of the referees folder"));
+  btCreateRef = new QPushButton(tr("Create new &referee"), group);
+  btLoadRef = new QPushButton(tr("Load refer&ees"), group);
+  btSaveRefs = new QPushButton(tr("Sa&ve referees"), group);
+  btCreateRef->setToolTip(tr("Write a new referee file; \"Load referees\" lists him"));
+  btLoadRef->setToolTip(tr("Read every referee of the referees folder"));
   btSaveRefs->setToolTip(
-      QStringLiteral("Write every referee listed and make the ticked ones this organization's"));
+      tr("Write every referee listed and make the ticked ones this organization's"));
   // Saving an empty grid would empty the organization's referee list: nothing to save until the
   // referees are read.
   btSaveRefs->setEnabled(false);
@@ -124,10 +124,11 @@ void TForm1::loadReferees() {
   SkippedReferees.clear();
   Referees = LoadRefereeFolder(AppUtils->RefereesDir, failures, &SkippedReferees);
   if (failures.empty()) return;
-  std::string text = "These referee files cannot be read; their referees are left out:";
+  std::string text =
+      FromQString(tr("These referee files cannot be read; their referees are left out:"));
   for (const std::string& failure : failures)
     text += "\n" + failure;
-  ShowMessage(QStringLiteral("Load referees"), text, TmessageWindow::mkWarning);
+  ShowMessage(tr("Load referees"), text, TmessageWindow::mkWarning);
 }
 
 void TForm1::FillRefereeGrid() {
@@ -140,8 +141,7 @@ void TForm1::btSaveRefsClick() {
   AddLogEntry("btSaveRefsClick");
   SaveRefereeRows(cxRefTable->Rows(), AppUtils->RefereesDir, *Organization, SkippedReferees);
   UpdateWarningIcons();
-  ShowMessage(QStringLiteral("Saved"), MessageText(16, "Referees") + " ",
-              TmessageWindow::mkWarning);
+  ShowMessage(tr("Saved"), MessageText(16, "Referees") + " ", TmessageWindow::mkWarning);
 }
 
 }  // namespace zvk::kelmark

@@ -23,8 +23,8 @@ namespace zvk::kelmark {
 QWidget* TForm1::BuildFightersPage() {
   auto* page = new QWidget;
 
-  auto* list = new QGroupBox(QStringLiteral("List"), page);
-  list->setToolTip(QStringLiteral("The weight classes \"Load List\" shows"));
+  auto* list = new QGroupBox(tr("List"), page);
+  list->setToolTip(tr("The weight classes \"Load List\" shows"));
   auto* boxes = new QGridLayout(list);
   for (int k = 0; k < TFighterListUtils::ClassCount; ++k) {
     const QString code = QString::fromLatin1(TFighterListUtils::ClassNames[k]);
@@ -34,17 +34,17 @@ QWidget* TForm1::BuildFightersPage() {
     ClassBoxes[static_cast<size_t>(k)] = box;
   }
 
-  btLoadFighters = new QPushButton(QStringLiteral("Load Lis&t"), page);
-  btnSelectAll = new QPushButton(QStringLiteral("Select &All"), page);
-  brnDeselectAll = new QPushButton(QStringLiteral("&Deselect All"), page);
-  btSaveList = new QPushButton(QStringLiteral("Sa&ve List"), page);
-  btSetChampions = new QPushButton(QStringLiteral("Set &MMA Champions"), page);
-  btKickboxingChampions = new QPushButton(QStringLiteral("Set &Kickboxing Champions"), page);
+  btLoadFighters = new QPushButton(tr("Load Lis&t"), page);
+  btnSelectAll = new QPushButton(tr("Select &All"), page);
+  brnDeselectAll = new QPushButton(tr("&Deselect All"), page);
+  btSaveList = new QPushButton(tr("Sa&ve List"), page);
+  btSetChampions = new QPushButton(tr("Set &MMA Champions"), page);
+  btKickboxingChampions = new QPushButton(tr("Set &Kickboxing Champions"), page);
   btKickboxingChampions->setEnabled(false);
-  btLoadFighters->setToolTip(QStringLiteral("Show the fighters of the ticked weight classes"));
-  btnSelectAll->setToolTip(QStringLiteral("Tick \"Under contract\" on every row"));
-  brnDeselectAll->setToolTip(QStringLiteral("Clear \"Under contract\" on every row"));
-  btSaveList->setToolTip(QStringLiteral("Apply the ticks to the organization's rosters"));
+  btLoadFighters->setToolTip(tr("Show the fighters of the ticked weight classes"));
+  btnSelectAll->setToolTip(tr("Tick \"Under contract\" on every row"));
+  brnDeselectAll->setToolTip(tr("Clear \"Under contract\" on every row"));
+  btSaveList->setToolTip(tr("Apply the ticks to the organization's rosters"));
   connect(btLoadFighters, &QPushButton::clicked, this, &TForm1::btLoadFightersClick);
   connect(btnSelectAll, &QPushButton::clicked, this, &TForm1::btnSelectAllClick);
   connect(brnDeselectAll, &QPushButton::clicked, this, &TForm1::brnDeselectAllClick);
@@ -91,8 +91,8 @@ QWidget* TForm1::BuildFightersPage() {
   // The bands of the grid: the fighter's own columns, and what he is to the organization.
   QVector<int> bandOfColumn(TRosterModel::colCount, 0);
   bandOfColumn[TRosterModel::colUnderContract] = 1;
-  cxMainTableBands = new TBandHeader(
-      cxMainTable, {QStringLiteral("Fighter"), QStringLiteral("Org related")}, bandOfColumn, page);
+  cxMainTableBands =
+      new TBandHeader(cxMainTable, {tr("Fighter"), tr("Org related")}, bandOfColumn, page);
   cxMainTableBands->setObjectName(QStringLiteral("cxMainTableBands"));
   auto* grid = new QVBoxLayout;
   grid->setSpacing(0);
@@ -143,8 +143,7 @@ void TForm1::brnDeselectAllClick() {
 void TForm1::btSaveListClick() {
   ApplyRosterTicks(RosterModel->Rows(), *Organization);
   UpdateWarningIcons();
-  ShowMessage(QStringLiteral("Saved"), MessageText(16, "Fighters") + " ",
-              TmessageWindow::mkWarning);
+  ShowMessage(tr("Saved"), MessageText(16, "Fighters") + " ", TmessageWindow::mkWarning);
 }
 
 void TForm1::btSetChampionsClick() {

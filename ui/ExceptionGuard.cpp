@@ -19,7 +19,7 @@ QString CurrentMessage() {
   } catch (const std::exception& e) {
     return ToQString(e.what());
   } catch (...) {
-    return QStringLiteral("Unknown error.");
+    return QObject::tr("Unknown error.");
   }
 }
 

@@ -98,17 +98,17 @@ TmessageWindow::TmessageWindow(QWidget* parent, const QString& title, const QStr
   mMessage->setFixedHeight(
       std::clamp(needed.height() + 2 * mMessage->fontMetrics().height(), 60, kMaxTextHeight));
 
-  btOK = new QPushButton(QStringLiteral("OK"), this);
+  btOK = new QPushButton(tr("OK"), this);
   btOK->setObjectName(QStringLiteral("btOK"));
   btOK->setDefault(true);
   btOK->setAutoDefault(true);
-  btCancel = new QPushButton(QStringLiteral("No"), this);
+  btCancel = new QPushButton(tr("No"), this);
   btCancel->setObjectName(QStringLiteral("btCancel"));
   btCancel->setVisible(yesNo);
   TeButton1 = new QToolButton(this);
   TeButton1->setObjectName(QStringLiteral("TeButton1"));
-  TeButton1->setText(QStringLiteral("Copy"));
-  TeButton1->setToolTip(QStringLiteral("Copy Message"));
+  TeButton1->setText(tr("Copy"));
+  TeButton1->setToolTip(tr("Copy Message"));
   TeButton1->setVisible(copyButton);
 
   auto* body = new QHBoxLayout;
