@@ -28,7 +28,8 @@ failed=0
 
 cp -R data "$work/world"
 "$build/tools/worldgen/zvk_worldgen" --clean "$work/world" >/dev/null
-if ! diff -r data "$work/world" >"$work/world.diff"; then
+# A save leaves the empty file of its folder lock behind (model/FolderLock.h); it is no data.
+if ! diff -r -x .zvk.lock data "$work/world" >"$work/world.diff"; then
   head -n 40 "$work/world.diff"
   echo "data/ differs from what tools/worldgen writes: rebuild the world with" \
     "'cmake --build <build> --target worldgen' and commit it with the generator." >&2
