@@ -7,6 +7,7 @@
 #include "TextFile.h"
 #include "TextUtils.h"
 #include "TraceLog.h"
+#include "Windows1252.h"
 
 namespace zvk {
 
@@ -16,7 +17,7 @@ std::string PBPFileName(const std::string& title, const std::tm& time) {
 
 std::string FormattedPBPFileName(const std::string& fighter1, const std::string& fighter2,
                                  const std::tm& time) {
-  return fighter1 + " vs " + fighter2 + FormatFileDateTime(time) + " With Format.txt";
+  return fighter1 + " vs " + fighter2 + " " + FormatFileDateTime(time) + " With Format.txt";
 }
 
 std::string CardPBPFileName(int number, const std::string& fighter1, const std::string& fighter2) {
@@ -51,15 +52,31 @@ std::string SaveCustomFile(const std::string& folder, const std::string& fileNam
   return path;
 }
 
+std::string PeopleText(const TStrings& lines) {
+  TStrings utf8;
+  utf8.reserve(lines.size());
+  for (const std::string& line : lines)
+    utf8.push_back(Utf8FromWindows1252(line));
+  return JoinLines(utf8);
+}
+
+void SavePeopleText(const std::string& path, const TStrings& lines) {
+  WriteBytes(path, PeopleText(lines));
+}
+
 TStrings TrimmedPBP(const TStrings& lines) {
   const std::string text = Trim(JoinLines(lines));
   return text.empty() ? TStrings() : SplitLines(text);
 }
 
-std::string SaveCardPBPs(const std::string& customDir, const TFightCard& card) {
+namespace {
+
+// The files SaveCardPBPs writes, with their contents; EFileError for a refused name.
+std::vector<TFileContents> CardPBPFiles(const std::string& customDir, const TFightCard& card,
+                                        std::string& folder) {
   if (const std::string problem = CardNameProblem(card.Name); !problem.empty())
     throw EFileError(problem);
-  const std::string folder = AsFolder(JoinPath(customDir, FileNameOf(card.Name)));
+  folder = AsFolder(JoinPath(customDir, FileNameOf(card.Name)));
   std::vector<TFileContents> files;
   if (card.Bouts) {
     int number = 0;
@@ -71,11 +88,26 @@ std::string SaveCardPBPs(const std::string& customDir, const TFightCard& card) {
       CheckComposedName(name);
       const TStrings lines = TrimmedPBP(bout->PBPLines);
       files.push_back(
-          {JoinPath(folder, FileNameOf(name)), lines.empty() ? std::string() : JoinLines(lines)});
+          {JoinPath(folder, FileNameOf(name)), lines.empty() ? std::string() : PeopleText(lines)});
     }
   }
-  WriteFileSet(files);
+  return files;
+}
+
+}  // namespace
+
+std::string SaveCardPBPs(const std::string& customDir, const TFightCard& card) {
+  std::string folder;
+  WriteFileSet(CardPBPFiles(customDir, card, folder));
   return folder;
+}
+
+TStrings CardPBPsThatExist(const std::string& customDir, const TFightCard& card) {
+  std::string folder;
+  TStrings existing;
+  for (const TFileContents& file : CardPBPFiles(customDir, card, folder))
+    if (FileExists(file.Path)) existing.push_back(file.Path);
+  return existing;
 }
 
 TStrings CardSummaryLines(const TBoutList& bouts) {

@@ -14,8 +14,8 @@ namespace zvk {
 // title + " " + "dd-mm-yyyy hh-nn" + ".txt": the plain play-by-play of the arena ("A vs B") and
 // of a viewer (its title).
 std::string PBPFileName(const std::string& title, const std::tm& time);
-// fighter1 + " vs " + fighter2 + "dd-mm-yyyy hh-nn" + " With Format.txt" (no blank before the
-// date, as the files were always named).
+// fighter1 + " vs " + fighter2 + " " + "dd-mm-yyyy hh-nn" + " With Format.txt" (a blank before
+// the date, as the plain play-by-play has).
 std::string FormattedPBPFileName(const std::string& fighter1, const std::string& fighter2,
                                  const std::tm& time);
 // n + " " + fighter1 + " vs " + fighter2 + n + ".txt": one bout of the played card, n from 1.
@@ -29,15 +29,25 @@ std::string CardNameProblem(const std::string& cardName);
 std::string SaveCustomFile(const std::string& folder, const std::string& fileName,
                            const TStrings& lines);
 
+// Files written for people to read (saved play-by-play, the card as text, a record) are UTF-8,
+// the encoding every editor of the platform opens; the data files stay Windows-1252. The lines
+// are the records' Windows-1252 texts.
+std::string PeopleText(const TStrings& lines);
+// Writes PeopleText(lines) to path (atomic, folders created), replacing it; EFileError on failure.
+void SavePeopleText(const std::string& path, const TStrings& lines);
+
 // The lines of a bout's file among the card's: its play-by-play without the blank lines and
 // blanks at its start and end.
 TStrings TrimmedPBP(const TStrings& lines);
 
-// Every bout of the card into customDir + card name + "/", one file each (CardPBPFileName), a bout
-// not fought giving an empty file; the files are written as one set, replacing files of the same
-// names. Returns the folder. Throws EFileError, writing nothing, when the card name or a bout's
-// file name is refused. Callers say so for a card without bouts instead of calling this.
+// Every bout of the card into customDir + card name + "/", one file each (CardPBPFileName, UTF-8
+// text for people), a bout not fought giving an empty file; the files are written as one set,
+// replacing files of the same names. Returns the folder. Throws EFileError, writing nothing, when
+// the card name or a bout's file name is refused. Callers say so for a card without bouts instead
+// of calling this.
 std::string SaveCardPBPs(const std::string& customDir, const TFightCard& card);
+// The files of SaveCardPBPs that exist already (their paths), so the user is asked first.
+TStrings CardPBPsThatExist(const std::string& customDir, const TFightCard& card);
 
 // One TBout::SummaryText per bout, in list order.
 TStrings CardSummaryLines(const TBoutList& bouts);

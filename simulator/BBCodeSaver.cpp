@@ -10,6 +10,7 @@
 
 #include "CustomFiles.h"
 #include "MessageWindow.h"
+#include "SaveFileDialog.h"
 #include "Text1252.h"
 #include "TraceLog.h"
 
@@ -165,11 +166,14 @@ TSaveFormatSettings TfSaveFormat::Settings() const {
 void TfSaveFormat::btSaveClick() {
   if (log_) log_->AddLogEntry("SaveWithCode", "");
   const TStrings output = FormatPBPLines(Lines, Settings());
-  savedPath_ = SaveCustomFile(customDir_,
-                              FormattedPBPFileName(Fighter1Name, Fighter2Name, LocalNow()), output);
-  TmessageWindow::Show(this, QStringLiteral("Save"),
-                       ToQString("File saved ") + PathToQString(savedPath_),
-                       TmessageWindow::mkSuccess);
+  const std::string path =
+      ChooseSaveFile(this, QStringLiteral("Save With Format"), customDir_,
+                     FormattedPBPFileName(Fighter1Name, Fighter2Name, LocalNow()), kTextFiles);
+  if (path.empty()) return;
+  SavePeopleText(path, output);
+  savedPath_ = path;
+  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved " + ShownPath(path)),
+                       TmessageWindow::mkSuccess, false, true);
 }
 
 void TfSaveFormat::btnCancelClick() {

@@ -8,6 +8,7 @@
 #include "CustomFiles.h"
 #include "FollowingText.h"
 #include "MessageWindow.h"
+#include "SaveFileDialog.h"
 #include "Text1252.h"
 #include "TraceLog.h"
 
@@ -79,9 +80,12 @@ TStrings TfViewFight::LinesOf(const QPlainTextEdit& edit) {
 }
 
 void TfViewFight::Save1Click() {
-  const std::string path = SaveCustomFile(customDir_, PBPFileName(Title, LocalNow()), Lines());
-  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved ") + PathToQString(path),
-                       TmessageWindow::mkSuccess);
+  const std::string path = ChooseSaveFile(this, QStringLiteral("Save PBP"), customDir_,
+                                          PBPFileName(Title, LocalNow()), kTextFiles);
+  if (path.empty()) return;
+  SavePeopleText(path, Lines());
+  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved " + ShownPath(path)),
+                       TmessageWindow::mkSuccess, false, true);
 }
 
 void TfViewFight::Copy1Click() {

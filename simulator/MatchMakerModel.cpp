@@ -24,9 +24,9 @@ QVariant TMatchMakerModel::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   if (IsFlag(column)) {
     const bool on = row.Flags[static_cast<size_t>(column - FirstFlag)];
+    // No text: the grid draws a check box, the page export writes "Yes" / "No" and the workbook a
+    // true / false cell of its own, where a word would be a text no sheet can count.
     if (role == Qt::CheckStateRole) return on ? Qt::Checked : Qt::Unchecked;
-    // The words are for the exports, which take each cell's text; the grid draws a check box.
-    if (role == Qt::DisplayRole) return on ? QStringLiteral("True") : QStringLiteral("False");
     return {};
   }
   if (role == Qt::TextAlignmentRole && column == colRounds)

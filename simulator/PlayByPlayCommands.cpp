@@ -29,6 +29,7 @@
 #include "Numbers.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
+#include "SaveFileDialog.h"
 #include "Text1252.h"
 
 namespace zvk::simulator {
@@ -96,10 +97,21 @@ void TForm1::AddPBPPopupItems() {
 
 void TForm1::btSaveClick() {
   FlushText();
+  const TStrings lines = TfViewFight::LinesOf(*reText);
+  // Before any fight there is nothing to save, and no names to call the file by.
+  if (lines.empty()) {
+    TmessageWindow::Show(this, QStringLiteral("Save"),
+                         QStringLiteral("There is no play-by-play to save yet: prepare a fight "
+                                        "first."),
+                         TmessageWindow::mkWarning, false, true);
+    return;
+  }
   const std::string title = SlotFighter(0).Name + " vs " + SlotFighter(1).Name;
-  const std::string path = SaveCustomFile(AppUtils->CustomDir, PBPFileName(title, LocalNow()),
-                                          TfViewFight::LinesOf(*reText));
-  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved ") + PathToQString(path),
+  const std::string path = ChooseSaveFile(this, QStringLiteral("Save PBP"), AppUtils->CustomDir,
+                                          PBPFileName(title, LocalNow()), kTextFiles);
+  if (path.empty()) return;
+  SavePeopleText(path, lines);
+  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved " + ShownPath(path)),
                        TmessageWindow::mkSuccess, false, true);
 }
 
@@ -192,10 +204,24 @@ void TForm1::SavePBPstofiles1Click() {
                          TmessageWindow::mkWarning, false, true);
     return;
   }
+  // The card's folder may hold the files of an earlier export of a card of that name.
+  const TStrings existing = CardPBPsThatExist(AppUtils->CustomDir, *card);
+  if (!existing.empty()) {
+    const std::string text =
+        "The folder \"" +
+        ShownPath(AsFolder(JoinPath(AppUtils->CustomDir, FileNameOf(card->Name)))) +
+        "\" already holds " + IntToStr(static_cast<int>(existing.size())) +
+        (existing.size() == 1 ? " file" : " files") +
+        " of these fights' names. Replace them with this card's?";
+    if (TmessageWindow::Show(this, QStringLiteral("Replace files"), ToQString(text),
+                             TmessageWindow::mkWarning, true, true,
+                             TmessageWindow::mrNo) != TmessageWindow::mrOK)
+      return;
+  }
   const std::string folder = SaveCardPBPs(AppUtils->CustomDir, *card);
   TmessageWindow::Show(
       this, QStringLiteral("PBP Saved"),
-      ToQString("PBP fights from the card have been saved in ") + PathToQString(folder),
+      ToQString("PBP fights from the card have been saved in " + ShownPath(folder)),
       TmessageWindow::mkSuccess, false, true);
 }
 
@@ -207,10 +233,12 @@ void TForm1::ExportasText1Click() {
                          TmessageWindow::mkWarning, false, true);
     return;
   }
-  const std::string path = SaveCustomFile(AppUtils->CustomDir, card.Name + ".txt",
-                                          CardSummaryLines(*FighterExplorer->Bouts));
+  const std::string path = ChooseSaveFile(this, QStringLiteral("Export as Text"),
+                                          AppUtils->CustomDir, card.Name + ".txt", kTextFiles);
+  if (path.empty()) return;
+  SavePeopleText(path, CardSummaryLines(*FighterExplorer->Bouts));
   TmessageWindow::Show(this, QStringLiteral("Card saved"),
-                       ToQString("Card saved in ") + PathToQString(path), TmessageWindow::mkSuccess,
+                       ToQString("Card saved in " + ShownPath(path)), TmessageWindow::mkSuccess,
                        false, true);
 }
 
@@ -222,12 +250,14 @@ std::string TForm1::ExportGridFile(const QTableView& view, const std::string& ba
                          TmessageWindow::mkWarning, false, true);
     return std::string();
   }
-  const std::string path = JoinPath(AppUtils->CustomDir, FileNameOf(fileName));
+  const std::string path =
+      ChooseSaveFile(this, caption, AppUtils->CustomDir, fileName, html ? kWebPages : kWorkbooks);
+  if (path.empty()) return std::string();
   if (html)
     ExportGridToHtml(view, PathToQString(path), ToQString(baseName));
   else
     ExportGridToXlsx(view, PathToQString(path), ToQString(baseName));
-  TmessageWindow::Show(this, caption, ToQString(messagePrefix) + PathToQString(path),
+  TmessageWindow::Show(this, caption, ToQString(messagePrefix + ShownPath(path)),
                        TmessageWindow::mkSuccess, false, true);
   return path;
 }

@@ -17,11 +17,13 @@
 
 #include "ApplicationUtils.h"
 #include "BoutMaking.h"
+#include "CustomFiles.h"
 #include "GridExport.h"
 #include "MessageWindow.h"
 #include "Paths.h"
 #include "PictureCache.h"
 #include "ProgramLauncher.h"
+#include "SaveFileDialog.h"
 #include "ScaledPicture.h"
 #include "Text1252.h"
 #include "TextFile.h"
@@ -310,22 +312,20 @@ QColor TfViewFighter::RowColour(const std::string& result) {
   return {};
 }
 
-std::string TfViewFighter::ExportPath(const std::string& extension) const {
-  const std::string stem = ProfileRecordFileStem(*Fighter);
-  // The fighter's name comes from his file: one that cannot be a file name is refused before
-  // anything is written, so it never reaches another folder.
-  CheckFileName(stem, stem + extension);
-  return JoinPath(utils_.CustomDir, FileNameOf(stem + extension));
+std::string TfViewFighter::ExportPath(const std::string& extension, const QString& filter) {
+  return ChooseSaveFile(this, QStringLiteral("Export record"), utils_.CustomDir,
+                        ProfileRecordFileStem(*Fighter) + extension, filter);
 }
 
 void TfViewFighter::RecordSaved(const std::string& path) {
   TmessageWindow::Show(this, QStringLiteral("Record saved"),
-                       QStringLiteral("Record saved in ") + PathToQString(path),
-                       TmessageWindow::mkSuccess, false, true);
+                       ToQString("Record saved in " + ShownPath(path)), TmessageWindow::mkSuccess,
+                       false, true);
 }
 
 void TfViewFighter::ExportasHTML1Click() {
-  const std::string path = ExportPath(".html");
+  const std::string path = ExportPath(".html", kWebPages);
+  if (path.empty()) return;
   ExportGridToHtml(*cxRecordSorted, PathToQString(path),
                    ToQString(ProfileRecordFileStem(*Fighter)));
   RecordSaved(path);
@@ -333,14 +333,16 @@ void TfViewFighter::ExportasHTML1Click() {
 
 void TfViewFighter::ExportasExcel1Click() {
   // A real workbook, so it carries the extension spreadsheet programs expect of one.
-  const std::string path = ExportPath(".xlsx");
+  const std::string path = ExportPath(".xlsx", kWorkbooks);
+  if (path.empty()) return;
   ExportGridToXlsx(*cxRecordSorted, PathToQString(path), ToQString(Fighter->Name));
   RecordSaved(path);
 }
 
 void TfViewFighter::ExportasText1Click() {
-  const std::string path = ExportPath(".txt");
-  WriteLines(path, ProfileRecordLines(*Fighter));
+  const std::string path = ExportPath(".txt", kTextFiles);
+  if (path.empty()) return;
+  SavePeopleText(path, ProfileRecordLines(*Fighter));
   RecordSaved(path);
 }
 

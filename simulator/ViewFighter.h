@@ -121,9 +121,9 @@ class TfViewFighter : public QDialog {
   QWidget* BuildHeader();
   QWidget* BuildStatsPage();
   QWidget* BuildRecordPage();
-  // The path of an export in the Custom folder (its stem checked as a file name first) and the
-  // "Record saved" message naming it.
-  std::string ExportPath(const std::string& extension) const;
+  // Where the user saves an export (the dialog opens in the Custom folder on the record's name;
+  // empty when cancelled) and the "Record saved" message naming it.
+  std::string ExportPath(const std::string& extension, const QString& filter);
   void RecordSaved(const std::string& path);
 
   const TApplicationUtils& utils_;

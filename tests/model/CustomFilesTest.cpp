@@ -34,7 +34,7 @@ PBout Bout(const std::string& a, const std::string& b, TStrings pbp) {
 TEST(CustomFilesTest, FileNames) {
   const std::tm t = Time(3, 7, 2026, 9, 5);
   EXPECT_EQ(PBPFileName("Ann vs Bea", t), "Ann vs Bea 03-07-2026 09-05.txt");
-  EXPECT_EQ(FormattedPBPFileName("Ann", "Bea", t), "Ann vs Bea03-07-2026 09-05 With Format.txt");
+  EXPECT_EQ(FormattedPBPFileName("Ann", "Bea", t), "Ann vs Bea 03-07-2026 09-05 With Format.txt");
   EXPECT_EQ(CardPBPFileName(1, "A", "B"), "1 A vs B1.txt");
   EXPECT_EQ(CardPBPFileName(12, "A", "B"), "12 A vs B12.txt");
 }
@@ -65,13 +65,19 @@ TEST(CustomFilesTest, CardPBPsOneFileEachNumberedTwice) {
   TFightCard card;
   card.Name = "Fight Night";
   card.Bouts = std::make_shared<TBoutList>();
-  card.Bouts->push_back(Bout("Ann", "Bea", {"", "  ", "  Round 1  ", "", "Ann wins.", "", ""}));
+  card.Bouts->push_back(
+      Bout("Ann", "Bea", {"", "  ", "  Round 1  ", "", "Ann beats Jos\xE9.", "", ""}));
   card.Bouts->push_back(Bout("Cid", "Dan", {}));  // not fought yet
+  EXPECT_TRUE(CardPBPsThatExist(dir.Folder(), card).empty());
   const std::string folder = SaveCardPBPs(dir.Folder(), card);
   EXPECT_EQ(folder, dir.Folder() + "Fight Night/");
-  EXPECT_EQ(ReadBytes(folder + "1 Ann vs Bea1.txt"), "Round 1  \r\n\r\nAnn wins.\r\n");
+  // Text for people: the engine's Windows-1252 line is written as UTF-8.
+  EXPECT_EQ(ReadBytes(folder + "1 Ann vs Bea1.txt"), "Round 1  \r\n\r\nAnn beats Jos\xC3\xA9.\r\n");
   EXPECT_EQ(ReadBytes(folder + "2 Cid vs Dan2.txt"), "");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+  // A second export of the card finds both files, so the user is asked before they are replaced.
+  fs::remove(folder + "2 Cid vs Dan2.txt");
+  EXPECT_EQ(CardPBPsThatExist(dir.Folder(), card), TStrings{folder + "1 Ann vs Bea1.txt"});
 }
 
 TEST(CustomFilesTest, CardPBPsRefusedBeforeAnythingIsWritten) {

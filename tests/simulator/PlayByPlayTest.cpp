@@ -36,6 +36,7 @@
 #include "Referee.h"
 #include "SimulatorHarness.h"
 #include "Skins.h"
+#include "Text1252.h"
 #include "TextFile.h"
 #include "WritableRoot.h"
 
@@ -134,7 +135,7 @@ TEST_F(PlayedCard, TheViewerShowsABoutsPlayByPlayAndSavesIt) {
   ASSERT_EQ(Messages.Shown.size(), 1u);
   EXPECT_EQ(Messages.Shown[0].Title, "Save");
   EXPECT_EQ(Messages.Shown[0].Text,
-            QString::fromStdString("File saved " + JoinPath(Utils->CustomDir, saved[0])));
+            ToQString("File saved " + ShownPath(JoinPath(Utils->CustomDir, saved[0]))));
 
   // Closing frees the viewer; a bout without play-by-play opens none.
   QPointer<TfViewFight> alive(viewer);
@@ -165,23 +166,56 @@ std::string OnlyFile(const std::string& folder) {
 TEST(PlayByPlayWindow, SaveAndCopyThePlayByPlay) {
   SimulatorWindow w;
   TForm1& f = w.form();
+  const std::string custom = f.AppUtils->CustomDir;
+  // Before any fight there is nothing to save: no " vs  <date>.txt" file.
+  f.btSave->click();
+  ASSERT_EQ(w.Messages.Count("Save"), 1);
+  EXPECT_EQ(w.Messages.Shown.back().Text,
+            "There is no play-by-play to save yet: prepare a fight first.");
+  EXPECT_TRUE(w.Messages.Suggested.isEmpty());
+  EXPECT_TRUE(FilesIn(custom).empty());
+
   f.Engine->Fighters[0]->Name = "Ann";
   f.Engine->Fighters[1]->Name = "Bea";
   f.PBPLineAppended("Round 1");
-  f.PBPLineAppended("Ann jabs.");
-  f.btSave->click();  // the pending lines are saved too
-  const std::string path = OnlyFile(f.AppUtils->CustomDir);
-  EXPECT_EQ(path.rfind(f.AppUtils->CustomDir + "Ann vs Bea ", 0), 0u);
-  EXPECT_EQ(ReadLines(path), (TStrings{"Round 1", "Ann jabs."}));
-  ASSERT_EQ(w.Messages.Count("Save"), 1);
-  EXPECT_EQ(w.Messages.Shown.back().Text, QString::fromStdString("File saved " + path));
+  f.PBPLineAppended("Ann jabs Jos\xE9.");  // Windows-1252, as the engine writes
+  f.btSave->click();                       // the pending lines are saved too
+  // The dialog opens in the Custom folder, shown without the program folder's "..", on the name
+  // the file was always given.
+  ASSERT_EQ(w.Messages.Suggested.size(), 1);
+  const std::string suggested = FromQString(w.Messages.Suggested[0]);
+  EXPECT_EQ(suggested.rfind(ShownPath(custom) + "Ann vs Bea ", 0), 0u) << suggested;
+  EXPECT_EQ(suggested.substr(suggested.size() - 4), ".txt");
+  const std::string path = OnlyFile(custom);
+  // Text for people: UTF-8.
+  EXPECT_EQ(ReadBytes(path), "Round 1\r\nAnn jabs Jos\xC3\xA9.\r\n");
+  ASSERT_EQ(w.Messages.Count("Save"), 2);
+  EXPECT_EQ(w.Messages.Shown.back().Text, ToQString("File saved " + ShownPath(path)));
   EXPECT_EQ(w.Messages.Shown.back().Kind, TmessageWindow::mkSuccess);
-  // The popup's "Save" is the same command: the same minute replaces the file.
-  f.Save1->trigger();
-  EXPECT_EQ(OnlyFile(f.AppUtils->CustomDir), path);
 
+  // The popup's "Save" is the same command. Over an existing file it asks first: "No" keeps it,
+  // "OK" replaces it; cancelling the dialog writes nothing.
+  f.PBPLineAppended("Bea clinches.");
+  w.Messages.UseSavePath = true;
+  w.Messages.SavePath = PathToQString(path);
+  w.Messages.Answer = TmessageWindow::mrNo;
+  f.Save1->trigger();
+  EXPECT_EQ(w.Messages.Count("Replace file"), 1);
+  EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
+  EXPECT_EQ(ReadLines(path).size(), 2u);
+  w.Messages.Answer = TmessageWindow::mrOK;
+  f.Save1->trigger();
+  EXPECT_EQ(ReadLines(path).size(), 3u);
+  EXPECT_EQ(OnlyFile(custom), path);
+  w.Messages.SavePath.clear();
+  const size_t shown = w.Messages.Shown.size();
+  f.btSave->click();
+  EXPECT_EQ(w.Messages.Shown.size(), shown);
+  EXPECT_EQ(OnlyFile(custom), path);
+
+  const QString all = QString::fromUtf8("Round 1\nAnn jabs Jos\xC3\xA9.\nBea clinches.");
   f.btCopy->click();
-  EXPECT_EQ(QApplication::clipboard()->text(), "Round 1\nAnn jabs.");
+  EXPECT_EQ(QApplication::clipboard()->text(), all);
   EXPECT_FALSE(f.reText->textCursor().hasSelection());
   QTextCursor cursor = f.reText->textCursor();
   cursor.setPosition(8);
@@ -191,7 +225,7 @@ TEST(PlayByPlayWindow, SaveAndCopyThePlayByPlay) {
   EXPECT_EQ(QApplication::clipboard()->text(), "Ann");
   QApplication::clipboard()->clear();
   f.CopyAll1->trigger();
-  EXPECT_EQ(QApplication::clipboard()->text(), "Round 1\nAnn jabs.");
+  EXPECT_EQ(QApplication::clipboard()->text(), all);
   // The popup holds the commands after the font menu.
   QStringList captions;
   for (QAction* action : f.PopupMenuPBP->actions())
@@ -224,7 +258,9 @@ TEST(PlayByPlayWindow, SaveWithFormatFillsTheNamesAndSavesTheTaggedText) {
   dialog.btSave->click();
   EXPECT_TRUE(dialog.isVisible());  // the dialog stays open
   ASSERT_FALSE(dialog.SavedPath().empty());
-  EXPECT_EQ(fs::path(dialog.SavedPath()).filename().string().rfind("Ann Alpha vs Bea Beta", 0), 0u);
+  // The name as the plain play-by-play has it, with the blank before the date.
+  EXPECT_EQ(fs::path(dialog.SavedPath()).filename().string().rfind("Ann Alpha vs Bea Beta ", 0),
+            0u);
   EXPECT_TRUE(dialog.SavedPath().ends_with(" With Format.txt"));
   EXPECT_EQ(ReadLines(dialog.SavedPath()),
             (TStrings{"[b]=========================================[/b]",
@@ -232,7 +268,7 @@ TEST(PlayByPlayWindow, SaveWithFormatFillsTheNamesAndSavesTheTaggedText) {
                       "Beta[/b][/color].",
                       "[color=blue][b]Ray Ref[/b][/color] [i]warns[/i] Bea."}));
   ASSERT_EQ(messages.Shown.size(), 1u);
-  EXPECT_EQ(messages.Shown[0].Text, QString::fromStdString("File saved " + dialog.SavedPath()));
+  EXPECT_EQ(messages.Shown[0].Text, ToQString("File saved " + ShownPath(dialog.SavedPath())));
   bool traced = false;
   for (const std::string& line : f.LogLines.LogLines)
     traced = traced || line.find("SaveWithCode") != std::string::npos;
@@ -292,7 +328,28 @@ TEST(PlayByPlayWindow, CardFilesAndTheirRefusals) {
   const std::string path = f.AppUtils->CustomDir + "Night.txt";
   EXPECT_EQ(ReadBytes(path), "Ann vs Bea (Undercard) Result: N/A\r\n");
   EXPECT_EQ(w.Messages.Shown.back().Title, "Card saved");
-  EXPECT_EQ(w.Messages.Shown.back().Text, QString::fromStdString("Card saved in " + path));
+  EXPECT_EQ(w.Messages.Shown.back().Text, ToQString("Card saved in " + ShownPath(path)));
+
+  // "Export PBPs" of a played card asks before replacing the files of an earlier export.
+  auto played = std::make_shared<TFightCard>();
+  played->Name = "Night";
+  played->Bouts = std::make_shared<TBoutList>(TBoutList{bout});
+  bout->PBPLines = {"Round 1"};
+  f.Engine->CurrentCard = played;
+  f.SavePBPstofiles1Click();
+  const std::string exported = f.AppUtils->CustomDir + "Night/1 Ann vs Bea1.txt";
+  EXPECT_EQ(ReadLines(exported), TStrings{"Round 1"});
+  EXPECT_EQ(w.Messages.Count("Replace files"), 0);
+  bout->PBPLines = {"Round 2"};
+  w.Messages.Answer = TmessageWindow::mrNo;
+  f.SavePBPstofiles1Click();
+  EXPECT_EQ(w.Messages.Count("Replace files"), 1);
+  EXPECT_EQ(ReadLines(exported), TStrings{"Round 1"});
+  w.Messages.Answer = TmessageWindow::mrOK;
+  f.SavePBPstofiles1Click();
+  EXPECT_EQ(ReadLines(exported), TStrings{"Round 2"});
+  EXPECT_EQ(w.Messages.Shown.back().Text, ToQString("PBP fights from the card have been saved in " +
+                                                    ShownPath(f.AppUtils->CustomDir + "Night/")));
 }
 
 TEST(PlayByPlayWindow, GridExportsNameTheRealFile) {
@@ -306,12 +363,12 @@ TEST(PlayByPlayWindow, GridExportsNameTheRealFile) {
   grid.setModel(&model);
   const std::string xlsx =
       f.ExportGridFile(grid, "Fighter List", false, "Fighter list saved", "Fighter list saved in ");
-  EXPECT_EQ(xlsx, f.AppUtils->CustomDir + "Fighter List.xlsx");
+  EXPECT_EQ(xlsx, ShownPath(f.AppUtils->CustomDir + "Fighter List.xlsx"));
   EXPECT_TRUE(fs::is_regular_file(xlsx));
   EXPECT_EQ(w.Messages.Shown.back().Text, QString::fromStdString("Fighter list saved in " + xlsx));
   const std::string html =
       f.ExportGridFile(grid, "Fighter List", true, "Fighter list saved", "Fighter list saved in ");
-  EXPECT_EQ(html, f.AppUtils->CustomDir + "Fighter List.html");
+  EXPECT_EQ(html, ShownPath(f.AppUtils->CustomDir + "Fighter List.html"));
   EXPECT_TRUE(fs::is_regular_file(html));
   EXPECT_EQ(f.ExportGridFile(grid, "a/b", true, "Card saved", "Card saved in "), "");
   EXPECT_EQ(w.Messages.Shown.back().Kind, TmessageWindow::mkWarning);
@@ -398,13 +455,17 @@ TEST(PlayByPlayWindow, CardGridItems) {
   f.ExporttoExcel1->trigger();
   EXPECT_EQ(w.Messages.Shown.back().Title, "Card saved");
   EXPECT_EQ(w.Messages.Shown.back().Text,
-            QString::fromStdString("Card saved in " + custom + "Test Card.xlsx"));
+            ToQString("Card saved in " + ShownPath(custom + "Test Card.xlsx")));
   EXPECT_EQ(ReadBytes(custom + "Test Card.xlsx").substr(0, 2), "PK");
   f.ExporttoHTML1->trigger();
   EXPECT_EQ(w.Messages.Shown.back().Text,
-            QString::fromStdString("Card saved in " + custom + "Test Card.html"));
+            ToQString("Card saved in " + ShownPath(custom + "Test Card.html")));
   const std::string page = ReadBytes(custom + "Test Card.html");
   EXPECT_NE(page.find("<th>Main Event</th>"), std::string::npos);
+  // The flags are check boxes: "Yes" / "No" on the page (and true / false cells in the
+  // workbook), never the words "True" / "False".
+  EXPECT_NE(page.find("<td>Yes</td>"), std::string::npos);
+  EXPECT_EQ(page.find("True"), std::string::npos);
   EXPECT_NE(page.find(bouts[1]->Fighter2->Name), std::string::npos);
   f.ExportasText1->trigger();
   EXPECT_EQ(ReadLines(custom + "Test Card.txt"),
@@ -434,11 +495,11 @@ TEST(PlayByPlayWindow, FighterListExports) {
   f.ExporttoExcel2Click();
   EXPECT_EQ(w.Messages.Shown.back().Title, "Fighter list saved");
   EXPECT_EQ(w.Messages.Shown.back().Text,
-            QString::fromStdString("Fighter list saved in " + custom + "Fighter List.xlsx"));
+            ToQString("Fighter list saved in " + ShownPath(custom + "Fighter List.xlsx")));
   EXPECT_EQ(ReadBytes(custom + "Fighter List.xlsx").substr(0, 2), "PK");
   f.ExporttoHTML2Click();
   EXPECT_EQ(w.Messages.Shown.back().Text,
-            QString::fromStdString("Fighter list saved in " + custom + "Fighter List.html"));
+            ToQString("Fighter list saved in " + ShownPath(custom + "Fighter List.html")));
   const std::string page = ReadBytes(custom + "Fighter List.html");
   for (int c = 0; c < grid->model()->columnCount(); ++c) {
     if (grid->isColumnHidden(c)) continue;

@@ -26,6 +26,7 @@
 #include "LineEdits.h"
 #include "Main.h"
 #include "MessageWindow.h"
+#include "SaveFileDialog.h"
 #include "Skins.h"
 #include "WritableRoot.h"
 
@@ -54,15 +55,25 @@ struct ShownMessage {
   int Kind;
 };
 
-// Answers every message window with Answer and keeps what was shown.
+// Answers every message window with Answer and keeps what was shown. Every save dialog is
+// answered too: with SavePath when set (empty after "" is asked for: cancelled), else with the
+// path the dialog suggests, as a user pressing "Save" does; the suggestions are kept.
 struct MessageScript {
   MessageScript() {
     TmessageWindow::SetAnswerHook([this](const QString& title, const QString& text, int kind) {
       Shown.push_back({title, text, kind});
       return Answer;
     });
+    SetSaveFileHook([this](const QString& caption, const QString& suggested) {
+      Suggested.push_back(suggested);
+      SaveCaptions.push_back(caption);
+      return UseSavePath ? SavePath : suggested;
+    });
   }
-  ~MessageScript() { TmessageWindow::SetAnswerHook({}); }
+  ~MessageScript() {
+    TmessageWindow::SetAnswerHook({});
+    SetSaveFileHook({});
+  }
   int Count(const QString& title) const {
     int n = 0;
     for (const ShownMessage& m : Shown)
@@ -71,6 +82,10 @@ struct MessageScript {
   }
   std::vector<ShownMessage> Shown;
   int Answer = 6;
+  QStringList Suggested;     // the paths the save dialogs suggested
+  QStringList SaveCaptions;  // their captions
+  bool UseSavePath = false;
+  QString SavePath;
 };
 
 // A copy of data/ in a temporary folder: the window writes organizations, preferences and logs.

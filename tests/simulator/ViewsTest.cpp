@@ -239,7 +239,7 @@ TEST_F(Views, ProfileExportsNameTheRealFilesAndCopyWritesNone) {
     EXPECT_TRUE(FileExists(path)) << path;
     ASSERT_EQ(Messages.Shown.size(), 1u);
     EXPECT_EQ(Messages.Shown[0].Title, "Record saved");
-    EXPECT_EQ(Messages.Shown[0].Text, "Record saved in " + ToQString(path));
+    EXPECT_EQ(Messages.Shown[0].Text, "Record saved in " + ToQString(ShownPath(path)));
     EXPECT_EQ(Messages.Shown[0].Kind, TmessageWindow::mkSuccess);
   }
   EXPECT_EQ(ReadLines(stem + ".txt"), ProfileRecordLines(*view.Fighter));
@@ -249,13 +249,19 @@ TEST_F(Views, ProfileExportsNameTheRealFilesAndCopyWritesNone) {
   EXPECT_EQ(book.read(2), QByteArray("PK"));
 }
 
-TEST_F(Views, ProfileRefusesANameThatIsNoFileName) {
+TEST_F(Views, ANameThatIsNoFileNameSuggestsAFileOfTheCustomFolder) {
   TfViewFighter view(*P().Utils, Launcher);
   view.FighterFile = P().TitleBout().Fighter1->FileName;
   ASSERT_TRUE(view.FormShow());
   view.Fighter->Name = "../Escaped";
-  EXPECT_THROW(view.ExportasText1Click(), EFileError);
+  view.ExportasText1Click();
   EXPECT_FALSE(FileExists(P().Root.Path("Escaped Record.txt")));
+  EXPECT_TRUE(FileExists(P().Utils->CustomDir + "..-Escaped Record.txt"));
+  // Cancelling the dialog writes nothing and says nothing.
+  Messages.Shown.clear();
+  Messages.UseSavePath = true;
+  view.ExportasHTML1Click();
+  EXPECT_FALSE(FileExists(P().Utils->CustomDir + "..-Escaped Record.html"));
   EXPECT_TRUE(Messages.Shown.empty());
 }
 

@@ -1,0 +1,102 @@
+// The save dialog of the exports: the real dialog opens in the folder on the suggested name, and an
+// existing file is replaced only after "OK".
+#include "SaveFileDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "MessageWindow.h"
+#include "Paths.h"
+#include "TempDir.h"
+#include "Text1252.h"
+#include "TextFile.h"
+
+namespace zvk {
+namespace {
+
+class SaveFileDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TmessageWindow::SetImagesDir(std::string(ZVK_DATA_ROOT) + "/Utils/Images/");
+    TmessageWindow::SetAnswerHook([this](const QString& title, const QString& text, int) {
+      Questions << title + ": " + text;
+      return Answer;
+    });
+  }
+  void TearDown() override {
+    TmessageWindow::SetAnswerHook(nullptr);
+    SetSaveFileHook(nullptr);
+  }
+
+  test::TempDir dir_;
+  // The Custom folder as the programs name it, through the program folder's "..".
+  const std::string custom_ = dir_.Folder() + "ZVK/../Custom/";
+  QStringList Questions;
+  int Answer = TmessageWindow::mrOK;
+};
+
+TEST_F(SaveFileDialogTest, TheDialogOpensInTheFolderOnTheSuggestedName) {
+  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  QString shownDirectory, shownName;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shownDirectory = dialog->directory().absolutePath();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    shownName = name->text();
+    if (!folder.isEmpty()) {
+      dialog->resize(760, 480);
+      QApplication::processEvents();
+      QDir().mkpath(folder);
+      EXPECT_TRUE(dialog->grab().save(folder + "/save-file-dialog.png"));
+    }
+    static_cast<QDialog*>(dialog)->accept();  // as "Save" does
+  });
+  // A Windows-1252 name with a separator in it: one UTF-8 file of the folder.
+  const std::string path = ChooseSaveFile(nullptr, QStringLiteral("Export record"), custom_,
+                                          "Jos\xE9 A/B Record.txt", kTextFiles);
+  EXPECT_EQ(shownDirectory, PathToQString(dir_.Folder() + "Custom"));
+  EXPECT_EQ(shownName, QString::fromUtf8("Jos\xC3\xA9 A-B Record.txt"));
+  EXPECT_EQ(path, dir_.Folder() + "Custom/Jos\xC3\xA9 A-B Record.txt");
+  EXPECT_TRUE(Questions.isEmpty());
+}
+
+TEST_F(SaveFileDialogTest, AnExistingFileIsReplacedOnlyAfterOK) {
+  const std::string existing = dir_.Folder() + "Custom/Card.txt";
+  WriteLines(existing, {"kept"});
+  QString suggested;
+  SetSaveFileHook([&](const QString&, const QString& path) {
+    suggested = path;
+    return path;
+  });
+  Answer = TmessageWindow::mrNo;
+  EXPECT_EQ(
+      ChooseSaveFile(nullptr, QStringLiteral("Export as Text"), custom_, "Card.txt", kTextFiles),
+      "");
+  EXPECT_EQ(suggested, PathToQString(existing));
+  ASSERT_EQ(Questions.size(), 1);
+  EXPECT_EQ(Questions[0],
+            ToQString("Replace file: \"" + ShownPath(existing) + "\" already exists. Replace it?"));
+  EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
+  Answer = TmessageWindow::mrOK;
+  EXPECT_EQ(
+      ChooseSaveFile(nullptr, QStringLiteral("Export as Text"), custom_, "Card.txt", kTextFiles),
+      existing);
+  EXPECT_EQ(ReadLines(existing), TStrings{"kept"});  // the caller writes, the dialog never does
+
+  // Cancelled: nothing asked, nothing chosen.
+  SetSaveFileHook([](const QString&, const QString&) { return QString(); });
+  EXPECT_EQ(
+      ChooseSaveFile(nullptr, QStringLiteral("Export as Text"), custom_, "Card.txt", kTextFiles),
+      "");
+  EXPECT_EQ(Questions.size(), 2);
+}
+
+}  // namespace
+}  // namespace zvk
