@@ -72,7 +72,7 @@ enum TGroundPosition : int {
 
 bool TFightEngine::IsOnTop(const TFighter& fighter) const {
   // By slot, not by name: two fighters of the same name must not both count as on top.
-  return GetFighterIndex(fighter) == TopFighter;
+  return GetFighterIndex(fighter) == State.TopFighter;
 }
 
 // Agility, then the move's skill, then the fancy level: each roll is taken only when the one
@@ -94,7 +94,7 @@ double TFightEngine::SlotGroundDamage(const TFighter& fighter) const {
 
 int TFightEngine::GetFighterAction(TFighter& actor, TFighter& opponent) {
   const int r = Random(18);
-  if (r >= actor.EffectiveAggressiveness() + actor.InitiativeStreak && !InClinch &&
+  if (r >= actor.EffectiveAggressiveness() + actor.InitiativeStreak && !State.InClinch &&
       !actor.OnGround && !opponent.OnGround)
     return acNoAction;
   if (actor.OnGround && opponent.OnGround) {
@@ -109,7 +109,7 @@ int TFightEngine::GetFighterAction(TFighter& actor, TFighter& opponent) {
     if (LogLines) AddLogEntry("GetFighterAction", "3");
     return GetBottomAction(actor);
   }
-  if (InClinch) {
+  if (State.InClinch) {
     if (LogLines) AddLogEntry("GetFighterAction", "4");
     return GetClinchAction(actor, opponent);
   }
@@ -212,7 +212,7 @@ int TFightEngine::GetClinchKneeAction(TFighter& fighter) {
 
 int TFightEngine::GetGroundAction(TFighter& actor, TFighter& opponent) {
   const TStrategy& st = actor.Strategy;
-  const int p = GroundPosition;
+  const int p = State.GroundPosition;
   const bool onTop = IsOnTop(actor);
 
   const int r = Random(100) + 1;
@@ -306,15 +306,15 @@ int TFightEngine::GetBottomAction(TFighter& actor) {
 bool TFightEngine::IsSubmissionAllowed(TFighter& fighter) {
   if (fighter.TechSubs) return true;
   if (!fighter.EasySubs) return false;
-  return GetFighterIndex(fighter) == TopFighter &&
-         (GroundPosition == gpRearMount || GroundPosition == gpFullMount);
+  return GetFighterIndex(fighter) == State.TopFighter &&
+         (State.GroundPosition == gpRearMount || State.GroundPosition == gpFullMount);
 }
 
 int TFightEngine::GetSubmissionWeight(TFighter& fighter) {
   // The factor in hundredths: 1.15 and 0.7 are not exact in binary, and their products with a
   // share ending in 50 must round as the exact halves they are.
   long long hundredths = 100;
-  switch (GroundPosition) {
+  switch (State.GroundPosition) {
     case gpFullMount:
       hundredths = 115;
       break;
@@ -368,7 +368,7 @@ int TFightEngine::GetClinchTakedownStyle(TFighter& fighter) {
 
 bool TFightEngine::CheckPunchesExchange(TFighter& actor, TFighter& defender) {
   if (LogLines) AddLogEntry("CheckPunchesExchange");
-  if (actor.OnGround || defender.OnGround || InClinch || Roll() >= 8) return false;
+  if (actor.OnGround || defender.OnGround || State.InClinch || Roll() >= 8) return false;
   if (Roll() < RoundHalfEven(actor.EffectiveAggressiveness() - actor.EffectiveControl() / 2))
     return true;
   return Roll() <

@@ -54,7 +54,7 @@ void TFightEngine::btPlayCardClick(const std::shared_ptr<TFightCard>& card) {
   View.ShowArenaPage();
   FightCardController();
   // With Quick Sim the card plays from its first bout on without waiting for Play.
-  if (AppUtils->QuickSim && CardMode && !FightFinished) btPlayClick();
+  if (AppUtils->QuickSim && CardMode && !State.FightFinished) btPlayClick();
 }
 
 void TFightEngine::FightCardController() {
@@ -115,23 +115,34 @@ void TFightEngine::FightCardController() {
   if (OrganizationStore) {
     OrganizationStore->SaveOrganizations();
     OrganizationStore->ReloadOrganizations();
-    // The reload made new organization objects: everything that held one takes the new one of
-    // its name, so nothing changes or reads an organization that is no longer saved.
-    auto refind = [this](POrganization& org) {
-      if (!org) return;
-      if (POrganization found = OrganizationStore->FindOrganization(org->Name)) org = found;
-    };
-    refind(Organization);
-    refind(card.Organization);
-    if (card.Bouts)
-      for (const PBout& b : *card.Bouts)
-        if (b) refind(b->Organization);
-    if (CurrentBout) refind(CurrentBout->Organization);
+    // The reload made new organization objects; the card played is still the engine's.
+    FindOrganizationsAgain();
     OrganizationStore->ReloadStoredEvents();
   }
   CardMode = false;
   View.SetControlEnabled(TEngineControl::btNextFightCard, false);
   View.CardFinished();
+}
+
+void TFightEngine::FindOrganizationsAgain() {
+  if (!OrganizationStore) return;
+  auto refind = [this](POrganization& org) {
+    if (!org) return;
+    if (POrganization found = OrganizationStore->FindOrganization(org->Name)) org = found;
+  };
+  refind(Organization);
+  if (CurrentCard) {
+    refind(CurrentCard->Organization);
+    if (CurrentCard->Bouts)
+      for (const PBout& b : *CurrentCard->Bouts)
+        if (b) refind(b->Organization);
+  }
+  if (CurrentBout) refind(CurrentBout->Organization);
+}
+
+void TFightEngine::ClearCard() {
+  CurrentCard = std::make_shared<TFightCard>();
+  CardMode = false;
 }
 
 void TFightEngine::btNextFightCardClick() {
@@ -170,7 +181,7 @@ void TFightEngine::TeEffectButton1Click() {
   StopAfterBout = false;
   // After a finished fight the replays start at once; before or during a fight they follow its
   // end.
-  if (FightFinished && !Timer1.Enabled()) StartReplay();
+  if (State.FightFinished && !Timer1.Enabled()) StartReplay();
 }
 
 bool TFightEngine::StartReplay() {
@@ -186,7 +197,7 @@ bool TFightEngine::StartReplay() {
 }
 
 void TFightEngine::StopAfterThisBout() {
-  if (FightFinished && !Timer1.Enabled()) {
+  if (State.FightFinished && !Timer1.Enabled()) {
     // Between bouts nothing is under way: the replays end now and a card waits as it is.
     RepeatCount = 0;
     RepeatTotal = 0;
@@ -199,7 +210,7 @@ void TFightEngine::StopAfterThisBout() {
 TFightEngine::TSeriesProgress TFightEngine::SeriesProgress() const {
   TSeriesProgress p;
   p.Stopping = StopAfterBout;
-  const bool ended = FightFinished && !Timer1.Enabled();
+  const bool ended = State.FightFinished && !Timer1.Enabled();
   if (RepeatTotal > 0) {
     p.Kind = TSeriesKind::Replays;
     p.Total = RepeatTotal;

@@ -139,7 +139,7 @@ void TFightEngine::MakeColorComments(const TFighter& acting, const TFighter& oth
 }
 
 void TFightEngine::MakeMovementComment(const TFighter& a, const TFighter& b) {
-  if (a.OnGround || b.OnGround || InClinch) return;
+  if (a.OnGround || b.OnGround || State.InClinch) return;
   const int forward = TApplicationUtils::UpperHalfRandomReal(a.EffectiveAggressiveness());
   const int back = TApplicationUtils::UpperHalfRandomReal(a.EffectiveControl());
   // Wide: the fighting style is read from the file as any int.
@@ -164,7 +164,7 @@ void TFightEngine::MakeToughnessComment(const TFighter& a, const TFighter& b) {
 }
 
 void TFightEngine::MakeDangerousStrikerComment(const TFighter& a, const TFighter& b) {
-  if (a.EffectivePunches() > 14 && !a.OnGround && !b.OnGround && !InClinch)
+  if (a.EffectivePunches() > 14 && !a.OnGround && !b.OnGround && !State.InClinch)
     Remark(*this, AppUtils->DangerousStriker, a, b);
 }
 
@@ -174,7 +174,7 @@ void TFightEngine::MakeDangerousSubComment(const TFighter& a, const TFighter& b)
 }
 
 void TFightEngine::MakeDangerousClinchComment(const TFighter& a, const TFighter& b) {
-  if (a.ClinchAverage() > 14 && InClinch) Remark(*this, AppUtils->DangerousClinch, a, b);
+  if (a.ClinchAverage() > 14 && State.InClinch) Remark(*this, AppUtils->DangerousClinch, a, b);
 }
 
 void TFightEngine::MakeDangerousGnPComment(const TFighter& a, const TFighter& b) {
@@ -207,12 +207,12 @@ void TFightEngine::MakeCrowdComment(const TFighter& a, const TFighter& b) {
   if (!(rate < 1.0) || AppUtils->RandomnessRoll() >= 4) return;
   // Moments after a knockdown, a rocked fighter or a locked hold the crowd is not booing,
   // whatever the whole fight's rate says (the roll above is taken all the same).
-  if (CurrentBout->FightDuration() - thrillSecond_ < kThrillQuietSeconds) return;
+  if (CurrentBout->FightDuration() - State.thrillSecond_ < kThrillQuietSeconds) return;
   Remark(*this, rate >= 0.25 ? AppUtils->CrowdSlightlyBoo : AppUtils->CrowdBoo, a, b);
 }
 
 void TFightEngine::NoteThrill() {
-  if (CurrentBout) thrillSecond_ = CurrentBout->FightDuration();
+  if (CurrentBout) State.thrillSecond_ = CurrentBout->FightDuration();
 }
 
 void TFightEngine::MakeStaggeredComment(const TFighter& a, const TFighter& b) {
@@ -294,8 +294,8 @@ void TFightEngine::MakeFighterRatingComment() {
 
 void TFightEngine::MakeFightRatingComment() {
   const TBout& bout = *CurrentBout;
-  const TFighter& winner = WinnerSlot == 1 ? *Fighters[1] : *Fighters[0];
-  const TFighter& loser = WinnerSlot == 1 ? *Fighters[0] : *Fighters[1];
+  const TFighter& winner = State.WinnerSlot == 1 ? *Fighters[1] : *Fighters[0];
+  const TFighter& loser = State.WinnerSlot == 1 ? *Fighters[0] : *Fighters[1];
   const int r = RoundHalfEven(bout.Rating);
   const TStrings* list = r >= 0 && r <= 50       ? &AppUtils->FightAwful
                          : r >= 51 && r <= 100   ? &AppUtils->FightBad

@@ -80,7 +80,7 @@ void TFightEngine::DoCounterAttack(TFighter& counterer, TFighter& target) {
       RunAction(2, c, t);
       break;
     case 3:
-      if (!InClinch) {
+      if (!State.InClinch) {
         RunAction(3, c, t);
         break;
       }
@@ -132,7 +132,7 @@ void TFightEngine::DoCounterAttack(TFighter& counterer, TFighter& target) {
   }
   // The counter is over whatever came of it: a landed counter must not spare the next failed
   // move its own counter.
-  CounterAttacking = false;
+  State.CounterAttacking = false;
 }
 
 }  // namespace zvk

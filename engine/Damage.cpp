@@ -58,8 +58,10 @@ void TFightEngine::DamageFighter(TFighter& attacker, TFighter& defender, double 
   checkMoreDamageOneHit(attacker, defender, damage);
   if (damage < 0) damage = 1;
   if (CurrentBout) {
-    CurrentBout->AddDamageDealt(GetFighterIndex(attacker), InClinch, damage, attacker.OnGround);
-    CurrentBout->AddDamageReceived(GetFighterIndex(defender), InClinch, damage, defender.OnGround);
+    CurrentBout->AddDamageDealt(GetFighterIndex(attacker), State.InClinch, damage,
+                                attacker.OnGround);
+    CurrentBout->AddDamageReceived(GetFighterIndex(defender), State.InClinch, damage,
+                                   defender.OnGround);
   }
   defender.Health -= damage / 25;
   // Kept as the fight has always had it: a blow that would take health below 0 leaves 1.

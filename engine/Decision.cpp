@@ -31,30 +31,30 @@ void TFightEngine::JudgeFight(int judges) {
   // The table of three judges: a clear majority of the decided cards wins; an even count draws.
   int line;
   if (i == j) {
-    WinnerSlot = -1;
-    ResultMethod = MiscLine(7);
+    State.WinnerSlot = -1;
+    State.ResultMethod = MiscLine(7);
     return;  // the detail keeps the time-up line
   }
   const int more = std::max(i, j);
   const int less = std::min(i, j);
   if (more == 1 && less == 0) {
-    WinnerSlot = -1;
+    State.WinnerSlot = -1;
     line = 6;
   } else {
-    WinnerSlot = i > j ? 0 : 1;
+    State.WinnerSlot = i > j ? 0 : 1;
     line = more == 3 ? 3 : less == 1 ? 4 : 5;
   }
-  ResultMethod = MiscLine(line);
-  ResultDetail = ResultMethod;
+  State.ResultMethod = MiscLine(line);
+  State.ResultDetail = State.ResultMethod;
 }
 
 void TFightEngine::TournamentTieExtraRound() {
   AddLogEntry("TournamentTieExtraRound");
   WriteText(MiscLine(109));
-  ResultMethod = "N/A";
-  FinishKind = -1;
+  State.ResultMethod = "N/A";
+  State.FinishKind = -1;
   CurrentBout->RoundsOverride = CurrentBout->GetRounds() + 1;
-  FightFinished = false;
+  State.FightFinished = false;
   if (AppUtils->QuickSim) btPlayClick();
 }
 

@@ -74,13 +74,13 @@ double TFightEngine::ExchangeScore(TFighter& fighter, double base, double main,
 }
 
 bool TFightEngine::ExchangeFailure(TFighter& attacker, TFighter& defender) {
-  if (CounterAttacking) {
-    CounterAttacking = false;
+  if (State.CounterAttacking) {
+    State.CounterAttacking = false;
     ProcessAfterMovePosition(attacker, defender, GetMoveFailurePosition());
     return false;
   }
-  CounterAttacking = CheckCounterAttack(attacker, defender);
-  if (CounterAttacking) {
+  State.CounterAttacking = CheckCounterAttack(attacker, defender);
+  if (State.CounterAttacking) {
     DoCounterAttack(defender, attacker);
     return false;
   }
@@ -93,7 +93,8 @@ const TStrings& TFightEngine::ExchangeMoveList(const TExchangeRow& row, TFighter
   const TApplicationUtils& u = *AppUtils;
   switch (row.choice) {
     case mcKneesOnGround:
-      if (GroundPosition == 2 && U::UpperHalfRandomReal(attacker.EffectiveAggressiveness()) >= 12)
+      if (State.GroundPosition == 2 &&
+          U::UpperHalfRandomReal(attacker.EffectiveAggressiveness()) >= 12)
         return u.KneesOnGroundHead;
       return u.KneesOnGroundSide;
     case mcPoke:
@@ -111,7 +112,7 @@ const TStrings& TFightEngine::ExchangeMoveList(const TExchangeRow& row, TFighter
       }
     case mcGroundPosition: {
       const bool top = IsOnTop(attacker);
-      switch (GroundPosition) {
+      switch (State.GroundPosition) {
         case 0:
           switch (HookCount()) {
             case 0:
@@ -151,7 +152,7 @@ void TFightEngine::RunExchange(const TExchangeRow& row, TFighter& attacker, TFig
     level = GetAttackLevel(a, b, TableValue(a, row.levelAttack), TableValue(b, row.levelDefence));
   SelectMove(ExchangeMoveList(row, a, level));
   DisplayComment(a, b, GetMoveAttempt());
-  if (row.damage.deals) MoveLocation = GetMoveLocation();
+  if (row.damage.deals) State.MoveLocation = GetMoveLocation();
   const int slot = GetFighterIndex(a);
   if (row.strikeKind >= 0 && CurrentBout)
     CurrentBout->AddStrikes(slot, row.strikeKind, GetMoveStrikesThrown(), 0);
@@ -328,10 +329,10 @@ void TFightEngine::ActLnP(TFighter& attacker, TFighter& defender) {
 }
 
 void TFightEngine::ActPositioning(TFighter& attacker, TFighter& defender) {
-  if (LogLines) AddLogEntry("ActPositioning", attacker.Name + " " + IntToStr(GroundPosition));
+  if (LogLines) AddLogEntry("ActPositioning", attacker.Name + " " + IntToStr(State.GroundPosition));
   // Without a ground position there is no list to draw from: the action does nothing at all,
   // rather than repeat the texts of whatever move came before.
-  if (GroundPosition < 0 || GroundPosition > 5) return;
+  if (State.GroundPosition < 0 || State.GroundPosition > 5) return;
   RunExchange(PositioningRow(), attacker, defender, true);
 }
 

@@ -66,9 +66,9 @@ void TFightEngine::FightController() {
 
   // A fight that finished in the previous tick ends before the clock moves, so the time on
   // record is that of the finishing exchange.
-  if (FightFinished) {
+  if (State.FightFinished) {
     Timer1.Stop();
-    FinishFight(WinnerSlot);
+    FinishFight(State.WinnerSlot);
     return;
   }
 
@@ -78,28 +78,28 @@ void TFightEngine::FightController() {
   // In seconds counted wide: an organization file may give the round any int of minutes.
   if (!bout.GetNoTimeLimits() &&
       bout.Seconds >= static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60) {
-    RoundOver = true;
+    State.RoundOver = true;
     if (bout.Round < bout.GetRounds()) {
       FinishRound();
       return;
     }
-    FightFinished = true;
-    ResultMethod = MiscLine(46);
-    FinishKind = 4;
-    ResultDetail = MiscLine(46);
+    State.FightFinished = true;
+    State.ResultMethod = MiscLine(46);
+    State.FinishKind = 4;
+    State.ResultDetail = MiscLine(46);
     FinishRound();
     JudgeFight(3);
-    if (WinnerSlot == -1 && bout.Tournament)
+    if (State.WinnerSlot == -1 && bout.Tournament)
       TournamentTieExtraRound();
     else
-      FinishFight(WinnerSlot);
+      FinishFight(State.WinnerSlot);
     return;
   }
 
   for (int slot = 0; slot < 2; ++slot)
     if (Fighters[slot]->OnGround) bout.AddGroundTime(slot, s);
 
-  const bool wasInClinch = InClinch;
+  const bool wasInClinch = State.InClinch;
   const std::array<bool, 2> wasDown = {f0.OnGround, f1.OnGround};
 
   if (AppUtils->LineBreaksInPBP) WriteText("\r");
@@ -147,7 +147,7 @@ void TFightEngine::FightController() {
   if ((!actorWasDown && actor.OnGround && !defender.OnGround) ||
       (!defenderWasDown && defender.OnGround && !actor.OnGround) || actor.Rocked || defender.Rocked)
     NoteThrill();
-  if (!FightFinished) {
+  if (!State.FightFinished) {
     RefStandFighters(actor, defender);
     ActAvoidClinch(actor, defender);
     MakeStaggeredComment(actor, defender);
@@ -159,7 +159,7 @@ void TFightEngine::FightController() {
   RecoverFromRocked(actor);
   RecoverFromRocked(defender);
 
-  if (wasInClinch && !InClinch) {
+  if (wasInClinch && !State.InClinch) {
     bout.Statistics[0].CurrentClinchDamage = 0;
     bout.Statistics[1].CurrentClinchDamage = 0;
   }
@@ -186,7 +186,7 @@ void TFightEngine::FightController() {
   }
 
   UpdateMoral(actor, defender);
-  if (!FightFinished) {
+  if (!State.FightFinished) {
     ProcessTowelThrow(defender, actor);
     RefRestartCentreRing(defender, actor);
   }
@@ -200,8 +200,8 @@ void TFightEngine::FinishRound() {
   DisplayComment(*Fighters[0], *Fighters[1], RetrieveComment(AppUtils->EndRound));
   MakeEndRoundComment();
   WriteText("\r\n");
-  if (!FightFinished) BetweenRoundsComments();
-  if (AppUtils->QuickSim && !FightFinished) btPlayClick();
+  if (!State.FightFinished) BetweenRoundsComments();
+  if (AppUtils->QuickSim && !State.FightFinished) btPlayClick();
 }
 
 void TFightEngine::EnableStrategyControls() {

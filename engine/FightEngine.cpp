@@ -1,6 +1,10 @@
 // Construction of the engine; the operations live in the files of their concern.
 #include "FightEngine.h"
 
+#include "Bout.h"
+#include "FightCard.h"
+#include "Fighter.h"
+
 namespace zvk {
 
 TFightEngine::TFightEngine(std::shared_ptr<TApplicationUtils> appUtils, IFightView& view,
@@ -9,7 +13,12 @@ TFightEngine::TFightEngine(std::shared_ptr<TApplicationUtils> appUtils, IFightVi
       View(view),
       Timer1(clock),
       LogLines(log),
-      OrganizationStore(store) {}
+      OrganizationStore(store) {
+  // The slots, the bout and the card are never empty: windows show them before any fight.
+  Fighters = {std::make_shared<TFighter>(), std::make_shared<TFighter>()};
+  CurrentBout = std::make_shared<TBout>();
+  CurrentCard = std::make_shared<TFightCard>();
+}
 
 TFightEngine::~TFightEngine() = default;
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "BoutState.h"
 #include "EngineInterfaces.h"
 #include "SplitStrings.h"
 
@@ -37,19 +37,20 @@ class TFightEngine {
   TFightEngine(const TFightEngine&) = delete;
   TFightEngine& operator=(const TFightEngine&) = delete;
 
-  // ---- Engine state (starts zero-filled: 0, false, empty) ----
+  // ---- Program-lived state ----
+  // Windows read it and change it only through the engine's operations. The engine starts with
+  // two blank fighters in its slots, an empty bout and an empty card.
 
-  // Slot 0 is the bout's first corner, slot 1 the second.
+  // Slot 0 is the bout's first corner, slot 1 the second. PrepareFight fills them from the bout.
   std::array<std::shared_ptr<TFighter>, 2> Fighters;
   // The organization selected in the main window (judges' weights, the elbow rule).
   std::shared_ptr<TOrganization> Organization;
   std::shared_ptr<TApplicationUtils> AppUtils;
   std::shared_ptr<TBout> CurrentBout;
   std::shared_ptr<TFightCard> CurrentCard;
-  bool CardMode = false;
+  bool CardMode = false;  // the current bout belongs to CurrentCard
   std::shared_ptr<TJudge> Judge;
   std::vector<std::shared_ptr<TBout>> PlayedBouts;
-  int CrowdFavourite = 0;  // slot, -1 none
   int RepeatCount = 0;
   // The replays "Repeat x100" asked for, 0 while none are under way; the replay being fought is
   // RepeatTotal - RepeatCount (0 while the fight before them runs).
@@ -57,37 +58,19 @@ class TFightEngine {
   // "Stop after this bout": the bout under way is the last of the replays, and a card waits for
   // "Next fight" instead of going on by itself.
   bool StopAfterBout = false;
-  // A counter-attack (or clinch escape) is running, so its failure cannot itself be countered.
-  bool CounterAttacking = false;
-  std::string CurrentMove;  // the move record of the current action
-  int MoveLocation = 0;
-  std::string MoveName;
-  std::string MoveSide;
-  std::string MoveLocationName;
-  bool InClinch = false;
-  int TopFighter = 0;
-  int GroundPosition = 0;  // -1 when the fighters are not both down
-  int RearMountHooks = 0;  // -1 unset, 0..2
-  bool FightFinished = false;
-  bool RoundOver = false;
-  std::string ResultMethod;
-  std::string ResultDetail;
-  // 0 knockout, 1 submission or towel, 2 doctor stoppage, 4 decision, 7 referee stoppage,
-  // -1 after a tournament extra round.
-  int FinishKind = 0;
-  int WinnerSlot = 0;  // -1 draw or none
-  int QuickStrategySlot = 0;
+  // Set by card play for a slot whose fighter carries his condition (health, stamina, cut,
+  // injuries) from an earlier bout of the card; PrepareFight keeps that condition and clears the
+  // flags.
+  std::array<bool, 2> KeepsCondition{};
+
+  // ---- The bout under way (BoutState.h) ----
+  // One value, fresh from PrepareFight on. Windows read it; engine operations change it.
+  TBoutState State;
 
   // The play-by-play (the arena's text control): the engine's lines, shown by the view one by
   // one. From the end of a fight on, the finished bout holds them as its PBPLines and the engine
   // reads them there until it next writes or clears, so a bout's lines are never copied.
   const TStrings& PlayByPlay() const;
-  // Texts of the two preparation labels, set by PrepareFight.
-  std::array<std::string, 2> PreparationText;
-  // Set by card play for a slot whose fighter carries his condition (health, stamina, cut,
-  // injuries) from an earlier bout of the card; PrepareFight keeps that condition and clears the
-  // flags.
-  std::array<bool, 2> KeepsCondition{};
 
   // ---- Seams ----
   IFightView& View;
@@ -97,6 +80,15 @@ class TFightEngine {
 
   // ---- Set-up ----
   void PrepareFight();
+  // A bout set up outside card play (the single fight dialog): it becomes the current bout and
+  // is prepared.
+  void PrepareFight(std::shared_ptr<TBout> bout);
+  // The organization selected in the main window; none stands for a blank one.
+  void SelectOrganization(std::shared_ptr<TOrganization> organization);
+  // After the organizations were loaded again: the engine's organization and those of its card,
+  // the card's bouts and the current bout become the loaded ones of their names (through the
+  // organization store), so nothing goes on changing or reading one that is no longer saved.
+  void FindOrganizationsAgain();
   void PrepareRound();
   void RecoverBetweenRounds(TFighter& fighter);
   void RestoreFighter(TFighter& fighter);
@@ -278,8 +270,6 @@ class TFightEngine {
   // The doctor's stoppage told before the result line of a fight the doctor stopped
   // (DoctorStoppageCuts.txt, the wounded fighter named first).
   void DoctorWavesOff(const TFighter& wounded, const TFighter& winner);
-  // The knocking-out blow of the last CheckKO that found a knockout, as the upset factor left it.
-  double knockoutScore_ = 0;
 
  public:
   // ---- End of exchange actions ----
@@ -346,20 +336,14 @@ class TFightEngine {
   void AttemptSubmission(TFighter& attacker, TFighter& defender, bool fancy);
   const TStrings* SubmissionList(const TFighter& attacker, bool fancy) const;
   void FinishBySubmission(const TFighter& winner, const std::string& detail);
-  // Set by the locked hold when a slam broke it, so the attempt leaves the slam's position.
-  bool slamLanded_ = false;
-  // The fight time (TBout::FightDuration) of the latest knockdown, rocked fighter or locked
-  // hold: the crowd does not boo a fight that has just come alive.
-  static constexpr int kNoThrill = -1000000;
+  // The crowd does not boo a fight that has come alive within this many seconds of fight time
+  // (a knockdown, a rocked fighter, a locked hold).
   static constexpr int kThrillQuietSeconds = 30;
-  int thrillSecond_ = kNoThrill;
   void NoteThrill();
   // A rest's text, stamina and health; the streak ends.
   void Recover(TFighter& attacker, TFighter& defender);
   // The finish checks of the bigger blow of a punches exchange.
   void PunchesExchangeBlow(TFighter& attacker, TFighter& defender, double damage);
-  // Set while that blow's checks run: its location is its own, not the current move's.
-  bool exchangeBlow_ = false;
 
  public:
   // ---- End of submissions, referee and moral ----
@@ -438,6 +422,8 @@ class TFightEngine {
   static constexpr int kReplays = 100;
   // Ends the replays and holds the card after the bout under way; between bouts at once.
   void StopAfterThisBout();
+  // The card is dropped ("Delete card"): an empty card, out of card mode.
+  void ClearCard();
   // How far the replays or the card being played have come, for the arena's progress.
   enum class TSeriesKind { None, Replays, Card };
   struct TSeriesProgress {
@@ -468,9 +454,6 @@ class TFightEngine {
   std::string splitMoveLine_;
   std::vector<std::string_view> splitMoveFields_;
   bool splitMoveValid_ = false;
-  // Whether the bout being finished has just set the best fight (checkBestFight, read by
-  // checkWorstFight right after it).
-  bool bestFightSet_ = false;
 
   // Initiative contest scores of one fighter (all his draws in order).
   double StandUpInitiativeScore(TFighter& fighter);
@@ -493,13 +476,9 @@ class TFightEngine {
  private:
   // The index of a line of a list holding a non-empty line: first, or a redraw while that line
   // is empty or among the last this list gave (a third of its usable lines, at least one, at
-  // most kRecentKept). Remembers the line given. Used by RetrieveComment and SelectMove.
+  // most TBoutState::kRecentKept). Remembers the line given. Used by RetrieveComment and
+  // SelectMove.
   int DrawLineIndex(const TStrings& list, int first);
-  static constexpr size_t kRecentKept = 8;
-  struct TRecentLines : std::array<int, kRecentKept> {
-    TRecentLines() { fill(-1); }
-  };
-  std::unordered_map<const TStrings*, TRecentLines> recentLines_;
   // Appends one text to the play-by-play: a text holding line breaks becomes several lines.
   void AppendPBP(std::string text);
   // Hands the lines over to the finished bout (FinishFight); the engine reads them there.

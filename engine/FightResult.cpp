@@ -23,7 +23,7 @@ void TFightEngine::FinishFight(int winnerSlot) {
   const PFighter slot0 = Fighters[0];
   const PFighter slot1 = Fighters[1];
   TBout& bout = *boutOwner;
-  FightFinished = true;
+  State.FightFinished = true;
 
   if (!bout.GetNoTimeLimits()) {
     const long long length = static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60;
@@ -37,7 +37,7 @@ void TFightEngine::FinishFight(int winnerSlot) {
   // The doctor's stoppage is told here, after every wound line of the finishing exchange (a
   // serious injury may be followed by a cut in the same blow), so the result does not come out
   // of nowhere.
-  if (FinishKind == 2 && winnerSlot != -1) DoctorWavesOff(loser, winner);
+  if (State.FinishKind == 2 && winnerSlot != -1) DoctorWavesOff(loser, winner);
   const std::string resultLine =
       RetrieveComment(winnerSlot == -1 ? AppUtils->Draw : AppUtils->Winner);
   DisplayComment(winner, loser, resultLine);
@@ -80,7 +80,7 @@ void TFightEngine::FinishFight(int winnerSlot) {
     MakeFightRatingComment();
   }
   bout.ResultText = ReplaceCommentMacros(winner, loser, resultLine);
-  bout.ResultType = ResultMethod;
+  bout.ResultType = State.ResultMethod;
   bout.Fighter1 = slot0;
   bout.Fighter2 = slot1;
   bout.UpdateRating();
@@ -125,20 +125,20 @@ void TFightEngine::WriteFightResult(TFighter& fighter, TFighter& opponent) {
   r.Organization = bout.Organization ? bout.Organization->Name : std::string();
   r.Round = bout.Round;
   r.Time = FormatFightTime(bout.Seconds);
-  r.Method = ResultMethod;
+  r.Method = State.ResultMethod;
   r.FightQuality = bout.Rating;
   r.FightHype = bout.Reaction;
   r.FightScore = fighter.FightScore();
   r.TitleBout = bout.TitleBout;
   r.ChampionBefore = Organization && Organization->IsChampion(fighter.Name);
   r.ChampionAfter = r.ChampionBefore;
-  r.ResultType = FinishKind;
-  r.ResultDesc = ResultDetail;
-  if (WinnerSlot == -1) {
+  r.ResultType = State.FinishKind;
+  r.ResultDesc = State.ResultDetail;
+  if (State.WinnerSlot == -1) {
     r.Result = -1;
     r.RankingPoints = GetDrawRankingPoints(fighter, opponent);
     r.ResultDesc = MiscLine(7);
-  } else if (GetFighterIndex(fighter) == WinnerSlot) {
+  } else if (GetFighterIndex(fighter) == State.WinnerSlot) {
     r.Result = 1;
     r.RankingPoints = ModifyRankingPoints(fighter, opponent, true);
   } else {

@@ -52,6 +52,16 @@ void ResetFightState(TFighter& f, bool keepsCondition) {
   f.InjuryTexts.clear();
 }
 
+// The state a bout starts from: fighters apart and standing, no move drawn, nothing finished.
+// The latest fight's method, finish kind and winner stay until this fight's finish sets them.
+TBoutState NextBoutState(TBoutState&& last) {
+  TBoutState next;
+  next.ResultMethod = std::move(last.ResultMethod);
+  next.FinishKind = last.FinishKind;
+  next.WinnerSlot = last.WinnerSlot;
+  return next;
+}
+
 }  // namespace
 
 void TFightEngine::PrepareFight() {
@@ -60,18 +70,13 @@ void TFightEngine::PrepareFight() {
                                     (Fighters[1] ? Fighters[1]->Name : std::string()));
   if (AppUtils && AppUtils->MemoryManagement) View.TrimWorkingSet();
   ClearPBP();
-  RoundOver = false;
-  ResultDetail.clear();
-  thrillSecond_ = kNoThrill;
-  // A bout draws its lines the same way whatever the bouts before it drew (a replay too).
-  recentLines_.clear();
+  State = NextBoutState(std::move(State));
   if (!CurrentBout) CurrentBout = std::make_shared<TBout>();
   TBout& bout = *CurrentBout;
   bout.RatingFloored = false;
   bout.Seconds = 0;
   bout.Round = 1;
   bout.PBPLines.clear();
-  FightFinished = false;
   bout.Statistics = {};
   bout.ResultText = "N/A";
   bout.ResultType = "N/A";
@@ -89,16 +94,6 @@ void TFightEngine::PrepareFight() {
   KeepsCondition = {};
   ResetFightState(f0, keeps[0]);
   ResetFightState(f1, keeps[1]);
-  TopFighter = 0;
-  GroundPosition = -1;
-  RearMountHooks = -1;
-  CounterAttacking = false;
-  CurrentMove.clear();
-  MoveLocation = 0;
-  MoveName.clear();
-  MoveSide.clear();
-  MoveLocationName.clear();
-  CrowdFavourite = -1;
 
   for (TFighter* f : {&f0, &f1}) {
     f->OnGround = false;
@@ -118,7 +113,7 @@ void TFightEngine::PrepareFight() {
     // The pools follow the preparation just set, in both branches, unless the card carries
     // the fighter's condition over from his earlier bout.
     if (!keeps[slot]) f.ComputePools();
-    PreparationText[slot] = FormatFloat("0.##", shown) + " %";
+    State.PreparationText[slot] = FormatFloat("0.##", shown) + " %";
   }
   View.PanelsChanged(epPreparation);
   // After the pools are filled: the pain and tiredness that go into the moral are the condition
@@ -144,17 +139,26 @@ void TFightEngine::PrepareFight() {
   View.SetControlEnabled(TEngineControl::btPlay, true);
 }
 
+void TFightEngine::PrepareFight(std::shared_ptr<TBout> bout) {
+  CurrentBout = std::move(bout);
+  PrepareFight();
+}
+
+void TFightEngine::SelectOrganization(std::shared_ptr<TOrganization> organization) {
+  Organization = organization ? std::move(organization) : std::make_shared<TOrganization>();
+}
+
 void TFightEngine::PrepareRound() {
   TBout& bout = *CurrentBout;
   bout.Seconds = 0;
   bout.Round = bout.Round + 1;
-  RoundOver = false;
+  State.RoundOver = false;
   // The fighters come out of their corners standing apart: no clinch, no ground position and no
   // hooks carry over from the round before (a ground hold read from a stale position was locked
   // on fighters who had just stood up).
-  InClinch = false;
-  GroundPosition = -1;
-  RearMountHooks = -1;
+  State.InClinch = false;
+  State.GroundPosition = -1;
+  State.RearMountHooks = -1;
   for (auto& f : Fighters) {
     f->ResetRound(bout.Round);
     f->OnGround = false;
@@ -188,7 +192,7 @@ void TFightEngine::btPlayClick() {
     return;
   }
   TBout& bout = *CurrentBout;
-  if (RoundOver && bout.Round < bout.GetRounds()) {
+  if (State.RoundOver && bout.Round < bout.GetRounds()) {
     RecoverBetweenRounds(*Fighters[0]);
     RecoverBetweenRounds(*Fighters[1]);
     PrepareRound();

@@ -69,7 +69,7 @@ int TFightEngine::GetGroundInitiative(TFighter& fighter0, TFighter& fighter1) {
 }
 
 double TFightEngine::GetGroundStrikeBonus() const {
-  switch (GroundPosition) {
+  switch (State.GroundPosition) {
     case 0:  // rear mount: each hook in is worth more than the mount itself
       return HookCount() * 3;
     case 1:  // full mount

@@ -68,20 +68,20 @@ int TFightEngine::CheckInjury(TFighter& attacker, TFighter& defender, double dam
 }
 
 void TFightEngine::RecordDoctorStoppage(const TFighter& attacker) {
-  FightFinished = true;
-  ResultMethod = MiscLine(43);
-  FinishKind = 2;
-  WinnerSlot = GetFighterIndex(attacker);
+  State.FightFinished = true;
+  State.ResultMethod = MiscLine(43);
+  State.FinishKind = 2;
+  State.WinnerSlot = GetFighterIndex(attacker);
 }
 
 void TFightEngine::ProcessCut(TFighter& attacker, TFighter& defender, int result) {
   if (LogLines) AddLogEntry("ProcessCut", IntToStr(result));
   // Only a blow to the head cuts; the location is decided once, from the blow that landed.
-  const int location = MoveLocation;
+  const int location = State.MoveLocation;
   if (location < 0 || location > 8) return;
   const bool stopping = result == 2;
   if (stopping && LogLines) AddLogEntry("ProcessCut", "location " + IntToStr(location));
-  const bool ends = stopping && !FightFinished;
+  const bool ends = stopping && !State.FightFinished;
   if (ends) RecordDoctorStoppage(attacker);
   const TWoundLine wound =
       SplitWoundLine(RetrieveComment(stopping ? AppUtils->FaceCutsStoppage : AppUtils->FaceCuts0));
@@ -95,7 +95,7 @@ void TFightEngine::ProcessCut(TFighter& attacker, TFighter& defender, int result
     defender.Moral -= 0.5;
     defender.CutLevel += 1;
   }
-  if (ends) ResultDetail = name.empty() ? std::string(kCutName) : name;
+  if (ends) State.ResultDetail = name.empty() ? std::string(kCutName) : name;
 }
 
 void TFightEngine::DoctorWavesOff(const TFighter& wounded, const TFighter& winner) {
@@ -108,16 +108,16 @@ void TFightEngine::ProcessInjury(TFighter& attacker, TFighter& defender, int res
   if (LogLines) AddLogEntry("ProcessInjury", IntToStr(result));
   // The blow's place is the current move's, except for a punches exchange, which keeps no move
   // and has drawn a place of its own.
-  if (!exchangeBlow_) MoveLocation = GetMoveLocation();
+  if (!State.exchangeBlow_) State.MoveLocation = GetMoveLocation();
   const bool serious = result == 2;
-  const bool ends = serious && !FightFinished;
+  const bool ends = serious && !State.FightFinished;
   if (ends) RecordDoctorStoppage(attacker);
 
   const TApplicationUtils& u = *AppUtils;
   const TStrings* list = nullptr;
   int* level = nullptr;
   std::vector<TAttribute> weakened;
-  const int loc = MoveLocation;
+  const int loc = State.MoveLocation;
   if (loc >= 0 && loc <= 8) {
     list = serious ? &u.FaceInjuries1 : &u.FaceInjuries0;
     level = &defender.HeadInjury;
@@ -149,7 +149,7 @@ void TFightEngine::ProcessInjury(TFighter& attacker, TFighter& defender, int res
       if (loc <= 8) defender.Moral -= 0.5;
     }
   }
-  if (ends) ResultDetail = name.empty() ? std::string(kInjuryName) : name;
+  if (ends) State.ResultDetail = name.empty() ? std::string(kInjuryName) : name;
 }
 
 }  // namespace zvk

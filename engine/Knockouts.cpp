@@ -18,7 +18,7 @@ using U = TApplicationUtils;
 
 bool TFightEngine::CheckKO(TFighter& attacker, TFighter& defender, double damage) {
   // A fight already ended in this action (a doctor stoppage, a submission) keeps its ending.
-  if (FightFinished) return false;
+  if (State.FightFinished) return false;
   const double e = GetUpsetFactor(attacker, defender, damage);
   const double f = e / AppUtils->KOChance();
   const double g = (U::UpperHalfRandomReal(defender.Health / 5) + defender.EffectiveKORes()) / 1.1;
@@ -26,8 +26,8 @@ bool TFightEngine::CheckKO(TFighter& attacker, TFighter& defender, double damage
     const int h = U::UpperHalfRandomReal(f);
     const int k = U::UpperHalfRandomReal(g);
     if (h > k) {
-      FinishKind = 0;
-      knockoutScore_ = e;
+      State.FinishKind = 0;
+      State.knockoutScore_ = e;
       return true;
     }
   } else if (f * 1.5 > g) {
@@ -35,7 +35,7 @@ bool TFightEngine::CheckKO(TFighter& attacker, TFighter& defender, double damage
     defender.Rocked = true;
   }
   const bool stopped = CheckRefTKOStoppage(attacker, defender);
-  FinishKind = 7;
+  State.FinishKind = 7;
   return stopped;
 }
 
@@ -46,33 +46,33 @@ bool TFightEngine::CheckRefTKOStoppage(TFighter& attacker, TFighter& defender) {
 
 void TFightEngine::ProcessKO(TFighter& attacker, TFighter& defender,
                              const std::string& finishName) {
-  if (LogLines) AddLogEntry("ProcessKO", IntToStr(MoveLocation));
-  if (FightFinished) return;
+  if (LogLines) AddLogEntry("ProcessKO", IntToStr(State.MoveLocation));
+  if (State.FightFinished) return;
   const std::string blow = finishName.empty() ? GetMoveFinish() : finishName;
-  if (FinishKind != 0) {
-    ResultMethod = MiscLine(41);
-    FinishKind = 7;
-    ResultDetail = blow;
+  if (State.FinishKind != 0) {
+    State.ResultMethod = MiscLine(41);
+    State.FinishKind = 7;
+    State.ResultDetail = blow;
     DisplayComment(attacker, defender, RetrieveComment(AppUtils->TKORefStoppage));
-    FightFinished = true;
-    WinnerSlot = GetFighterIndex(attacker);
+    State.FightFinished = true;
+    State.WinnerSlot = GetFighterIndex(attacker);
     return;
   }
   // A knockout blow to the body, an arm or a leg leaves the defender standing but rocked.
-  if (MoveLocation > 8) {
+  if (State.MoveLocation > 8) {
     defender.Rocked = true;
     return;
   }
-  ResultMethod = MiscLine(40);
+  State.ResultMethod = MiscLine(40);
   // The finishing blow names the result, even when an earlier ending (an extra round) left a
   // detail behind.
-  ResultDetail = blow;
+  State.ResultDetail = blow;
   DisplayComment(attacker, defender,
                  RetrieveComment(defender.OnGround ? AppUtils->GroundKO : AppUtils->StandingKO));
-  FightFinished = true;
-  WinnerSlot = GetFighterIndex(attacker);
+  State.FightFinished = true;
+  State.WinnerSlot = GetFighterIndex(attacker);
   // Only a blow that ended the fight competes for the knockout of the night.
-  CheckKOOfTheNight(knockoutScore_);
+  CheckKOOfTheNight(State.knockoutScore_);
 }
 
 bool TFightEngine::CheckTowelThrow(const TFighter& fighter, const TFighter& other) {
@@ -86,11 +86,11 @@ void TFightEngine::ProcessTowelThrow(TFighter& fighter, TFighter& other) {
   if (LogLines) AddLogEntry("ProcessTowelThrow", fighter.Name);
   if (!CheckTowelThrow(fighter, other)) return;
   DisplayComment(fighter, other, RetrieveComment(AppUtils->TowelThrow));
-  FightFinished = true;
-  ResultMethod = MiscLine(102);
-  ResultDetail = MiscLine(102);
-  FinishKind = 1;
-  WinnerSlot = GetFighterIndex(other);
+  State.FightFinished = true;
+  State.ResultMethod = MiscLine(102);
+  State.ResultDetail = MiscLine(102);
+  State.FinishKind = 1;
+  State.WinnerSlot = GetFighterIndex(other);
 }
 
 }  // namespace zvk

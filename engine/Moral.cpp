@@ -101,26 +101,26 @@ void TFightEngine::CheckHeightDifference(TFighter& fighter0, TFighter& fighter1)
 }
 
 void TFightEngine::GetCrowdFavourite(TFighter& fighter0, TFighter& fighter1) {
-  CrowdFavourite = -1;
+  State.CrowdFavourite = -1;
   const double a = fighter0.History.AverageFightScore();
   const double b = fighter1.History.AverageFightScore();
   if (a >= 2 * b) {
-    if (a > 100) CrowdFavourite = 0;
+    if (a > 100) State.CrowdFavourite = 0;
   } else if (b >= 2 * a) {
-    if (b > 100) CrowdFavourite = 1;
+    if (b > 100) State.CrowdFavourite = 1;
   } else {
     // Two rolls, the first fighter's first.
     const int roll0 = Roll();
     const int roll1 = Roll();
     if (roll0 + a > roll1 + b) {
-      if (a > 100) CrowdFavourite = 0;
+      if (a > 100) State.CrowdFavourite = 0;
     } else if (b > 100) {
-      CrowdFavourite = 1;
+      State.CrowdFavourite = 1;
     }
   }
-  if (CrowdFavourite < 0) return;
-  TFighter& favourite = CrowdFavourite == 0 ? fighter0 : fighter1;
-  TFighter& other = CrowdFavourite == 0 ? fighter1 : fighter0;
+  if (State.CrowdFavourite < 0) return;
+  TFighter& favourite = State.CrowdFavourite == 0 ? fighter0 : fighter1;
+  TFighter& other = State.CrowdFavourite == 0 ? fighter1 : fighter0;
   favourite.Modifiers[atHeart] += 2;
   DisplayComment(favourite, other, RetrieveComment(AppUtils->FavouriteFighter));
 }
@@ -227,7 +227,6 @@ void TFightEngine::ApplyPreFightModifiers(TFighter& fighter0, TFighter& fighter1
   ApplyStyleAndTactics(fighter1);
   CheckWeightDifference(fighter0, fighter1);
   CheckHeightDifference(fighter0, fighter1);
-  InClinch = false;
   GetCrowdFavourite(fighter0, fighter1);
   CheckFightingSpirit(fighter0);
   CheckFightingSpirit(fighter1);

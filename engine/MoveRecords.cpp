@@ -46,29 +46,29 @@ bool IsLeftLocation(int code) {
 
 void TFightEngine::SelectMove(const TStrings& list) {
   LastMoveList = &list;
-  CurrentMove.clear();
+  State.CurrentMove.clear();
   const int n = static_cast<int>(list.size());
   if (n > 0) {
     const int first = Random(n);
     // A list of blank lines only would keep the redraw going for ever: it gives an empty move,
     // which every accessor answers with its default.
     if (std::any_of(list.begin(), list.end(), [](const std::string& l) { return !l.empty(); }))
-      CurrentMove = list[static_cast<size_t>(DrawLineIndex(list, first))];
+      State.CurrentMove = list[static_cast<size_t>(DrawLineIndex(list, first))];
   }
-  MoveSide = GetMoveSide(CurrentMove);
-  MoveLocationName = GetLocationName(GetMoveLocation());
+  State.MoveSide = GetMoveSide(State.CurrentMove);
+  State.MoveLocationName = GetLocationName(GetMoveLocation());
 }
 
 TStrings TFightEngine::SplitCurrentMove() const {
   TStrings fields;
-  SplitString(CurrentMove, ';', fields);
+  SplitString(State.CurrentMove, ';', fields);
   return fields;
 }
 
 const std::vector<std::string_view>& TFightEngine::CurrentMoveFields() {
-  if (!splitMoveValid_ || splitMoveLine_ != CurrentMove) {
+  if (!splitMoveValid_ || splitMoveLine_ != State.CurrentMove) {
     splitMoveFields_.clear();
-    splitMoveLine_ = CurrentMove;
+    splitMoveLine_ = State.CurrentMove;
     SplitStringViews(splitMoveLine_, ';', splitMoveFields_);
     splitMoveValid_ = true;
   }
@@ -89,7 +89,7 @@ int TFightEngine::MoveIntField(size_t index, const char* accessor) {
   // and the trace names the field and the line so the file can be mended.
   if (LogLines)
     AddLogEntry(accessor, EConvertError::Integer(std::string(fields[index])).what() +
-                              std::string(" in: ") + CurrentMove);
+                              std::string(" in: ") + State.CurrentMove);
   return 0;
 }
 

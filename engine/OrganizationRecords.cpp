@@ -46,8 +46,8 @@ void TFightEngine::checkBestFight() {
   // every bout over the cap would tie. The bout keeps its capped rating for the worst fight.
   const double r = bout.UpdateRating();
   TOrganizationRecord& best = RecordSlot(*Organization, rsBestFight);
-  bestFightSet_ = r >= best.Value;
-  if (!bestFightSet_) return;
+  State.bestFightSet_ = r >= best.Value;
+  if (!State.bestFightSet_) return;
   SetRecord(*this, best, bout.Fighter1->Name, bout.Fighter2->Name, r, bout.FightDuration());
   Announce(*this, *bout.Fighter1, *bout.Fighter2, MiscLine(112));
 }
@@ -61,7 +61,7 @@ void TFightEngine::checkWorstFight() {
   TOrganizationRecord& worst = RecordSlot(*Organization, rsWorstFight);
   // The best fight is compared uncapped and the worst capped, so a bout over the cap that has
   // just set the best fight would pass for the worst too: the night's best is never its worst.
-  if (bestFightSet_) return;
+  if (State.bestFightSet_) return;
   if (!(bestValue > r && (worst.Value == 0.0 || worst.Value >= r))) return;
   SetRecord(*this, worst, bout.Fighter1->Name, bout.Fighter2->Name, r, bout.FightDuration());
   Announce(*this, *bout.Fighter1, *bout.Fighter2, MiscLine(113));

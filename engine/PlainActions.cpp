@@ -39,7 +39,7 @@ void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
     return;
   }
   DisplayComment(attacker, defender, f[kOpeningField]);
-  MoveName = "Punches";
+  State.MoveName = "Punches";
 
   // The rating is taken before the score's draws, as in every contest.
   const int a1 = RoundHalfEven(ExchangeScore(attacker, attacker.AttackRating(),
@@ -112,16 +112,16 @@ void TFightEngine::PunchesExchangeBlow(TFighter& attacker, TFighter& defender, d
   // The blow lands somewhere on the head, drawn as an unspecified location of a move record is:
   // the knockout, injury and cut checks and their lines read this place, not the place of
   // whatever move came before (a body kick's left "%location" empty: "a cut on the !").
-  MoveLocation = 0;
-  MoveSide.clear();
-  MoveLocationName = GetLocationName(0);
-  exchangeBlow_ = true;
+  State.MoveLocation = 0;
+  State.MoveSide.clear();
+  State.MoveLocationName = GetLocationName(0);
+  State.exchangeBlow_ = true;
   // A knockout in the exchange is named for the punches, not for whatever move came before.
   if (CheckKO(attacker, defender, damage)) ProcessKO(attacker, defender, "punches");
   if (const int r = CheckInjury(attacker, defender, damage); r != 0)
     ProcessInjury(attacker, defender, r);
   if (const int r = CheckCut(attacker, defender, damage); r != 0) ProcessCut(attacker, defender, r);
-  exchangeBlow_ = false;
+  State.exchangeBlow_ = false;
 }
 
 void TFightEngine::ActRest(TFighter& attacker, TFighter& defender) {

@@ -201,7 +201,7 @@ std::string TFightEngine::ReplaceCommentMacros(const TFighter& acting, const TFi
   m.Replace("%site", ring ? "ring" : "cage");
   m.Replace("%HoldSite", ring ? "ropes" : "fence");
   m.Replace("%holdSite", ring ? "ropes" : "fence");
-  m.Replace("%movename", MoveName);
+  m.Replace("%movename", State.MoveName);
   m.Replace("%a1", acting.Name);
   m.Replace("%a2", acting.Nickname);
   m.Replace("%d1", other.Name);
@@ -209,14 +209,15 @@ std::string TFightEngine::ReplaceCommentMacros(const TFighter& acting, const TFi
   m.Replace("%ref", CurrentBout && CurrentBout->Referee
                         ? std::string_view(CurrentBout->Referee->Name)
                         : std::string_view());
-  m.Replace("[SIDE]", MoveSide);
-  m.Replace("%location", MoveLocationName);
+  m.Replace("[SIDE]", State.MoveSide);
+  m.Replace("%location", State.MoveLocationName);
   m.ReplaceWith("%method", [this] {
     // A detail that only repeats the method (the towel's "Corner Stoppage (Corner Stoppage)")
     // or says nothing is left out.
-    return FinishKind == 4 || ResultDetail.empty() || ResultDetail == ResultMethod
-               ? ResultMethod
-               : ResultMethod + " (" + ResultDetail + ")";
+    return State.FinishKind == 4 || State.ResultDetail.empty() ||
+                   State.ResultDetail == State.ResultMethod
+               ? State.ResultMethod
+               : State.ResultMethod + " (" + State.ResultDetail + ")";
   });
   const int seconds = CurrentBout ? CurrentBout->Seconds : 0;
   const int round = CurrentBout ? CurrentBout->Round : 0;
@@ -287,8 +288,9 @@ int TFightEngine::DrawLineIndex(const TStrings& list, int first) {
   // A line this list gave in its latest draws is not drawn again while the list offers others:
   // the same hold line turn after turn, or the same counter cry twice running, reads as a
   // stutter. A list keeps out a third of its lines, at least its last one, at most eight.
-  TRecentLines& recent = recentLines_[&list];
-  const int keep = usable < 2 ? 0 : std::clamp(usable / 3, 1, static_cast<int>(kRecentKept));
+  TBoutState::TRecentLines& recent = State.recentLines_[&list];
+  const int keep =
+      usable < 2 ? 0 : std::clamp(usable / 3, 1, static_cast<int>(TBoutState::kRecentKept));
   const auto fits = [&](int index) {
     if (list[static_cast<size_t>(index)].empty()) return false;
     for (int k = 0; k < keep; ++k)
@@ -301,7 +303,7 @@ int TFightEngine::DrawLineIndex(const TStrings& list, int first) {
     index = Random(n);
   for (int k = 0; !fits(index) && k < n; ++k)
     index = k;
-  for (size_t k = kRecentKept - 1; k > 0; --k)
+  for (size_t k = TBoutState::kRecentKept - 1; k > 0; --k)
     recent[k] = recent[k - 1];
   recent[0] = index;
   return index;

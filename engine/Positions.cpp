@@ -11,7 +11,7 @@
 namespace zvk {
 
 int TFightEngine::HookCount() const {
-  return std::clamp(RearMountHooks, 0, 2);
+  return std::clamp(State.RearMountHooks, 0, 2);
 }
 
 void TFightEngine::ProcessAfterMovePosition(TFighter& a, TFighter& b, int code) {
@@ -19,42 +19,42 @@ void TFightEngine::ProcessAfterMovePosition(TFighter& a, TFighter& b, int code) 
   if (code == 0) return;
   // A lost hook is fought over inside the rear mount; anywhere else there is no hook to lose.
   if (code == 18) {
-    if (GroundPosition == 0) RearMountHooks = std::max(HookCount() - 1, 0);
+    if (State.GroundPosition == 0) State.RearMountHooks = std::max(HookCount() - 1, 0);
     return;
   }
-  GroundPosition = -1;
-  InClinch = false;
+  State.GroundPosition = -1;
+  State.InClinch = false;
   const auto top = [this](const TFighter& f) {
     const int slot = GetFighterIndex(f);
-    if (slot >= 0) TopFighter = slot;
+    if (slot >= 0) State.TopFighter = slot;
   };
   // Both down with the given fighter on top in the given position.
   const auto ground = [&](const TFighter& onTop, int position) {
     a.OnGround = true;
     b.OnGround = true;
     top(onTop);
-    GroundPosition = position;
-    RearMountHooks = -1;
+    State.GroundPosition = position;
+    State.RearMountHooks = -1;
   };
   switch (code) {
     case 1:
     case 12:
       a.OnGround = false;
       b.OnGround = false;
-      RearMountHooks = -1;
-      InClinch = code == 12;
+      State.RearMountHooks = -1;
+      State.InClinch = code == 12;
       break;
     case 2:
       a.OnGround = false;
       b.OnGround = true;
       top(a);
-      RearMountHooks = -1;
+      State.RearMountHooks = -1;
       break;
     case 3:
       a.OnGround = true;
       b.OnGround = false;
       top(b);
-      RearMountHooks = -1;
+      State.RearMountHooks = -1;
       break;
     case 4:
       ground(a, 1);
@@ -67,9 +67,9 @@ void TFightEngine::ProcessAfterMovePosition(TFighter& a, TFighter& b, int code) 
       break;
     case 7: {
       // From unset hooks the first take of the back gives none, each later one one more.
-      const int hooks = std::clamp(RearMountHooks + 1, 0, 2);
+      const int hooks = std::clamp(State.RearMountHooks + 1, 0, 2);
       ground(a, 0);
-      RearMountHooks = hooks;
+      State.RearMountHooks = hooks;
       break;
     }
     case 8:
@@ -98,7 +98,7 @@ void TFightEngine::ProcessAfterMovePosition(TFighter& a, TFighter& b, int code) 
       break;
     case 17:
       a.OnGround = false;
-      RearMountHooks = -1;
+      State.RearMountHooks = -1;
       break;
     default:  // no such code: the reset above is all it does
       break;
@@ -112,14 +112,14 @@ void TFightEngine::MakePositionComment(TFighter& actor, TFighter& defender) {
     if (index < static_cast<int>(guards.size()) && !guards[static_cast<size_t>(index)].empty())
       DisplayComment(first, second, guards[static_cast<size_t>(index)]);
   };
-  if (InClinch) {
+  if (State.InClinch) {
     const std::string line = RetrieveComment(AppUtils->Clinching);
     if (!line.empty()) DisplayComment(actor, defender, line);
     return;
   }
   if (actor.OnGround && defender.OnGround) {
     int index = -1;
-    switch (GroundPosition) {
+    switch (State.GroundPosition) {
       case 0:
         index = HookCount() == 0 ? 0 : (HookCount() == 1 ? 6 : 7);
         break;
@@ -141,7 +141,7 @@ void TFightEngine::MakePositionComment(TFighter& actor, TFighter& defender) {
       default:
         return;
     }
-    const size_t topSlot = TopFighter == 1 ? 1 : 0;
+    const size_t topSlot = State.TopFighter == 1 ? 1 : 0;
     guardLine(index, *Fighters[topSlot], *Fighters[1 - topSlot]);
     return;
   }
@@ -154,13 +154,13 @@ void TFightEngine::MakePositionComment(TFighter& actor, TFighter& defender) {
 }
 
 void TFightEngine::ActAvoidClinch(TFighter& actor, TFighter& defender) {
-  if (RoundOver || !InClinch) return;
+  if (State.RoundOver || !State.InClinch) return;
   if (Random(100) <= defender.Strategy.AvoidClinch) {
-    CounterAttacking = true;
+    State.CounterAttacking = true;
     ActBreakClinch(defender, actor);
     // The escape is over whatever came of it: a landed escape must not spare the next failed
     // move its counter.
-    CounterAttacking = false;
+    State.CounterAttacking = false;
   }
 }
 

@@ -28,9 +28,9 @@ void TFightEngine::StandBothFighters() {
   Fighters[1]->OnGround = false;
   // Nobody is on the ground any more, so no ground position or hooks may linger for the next
   // takedown to build on.
-  GroundPosition = -1;
-  RearMountHooks = -1;
-  InClinch = false;
+  State.GroundPosition = -1;
+  State.RearMountHooks = -1;
+  State.InClinch = false;
 }
 
 int TFightEngine::GetFallenFighter() const {
@@ -66,16 +66,16 @@ void TFightEngine::RefDeductPoint(TFighter& fouler, TFighter& fouled, const std:
 
 void TFightEngine::RefBreakClinch(TFighter& actor, TFighter& opponent) {
   AddLogEntry("RefBreakClinch");
-  if (FightFinished || !InClinch || actor.InitiativeStreak > 2) return;
+  if (State.FightFinished || !State.InClinch || actor.InitiativeStreak > 2) return;
   if (TApplicationUtils::UpperHalfRandom(10) > BoutReferee().BreakClinchTendency) {
     DisplayComment(actor, opponent, RetrieveComment(AppUtils->RefBreakClinch));
-    InClinch = false;
+    State.InClinch = false;
   }
 }
 
 void TFightEngine::RefStandFighters(TFighter& actor, TFighter& defender) {
   AddLogEntry("RefStandFighters");
-  if (FightFinished) return;
+  if (State.FightFinished) return;
   const TReferee& ref = BoutReferee();
   const int fallen = GetFallenFighter();
   if (fallen == 2) {
@@ -108,7 +108,8 @@ void TFightEngine::RefRestartCentreRing(TFighter& defender, TFighter& actor) {
   if (LogLines) AddLogEntry("RefRestartCentreRing", defender.Name);
   // The draw is taken whenever both are down, in a cage too, so a bout draws the same numbers
   // whatever its organization's rules.
-  if (GetFallenFighter() == 2 && Random(100) <= 1 && BoutOrganization().Ring && !FightFinished) {
+  if (GetFallenFighter() == 2 && Random(100) <= 1 && BoutOrganization().Ring &&
+      !State.FightFinished) {
     defender.InitiativeStreak = 0;
     actor.InitiativeStreak = 0;
     defender.GroundInactivity = 0;

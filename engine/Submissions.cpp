@@ -31,7 +31,7 @@ constexpr int kLastLockTurn = 10;
 }  // namespace
 
 double TFightEngine::GetSubmissionBonus() const {
-  switch (GroundPosition) {
+  switch (State.GroundPosition) {
     case 0:  // rear mount: each hook is worth three
       return HookCount() * 3;
     case 1:
@@ -63,7 +63,7 @@ bool TFightEngine::CheckSubmission(TFighter& attacker, TFighter& defender, int b
 bool TFightEngine::CheckLockSubmission(TFighter& trapped, TFighter& attacker, int turn) {
   // Only the fighter on top can lift the other off the mat, never out of a leg lock.
   if (!IsOnTop(trapped) || trapped.EffectiveStrength() <= static_cast<long long>(turn) + 14 ||
-      !trapped.OnGround || !attacker.OnGround || MoveLocation > 14)
+      !trapped.OnGround || !attacker.OnGround || State.MoveLocation > 14)
     return false;
   return Roll() < ApplyTiredness(trapped, trapped.EffectiveStrength() - GetPainLevel(trapped));
 }
@@ -85,9 +85,9 @@ const TStrings* TFightEngine::SubmissionList(const TFighter& attacker, bool fanc
   const TApplicationUtils& u = *AppUtils;
   // With no ground position nobody is on top of anybody: both stand (a counter may start a
   // submission there), and the hold is a standing one whoever's slot is the top slot.
-  if (GroundPosition == -1) return fancy ? &u.FancyStandingSub1 : &u.StandingSub1;
+  if (State.GroundPosition == -1) return fancy ? &u.FancyStandingSub1 : &u.StandingSub1;
   if (IsOnTop(attacker)) {
-    switch (GroundPosition) {
+    switch (State.GroundPosition) {
       case 0:
         return &u.RearSub1;
       case 1:
@@ -101,7 +101,7 @@ const TStrings* TFightEngine::SubmissionList(const TFighter& attacker, bool fanc
         return nullptr;
     }
   }
-  switch (GroundPosition) {
+  switch (State.GroundPosition) {
     case 3:
     case 4:
     case 5:
@@ -121,7 +121,7 @@ void TFightEngine::AttemptSubmission(TFighter& attacker, TFighter& defender, boo
   }
   SelectMove(*list);
   DisplayComment(attacker, defender, GetMoveAttempt());
-  MoveLocation = GetMoveLocation();
+  State.MoveLocation = GetMoveLocation();
   const int slot = GetFighterIndex(attacker);
   CurrentBout->AddStrikes(slot, skSubmissions, 1, 0);
 
@@ -144,9 +144,9 @@ void TFightEngine::AttemptSubmission(TFighter& attacker, TFighter& defender, boo
   if (fancy) attacker.Statistic.FancyBonus = 20;
   if (attacker.OnGround) attacker.GroundInactivity = 0;
   attacker.AddRoundScoreInt(CurrentBout->Round, 5, true);
-  MoveLocation = GetMoveLocation();
-  const std::string hold = CurrentMove;
-  slamLanded_ = false;
+  State.MoveLocation = GetMoveLocation();
+  const std::string hold = State.CurrentMove;
+  State.slamLanded_ = false;
   if (CheckSubmission(attacker, defender, GetMoveSubmissionBonus(), damage)) {
     DisplayComment(attacker, defender, GetMoveSuccess());
     FinishBySubmission(attacker, GetMoveFinish());
@@ -155,35 +155,35 @@ void TFightEngine::AttemptSubmission(TFighter& attacker, TFighter& defender, boo
   }
   // Where the landed hold leaves them, finished or not; a slam that broke the hold has already
   // put them where it left them.
-  if (!slamLanded_) {
-    CurrentMove = hold;
+  if (!State.slamLanded_) {
+    State.CurrentMove = hold;
     ProcessAfterMovePosition(attacker, defender, GetMoveFailurePosition());
   }
   CurrentBout->AddStrikes(slot, skSubmissions, 0, 1);
 }
 
 void TFightEngine::FinishBySubmission(const TFighter& winner, const std::string& detail) {
-  FightFinished = true;
-  ResultMethod = MiscLine(kSubmissionMethodLine);
-  FinishKind = 1;
-  ResultDetail = detail;
-  WinnerSlot = GetFighterIndex(winner);
+  State.FightFinished = true;
+  State.ResultMethod = MiscLine(kSubmissionMethodLine);
+  State.FinishKind = 1;
+  State.ResultDetail = detail;
+  State.WinnerSlot = GetFighterIndex(winner);
 }
 
 void TFightEngine::ActLockSubmission(TFighter& attacker, TFighter& defender) {
   if (LogLines) AddLogEntry("ActLockSubmission", attacker.Name);
-  MoveName = GetMoveFinish();
+  State.MoveName = GetMoveFinish();
   const std::string escape = GetMoveFailure();
   // The hold's record and location, put back after a slam that fails.
-  const std::string hold = CurrentMove;
-  const int holdLocation = MoveLocation;
-  const std::string holdSide = MoveSide;
-  const std::string holdLocationName = MoveLocationName;
-  slamLanded_ = false;
+  const std::string hold = State.CurrentMove;
+  const int holdLocation = State.MoveLocation;
+  const std::string holdSide = State.MoveSide;
+  const std::string holdLocationName = State.MoveLocationName;
+  State.slamLanded_ = false;
   NoteThrill();
   int i = 0;
   bool running = true;
-  while (running && !FightFinished) {
+  while (running && !State.FightFinished) {
     if (LogLines) AddLogEntry("ActLockSubmission", IntToStr(i));
     const double s = ExchangeScore(attacker, attacker.AttackRating(),
                                    attacker.EffectiveSubmissions(), kSubAttackExtras, true);
@@ -203,28 +203,29 @@ void TFightEngine::ActLockSubmission(TFighter& attacker, TFighter& defender) {
     DamageFighter(attacker, defender, damage);
     const int r = CheckInjury(attacker, defender, damage);
     if (r != 0) ProcessInjury(attacker, defender, r);
-    if (!FightFinished && CheckSubmission(attacker, defender, GetMoveSubmissionBonus(), damage)) {
+    if (!State.FightFinished &&
+        CheckSubmission(attacker, defender, GetMoveSubmissionBonus(), damage)) {
       DisplayComment(attacker, defender, GetMoveSuccess());
-      FinishBySubmission(attacker, MoveName);
+      FinishBySubmission(attacker, State.MoveName);
       break;
     }
-    if (FightFinished) break;
+    if (State.FightFinished) break;
     // The referee looks at the turn before it is counted; the slam's test sees it counted.
     if (CheckRefSubStoppage(i)) {
       DisplayComment(attacker, defender, RetrieveComment(AppUtils->SubRefStoppage));
-      FinishBySubmission(attacker, MoveName);
+      FinishBySubmission(attacker, State.MoveName);
       break;
     }
     DisplayComment(attacker, defender, RetrieveComment(AppUtils->LockingSubmission));
     i += 1;
     if (CheckLockSubmission(defender, attacker, i)) {
-      slamLanded_ = ActSlamOutSubmission(defender, attacker);
-      running = !slamLanded_;
+      State.slamLanded_ = ActSlamOutSubmission(defender, attacker);
+      running = !State.slamLanded_;
       if (running) {
-        CurrentMove = hold;
-        MoveLocation = holdLocation;
-        MoveSide = holdSide;
-        MoveLocationName = holdLocationName;
+        State.CurrentMove = hold;
+        State.MoveLocation = holdLocation;
+        State.MoveSide = holdSide;
+        State.MoveLocationName = holdLocationName;
       }
     }
   }
@@ -236,9 +237,9 @@ bool TFightEngine::ActSlamOutSubmission(TFighter& trapped, TFighter& holder) {
                                    (trapped.EffectiveStrength() + trapped.EffectiveTakedowns()) / 2,
                                    holder.EffectiveTDDef());
   SelectMove(AppUtils->SlamOut);
-  const std::string holdName = MoveName;
+  const std::string holdName = State.MoveName;
   DisplayComment(trapped, holder, GetMoveAttempt());
-  MoveLocation = GetMoveLocation();
+  State.MoveLocation = GetMoveLocation();
   const int slot = GetFighterIndex(trapped);
   CurrentBout->AddStrikes(slot, skTakedowns, GetMoveStrikesThrown(), 0);
 
@@ -265,7 +266,7 @@ bool TFightEngine::ActSlamOutSubmission(TFighter& trapped, TFighter& holder) {
     if (r != 0) ProcessCut(trapped, holder, r);
     CurrentBout->AddStrikes(slot, skTakedowns, 0, GetMoveStrikesLanded());
   }
-  MoveName = holdName;
+  State.MoveName = holdName;
   return landed;
 }
 

@@ -295,7 +295,7 @@ void TForm1::UpdateGeneralStrategy(int slot) {
 void TForm1::UpdatePreparation() {
   for (int slot = 0; slot < 2; ++slot)
     Panels[static_cast<size_t>(slot)].lbPreparation->setText(
-        Q(Engine->PreparationText[static_cast<size_t>(slot)]));
+        Q(Engine->State.PreparationText[static_cast<size_t>(slot)]));
 }
 
 void TForm1::UpdateInitiatives() {

@@ -88,7 +88,7 @@ void TForm1::ConnectFighterPanel(TFighterPanel& p) {
     }
     // The slot is taken when the menu is asked for, by mouse or keyboard, so the menu always
     // applies to the fighter whose button opened it.
-    connect(menu, &QMenu::aboutToShow, this, [this, slot] { Engine->QuickStrategySlot = slot; });
+    connect(menu, &QMenu::aboutToShow, this, [this, slot] { QuickStrategySlot = slot; });
     button->setMenu(menu);
     connect(button, &QWidget::customContextMenuRequested, menu,
             [button, menu](const QPoint& at) { menu->popup(button->mapToGlobal(at)); });
@@ -147,7 +147,7 @@ void TForm1::TechniqueClick(int slot) {
 }
 
 void TForm1::QuickStrategyClick(int group, int item) {
-  const int slot = Engine->QuickStrategySlot & 1;
+  const int slot = QuickStrategySlot & 1;
   const auto& fields = QuickFields()[static_cast<size_t>(group)];
   const auto& values = QuickStrategies()[static_cast<size_t>(group)][static_cast<size_t>(item)];
   TStrategy& strategy = SlotFighter(slot).Strategy;

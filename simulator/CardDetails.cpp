@@ -506,7 +506,6 @@ TFightCard& TfCardDetails::Card() const {
 }
 
 TFightCard& TfCardDetails::PlayedCard() const {
-  if (!form_.Engine->CurrentCard) form_.Engine->CurrentCard = std::make_shared<TFightCard>();
   return *form_.Engine->CurrentCard;
 }
 

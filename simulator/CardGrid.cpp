@@ -380,8 +380,7 @@ void TForm1::btClearCardClick() {
   if (answer != TmessageWindow::mrOK) return;
   FighterExplorer->Clear(Organization());
   RefreshCardGrid();
-  Engine->CurrentCard = std::make_shared<TFightCard>();
-  Engine->CardMode = false;
+  Engine->ClearCard();
   // No card is under way any more: nothing for "Next Fight" to prepare.
   btNextFightCard->setEnabled(false);
   UpdateSeriesProgress();

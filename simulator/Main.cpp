@@ -160,13 +160,11 @@ const POrganization& TForm1::Organization() const {
 }
 
 void TForm1::SetOrganization(POrganization organization) {
-  Engine->Organization = organization ? std::move(organization) : std::make_shared<TOrganization>();
+  Engine->SelectOrganization(std::move(organization));
 }
 
 TFighter& TForm1::SlotFighter(int slot) {
-  auto& fighter = Engine->Fighters[static_cast<size_t>(slot & 1)];
-  if (!fighter) fighter = std::make_shared<TFighter>();
-  return *fighter;
+  return *Engine->Fighters[static_cast<size_t>(slot & 1)];
 }
 
 // ---- Building the window ----
@@ -508,7 +506,6 @@ QWidget* TForm1::BuildConfigurationPage() {
 // ---- Start-up and closing ----
 
 void TForm1::FormCreate() {
-  Engine->RepeatCount = 0;
   // The catalogue loads file by file (a missing list leaves a trace line). The files start-up
   // needs are then checked by name: Misc.txt is read by index everywhere, so without it nothing
   // else loads and nothing is written; any other one is reported and start-up goes on.
@@ -529,11 +526,6 @@ void TForm1::FormCreate() {
   Step([this] { OrganizationExplorer->LoadEvents(); });
 
   SetOrganization(std::make_shared<TOrganization>());
-  Engine->Fighters = {std::make_shared<TFighter>(), std::make_shared<TFighter>()};
-  Engine->CurrentCard = std::make_shared<TFightCard>();
-  Engine->CurrentBout = std::make_shared<TBout>();
-  Engine->CardMode = false;
-  Engine->PlayedBouts.clear();
 
   LoadStyleLists();
 
@@ -657,8 +649,9 @@ void TForm1::ApplicationEvents1Exception(const std::string& message, const std::
   const std::string shown = message + " [" + className + "]";
   ReportUnhandledError(
       this, LogLines,
-      {shown, std::string("ZVK version: ") + kVersion, "Current Comment: " + Engine->CurrentMove,
-       "Position: " + IntToStr(Engine->GroundPosition), "Current Decimal Separator: ,",
+      {shown, std::string("ZVK version: ") + kVersion,
+       "Current Comment: " + Engine->State.CurrentMove,
+       "Position: " + IntToStr(Engine->State.GroundPosition), "Current Decimal Separator: ,",
        "Rep Left:" + IntToStr(Engine->RepeatCount)},
       JoinPath(AppUtils->LogDir, ErrorLogName(LocalNow())), ToQString(shown), true);
 }

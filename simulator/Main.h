@@ -215,6 +215,7 @@ class TForm1 : public QMainWindow,
   void TechniqueClick(int slot);  // cbElbows1Click, cbStomps1Click ... for one fighter
   // A quick strategy of a group (0 standing, 1 clinch, 2 ground) and its row.
   void QuickStrategyClick(int group, int item);
+  int QuickStrategySlot = 0;  // the fighter slot the quick-strategy menus apply to
   void Small1Click(int pointSize);
 
   // ---- The card grid (the card being built; CardGrid.cpp) ----

@@ -324,22 +324,16 @@ void TForm1::ReloadStoredEvents() {
 
 void TForm1::FindOrganizationsAgain() {
   const TOrganizationExplorer& list = *OrganizationExplorer;
-  POrganization current = Organization();
-  list.FindAgain(current);
-  SetOrganization(current);
-  const auto cardAgain = [&list](const PFightCard& card) {
-    if (!card) return;
+  Engine->FindOrganizationsAgain();
+  if (const PFightCard& card = FighterExplorer->Card) {
     list.FindAgain(card->Organization);
     if (card->Bouts)
       for (const PBout& bout : *card->Bouts)
         if (bout) list.FindAgain(bout->Organization);
-  };
-  cardAgain(Engine->CurrentCard);
-  cardAgain(FighterExplorer->Card);
+  }
   if (FighterExplorer->Bouts)
     for (const PBout& bout : *FighterExplorer->Bouts)
       if (bout) list.FindAgain(bout->Organization);
-  if (Engine->CurrentBout) list.FindAgain(Engine->CurrentBout->Organization);
   // The page follows: the organization shown is the reloaded one, and so is the strip.
   if (!Organization()->Name.empty()) OrganizationExplorer->ShowOrganization();
   if (pcMain->currentWidget() == tsOrganizationExplorer) OrganizationExplorer->BuildLogoStrip();

@@ -327,8 +327,7 @@ void TfSingleFight::btAcceptClick() {
     }
   }
   bout.Reaction = TFighterExplorer::ReactionOf(*Fighter1, *Fighter2);
-  form_.Engine->CurrentBout = Bout;
-  form_.Engine->PrepareFight();
+  form_.Engine->PrepareFight(Bout);
   form_.UpdateFightersInfo();
   accept();
 }

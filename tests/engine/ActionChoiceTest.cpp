@@ -47,10 +47,10 @@ class ActionChoiceTest : public test::MechanicsTest {
     Bout->Seconds = 0;
     Bout->Organization = std::make_shared<TOrganization>();
     Engine.Organization = std::make_shared<TOrganization>();
-    Engine.InClinch = false;
-    Engine.TopFighter = 0;
-    Engine.GroundPosition = 2;
-    Engine.RearMountHooks = -1;
+    Engine.State.InClinch = false;
+    Engine.State.TopFighter = 0;
+    Engine.State.GroundPosition = 2;
+    Engine.State.RearMountHooks = -1;
   }
 
   void Run(const std::vector<ChoiceCase>& cases, const std::function<int()>& choose) {
@@ -102,7 +102,7 @@ TEST_F(ActionChoiceTest, FighterActionDispatchesByPosition) {
     Log.Clear();
     A->OnGround = c.actorDown;
     B->OnGround = c.opponentDown;
-    Engine.InClinch = c.clinch;
+    Engine.State.InClinch = c.clinch;
     A->Aggressiveness = c.aggressiveness;
     A->InitiativeStreak = c.streak;
     Draw(c.r, 18);
@@ -433,8 +433,8 @@ TEST_F(ActionChoiceTest, GroundBandsByPositionAndSubmissionRules) {
       SCOPED_TRACE(testing::Message() << c.name << ", r " << r);
       Reset();
       A->OnGround = B->OnGround = true;
-      Engine.TopFighter = c.topSlot;
-      Engine.GroundPosition = c.position;
+      Engine.State.TopFighter = c.topSlot;
+      Engine.State.GroundPosition = c.position;
       A->TechSubs = c.techSubs;
       A->DownTurns = c.downTurns;
       TStrategy& s = A->Strategy;
@@ -472,13 +472,13 @@ TEST_F(ActionChoiceTest, GroundOverrides) {
        9},
       {"no knees from full mount",
        [&] {
-         gnpOnly(), A->UsesKnees = true, Engine.GroundPosition = 1;
+         gnpOnly(), A->UsesKnees = true, Engine.State.GroundPosition = 1;
          Draw(0, 100), NoFoul(), NoFoul();
        },
        9},
       {"no knees from underneath",
        [&] {
-         gnpOnly(), A->UsesKnees = true, A->Aggressiveness = 20, Engine.TopFighter = 1;
+         gnpOnly(), A->UsesKnees = true, A->Aggressiveness = 20, Engine.State.TopFighter = 1;
          Draw(0, 100), NoFoul(), NoFoul();
        },
        28},
@@ -487,13 +487,13 @@ TEST_F(ActionChoiceTest, GroundOverrides) {
       {"headbutt alone", [&] { gnpOnly(), Draw(0, 100), NoFoul(), Foul(); }, 17},
       {"ground and pound from the bottom strikes from guard",
        [&] {
-         gnpOnly(), Engine.TopFighter = 1;
+         gnpOnly(), Engine.State.TopFighter = 1;
          Draw(0, 100), NoFoul(), NoFoul();
        },
        28},
       {"on top by slot, not by name",
        [&] {
-         gnpOnly(), B->Name = A->Name, Engine.TopFighter = 1;
+         gnpOnly(), B->Name = A->Name, Engine.State.TopFighter = 1;
          Draw(0, 100), NoFoul(), NoFoul();
        },
        28},
@@ -682,8 +682,8 @@ TEST_F(ActionChoiceTest, SubmissionsAllowedAndWeightedByPosition) {
     SCOPED_TRACE(testing::Message() << c.tech << c.easy << " top " << c.top << " p " << c.position);
     A->TechSubs = c.tech;
     A->EasySubs = c.easy;
-    Engine.TopFighter = c.top;
-    Engine.GroundPosition = c.position;
+    Engine.State.TopFighter = c.top;
+    Engine.State.GroundPosition = c.position;
     EXPECT_EQ(Engine.IsSubmissionAllowed(*A), c.allowed);
   }
 
@@ -697,7 +697,7 @@ TEST_F(ActionChoiceTest, SubmissionsAllowedAndWeightedByPosition) {
                    Weight{50, 1, 58}, Weight{45, 5, 32}, Weight{70, 1, 80}, Weight{15, 5, 10}}) {
     SCOPED_TRACE(testing::Message() << c.sub << " at " << c.position);
     A->Strategy.Sub = c.sub;
-    Engine.GroundPosition = c.position;
+    Engine.State.GroundPosition = c.position;
     EXPECT_EQ(Engine.GetSubmissionWeight(*A), c.weight);
   }
 }
@@ -707,7 +707,7 @@ TEST_F(ActionChoiceTest, PunchesExchange) {
   const std::vector<ChoiceCase> cases = {
       {"attacker down", [&] { A->OnGround = true; }, false},
       {"defender down", [&] { B->OnGround = true; }, false},
-      {"in the clinch", [&] { Engine.InClinch = true; }, false},
+      {"in the clinch", [&] { Engine.State.InClinch = true; }, false},
       {"first roll 8 or more", [&] { Roll(8); }, false},
       {"the attacker wants it", [&] { Roll(7), Roll(4); }, true},
       {"the defender wants it", [&] { Roll(7), Roll(5), Roll(8); }, true},

@@ -110,7 +110,7 @@ struct CardTest : ::testing::Test {
 
   // Plays the prepared bout to its end, Play at each round.
   void PlayBout() {
-    for (int plays = 0; !Engine.FightFinished && plays < 50; ++plays) {
+    for (int plays = 0; !Engine.State.FightFinished && plays < 50; ++plays) {
       Engine.btPlayClick();
       for (int ticks = 0; Clock.Enabled() && ticks < 10000; ++ticks)
         Engine.Timer1Timer();
@@ -133,7 +133,7 @@ struct CardTest : ::testing::Test {
         Engine.Timer1Timer();
         ++ticks;
       }
-      if (Engine.CardMode && Engine.FightFinished) Engine.btNextFightCardClick();
+      if (Engine.CardMode && Engine.State.FightFinished) Engine.btNextFightCardClick();
     }
     return plays;
   }
@@ -426,11 +426,11 @@ TEST_F(CardTest, RepeatAfterAFinishedFightStartsTheReplaysAtOnceAndStops) {
   Engine.PrepareFight();
   Engine.cbQUickSimClick(true);
   PlayBout();
-  ASSERT_TRUE(Engine.FightFinished);
+  ASSERT_TRUE(Engine.State.FightFinished);
 
   Engine.TeEffectButton1Click();
   EXPECT_TRUE(Clock.Enabled());
-  EXPECT_FALSE(Engine.FightFinished);
+  EXPECT_FALSE(Engine.State.FightFinished);
   EXPECT_EQ(Engine.RepeatCount, 99);
   TFightEngine::TSeriesProgress p = Engine.SeriesProgress();
   EXPECT_EQ(p.Kind, TKind::Replays);

@@ -141,7 +141,7 @@ TEST_F(CommentaryTest, RatingsAfterTheFight) {
   EXPECT_EQ(Lines([&] { h.Engine.MakeFighterRatingComment(); }),
             (TStrings{"BadFighter Ann Alpha/Bea Beta (50 points)",
                       "AverageFighter Bea Beta/Ann Alpha (51 points)"}));
-  h.Engine.WinnerSlot = 1;
+  h.Engine.State.WinnerSlot = 1;
   Bout().Rating = 100.4;
   Bout().RatingFloored = true;
   EXPECT_EQ(Lines([&] { h.Engine.MakeFightRatingComment(); }),
@@ -154,7 +154,7 @@ TEST_F(CommentaryTest, MovementDifferenceIsClampedToThree) {
   A().FightingStyle = 0;
   EXPECT_EQ(Lines([&] { h.Engine.MakeMovementComment(A(), B()); }),
             (TStrings{"MoveForward Ann Alpha/Bea Beta"}));
-  h.Engine.InClinch = true;
+  h.Engine.State.InClinch = true;
   EXPECT_TRUE(Lines([&] { h.Engine.MakeMovementComment(A(), B()); }).empty());
 }
 

@@ -126,8 +126,8 @@ TEST_F(EngineGarbageLines, MoveRecordsTextsAndInjuryLinesGoOnOrRaiseTheSystemsEr
                          Engine.GetMoveStrikesLanded(), Engine.GetMoveSubmissionBonus(),
                          Engine.GetMoveSuccessPosition(), Engine.GetMoveFailurePosition()})
           Engine.GetLocationName(code);
-        Engine.GetMoveSide(Engine.CurrentMove);
-        Engine.MoveName = line;
+        Engine.GetMoveSide(Engine.State.CurrentMove);
+        Engine.State.MoveName = line;
         Engine.DisplayComment(*A, *B, Engine.GetMoveAttempt());
       });
       ExpectGoesOnOrRaisesTheSystemsError(what + " as a comment", [&] {
@@ -335,13 +335,13 @@ TEST_P(CorruptBout, PlaysToTheEndOfItsClockOrRaisesTheSystemsError) {
     for (int state = 0; state < 5; ++state)
       for (int position = -1; position <= 5; ++position)
         for (int top = 0; top < 2; ++top) {
-          engine.InClinch = state == 1;
+          engine.State.InClinch = state == 1;
           a->OnGround = state == 2 || state == 4;
           b->OnGround = state == 3 || state == 4;
           a->Rocked = b->Rocked = state == 3;
-          engine.GroundPosition = position;
-          engine.RearMountHooks = position == 0 ? 2 : -1;
-          engine.TopFighter = top;
+          engine.State.GroundPosition = position;
+          engine.State.RearMountHooks = position == 0 ? 2 : -1;
+          engine.State.TopFighter = top;
           for (int k = 0; k < 3; ++k) {
             engine.GetFighterAction(*a, *b);
             engine.GetFighterAction(*b, *a);

@@ -10,14 +10,14 @@ namespace {
 class CountersTest : public test::MechanicsTest {};
 
 TEST_F(CountersTest, NoCounterKindsMeansNoCounterAndNoDraw) {
-  Engine.CurrentMove = "a;b;c;0;0;0;0;x;1;1;0;0;0;0;0";
+  Engine.State.CurrentMove = "a;b;c;0;0;0;0;x;1;1;0;0;0;0;0";
   EXPECT_FALSE(Engine.CheckCounterAttack(*A, *B));
 }
 
 // SA = UR(Control of A) - UR(Aggressiveness of A) + D; SD = UR((UR(Aggr of D) + UR(Control of
 // D / 2)) / 2); the defender counters when SD > SA, not on a tie.
 TEST_F(CountersTest, CheckComparesTheDefendersDrawWithTheAttackers) {
-  Engine.CurrentMove = "a;b;c;0;0;0;2;x;1;1;0;0;0;0;0";
+  Engine.State.CurrentMove = "a;b;c;0;0;0;2;x;1;1;0;0;0;0;0";
   for (auto [die, expected] : {std::pair{1, true}, std::pair{2, false}}) {
     SCOPED_TRACE(die);
     UR(10, 10);
@@ -46,8 +46,8 @@ TEST_F(CountersTest, StrategyWeights) {
 TEST_F(CountersTest, KindByWeightAndUnknownKindRunsNothing) {
   Utils->Counter = {"counter by %a1"};
   B->Strategy.Punching = 0;
-  Engine.CurrentMove = "a;b;c;0;0;1;16;x;1;1;0;0;0;0;0";
-  Engine.CounterAttacking = true;
+  Engine.State.CurrentMove = "a;b;c;0;0;1;16;x;1;1;0;0;0;0;0";
+  Engine.State.CounterAttacking = true;
   Draw(0, 0);  // kind 1 weighs 1; kind 16 weighs 0
   Draw(0, 1);  // the counter line
   Utils->Punch1.clear();
@@ -58,16 +58,16 @@ TEST_F(CountersTest, KindByWeightAndUnknownKindRunsNothing) {
   Engine.DoCounterAttack(*B, *A);
   EXPECT_TRUE(Traced("[DoCounterAttack] "));
   EXPECT_TRUE(Traced("[ActPunch] Bea Beta"));
-  EXPECT_FALSE(Engine.CounterAttacking);
+  EXPECT_FALSE(Engine.State.CounterAttacking);
 
   Log.Clear();
   Engine.ClearPBP();
-  Engine.CurrentMove = "a;b;c;0;0;0;16;x;1;1;0;0;0;0;0";
-  Engine.CounterAttacking = true;
+  Engine.State.CurrentMove = "a;b;c;0;0;0;16;x;1;1;0;0;0;0;0";
+  Engine.State.CounterAttacking = true;
   Engine.DoCounterAttack(*B, *A);
   EXPECT_EQ(Engine.GetPBPLines(), (TStrings{"counter by Bea Beta"}));
   EXPECT_FALSE(Traced("[ActPunch] Bea Beta"));
-  EXPECT_FALSE(Engine.CounterAttacking);
+  EXPECT_FALSE(Engine.State.CounterAttacking);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(DamageTest, DamageLowersHealthFeedsStatisticsAndScoresTheRound) {
     A->StrikingScore[1] = 0;
     B->Health = c.health;
     B->OnGround = c.defenderDown;
-    Engine.InClinch = c.inClinch;
+    Engine.State.InClinch = c.inClinch;
     Engine.DamageFighter(*A, *B, c.damage);
     EXPECT_NEAR(B->Health, c.healthAfter, 1e-9);
     EXPECT_EQ(A->StrikingScore[1], c.roundScore);

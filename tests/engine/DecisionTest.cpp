@@ -120,8 +120,8 @@ TEST(JudgeFight, DecisionTable) {
       e.Fighters[1]->StrikingScore[round] = 2;
     }
     bout.Round = 2;
-    e.ResultMethod = e.ResultDetail = "Decision";
-    e.FinishKind = 4;
+    e.State.ResultMethod = e.State.ResultDetail = "Decision";
+    e.State.FinishKind = 4;
     ScriptedRandom dice;
     for (const char* j = c.judges; *j; ++j) {
       Bell(dice, 20, *j == '2' ? 10 : 9);
@@ -130,10 +130,10 @@ TEST(JudgeFight, DecisionTable) {
     TRandomScope scope(dice);
     const size_t before = e.PlayByPlay().size();
     e.JudgeFight(3);
-    EXPECT_EQ(e.WinnerSlot, c.winner);
-    EXPECT_EQ(e.ResultMethod, c.method);
-    EXPECT_EQ(e.ResultDetail, c.detail);
-    EXPECT_EQ(e.FinishKind, 4);
+    EXPECT_EQ(e.State.WinnerSlot, c.winner);
+    EXPECT_EQ(e.State.ResultMethod, c.method);
+    EXPECT_EQ(e.State.ResultDetail, c.detail);
+    EXPECT_EQ(e.State.FinishKind, 4);
     EXPECT_TRUE(dice.Finished());
     // An empty line, then each judge's two cards and an empty line.
     const TStrings added(e.PlayByPlay().begin() + static_cast<long>(before), e.PlayByPlay().end());
@@ -180,10 +180,10 @@ TEST(JudgeFight, DrawnTournamentBoutGetsAnExtraRoundAndIsJudgedOverIt) {
   judges.ThenAlways(0);
   TRandomScope scope(judges);
   e.Timer1Timer();
-  EXPECT_EQ(e.WinnerSlot, -1);
-  EXPECT_EQ(e.FinishKind, -1);
-  EXPECT_EQ(e.ResultMethod, "N/A");
-  EXPECT_FALSE(e.FightFinished);
+  EXPECT_EQ(e.State.WinnerSlot, -1);
+  EXPECT_EQ(e.State.FinishKind, -1);
+  EXPECT_EQ(e.State.ResultMethod, "N/A");
+  EXPECT_FALSE(e.State.FightFinished);
   EXPECT_EQ(bout.RoundsOverride, 4);
   EXPECT_EQ(bout.GetRounds(), 4);
   const auto trace = test::TraceLines(h.Log);

@@ -101,16 +101,16 @@ TEST_F(ExchangeTest, KickAndFancyKickDamage) {
 // attacker.
 TEST_F(ExchangeTest, FailureOfACounterClearsTheFlagAndAppliesTheFailurePosition) {
   Utils->Punch1 = {Record(9, 1, 1, 0, 3)};
-  Engine.CounterAttacking = true;
+  Engine.State.CounterAttacking = true;
   LevelOne();
   Draw(0, 1);
   Score(10, 6, 0, 5, 3, 4);  // 4 + 6 + 3 + 4 = 17
   Score(10, 7, 0, 5, 3, 4);  // 3 + 7 + 3 + 4 = 17
   Engine.RunAction(1, *A, *B);
-  EXPECT_FALSE(Engine.CounterAttacking);
+  EXPECT_FALSE(Engine.State.CounterAttacking);
   EXPECT_TRUE(A->OnGround);
   EXPECT_FALSE(B->OnGround);
-  EXPECT_EQ(Engine.TopFighter, 1);
+  EXPECT_EQ(Engine.State.TopFighter, 1);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"tries", "misses"}));
   EXPECT_EQ(A->StrikingScore[1], 2);
   EXPECT_EQ(Bout->Statistics[0].PunchesThrown, 2);
@@ -147,8 +147,8 @@ TEST_F(ExchangeTest, LandedPunchDamagesThenMovesThenChecksTheFinish) {
 // attacker's ground inactivity; a failed one raises it.
 TEST_F(ExchangeTest, GroundStrikeChecksTheFinishBeforeThePosition) {
   A->OnGround = B->OnGround = true;
-  Engine.GroundPosition = 1;  // full mount: +5 to the attack
-  Engine.TopFighter = 0;
+  Engine.State.GroundPosition = 1;  // full mount: +5 to the attack
+  Engine.State.TopFighter = 0;
   A->GroundInactivity = 3;
   Utils->GnP1 = {Record(9, 0, 0, 1, 0)};
   LevelOne();

@@ -124,7 +124,7 @@ TEST(FightController, RoundEndsByTimeWithoutAnAction) {
     e.Timer1Timer();
 
     EXPECT_EQ(bout.Round, c.roundAfter);
-    EXPECT_EQ(e.FightFinished, c.fightFinished);
+    EXPECT_EQ(e.State.FightFinished, c.fightFinished);
     EXPECT_EQ(h.Clock.Enabled(), c.clockRunning);
     EXPECT_EQ(bout.Statistics[0].Initiatives + bout.Statistics[1].Initiatives, 0);
     ASSERT_GE(e.PlayByPlay().size(), before + 3);
@@ -135,16 +135,16 @@ TEST(FightController, RoundEndsByTimeWithoutAnAction) {
     if (c.fightFinished) {
       // Nobody scored: every judge gives every round to slot 1, a unanimous decision (Misc.txt
       // line 3); the close of the fight holds the clock at the round's end.
-      EXPECT_TRUE(e.RoundOver);
-      EXPECT_EQ(e.WinnerSlot, 1);
-      EXPECT_EQ(e.ResultMethod, "misc 3");
-      EXPECT_EQ(e.ResultDetail, "misc 3");
-      EXPECT_EQ(e.FinishKind, 4);
+      EXPECT_TRUE(e.State.RoundOver);
+      EXPECT_EQ(e.State.WinnerSlot, 1);
+      EXPECT_EQ(e.State.ResultMethod, "misc 3");
+      EXPECT_EQ(e.State.ResultDetail, "misc 3");
+      EXPECT_EQ(e.State.FinishKind, 4);
       EXPECT_EQ(bout.Seconds, 300);
       EXPECT_EQ(bout.ResultType, "misc 3");
     }
     if (c.quickSim) {
-      EXPECT_FALSE(e.RoundOver);
+      EXPECT_FALSE(e.State.RoundOver);
       EXPECT_EQ(bout.Seconds, 0);
       EXPECT_EQ(e.PlayByPlay()[before + 6], "ROUND 2");
     }
@@ -157,7 +157,7 @@ TEST(FightController, AFinishedFightStopsTheClockBeforeItMoves) {
   TFightEngine& e = h.Engine;
   e.btPlayClick();
   bout.Seconds = 123;
-  e.FightFinished = true;
+  e.State.FightFinished = true;
   ScriptedRandom dice;  // no draw at all
   TRandomScope scope(dice);
   e.Timer1Timer();
@@ -178,8 +178,8 @@ TEST(FightController, NoTimeLimitsNeverEndARoundByTime) {
   TRandomScope scope(dice);
   for (int i = 0; i < 20; ++i)
     e.Timer1Timer();
-  EXPECT_FALSE(e.RoundOver);
-  EXPECT_FALSE(e.FightFinished);
+  EXPECT_FALSE(e.State.RoundOver);
+  EXPECT_FALSE(e.State.FightFinished);
   EXPECT_TRUE(h.Clock.Enabled());
   EXPECT_EQ(bout.Round, 1);
   EXPECT_GE(bout.Seconds, 3000 + 20 * 2);
@@ -351,14 +351,14 @@ TEST(FightController, TraceLinesOfATick) {
   EXPECT_LT(at("[GetStandUpInitiative] "), action);
   EXPECT_GT(at("[ProcessStaminaLoss] "), action);
 
-  e.FightFinished = true;
+  e.State.FightFinished = true;
   before = h.Log.LogLines.size();
   e.Timer1Timer();
   trace = TraceLines(h.Log, before);
   ASSERT_GE(trace.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 3),
             (std::vector<std::string>{"[Timer1Timer] ", "[FightController] 25\r\n",
-                                      "[FinishFight] " + std::to_string(e.WinnerSlot)}));
+                                      "[FinishFight] " + std::to_string(e.State.WinnerSlot)}));
 }
 
 struct HeadlessRun {
@@ -372,7 +372,7 @@ struct HeadlessRun {
 HeadlessRun PlayHeadless(EngineHarness& h) {
   HeadlessRun run;
   TFightEngine& e = h.Engine;
-  while (!e.FightFinished && run.Plays < 20) {
+  while (!e.State.FightFinished && run.Plays < 20) {
     e.btPlayClick();
     ++run.Plays;
     while (h.Clock.Enabled() && run.Ticks < 10000) {
@@ -396,13 +396,13 @@ TEST(HeadlessBout, RunsThreeRoundsTickByTickToTheDecision) {
     TFightEngine& e = h.Engine;
 
     EXPECT_EQ(run.Plays, quickSim ? 1 : 3);
-    EXPECT_TRUE(e.FightFinished);
-    EXPECT_TRUE(e.RoundOver);
+    EXPECT_TRUE(e.State.FightFinished);
+    EXPECT_TRUE(e.State.RoundOver);
     EXPECT_FALSE(h.Clock.Enabled());
     EXPECT_EQ(bout.Round, 3);
     EXPECT_GE(bout.Seconds, 300);
     EXPECT_LT(bout.Seconds, 300 + 14);
-    EXPECT_EQ(e.FinishKind, 4);
+    EXPECT_EQ(e.State.FinishKind, 4);
     EXPECT_EQ(run.Lines, h.View.Lines);
 
     // Every exchange but the three that crossed a round limit was one initiative.

@@ -81,11 +81,11 @@ struct ResultFixture : ::testing::Test {
     TFightEngine& e = h.Engine;
     e.CurrentBout->Seconds = seconds;
     e.CurrentBout->Round = 3;
-    e.WinnerSlot = winner;
-    e.FinishKind = kind;
-    e.ResultMethod = e.ResultDetail = winner == -1 ? "misc 7" : "misc 3";
-    if (method) e.ResultMethod = method;
-    if (detail) e.ResultDetail = detail;
+    e.State.WinnerSlot = winner;
+    e.State.FinishKind = kind;
+    e.State.ResultMethod = e.State.ResultDetail = winner == -1 ? "misc 7" : "misc 3";
+    if (method) e.State.ResultMethod = method;
+    if (detail) e.State.ResultDetail = detail;
     ScriptedRandom dice;
     dice.ThenAlways(0);
     TRandomScope scope(dice);
@@ -141,7 +141,7 @@ TEST_F(ResultFixture, WithSaveRecordsOffNothingReachesTheHistories) {
   ASSERT_EQ(h.Engine.PlayedBouts.size(), 1u);
   EXPECT_EQ(h.Engine.PlayedBouts[0].get(), &bout);
   EXPECT_EQ(h.View.IsEnabled(TEngineControl::btPlay), 0);
-  EXPECT_TRUE(h.Engine.FightFinished);
+  EXPECT_TRUE(h.Engine.State.FightFinished);
 }
 
 // The finished bout takes the play-by-play over instead of a copy of it: it must keep exactly the

@@ -66,22 +66,22 @@ TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
   bout.ResultText = "Ann Alpha def. Bea Beta";
   bout.ResultType = "KO";
   bout.PBPLines = {"old line"};
-  e.FightFinished = true;
-  e.RoundOver = true;
-  e.ResultMethod = "KO";
-  e.ResultDetail = "Punch";
-  e.FinishKind = 0;
-  e.WinnerSlot = 1;
-  e.TopFighter = 1;
-  e.GroundPosition = 2;
-  e.RearMountHooks = 2;
-  e.CounterAttacking = true;
-  e.CurrentMove = "a;b;c;7";
-  e.MoveName = "jab";
-  e.MoveSide = "left";
-  e.MoveLocationName = "chin";
-  e.CrowdFavourite = 0;
-  e.InClinch = true;
+  e.State.FightFinished = true;
+  e.State.RoundOver = true;
+  e.State.ResultMethod = "KO";
+  e.State.ResultDetail = "Punch";
+  e.State.FinishKind = 0;
+  e.State.WinnerSlot = 1;
+  e.State.TopFighter = 1;
+  e.State.GroundPosition = 2;
+  e.State.RearMountHooks = 2;
+  e.State.CounterAttacking = true;
+  e.State.CurrentMove = "a;b;c;7";
+  e.State.MoveName = "jab";
+  e.State.MoveSide = "left";
+  e.State.MoveLocationName = "chin";
+  e.State.CrowdFavourite = 0;
+  e.State.InClinch = true;
   a.Modifiers[atStrength] = -3;
   a.Modifiers[atHeart] = 2;
   a.StrikingScore[2] = 8;
@@ -113,24 +113,24 @@ TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
   EXPECT_EQ(bout.ResultType, "N/A");
   EXPECT_TRUE(bout.PBPLines.empty());
   EXPECT_EQ(bout.EventName, "Unknown");
-  EXPECT_FALSE(e.FightFinished);
-  EXPECT_FALSE(e.RoundOver);
-  EXPECT_EQ(e.ResultDetail, "");
+  EXPECT_FALSE(e.State.FightFinished);
+  EXPECT_FALSE(e.State.RoundOver);
+  EXPECT_EQ(e.State.ResultDetail, "");
   // Kept until the new fight ends.
-  EXPECT_EQ(e.ResultMethod, "KO");
-  EXPECT_EQ(e.FinishKind, 0);
-  EXPECT_EQ(e.WinnerSlot, 1);
+  EXPECT_EQ(e.State.ResultMethod, "KO");
+  EXPECT_EQ(e.State.FinishKind, 0);
+  EXPECT_EQ(e.State.WinnerSlot, 1);
 
-  EXPECT_EQ(e.TopFighter, 0);
-  EXPECT_EQ(e.GroundPosition, -1);
-  EXPECT_EQ(e.RearMountHooks, -1);
-  EXPECT_FALSE(e.CounterAttacking);
-  EXPECT_EQ(e.CurrentMove, "");
-  EXPECT_EQ(e.MoveName, "");
-  EXPECT_EQ(e.MoveSide, "");
-  EXPECT_EQ(e.MoveLocationName, "");
-  EXPECT_EQ(e.CrowdFavourite, -1);
-  EXPECT_FALSE(e.InClinch);
+  EXPECT_EQ(e.State.TopFighter, 0);
+  EXPECT_EQ(e.State.GroundPosition, -1);
+  EXPECT_EQ(e.State.RearMountHooks, -1);
+  EXPECT_FALSE(e.State.CounterAttacking);
+  EXPECT_EQ(e.State.CurrentMove, "");
+  EXPECT_EQ(e.State.MoveName, "");
+  EXPECT_EQ(e.State.MoveSide, "");
+  EXPECT_EQ(e.State.MoveLocationName, "");
+  EXPECT_EQ(e.State.CrowdFavourite, -1);
+  EXPECT_FALSE(e.State.InClinch);
 
   for (double m : a.Modifiers)
     EXPECT_EQ(m, 0);
@@ -153,7 +153,7 @@ TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
   EXPECT_EQ(a.Preparation, 100);
   EXPECT_EQ(a.Health, 50);
   EXPECT_EQ(a.Stamina, 50);
-  EXPECT_EQ(e.PreparationText[0], "100 %");
+  EXPECT_EQ(e.State.PreparationText[0], "100 %");
 
   EXPECT_EQ(e.Fighters[0], bout.Fighter1);
   EXPECT_EQ(e.Fighters[1], bout.Fighter2);
@@ -246,7 +246,7 @@ TEST(PrepareFight, TrainingStatusRollsPreparationAndFillsThePoolsFromIt) {
   EXPECT_EQ(a.Preparation, 65);
   EXPECT_DOUBLE_EQ(a.Health, 65 * 10 * 5 / 100.0);
   EXPECT_DOUBLE_EQ(a.Stamina, 65 * 10 * 5 / 100.0);
-  EXPECT_EQ(h.Engine.PreparationText[0], "65 %");
+  EXPECT_EQ(h.Engine.State.PreparationText[0], "65 %");
 }
 
 TEST(PrepareFight, CardModeNamesTheEventAndTitleBoutsRecordTheHolder) {
@@ -281,10 +281,10 @@ TEST(PrepareRound, StartsTheNextRoundFromAFreshFooting) {
   TBout& bout = h.PrepareBout();
   TFightEngine& e = h.Engine;
   bout.Seconds = 300;
-  e.RoundOver = true;
-  e.InClinch = true;
-  e.GroundPosition = 1;
-  e.RearMountHooks = 2;
+  e.State.RoundOver = true;
+  e.State.InClinch = true;
+  e.State.GroundPosition = 1;
+  e.State.RearMountHooks = 2;
   TFighter& a = *bout.Fighter1;
   a.StrikingScore[2] = 9;
   a.StrikingScore[1] = 5;
@@ -294,12 +294,12 @@ TEST(PrepareRound, StartsTheNextRoundFromAFreshFooting) {
   e.PrepareRound();
   EXPECT_EQ(bout.Round, 2);
   EXPECT_EQ(bout.Seconds, 0);
-  EXPECT_FALSE(e.RoundOver);
-  EXPECT_FALSE(e.InClinch);
+  EXPECT_FALSE(e.State.RoundOver);
+  EXPECT_FALSE(e.State.InClinch);
   // Standing apart: no ground position or hooks from the round before (a ground hold was read
   // from the stale position).
-  EXPECT_EQ(e.GroundPosition, -1);
-  EXPECT_EQ(e.RearMountHooks, -1);
+  EXPECT_EQ(e.State.GroundPosition, -1);
+  EXPECT_EQ(e.State.RearMountHooks, -1);
   EXPECT_EQ(a.StrikingScore[2], 0);
   EXPECT_EQ(a.StrikingScore[1], 5);  // earlier rounds keep their scores
   EXPECT_FALSE(a.OnGround);
@@ -386,7 +386,7 @@ TEST(PlayButton, BannerFirstRoundLineAndRecoveryFollowTheBoutState) {
     TFightEngine& e = h.Engine;
     bout.Round = c.round;
     bout.Seconds = c.seconds;
-    e.RoundOver = c.roundOver;
+    e.State.RoundOver = c.roundOver;
     bout.Fighter1->Stamina = 20;
     const size_t before = e.PlayByPlay().size();
     ScriptedRandom dice;

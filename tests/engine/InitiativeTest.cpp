@@ -134,8 +134,8 @@ TEST_F(InitiativeTest, GroundStrikeBonusByPosition) {
        {Case{0, 2, 6}, Case{0, 1, 3}, Case{0, 0, 0}, Case{0, -1, 0}, Case{1, 2, 5}, Case{2, 0, 1},
         Case{3, 0, -1}, Case{4, 0, 0}, Case{5, 0, -3}, Case{-1, 2, 0}, Case{6, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << c.position << " " << c.hooks);
-    Engine.GroundPosition = c.position;
-    Engine.RearMountHooks = c.hooks;
+    Engine.State.GroundPosition = c.position;
+    Engine.State.RearMountHooks = c.hooks;
     EXPECT_DOUBLE_EQ(Engine.GetGroundStrikeBonus(), c.bonus);
   }
 }

@@ -44,7 +44,7 @@ TEST_F(InjuriesTest, CheckLevels) {
 }
 
 TEST_F(InjuriesTest, LightLegInjuryWeakensTheRightLeg) {
-  Engine.CurrentMove = "a;b;c;16;0;0;0;x;1;1;0;0;0;0;0";
+  Engine.State.CurrentMove = "a;b;c;16;0;0;0;x;1;1;0;0;0;0;0";
   Draw(0, 1);
   Engine.ProcessInjury(*A, *B, 1);
   EXPECT_EQ(B->RightLegInjury, 1);
@@ -53,39 +53,39 @@ TEST_F(InjuriesTest, LightLegInjuryWeakensTheRightLeg) {
   EXPECT_DOUBLE_EQ(B->Modifiers[atAgility], -0.5);
   EXPECT_EQ(B->InjuryTexts, (TStrings{"bruised leg"}));
   EXPECT_EQ(Engine.GetPBPLines(), (TStrings{"Bea Beta limps"}));
-  EXPECT_FALSE(Engine.FightFinished);
+  EXPECT_FALSE(Engine.State.FightFinished);
 }
 
 TEST_F(InjuriesTest, SeriousInjuryEndsTheFightWithItsName) {
-  Engine.CurrentMove = "a;b;c;10;0;0;0;x;1;1;0;0;0;0;0";
+  Engine.State.CurrentMove = "a;b;c;10;0;0;0;x;1;1;0;0;0;0;0";
   Draw(0, 1);
   Engine.ProcessInjury(*A, *B, 2);
-  EXPECT_TRUE(Engine.FightFinished);
-  EXPECT_EQ(Engine.FinishKind, 2);
-  EXPECT_EQ(Engine.ResultMethod, "Doctor Stoppage");
-  EXPECT_EQ(Engine.ResultDetail, "cracked rib");
-  EXPECT_EQ(Engine.WinnerSlot, 0);
+  EXPECT_TRUE(Engine.State.FightFinished);
+  EXPECT_EQ(Engine.State.FinishKind, 2);
+  EXPECT_EQ(Engine.State.ResultMethod, "Doctor Stoppage");
+  EXPECT_EQ(Engine.State.ResultDetail, "cracked rib");
+  EXPECT_EQ(Engine.State.WinnerSlot, 0);
   EXPECT_EQ(B->ChestInjury, 4);
   EXPECT_DOUBLE_EQ(B->Modifiers[atAgility], 0);
 
   // A line without a name still gives the stoppage a detail.
-  Engine.FightFinished = false;
-  Engine.ResultDetail.clear();
-  Engine.CurrentMove = "a;b;c;4;0;0;0;x;1;1;0;0;0;0;0";
+  Engine.State.FightFinished = false;
+  Engine.State.ResultDetail.clear();
+  Engine.State.CurrentMove = "a;b;c;4;0;0;0;x;1;1;0;0;0;0;0";
   Draw(0, 1);
   Engine.ProcessInjury(*B, *A, 2);
-  EXPECT_EQ(Engine.ResultDetail, "injury");
-  EXPECT_EQ(Engine.WinnerSlot, 1);
+  EXPECT_EQ(Engine.State.ResultDetail, "injury");
+  EXPECT_EQ(Engine.State.WinnerSlot, 1);
   EXPECT_EQ(A->HeadInjury, 4);
 }
 
 TEST_F(InjuriesTest, CutsOnlyOnTheHead) {
-  Engine.MoveLocation = 9;
+  Engine.State.MoveLocation = 9;
   Engine.ProcessCut(*A, *B, 2);
-  EXPECT_FALSE(Engine.FightFinished);
+  EXPECT_FALSE(Engine.State.FightFinished);
   EXPECT_EQ(B->CutLevel, 0);
 
-  Engine.MoveLocation = 2;
+  Engine.State.MoveLocation = 2;
   Draw(0, 1);
   Engine.ProcessCut(*A, *B, 1);
   EXPECT_EQ(B->CutLevel, 1);
@@ -97,26 +97,26 @@ TEST_F(InjuriesTest, CutsOnlyOnTheHead) {
 // A stopping cut after the fight has ended still writes its text and adds 4, but leaves the
 // result as it was.
 TEST_F(InjuriesTest, StoppingCutAfterTheEndKeepsTheResult) {
-  Engine.MoveLocation = 1;
-  Engine.FightFinished = true;
-  Engine.ResultMethod = "KO";
-  Engine.ResultDetail = "left hook";
-  Engine.FinishKind = 0;
+  Engine.State.MoveLocation = 1;
+  Engine.State.FightFinished = true;
+  Engine.State.ResultMethod = "KO";
+  Engine.State.ResultDetail = "left hook";
+  Engine.State.FinishKind = 0;
   Draw(0, 1);
   Engine.ProcessCut(*A, *B, 2);
   EXPECT_EQ(B->CutLevel, 4);
   EXPECT_EQ(Engine.GetPBPLines(), (TStrings{"Bea Beta is cut badly"}));
-  EXPECT_EQ(Engine.ResultMethod, "KO");
-  EXPECT_EQ(Engine.ResultDetail, "left hook");
-  EXPECT_EQ(Engine.FinishKind, 0);
+  EXPECT_EQ(Engine.State.ResultMethod, "KO");
+  EXPECT_EQ(Engine.State.ResultDetail, "left hook");
+  EXPECT_EQ(Engine.State.FinishKind, 0);
   EXPECT_TRUE(Traced("[ProcessCut] location 1"));
 
-  Engine.FightFinished = false;
+  Engine.State.FightFinished = false;
   Draw(0, 1);
   Engine.ProcessCut(*B, *A, 2);
-  EXPECT_EQ(Engine.ResultDetail, "deep cut");
-  EXPECT_EQ(Engine.FinishKind, 2);
-  EXPECT_EQ(Engine.WinnerSlot, 1);
+  EXPECT_EQ(Engine.State.ResultDetail, "deep cut");
+  EXPECT_EQ(Engine.State.FinishKind, 2);
+  EXPECT_EQ(Engine.State.WinnerSlot, 1);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(KnockoutsTest, ABlowFarBelowTheDefenceNeitherKnocksOutNorRocks) {
   UR(20, 11);
   EXPECT_FALSE(Engine.CheckKO(*A, *B, 40));
   EXPECT_FALSE(B->Rocked);
-  EXPECT_EQ(Engine.FinishKind, 7);
+  EXPECT_EQ(Engine.State.FinishKind, 7);
 }
 
 // A blow just below the defence (f <= g < f x 1.5) rocks the defender and wears his KO
@@ -56,59 +56,59 @@ TEST_F(KnockoutsTest, KnockoutNeedsTheSecondDrawToo) {
     Rnd.Then(2, 5);  // UR(g) = Round(0.45 + 5 + 2 + 1) = 8
     EXPECT_EQ(Engine.CheckKO(*A, *B, 440), knockout);
     EXPECT_FALSE(B->Rocked);
-    EXPECT_EQ(Engine.FinishKind, knockout ? 0 : 7);
+    EXPECT_EQ(Engine.State.FinishKind, knockout ? 0 : 7);
   }
 }
 
 TEST_F(KnockoutsTest, KnockoutEndsTheFightWithTheBlowsName) {
-  Engine.CurrentMove = "a;b;c;3;0;0;0;overhand right;1;1;0;0;0;0;0";
-  Engine.MoveLocation = 3;
-  Engine.ResultDetail = "stale";
-  Engine.FinishKind = 0;
+  Engine.State.CurrentMove = "a;b;c;3;0;0;0;overhand right;1;1;0;0;0;0;0";
+  Engine.State.MoveLocation = 3;
+  Engine.State.ResultDetail = "stale";
+  Engine.State.FinishKind = 0;
   Draw(0, 1);
   Engine.ProcessKO(*A, *B);
-  EXPECT_TRUE(Engine.FightFinished);
-  EXPECT_EQ(Engine.ResultMethod, "KO");
-  EXPECT_EQ(Engine.ResultDetail, "overhand right");
-  EXPECT_EQ(Engine.WinnerSlot, 0);
+  EXPECT_TRUE(Engine.State.FightFinished);
+  EXPECT_EQ(Engine.State.ResultMethod, "KO");
+  EXPECT_EQ(Engine.State.ResultDetail, "overhand right");
+  EXPECT_EQ(Engine.State.WinnerSlot, 0);
   EXPECT_EQ(Engine.GetPBPLines(), (TStrings{"standing KO"}));
   EXPECT_TRUE(Traced("[ProcessKO] 3"));
 
   // Finished: nothing more, and no later check turns the ending into another.
   EXPECT_FALSE(Engine.CheckKO(*A, *B, 1e9));
-  Engine.FinishKind = 7;
+  Engine.State.FinishKind = 7;
   Engine.ProcessKO(*A, *B);
-  EXPECT_EQ(Engine.ResultMethod, "KO");
-  EXPECT_EQ(Engine.FinishKind, 7);  // as set above; ProcessKO changed nothing
+  EXPECT_EQ(Engine.State.ResultMethod, "KO");
+  EXPECT_EQ(Engine.State.FinishKind, 7);  // as set above; ProcessKO changed nothing
 }
 
 TEST_F(KnockoutsTest, KnockoutTextByTheDefendersPositionAndTheBlowsLocation) {
   B->OnGround = true;
-  Engine.FinishKind = 0;
-  Engine.MoveLocation = 0;
+  Engine.State.FinishKind = 0;
+  Engine.State.MoveLocation = 0;
   Draw(0, 1);
   Engine.ProcessKO(*A, *B, "Punches");
   EXPECT_EQ(Engine.GetPBPLines(), (TStrings{"ground KO"}));
-  EXPECT_EQ(Engine.ResultDetail, "Punches");
+  EXPECT_EQ(Engine.State.ResultDetail, "Punches");
 
   // A knockout blow to the left arm only rocks.
-  Engine.FightFinished = false;
+  Engine.State.FightFinished = false;
   Engine.ClearPBP();
-  Engine.MoveLocation = 13;
+  Engine.State.MoveLocation = 13;
   Engine.ProcessKO(*A, *B);
-  EXPECT_FALSE(Engine.FightFinished);
+  EXPECT_FALSE(Engine.State.FightFinished);
   EXPECT_TRUE(B->Rocked);
   EXPECT_TRUE(Engine.GetPBPLines().empty());
 }
 
 TEST_F(KnockoutsTest, RefereeStoppage) {
-  Engine.CurrentMove = "a;b;c;3;0;0;0;body kick;1;1;0;0;0;0;0";
-  Engine.FinishKind = 7;
+  Engine.State.CurrentMove = "a;b;c;3;0;0;0;body kick;1;1;0;0;0;0;0";
+  Engine.State.FinishKind = 7;
   Draw(0, 1);
   Engine.ProcessKO(*B, *A);
-  EXPECT_EQ(Engine.ResultMethod, "TKO");
-  EXPECT_EQ(Engine.ResultDetail, "body kick");
-  EXPECT_EQ(Engine.WinnerSlot, 1);
+  EXPECT_EQ(Engine.State.ResultMethod, "TKO");
+  EXPECT_EQ(Engine.State.ResultDetail, "body kick");
+  EXPECT_EQ(Engine.State.WinnerSlot, 1);
   EXPECT_EQ(Engine.GetPBPLines(), (TStrings{"referee stops it"}));
 }
 
@@ -135,11 +135,11 @@ TEST_F(KnockoutsTest, TowelFromTheCornerOfABeatenFighter) {
   Roll(9);  // < Round(Moral 10)
   Draw(0, 1);
   Engine.ProcessTowelThrow(*B, *A);
-  EXPECT_TRUE(Engine.FightFinished);
-  EXPECT_EQ(Engine.FinishKind, 1);
-  EXPECT_EQ(Engine.ResultMethod, "Corner Stoppage");
-  EXPECT_EQ(Engine.ResultDetail, "Corner Stoppage");
-  EXPECT_EQ(Engine.WinnerSlot, 0);
+  EXPECT_TRUE(Engine.State.FightFinished);
+  EXPECT_EQ(Engine.State.FinishKind, 1);
+  EXPECT_EQ(Engine.State.ResultMethod, "Corner Stoppage");
+  EXPECT_EQ(Engine.State.ResultDetail, "Corner Stoppage");
+  EXPECT_EQ(Engine.State.WinnerSlot, 0);
   EXPECT_EQ(Engine.GetPBPLines(), (TStrings{"towel"}));
 
   // Never while the other fighter has 5 stamina or more, nor above 5 health.

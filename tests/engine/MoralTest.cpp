@@ -105,7 +105,7 @@ TEST_F(MoralTest, CrowdFavouriteByAverageFightScore) {
     }
     if (c.favourite >= 0) Draw(0, 1);  // the FavouriteFighter.txt line
     Engine.GetCrowdFavourite(*A, *B);
-    EXPECT_EQ(Engine.CrowdFavourite, c.favourite);
+    EXPECT_EQ(Engine.State.CrowdFavourite, c.favourite);
     EXPECT_EQ(A->Modifiers[atHeart], c.favourite == 0 ? 2 : 0);
     EXPECT_EQ(B->Modifiers[atHeart], c.favourite == 1 ? 2 : 0);
     TStrings expected;

@@ -39,7 +39,7 @@ TEST_F(MoveRecordsTest, FieldsByPositionWithDefaultsForMissingOnes) {
   };
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine.CurrentMove = c.line;
+    Engine.State.CurrentMove = c.line;
     EXPECT_EQ(Engine.GetMoveAttempt(), c.attempt);
     EXPECT_EQ(Engine.GetMoveSuccess(), c.success);
     EXPECT_EQ(Engine.GetMoveFailure(), c.failure);
@@ -57,9 +57,9 @@ TEST_F(MoveRecordsTest, FieldsByPositionWithDefaultsForMissingOnes) {
 }
 
 TEST_F(MoveRecordsTest, AccessorsFollowTheCurrentMoveWhenItChanges) {
-  Engine.CurrentMove = "a;b;c;3";
+  Engine.State.CurrentMove = "a;b;c;3";
   EXPECT_EQ(Engine.GetMoveLocation(), 3);
-  Engine.CurrentMove = "d;e;f;14;x;2";
+  Engine.State.CurrentMove = "d;e;f;14;x;2";
   EXPECT_EQ(Engine.GetMoveLocation(), 14);
   EXPECT_EQ(Engine.GetMoveAttempt(), "d");
   EXPECT_EQ(Engine.GetMoveCounter1(), 2);
@@ -67,7 +67,7 @@ TEST_F(MoveRecordsTest, AccessorsFollowTheCurrentMoveWhenItChanges) {
 }
 
 TEST_F(MoveRecordsTest, FieldThatIsNoNumberReadsAsDefaultWithATraceLine) {
-  Engine.CurrentMove = "A;S;F;x7;x;two;1;Fin;2;1";
+  Engine.State.CurrentMove = "A;S;F;x7;x;two;1;Fin;2;1";
   EXPECT_EQ(Engine.GetMoveLocation(), 0);
   EXPECT_EQ(Engine.GetMoveCounter1(), 0);
   EXPECT_EQ(Engine.GetMoveCounter2(), 1) << "the good fields beside it still read";
@@ -103,14 +103,14 @@ TEST_F(MoveRecordsTest, SelectMoveDrawsANonEmptyLineAndSetsItsTexts) {
   };
   for (const SelectCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine.CurrentMove = "stale;move;from;5";
+    Engine.State.CurrentMove = "stale;move;from;5";
     for (int d : c.lineDraws)
       Draw(d, static_cast<int>(c.list.size()));
     if (c.headDraw >= 0) Draw(c.headDraw, 8);
     Engine.SelectMove(c.list);
-    EXPECT_EQ(Engine.CurrentMove, c.move);
-    EXPECT_EQ(Engine.MoveSide, c.side);
-    EXPECT_EQ(Engine.MoveLocationName, c.locationName);
+    EXPECT_EQ(Engine.State.CurrentMove, c.move);
+    EXPECT_EQ(Engine.State.MoveSide, c.side);
+    EXPECT_EQ(Engine.State.MoveLocationName, c.locationName);
     EXPECT_EQ(Rnd.Remaining(), 0u);
   }
 }
@@ -118,7 +118,7 @@ TEST_F(MoveRecordsTest, SelectMoveDrawsANonEmptyLineAndSetsItsTexts) {
 TEST_F(MoveRecordsTest, RedrawOfBlankLinesEndsEvenWhenTheDrawsKeepMissing) {
   Rnd.ThenAlways(0);  // every draw lands on the blank first line
   Engine.SelectMove({"", "", "F;S;F;12"});
-  EXPECT_EQ(Engine.CurrentMove, "F;S;F;12");
+  EXPECT_EQ(Engine.State.CurrentMove, "F;S;F;12");
 }
 
 TEST_F(MoveRecordsTest, LocationNameTracesTheCodeAndDrawsAHeadPartForZero) {

@@ -56,7 +56,7 @@ TEST_F(RecordsTest, FirstFightOfEmptyRecords) {
   Rate(100, 200);  // 400
   Bout().Statistics[0].DamageDealt = 80;
   Bout().Statistics[1].DamageDealt = 30;
-  E().WinnerSlot = 0;
+  E().State.WinnerSlot = 0;
   Bout().Winner = 0;
   Bout().ResultType = "KO";  // Misc.txt line 40
   const size_t mark = E().PlayByPlay().size();

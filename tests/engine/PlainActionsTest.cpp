@@ -67,16 +67,16 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
     Log.LogLines.clear();
     Bout->Statistics = {};
     A->Health = B->Health = 50;
-    Engine.MoveName.clear();
-    Engine.MoveLocation = 7;
-    Engine.CurrentMove = "previous;move";
+    Engine.State.MoveName.clear();
+    Engine.State.MoveLocation = 7;
+    Engine.State.CurrentMove = "previous;move";
     Draw(0, 1);  // the line
     FourScores();
     Bell(14, c.bellA1);
     Bell(13, c.bellD2);
     Bell(14, c.bellA2);
     Bell(13, c.bellD1);
-    Engine.MoveLocationName = "previous place";
+    Engine.State.MoveLocationName = "previous place";
     if (*c.trace) {
       // The bigger blow (the defender's side on a tie) lands on a head part drawn as for an
       // unspecified location (Random(8) + 1: 7, the nose), then goes through the finish checks:
@@ -94,12 +94,12 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
     EXPECT_EQ(Stats(1).PunchesLanded, c.landedB);
     EXPECT_DOUBLE_EQ(A->Health, c.healthA);
     EXPECT_DOUBLE_EQ(B->Health, c.healthB);
-    EXPECT_EQ(Engine.MoveName, "Punches");
+    EXPECT_EQ(Engine.State.MoveName, "Punches");
     // The exchange leaves the current move alone; a blow that lands has a place of its own, so
     // a cut or injury line names where the punch landed, not the previous move's place.
-    EXPECT_EQ(Engine.CurrentMove, "previous;move");
-    EXPECT_EQ(Engine.MoveLocation, *c.trace ? 0 : 7);
-    EXPECT_EQ(Engine.MoveLocationName, *c.trace ? Engine.MiscLine(26) : "previous place");
+    EXPECT_EQ(Engine.State.CurrentMove, "previous;move");
+    EXPECT_EQ(Engine.State.MoveLocation, *c.trace ? 0 : 7);
+    EXPECT_EQ(Engine.State.MoveLocationName, *c.trace ? Engine.MiscLine(26) : "previous place");
     EXPECT_TRUE(Traced("[ActPunchesExchange] "));
     if (*c.trace) {
       EXPECT_TRUE(Traced(c.trace));
@@ -152,8 +152,8 @@ TEST_F(PlainActionsTest, RestsRecoverAndEndTheStreak) {
     SCOPED_TRACE(c.name);
     Engine.ClearPBP();
     A->OnGround = c.down;
-    Engine.InClinch = c.clinch;
-    Engine.GroundPosition = -1;
+    Engine.State.InClinch = c.clinch;
+    Engine.State.GroundPosition = -1;
     A->Health = 30;
     A->Stamina = 20;
     A->InitiativeStreak = 4;
@@ -169,7 +169,7 @@ TEST_F(PlainActionsTest, RestsRecoverAndEndTheStreak) {
     EXPECT_EQ(A->Health, 31);
     EXPECT_EQ(A->InitiativeStreak, 0);
     EXPECT_EQ(A->OnGround, c.down);
-    EXPECT_EQ(Engine.InClinch, c.clinch);
+    EXPECT_EQ(Engine.State.InClinch, c.clinch);
   }
   EXPECT_TRUE(Traced("[ActRest] Ann Alpha"));
   EXPECT_TRUE(Traced("[ActRestInClinch] Ann Alpha"));
@@ -189,42 +189,42 @@ TEST_F(PlainActionsTest, RestInTheClinchMayBeBrokenByTheReferee) {
   Utils->RestInClinch = {"%a1 leans on %d1"};
   Utils->RefBreakClinch = {"Break!"};
   Bout->Referee->BreakClinchTendency = 5;
-  Engine.InClinch = true;
+  Engine.State.InClinch = true;
   Move();
   UR(10, 6);
   U(10, 6);
   Draw(0, 1);
   Engine.ActRestInClinch(*A, *B);
-  EXPECT_FALSE(Engine.InClinch);
+  EXPECT_FALSE(Engine.State.InClinch);
   EXPECT_EQ(Engine.PlayByPlay(), (TStrings{"Ann Alpha leans on Bea Beta", "Break!"}));
 }
 
 TEST_F(PlainActionsTest, NoActionOnlyWritesItsLine) {
   Utils->NoAction = {"%a1 circles %d1"};
   A->OnGround = true;
-  Engine.GroundPosition = 2;
+  Engine.State.GroundPosition = 2;
   Move();
   Engine.ActNoAction(*A, *B);
   EXPECT_EQ(Engine.PlayByPlay(), TStrings{"Ann Alpha circles Bea Beta"});
   EXPECT_TRUE(A->OnGround);
-  EXPECT_EQ(Engine.GroundPosition, 2);
+  EXPECT_EQ(Engine.State.GroundPosition, 2);
   EXPECT_TRUE(Traced("[ActNoAction] Ann Alpha"));
 }
 
 TEST_F(PlainActionsTest, AllowingTheOpponentUpStandsBothAndEndsTheGroundPosition) {
   Utils->AllowStandUp = {"%a1 lets %d1 back up"};
   B->OnGround = true;
-  Engine.TopFighter = 0;
-  Engine.GroundPosition = 1;
-  Engine.RearMountHooks = 1;
+  Engine.State.TopFighter = 0;
+  Engine.State.GroundPosition = 1;
+  Engine.State.RearMountHooks = 1;
   Move();
   Engine.ActAllowToStand(*A, *B);
   EXPECT_EQ(Engine.PlayByPlay(), TStrings{"Ann Alpha lets Bea Beta back up"});
   EXPECT_FALSE(A->OnGround);
   EXPECT_FALSE(B->OnGround);
-  EXPECT_EQ(Engine.GroundPosition, -1);
-  EXPECT_EQ(Engine.RearMountHooks, -1);
-  EXPECT_EQ(Engine.TopFighter, 0);
+  EXPECT_EQ(Engine.State.GroundPosition, -1);
+  EXPECT_EQ(Engine.State.RearMountHooks, -1);
+  EXPECT_EQ(Engine.State.TopFighter, 0);
   EXPECT_TRUE(Traced("[ActAllowToStand] Ann Alpha"));
 }
 

@@ -61,12 +61,12 @@ TEST(ReplaceCommentMacros, ExpandsEachMacroInItsOrder) {
     bout.Organization->Ring = c.ring;
     bout.Round = 2;
     bout.Seconds = 65;
-    e.FinishKind = c.finishKind;
-    e.ResultMethod = c.finishKind == 4 ? "Decision" : "KO";
-    e.ResultDetail = c.detail;
-    e.MoveName = "%a1 special";
-    e.MoveSide = "left";
-    e.MoveLocationName = "chin";
+    e.State.FinishKind = c.finishKind;
+    e.State.ResultMethod = c.finishKind == 4 ? "Decision" : "KO";
+    e.State.ResultDetail = c.detail;
+    e.State.MoveName = "%a1 special";
+    e.State.MoveSide = "left";
+    e.State.MoveLocationName = "chin";
     e.CurrentCard = std::make_shared<TFightCard>();
     e.CurrentCard->Venue = "Harbour Hall";
     e.CardMode = c.cardMode;
@@ -109,8 +109,8 @@ TEST(ReplaceCommentMacros, InsertedTextMeetsOnlyLaterSteps) {
         h.PrepareBout(MakeEngineFighter("round", "%a2"), MakeEngineFighter("site", "%site"));
     bout.Round = 2;
     bout.Seconds = 65;
-    h.Engine.MoveName = "[SIDE] hook";
-    h.Engine.MoveSide = "left";
+    h.Engine.State.MoveName = "[SIDE] hook";
+    h.Engine.State.MoveSide = "left";
     EXPECT_EQ(h.Engine.ReplaceCommentMacros(*h.Engine.Fighters[0], *h.Engine.Fighters[1], c.text),
               c.expected);
   }
@@ -173,8 +173,8 @@ TEST(CapsLock, UpperCasesShownLinesOnlyAndAccentedLettersToo) {
   TFightEngine& e = h.Engine;
   h.Utils->CapsLock = true;
   const std::string text = "%a1 (%a2) wins by %method";
-  e.ResultMethod = "Decision";
-  e.FinishKind = 4;
+  e.State.ResultMethod = "Decision";
+  e.State.FinishKind = 4;
   e.DisplayComment(*e.Fighters[0], *e.Fighters[1], text);
   EXPECT_EQ(e.PlayByPlay().back(), "JOS\xC9 \xC1LVAREZ (EL NI\xD1O) WINS BY DECISION");
   // The expansion alone keeps its case (the stored result text is made this way).

@@ -144,24 +144,24 @@ class TTruthWitness : public IPlayByPlayWitness {
       Findings.push_back(std::move(f));
     };
     const TBout& bout = *e_.CurrentBout;
-    const bool inExchange = !e_.FightFinished && !e_.RoundOver;
+    const bool inExchange = !e_.State.FightFinished && !e_.State.RoundOver;
 
     if (acting) {
       const int a = e_.GetFighterIndex(*acting);
       const bool bothDown = e_.Fighters[0]->OnGround && e_.Fighters[1]->OnGround;
-      const bool actingOnTop = a == e_.TopFighter;
+      const bool actingOnTop = a == e_.State.TopFighter;
 
       // A round starts standing apart.
       if (bout.Round != round_ && inExchange) {
         round_ = bout.Round;
         crowdInRound_.clear();
-        if (e_.InClinch || e_.Fighters[0]->OnGround || e_.Fighters[1]->OnGround ||
-            e_.GroundPosition != -1 || e_.RearMountHooks > 0)
+        if (e_.State.InClinch || e_.Fighters[0]->OnGround || e_.Fighters[1]->OnGround ||
+            e_.State.GroundPosition != -1 || e_.State.RearMountHooks > 0)
           find("round-starts-held", "the round's first exchange starts clinched or down");
       }
 
       // Empty macros.
-      if (text.find("%location") != std::string::npos && e_.MoveLocationName.empty())
+      if (text.find("%location") != std::string::npos && e_.State.MoveLocationName.empty())
         find("empty-macro", "%location is empty");
       if (written.find("  ") != std::string::npos || written.find(" !") != std::string::npos ||
           written.find(" .") != std::string::npos || written.find(" ,") != std::string::npos)
@@ -185,20 +185,20 @@ class TTruthWitness : public IPlayByPlayWitness {
       // The lists of the rear mount are drawn exactly there: "off his back" is his own back.
       const bool rearMountList = src.List.find("RearMount") != std::string::npos;
       if (bottomWords && inExchange && src.Field != 1 && src.Field != 2 && !rearMountList) {
-        if (bothDown && !actingOnTop && e_.GroundPosition == 0)
+        if (bothDown && !actingOnTop && e_.State.GroundPosition == 0)
           find("bottom-words", "said while the fighter's back is taken");
         else if (bothDown && actingOnTop)
           find("bottom-words", "said by the fighter on top");
       }
       if (bottomWords && inExchange && (src.Field == 1 || src.Field == 2) && bothDown &&
-          !actingOnTop && e_.GroundPosition == 0 && !rearMountList)
+          !actingOnTop && e_.State.GroundPosition == 0 && !rearMountList)
         find("bottom-words", "said while the fighter's back is taken");
 
       // Moves of fighters standing apart, drawn while they are held or down.
       if (StandingMoveLists().count(src.List) && inExchange &&
-          (e_.InClinch || e_.Fighters[0]->OnGround || e_.Fighters[1]->OnGround))
+          (e_.State.InClinch || e_.Fighters[0]->OnGround || e_.Fighters[1]->OnGround))
         find("standing-text-held",
-             std::string(e_.InClinch ? "drawn in the clinch" : "drawn with a fighter down") +
+             std::string(e_.State.InClinch ? "drawn in the clinch" : "drawn with a fighter down") +
                  ", after " + Trail());
 
       // Moves of the fighter standing over a downed one, and getting up from the mat.
@@ -239,7 +239,8 @@ class TTruthWitness : public IPlayByPlayWitness {
 
       // Injury and cut lines take the place from the blow, and may follow a knockout: the fighter
       // they name does nothing in them.
-      if (IsWoundList(src.List) && e_.FightFinished && (e_.FinishKind == 0 || e_.FinishKind == 7) &&
+      if (IsWoundList(src.List) && e_.State.FightFinished &&
+          (e_.State.FinishKind == 0 || e_.State.FinishKind == 7) &&
           HasAnyWord(lower, {"blinks", "touches", "shakes", "holds", "winces", "limps", "flexes",
                              "grimaces", "sucks", "reels", "twists", "folds"}))
         find("wound-after-knockout", "the knocked-out fighter acts in a wound line");
@@ -336,15 +337,16 @@ class TTruthWitness : public IPlayByPlayWitness {
       if (src.List == "Winner.txt" || src.List == "Draw.txt") {
         if (text.find("%method") == std::string::npos)
           find("result-wording", "a result line without the method macro");
-        if (e_.FinishKind == 2 && lastText_.List != "DoctorStoppageCuts.txt")
+        if (e_.State.FinishKind == 2 && lastText_.List != "DoctorStoppageCuts.txt")
           find("doctor-unnarrated", "the doctor's stoppage is not told before the result");
-        if (written.find(e_.ResultMethod + " (" + e_.ResultMethod + ")") != std::string::npos)
+        if (written.find(e_.State.ResultMethod + " (" + e_.State.ResultMethod + ")") !=
+            std::string::npos)
           find("result-wording", "the method repeats itself in brackets");
         // (A hold named after a person keeps its capital: "Ezekiel choke".)
-        if (e_.FinishKind != 4 && !e_.ResultDetail.empty() &&
-            std::isupper(static_cast<unsigned char>(e_.ResultDetail[0])) &&
-            HasAnyWord(Lower(e_.ResultDetail), {"punches", "punch", "cut", "injury", "kick"}))
-          find("result-wording", "a capitalised detail: " + e_.ResultDetail);
+        if (e_.State.FinishKind != 4 && !e_.State.ResultDetail.empty() &&
+            std::isupper(static_cast<unsigned char>(e_.State.ResultDetail[0])) &&
+            HasAnyWord(Lower(e_.State.ResultDetail), {"punches", "punch", "cut", "injury", "kick"}))
+          find("result-wording", "a capitalised detail: " + e_.State.ResultDetail);
       }
 
       // Repeats: a line drawn at random is not written again within a few lines.
@@ -477,15 +479,15 @@ class TTruthWitness : public IPlayByPlayWitness {
     if (inList(e_.LastCommentList)) return src;
     if (e_.LastMoveList) {
       TStrings f;
-      SplitString(e_.CurrentMove, ';', f);
+      SplitString(e_.State.CurrentMove, ';', f);
       for (int k : {0, 1, 2})
         if (static_cast<size_t>(k) < f.size() && f[static_cast<size_t>(k)] == text) {
           const TStrings& list = *e_.LastMoveList;
-          const auto it = std::find(list.begin(), list.end(), e_.CurrentMove);
+          const auto it = std::find(list.begin(), list.end(), e_.State.CurrentMove);
           src.List = NameOf(e_.LastMoveList);
           src.Line = it == list.end() ? 0 : static_cast<int>(it - list.begin()) + 1;
           src.Field = k;
-          src.Record = e_.CurrentMove;
+          src.Record = e_.State.CurrentMove;
           return src;
         }
     }

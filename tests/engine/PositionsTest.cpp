@@ -18,14 +18,18 @@ class PositionsTest : public test::MechanicsTest {
   void Set(const State& s) {
     A->OnGround = s.aDown;
     B->OnGround = s.bDown;
-    Engine.TopFighter = s.top;
-    Engine.GroundPosition = s.position;
-    Engine.RearMountHooks = s.hooks;
-    Engine.InClinch = s.clinch;
+    Engine.State.TopFighter = s.top;
+    Engine.State.GroundPosition = s.position;
+    Engine.State.RearMountHooks = s.hooks;
+    Engine.State.InClinch = s.clinch;
   }
   State Now() const {
-    return {A->OnGround,           B->OnGround,           Engine.TopFighter,
-            Engine.GroundPosition, Engine.RearMountHooks, Engine.InClinch};
+    return {A->OnGround,
+            B->OnGround,
+            Engine.State.TopFighter,
+            Engine.State.GroundPosition,
+            Engine.State.RearMountHooks,
+            Engine.State.InClinch};
   }
 };
 
@@ -79,18 +83,18 @@ TEST_F(PositionsTest, HooksCountUpAndDownWithinTwo) {
   std::vector<int> hooks;
   for (int i = 0; i < 4; ++i) {
     Engine.ProcessAfterMovePosition(*A, *B, 7);
-    hooks.push_back(Engine.RearMountHooks);
+    hooks.push_back(Engine.State.RearMountHooks);
   }
   EXPECT_EQ(hooks, (std::vector<int>{0, 1, 2, 2}));
-  EXPECT_EQ(Engine.GroundPosition, 0);
-  EXPECT_EQ(Engine.TopFighter, 0);
+  EXPECT_EQ(Engine.State.GroundPosition, 0);
+  EXPECT_EQ(Engine.State.TopFighter, 0);
   for (int i = 0; i < 3; ++i)
     Engine.ProcessAfterMovePosition(*A, *B, 18);
-  EXPECT_EQ(Engine.RearMountHooks, 0);
-  EXPECT_EQ(Engine.GroundPosition, 0);
+  EXPECT_EQ(Engine.State.RearMountHooks, 0);
+  EXPECT_EQ(Engine.State.GroundPosition, 0);
   // Unset hooks count as none for the bonus and the comment.
   Engine.ProcessAfterMovePosition(*B, *A, 11);
-  EXPECT_EQ(Engine.RearMountHooks, -1);
+  EXPECT_EQ(Engine.State.RearMountHooks, -1);
   EXPECT_EQ(Engine.HookCount(), 0);
   EXPECT_DOUBLE_EQ(Engine.GetGroundStrikeBonus(), 0);
 }
@@ -142,7 +146,7 @@ TEST_F(PositionsTest, PositionCommentNamesTheTopOrStandingFighterFirst) {
 TEST_F(PositionsTest, AvoidClinchTriesOnTheShareAndIsNeverCountered) {
   Utils->BreakClinch = {"tries;frees;held;9;0;1;1;x;0;0;0;0;0;1;0"};
   B->Strategy.AvoidClinch = 40;
-  Engine.InClinch = true;
+  Engine.State.InClinch = true;
   Draw(41, 100);  // 41 > 40: no try
   Engine.ActAvoidClinch(*A, *B);
   EXPECT_TRUE(Engine.GetPBPLines().empty());
@@ -160,10 +164,10 @@ TEST_F(PositionsTest, AvoidClinchTriesOnTheShareAndIsNeverCountered) {
   Die(10);
   Engine.ActAvoidClinch(*A, *B);
   EXPECT_EQ(Engine.GetPBPLines(), (TStrings{"tries", "held"}));
-  EXPECT_TRUE(Engine.InClinch);
-  EXPECT_FALSE(Engine.CounterAttacking);
+  EXPECT_TRUE(Engine.State.InClinch);
+  EXPECT_FALSE(Engine.State.CounterAttacking);
 
-  Engine.RoundOver = true;
+  Engine.State.RoundOver = true;
   Engine.ActAvoidClinch(*A, *B);  // no draw
 }
 

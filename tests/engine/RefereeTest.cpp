@@ -26,16 +26,16 @@ class RefereeTest : public test::MechanicsTest {
   // Both fighters down in a rear mount with two hooks.
   void BothDown() {
     A->OnGround = B->OnGround = true;
-    Engine.TopFighter = 1;
-    Engine.GroundPosition = 0;
-    Engine.RearMountHooks = 2;
+    Engine.State.TopFighter = 1;
+    Engine.State.GroundPosition = 0;
+    Engine.State.RearMountHooks = 2;
   }
   void ExpectStandingApart() {
     EXPECT_FALSE(A->OnGround);
     EXPECT_FALSE(B->OnGround);
-    EXPECT_FALSE(Engine.InClinch);
-    EXPECT_EQ(Engine.GroundPosition, -1);
-    EXPECT_EQ(Engine.RearMountHooks, -1);
+    EXPECT_FALSE(Engine.State.InClinch);
+    EXPECT_EQ(Engine.State.GroundPosition, -1);
+    EXPECT_EQ(Engine.State.RearMountHooks, -1);
   }
 };
 
@@ -49,7 +49,7 @@ TEST_F(RefereeTest, FoulUnseenWhenTheRollBeatsProfessionalismAndDirtiness) {
   EXPECT_EQ(Engine.PlayByPlay(), TStrings{"Ann Alpha gets away with it"});
   EXPECT_EQ(A->FoulPenalty, 3);
   EXPECT_TRUE(A->OnGround);
-  EXPECT_EQ(Engine.GroundPosition, 0);
+  EXPECT_EQ(Engine.State.GroundPosition, 0);
 
   // A dirtier fighter is seen on higher rolls, but never above professionalism plus dirtiness.
   A->DirtyFighting = 2;
@@ -76,7 +76,7 @@ TEST_F(RefereeTest, FoulSeenAndCardedOrWarned) {
     Bout->Organization->YellowCards = c.yellowCards;
     Bout->Round = 2;
     BothDown();
-    Engine.InClinch = true;
+    Engine.State.InClinch = true;
     A->FoulPenalty = 3;
     B->FoulPenalty = 2;
     Roll(10);
@@ -94,7 +94,7 @@ TEST_F(RefereeTest, FoulSeenAndCardedOrWarned) {
     EXPECT_EQ(A->FoulPenalty, 0);
     EXPECT_EQ(B->FoulPenalty, 0);
     ExpectStandingApart();
-    EXPECT_EQ(Engine.TopFighter, 1);
+    EXPECT_EQ(Engine.State.TopFighter, 1);
   }
 }
 
@@ -113,24 +113,24 @@ TEST_F(RefereeTest, BreakClinchByTendencyAndTheActorsStreak) {
                  Case{"no clinch, no draw", false, 0, 1, 0, false}}) {
     SCOPED_TRACE(c.name);
     Engine.ClearPBP();
-    Engine.InClinch = c.inClinch;
+    Engine.State.InClinch = c.inClinch;
     A->InitiativeStreak = c.streak;
     Ref().BreakClinchTendency = c.tendency;
     if (c.u10 > 0) U(10, c.u10);
     if (c.broken) Line();
     Engine.RefBreakClinch(*A, *B);
-    EXPECT_EQ(Engine.InClinch, c.inClinch && !c.broken);
+    EXPECT_EQ(Engine.State.InClinch, c.inClinch && !c.broken);
     EXPECT_EQ(Engine.PlayByPlay().size(), c.broken ? 1u : 0u);
     if (c.broken) {
       EXPECT_EQ(Engine.PlayByPlay()[0], "Ray Ref separates Ann Alpha and Bea Beta");
     }
   }
   // A finished fight is left alone.
-  Engine.InClinch = true;
+  Engine.State.InClinch = true;
   A->InitiativeStreak = 0;
-  Engine.FightFinished = true;
+  Engine.State.FightFinished = true;
   Engine.RefBreakClinch(*A, *B);
-  EXPECT_TRUE(Engine.InClinch);
+  EXPECT_TRUE(Engine.State.InClinch);
   EXPECT_TRUE(Traced("[RefBreakClinch] "));
 }
 
@@ -156,8 +156,8 @@ TEST_F(RefereeTest, StandsUpTwoStallingFighters) {
       EXPECT_EQ(Engine.PlayByPlay(), TStrings{"Ray Ref stands Ann Alpha and Bea Beta up"});
     } else {
       EXPECT_TRUE(A->OnGround);
-      EXPECT_EQ(Engine.GroundPosition, 0);
-      EXPECT_EQ(Engine.RearMountHooks, 2);
+      EXPECT_EQ(Engine.State.GroundPosition, 0);
+      EXPECT_EQ(Engine.State.RearMountHooks, 2);
     }
   }
   EXPECT_TRUE(Traced("[RefStandFighters] 2"));
@@ -180,7 +180,7 @@ TEST_F(RefereeTest, StandsUpAFighterWhoStaysDown) {
     Engine.ClearPBP();
     A->OnGround = !c.slot1Down;
     B->OnGround = c.slot1Down;
-    Engine.TopFighter = c.slot1Down ? 0 : 1;
+    Engine.State.TopFighter = c.slot1Down ? 0 : 1;
     TFighter& down = c.slot1Down ? *B : *A;
     TFighter& up = c.slot1Down ? *A : *B;
     down.DownTurns = c.downTurns;
@@ -206,7 +206,7 @@ TEST_F(RefereeTest, NobodyDownOrAFinishedFightStandsNobodyUp) {
   EXPECT_FALSE(Traced("[RefStandFighters] 1"));
   BothDown();
   A->GroundInactivity = B->GroundInactivity = 9;
-  Engine.FightFinished = true;
+  Engine.State.FightFinished = true;
   Engine.RefStandFighters(*A, *B);
   EXPECT_TRUE(A->OnGround);
   EXPECT_FALSE(Traced("[RefStandFighters] 2"));
@@ -246,7 +246,7 @@ TEST_F(RefereeTest, RestartInTheCentreOfARingOnly) {
     EXPECT_EQ(B->GroundInactivity, c.restarted ? 0 : 2);
     // The fighters stay where they are.
     EXPECT_TRUE(A->OnGround);
-    EXPECT_EQ(Engine.GroundPosition, 0);
+    EXPECT_EQ(Engine.State.GroundPosition, 0);
     if (c.restarted) {
       EXPECT_EQ(Engine.PlayByPlay(),
                 TStrings{"Ray Ref restarts Bea Beta and Ann Alpha in the centre"});

@@ -33,20 +33,21 @@ TEST(SeededBouts, ManyBoutsOfTheShippedWorldEndSoundly) {
     const TFightEngine& e = runner.Engine;
     SCOPED_TRACE(pair.Fighter1->Name + " vs " + pair.Fighter2->Name + ", seed " +
                  std::to_string(pair.Seed));
-    EXPECT_TRUE(e.FightFinished);
+    EXPECT_TRUE(e.State.FightFinished);
     EXPECT_FALSE(runner.Clock.Enabled());
     EXPECT_LT(ticks, 2000);
-    ++finishes[e.FinishKind];
-    if (e.FinishKind == 4) {
+    ++finishes[e.State.FinishKind];
+    if (e.State.FinishKind == 4) {
       EXPECT_EQ(e.CurrentBout->Round, e.CurrentBout->GetRounds()) << "a decision before the end";
     } else {
-      EXPECT_TRUE(e.FinishKind == 0 || e.FinishKind == 1 || e.FinishKind == 2 || e.FinishKind == 7)
-          << e.FinishKind;
-      EXPECT_TRUE(e.WinnerSlot == 0 || e.WinnerSlot == 1);
-      EXPECT_FALSE(e.ResultMethod.empty());
-      EXPECT_FALSE(e.ResultDetail.empty());
+      EXPECT_TRUE(e.State.FinishKind == 0 || e.State.FinishKind == 1 || e.State.FinishKind == 2 ||
+                  e.State.FinishKind == 7)
+          << e.State.FinishKind;
+      EXPECT_TRUE(e.State.WinnerSlot == 0 || e.State.WinnerSlot == 1);
+      EXPECT_FALSE(e.State.ResultMethod.empty());
+      EXPECT_FALSE(e.State.ResultDetail.empty());
     }
-    if (e.FinishKind == 1 && e.ResultMethod == e.MiscLine(42)) ++submissions;
+    if (e.State.FinishKind == 1 && e.State.ResultMethod == e.MiscLine(42)) ++submissions;
     for (const PFighter& f : {pair.Fighter1, pair.Fighter2})
       for (int round = 1; round <= MaxRounds; ++round)
         deductions += f->GetPointDeduction(round);

@@ -19,7 +19,7 @@ TEST(EngineSignature, SeededBoutOfTheShippedWorld) {
   const TFightEngine& e = runner.Engine;
 
   EXPECT_FALSE(runner.Clock.Enabled());
-  EXPECT_TRUE(e.FightFinished);
+  EXPECT_TRUE(e.State.FightFinished);
   EXPECT_GT(ticks, 0);
   EXPECT_EQ(runner.View.LineCount, e.PlayByPlay().size());
   const std::uint64_t hash = test::PlayByPlayHash(e.GetPBPLines());

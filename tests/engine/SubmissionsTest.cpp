@@ -17,8 +17,8 @@ TEST_F(SubmissionsTest, BonusByGroundPosition) {
   for (Case c :
        {Case{0, 2, 6}, Case{0, 1, 3}, Case{0, 0, 0}, Case{0, -1, 0}, Case{1, -1, 3}, Case{2, -1, 1},
         Case{3, -1, 0}, Case{4, -1, 0}, Case{5, -1, -3}, Case{-1, -1, 0}, Case{9, 2, 0}}) {
-    Engine.GroundPosition = c.position;
-    Engine.RearMountHooks = c.hooks;
+    Engine.State.GroundPosition = c.position;
+    Engine.State.RearMountHooks = c.hooks;
     EXPECT_EQ(Engine.GetSubmissionBonus(), c.bonus) << c.position << " " << c.hooks;
   }
 }
@@ -79,21 +79,21 @@ TEST_F(SubmissionsTest, SlamOutEligibility) {
                  Case{"the trapped fighter standing", 1, 20, 1, false, true, 0, 0, false},
                  Case{"the holder standing", 1, 20, 1, true, false, 0, 0, false}}) {
     SCOPED_TRACE(c.name);
-    Engine.TopFighter = c.topSlot;
+    Engine.State.TopFighter = c.topSlot;
     B->Strength = c.strength;
     B->OnGround = c.trappedDown;
     A->OnGround = c.holderDown;
-    Engine.MoveLocation = c.location;
+    Engine.State.MoveLocation = c.location;
     if (c.roll > 0) Roll(c.roll);
     EXPECT_EQ(Engine.CheckLockSubmission(*B, *A, c.turn), c.slams);
     EXPECT_EQ(Rnd.Remaining(), 0u);
   }
   // On top by slot, not by name: a namesake in the other slot is not on top.
   B->Name = A->Name;
-  Engine.TopFighter = 0;
+  Engine.State.TopFighter = 0;
   B->Strength = 20;
   A->OnGround = B->OnGround = true;
-  Engine.MoveLocation = 0;
+  Engine.State.MoveLocation = 0;
   EXPECT_FALSE(Engine.CheckLockSubmission(*B, *A, 1));
 }
 
@@ -123,8 +123,8 @@ class SubmissionAttemptTest : public SubmissionsTest {
     Utils->FullMountSub1 = {hold};
     Utils->FancyFullMountSub1 = {hold};
     A->OnGround = B->OnGround = true;
-    Engine.TopFighter = 0;
-    Engine.GroundPosition = 1;
+    Engine.State.TopFighter = 0;
+    Engine.State.GroundPosition = 1;
   }
 };
 
@@ -141,7 +141,7 @@ TEST_F(SubmissionAttemptTest, ALandedHoldThatTapsAtOnceFinishesTheFight) {
   for (Case c : {Case{false, 5, 6, 4, 50 - 60 / 25.0}, Case{true, 6, 7, 3, 50 - 114 / 25.0}}) {
     SCOPED_TRACE(c.fancy ? "fancy" : "plain");
     Engine.ClearPBP();
-    Engine.FightFinished = false;
+    Engine.State.FightFinished = false;
     Bout->Statistics = {};
     B->Health = 50;
     Draw(0, 1);  // the hold (location 13 draws no head part)
@@ -161,16 +161,16 @@ TEST_F(SubmissionAttemptTest, ALandedHoldThatTapsAtOnceFinishesTheFight) {
     else
       Engine.ActSubmission(*A, *B);
     EXPECT_EQ(Engine.PlayByPlay(), (TStrings{"Ann Alpha locks a choke", "Bea Beta taps"}));
-    EXPECT_TRUE(Engine.FightFinished);
-    EXPECT_EQ(Engine.FinishKind, 1);
-    EXPECT_EQ(Engine.ResultDetail, "rear naked choke");
-    EXPECT_EQ(Engine.ResultMethod, Engine.MiscLine(42));
-    EXPECT_EQ(Engine.WinnerSlot, 0);
+    EXPECT_TRUE(Engine.State.FightFinished);
+    EXPECT_EQ(Engine.State.FinishKind, 1);
+    EXPECT_EQ(Engine.State.ResultDetail, "rear naked choke");
+    EXPECT_EQ(Engine.State.ResultMethod, Engine.MiscLine(42));
+    EXPECT_EQ(Engine.State.WinnerSlot, 0);
     EXPECT_DOUBLE_EQ(B->Health, c.health);
     EXPECT_EQ(A->Statistic.FancyBonus, c.fancy ? 20 : 0);
     EXPECT_EQ(Bout->Statistics[0].SubmissionAttempts, 1);
     EXPECT_EQ(Bout->Statistics[0].SubmissionSuccesses, 1);
-    EXPECT_EQ(Engine.MoveLocation, 13);
+    EXPECT_EQ(Engine.State.MoveLocation, 13);
     EXPECT_EQ(Rnd.Remaining(), 0u);
   }
   EXPECT_TRUE(Traced("[ActSubmission] Ann Alpha"));
@@ -210,9 +210,9 @@ TEST_F(SubmissionAttemptTest, ListByGroundPositionAndTheSlotOnTop) {
     Engine.ClearPBP();
     Log.LogLines.clear();
     Bout->Statistics = {};
-    Engine.FightFinished = false;
-    Engine.TopFighter = c.topSlot;
-    Engine.GroundPosition = c.position;
+    Engine.State.FightFinished = false;
+    Engine.State.TopFighter = c.topSlot;
+    Engine.State.GroundPosition = c.position;
     A->OnGround = B->OnGround = c.position >= 0;
     A->Health = B->Health = 50;
     Rnd.ThenAlways(0);
@@ -243,8 +243,8 @@ TEST_F(SubmissionsTest, TheLocksTurnIsCountedBetweenTheRefereeAndTheSlam) {
     Log.LogLines.clear();
     A->OnGround = B->OnGround = true;
     A->Health = B->Health = 50;
-    Engine.TopFighter = 1;  // B on top in A's closed guard
-    Engine.GroundPosition = 5;
+    Engine.State.TopFighter = 1;  // B on top in A's closed guard
+    Engine.State.GroundPosition = 5;
     B->Strength = strength;
     Draw(0, 1);
     // The attempt lands (26 - 9 = 17 against 13) without a tap (e = 24 / 22 is below f = 8.67).
@@ -266,8 +266,8 @@ TEST_F(SubmissionsTest, TheLocksTurnIsCountedBetweenTheRefereeAndTheSlam) {
                                              "Bea Beta pulls free"}));
     EXPECT_TRUE(Traced("[CheckRefSubStoppage] 0"));
     EXPECT_TRUE(Traced("[ActLockSubmission] 1"));
-    EXPECT_FALSE(Engine.FightFinished);
-    EXPECT_EQ(Engine.MoveName, "armbar");
+    EXPECT_FALSE(Engine.State.FightFinished);
+    EXPECT_EQ(Engine.State.MoveName, "armbar");
     EXPECT_EQ(Rnd.Remaining(), 0u);
   }
 }

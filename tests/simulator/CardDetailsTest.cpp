@@ -82,7 +82,7 @@ void PlayCard(SimulatorWindow& w) {
     f.Engine->btPlayClick();
     for (int ticks = 0; f.Enabled() && ticks < 200000; ++ticks)
       f.Timer1Timer();
-    if (f.Engine->CardMode && f.Engine->FightFinished) f.Engine->btNextFightCardClick();
+    if (f.Engine->CardMode && f.Engine->State.FightFinished) f.Engine->btNextFightCardClick();
   }
   f.FlushText();
   // The details open once the tick has returned.

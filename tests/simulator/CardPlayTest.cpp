@@ -35,7 +35,7 @@ using test::SimulatorWindow;
 
 // Plays the prepared bout to its end as a user does with Quick Sim off: Play once per round.
 void PlayBout(TForm1& form) {
-  for (int round = 0; round < 20 && !form.Engine->FightFinished; ++round) {
+  for (int round = 0; round < 20 && !form.Engine->State.FightFinished; ++round) {
     form.btPlay->click();
     RunTicks(form, 20000);
   }
@@ -232,7 +232,7 @@ TEST(CardPlay, RepeatX100AfterAFinishedFightStartsAtOnceShowsItsProgressAndStops
   f.UpdateFightersInfo();
   f.btPlay->click();
   RunTicks(f, 20000);
-  ASSERT_TRUE(f.Engine->FightFinished);
+  ASSERT_TRUE(f.Engine->State.FightFinished);
   EXPECT_TRUE(f.pnSeries->isHidden());
   EXPECT_FALSE(f.TeEffectButton1->toolTip().contains("About"));
 
@@ -275,13 +275,13 @@ TEST(CardPlay, RepeatReloadsTheFightersAndTheReplaysRunToTheirEnd) {
   f.UpdateFightersInfo();
   f.btPlay->click();
   RunTicks(f, 20000);
-  ASSERT_TRUE(f.Engine->FightFinished);
+  ASSERT_TRUE(f.Engine->State.FightFinished);
 
   f.btRepeatFight->click();
   EXPECT_NE(f.Engine->CurrentBout, bout);
   EXPECT_NE(f.Engine->Fighters[0], bout->Fighter1);
   EXPECT_EQ(f.Engine->Fighters[0]->Name, bout->Fighter1->Name);
-  EXPECT_FALSE(f.Engine->FightFinished);
+  EXPECT_FALSE(f.Engine->State.FightFinished);
   EXPECT_TRUE(f.reText->toPlainText().isEmpty());
   EXPECT_EQ(w.Messages.Count("Fight cannot begin"), 1);
 

@@ -416,7 +416,7 @@ TEST(FightersExplorer, AShortHistoryLineKeepsTheFighterInTheListsAndTheLineInIts
   f.Engine->PrepareFight();
   f.btPlay->click();
   test::RunTicks(f);
-  ASSERT_TRUE(f.Engine->FightFinished);
+  ASSERT_TRUE(f.Engine->State.FightFinished);
   const TStrings saved = ReadLines(history);
   ASSERT_EQ(saved.size(), lines.size() + 1);
   EXPECT_EQ(TStrings(saved.begin(), saved.end() - 1), lines);

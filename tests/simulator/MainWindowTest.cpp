@@ -144,7 +144,7 @@ TEST(MainWindow, PlayStopAndQuickSimDriveTheClock) {
   RunTicks(f);
   // Quick Sim plays round after round without a stop between them, to a finish or the final
   // bell.
-  EXPECT_TRUE(f.Engine->FightFinished);
+  EXPECT_TRUE(f.Engine->State.FightFinished);
   EXPECT_FALSE(f.Enabled());
   EXPECT_FALSE(f.reText->toPlainText().isEmpty());
   EXPECT_EQ(f.reText->document()->blockCount(), static_cast<int>(f.Engine->PlayByPlay().size()));
@@ -208,7 +208,7 @@ TEST(MainWindow, TheClockAndTheCountersFollowTheBoutShown) {
   EXPECT_TRUE(f.Enabled());
   EXPECT_EQ(f.Interval(), 10);
   RunTicks(f);
-  ASSERT_TRUE(f.Engine->FightFinished);
+  ASSERT_TRUE(f.Engine->State.FightFinished);
   EXPECT_TRUE(f.cbQUickSim->isEnabled());  // after a finish too
 
   PrepareRandomBout(f);

@@ -85,7 +85,7 @@ TEST(Screenshots, AWholeBoutInTheArena) {
     QApplication::processEvents();
     test::SaveScreenshot(f, folder, QStringLiteral("arena-bout-%1-Midnight").arg(name));
   };
-  while (!f.Engine->FightFinished && ticks < 2000) {
+  while (!f.Engine->State.FightFinished && ticks < 2000) {
     if (!f.Enabled()) {
       ++rounds;
       f.btPlay->click();
@@ -103,7 +103,7 @@ TEST(Screenshots, AWholeBoutInTheArena) {
     f.Timer1Timer();
     ++ticks;
   }
-  ASSERT_TRUE(f.Engine->FightFinished);
+  ASSERT_TRUE(f.Engine->State.FightFinished);
   f.FlushText();
   QApplication::processEvents();
   // The result and both statistics blocks: the end of the text, as the reader scrolls to it.

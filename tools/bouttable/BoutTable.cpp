@@ -101,17 +101,17 @@ std::vector<TCast> LoadCasts(const TApplicationUtils& utils, const std::string& 
 }
 
 TMethod MethodOf(const TFightEngine& e) {
-  switch (e.FinishKind) {
+  switch (e.State.FinishKind) {
     case 0:
       return mdKO;
     case 7:
       return mdTKO;
     case 1:
-      return e.ResultMethod == e.MiscLine(102) ? mdTowel : mdSubmission;
+      return e.State.ResultMethod == e.MiscLine(102) ? mdTowel : mdSubmission;
     case 2:
       return mdDoctor;
     default:
-      return e.WinnerSlot < 0 ? mdDraw : mdDecision;
+      return e.State.WinnerSlot < 0 ? mdDraw : mdDecision;
   }
 }
 
@@ -202,7 +202,7 @@ std::vector<TBoutOutcome> PlayBouts(const std::string& dataRoot, const TBoutTabl
     }
     o.Method = MethodOf(engine);
     o.Round = bout->Round;
-    o.Winner = o.Method == mdDraw ? -1 : engine.WinnerSlot;
+    o.Winner = o.Method == mdDraw ? -1 : engine.State.WinnerSlot;
     outcomes.push_back(std::move(o));
   }
   return outcomes;

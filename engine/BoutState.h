@@ -1,0 +1,78 @@
+// The state of the bout under way, as one value: where the fighters stand, the move being
+// played, the crowd's favourite and how the fight ends. PrepareFight starts every bout from a
+// fresh value, so nothing a previous bout left can reach the next one; the fields keep the
+// engine's own names. What lives for the program (the slots, the bout and card being played, the
+// bouts played, the replays) stays on TFightEngine.
+#pragma once
+
+#include <array>
+#include <string>
+#include <unordered_map>
+
+#include "SplitStrings.h"
+
+namespace zvk {
+
+class TFightEngine;
+
+struct TBoutState {
+  // ---- Position ----
+  bool InClinch = false;    // both fighters stand in the clinch
+  int TopFighter = 0;       // slot on top, or standing over the downed fighter
+  int GroundPosition = -1;  // the ground position code; -1 when the fighters are not both down
+  int RearMountHooks = -1;  // -1 unset, 0..2
+
+  // ---- The current move ----
+  std::string CurrentMove;  // the move record of the current action
+  int MoveLocation = 0;     // its body-location code
+  // The texts of the play-by-play macros %movename, [SIDE] and %location.
+  std::string MoveName;
+  std::string MoveSide;
+  std::string MoveLocationName;
+  // A counter-attack (or clinch escape) is running, so its failure cannot itself be countered.
+  bool CounterAttacking = false;
+
+  // ---- Set-up ----
+  int CrowdFavourite = -1;  // slot, -1 none
+  // Texts of the two preparation labels.
+  std::array<std::string, 2> PreparationText;
+
+  // ---- The end ----
+  bool RoundOver = false;      // the next "Play" starts the next round
+  bool FightFinished = false;  // the next tick stops the clock and finishes the fight
+  // How the latest fight ended. PrepareFight carries the method, the finish kind and the
+  // winner over until this fight's finish sets them; the detail starts empty.
+  std::string ResultMethod;
+  std::string ResultDetail;
+  // 0 knockout, 1 submission or towel, 2 doctor stoppage, 4 decision, 7 referee stoppage,
+  // -1 after a tournament extra round.
+  int FinishKind = 0;
+  int WinnerSlot = 0;  // -1 draw or none
+
+ private:
+  friend class TFightEngine;
+  // ---- The engine's own working values of the bout ----
+  // The knocking-out blow of the last CheckKO that found a knockout, as the upset factor left it.
+  double knockoutScore_ = 0;
+  // Set by the locked hold when a slam broke it, so the attempt leaves the slam's position.
+  bool slamLanded_ = false;
+  // Set while the bigger blow of a punches exchange is checked: its location is its own, not the
+  // current move's.
+  bool exchangeBlow_ = false;
+  // Whether the bout being finished has just set the best fight (checkBestFight, read by
+  // checkWorstFight right after it).
+  bool bestFightSet_ = false;
+  // The fight time (TBout::FightDuration) of the latest knockdown, rocked fighter or locked
+  // hold: the crowd does not boo a fight that has just come alive.
+  static constexpr int kNoThrill = -1000000;
+  int thrillSecond_ = kNoThrill;
+  // The lines each list gave in its latest draws, most recent first (-1: none), so a bout draws
+  // its lines the same way whatever the bouts before it drew (a replay too).
+  static constexpr size_t kRecentKept = 8;
+  struct TRecentLines : std::array<int, kRecentKept> {
+    TRecentLines() { fill(-1); }
+  };
+  std::unordered_map<const TStrings*, TRecentLines> recentLines_;
+};
+
+}  // namespace zvk
