@@ -6,6 +6,7 @@
 #include "Fighter.h"
 #include "Numbers.h"
 #include "Organization.h"
+#include "StrategyShares.h"
 
 namespace zvk {
 
@@ -188,7 +189,13 @@ void TFightEngine::RestoreFighter(TFighter& fighter) {
 void TFightEngine::btPlayClick() {
   if (!Fighters[0] || !Fighters[1] || !CurrentBout || !Fighters[0]->StrategyComplete() ||
       !Fighters[1]->StrategyComplete()) {
-    View.ShowMessage("Cannot begin", "Cannot begin the fight. Check the fighters", 0, false);
+    // Which fighter and which group: the arena marks the group, the message names it.
+    std::string text = "Cannot begin the fight. Check the fighters";
+    for (const auto& fighter : Fighters)
+      if (fighter && !fighter->StrategyComplete())
+        text += "\r\n" + fighter->Name + ": " + StrategyIncompleteGroupsText(fighter->Strategy) +
+                "; each group must total 100 %";
+    View.ShowMessage("Cannot begin", text, 0, false);
     return;
   }
   TBout& bout = *CurrentBout;

@@ -20,6 +20,19 @@ std::string HypeText(double hype) {
   return FormatFloat("0.00", ClampFinite(hype)) + " %";
 }
 
+std::string ReloadReportText(size_t organizations, size_t events, size_t failures) {
+  const auto count = [](size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  std::string text = count(organizations, "organization", "organizations") + " and " +
+                     count(events, "stored event", "stored events") + " read.";
+  if (failures > 0)
+    text += " " + count(failures, "file", "files") +
+            " could not be read: " + "\"Check Fighters Compatibility\" lists " +
+            (failures == 1 ? "it." : "them.");
+  return text;
+}
+
 std::string BudgetText(int budget) {
   static const char* const kBudgets[] = {"Poor", "Low", "Average", "High", "Rich"};
   return budget >= 0 && budget <= 4 ? kBudgets[budget] : "Unknown";

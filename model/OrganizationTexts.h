@@ -27,6 +27,10 @@ THypeColour HypeColour(double hype);
 // "50.00 %".
 std::string HypeText(double hype);
 
+// What "Reload Organizations" read: "3 organizations and 2 stored events read." and, when some
+// files could not be read, how many and where they are listed.
+std::string ReloadReportText(size_t organizations, size_t events, size_t failures);
+
 // "Poor" .. "Rich" for 0..4, "Unknown" otherwise.
 std::string BudgetText(int budget);
 

@@ -52,4 +52,16 @@ std::string StrategyGroupCaption(const TStrategy& strategy, TStrategyGroup group
          IntToStr(StrategyGroupTotal(strategy, group)) + " %";
 }
 
+std::string StrategyIncompleteGroupsText(const TStrategy& strategy) {
+  std::string text;
+  for (int g = 0; g < StrategyGroupCount; ++g) {
+    const auto group = static_cast<TStrategyGroup>(g);
+    const int total = StrategyGroupTotal(strategy, group);
+    if (total == 100) continue;
+    if (!text.empty()) text += ", ";
+    text += std::string(StrategyGroupName(group)) + " totals " + IntToStr(total) + " %";
+  }
+  return text;
+}
+
 }  // namespace zvk

@@ -36,4 +36,8 @@ int StrategyGroupTotal(const TStrategy& strategy, TStrategyGroup group);
 // The group's name, its total and " %": "General Strategy 95 %".
 std::string StrategyGroupCaption(const TStrategy& strategy, TStrategyGroup group);
 
+// What keeps the fight from beginning: "Clinching totals 103 %" for every group that does not
+// total 100, joined by ", "; empty for a complete strategy.
+std::string StrategyIncompleteGroupsText(const TStrategy& strategy);
+
 }  // namespace zvk

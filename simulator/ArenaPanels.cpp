@@ -290,6 +290,25 @@ void TForm1::UpdateGeneralStrategy(int slot) {
   p.gpStriking->setTitle(Q(StrategyGroupCaption(s, sgStanding)));
   p.gpClinching->setTitle(Q(StrategyGroupCaption(s, sgClinch)));
   p.gpGround->setTitle(Q(StrategyGroupCaption(s, sgGround)));
+  // A group that keeps the fight from beginning is marked where the user edits it.
+  QGroupBox* const groups[StrategyGroupCount] = {p.gpStriking, p.gpClinching, p.gpGround};
+  for (int group = 0; group < StrategyGroupCount; ++group)
+    MarkStrategyGroup(groups[group],
+                      StrategyGroupTotal(s, static_cast<TStrategyGroup>(group)) != 100);
+}
+
+void TForm1::MarkStrategyGroup(QGroupBox* box, bool incomplete) {
+  // Red that reads on the page: light on a dark skin, dark on a light one.
+  const bool dark = box->palette().color(QPalette::Window).lightness() < 128;
+  const QString mark =
+      incomplete ? (dark ? QStringLiteral("#ff8080") : QStringLiteral("#b00000")) : QString();
+  if (box->property("strategyMark").toString() == mark) return;
+  box->setProperty("strategyMark", mark);
+  box->setStyleSheet(
+      incomplete ? QStringLiteral("QGroupBox::title { color: %1; font-weight: bold; }").arg(mark)
+                 : QString());
+  box->setToolTip(incomplete ? tr("This group must total 100 % before the fight can begin")
+                             : QString());
 }
 
 void TForm1::UpdatePreparation() {

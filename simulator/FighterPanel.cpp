@@ -179,8 +179,12 @@ QWidget* BuildStrategyPage(TFighterPanel& p, int slot) {
     for (int i = first; i < first + count; ++i) {
       auto* spin = Make<QSpinBox>(spins[static_cast<size_t>(i)].Name, slot);
       spin->setRange(0, 100);
-      // Changed by the arrows only: a typed value would be written half-typed.
+      // Changed by the arrows only: a typed value would be written half-typed. The hint says so,
+      // as the field looks like one to type into.
       if (auto* edit = spin->findChild<QLineEdit*>()) edit->setReadOnly(true);
+      spin->setToolTip(
+          QObject::tr("Change it with the arrows, the mouse wheel or the Up and Down "
+                      "keys; each group must total 100 %"));
       spin->setSuffix(QStringLiteral(" %"));
       spin->setAccelerated(true);
       p.Spins[static_cast<size_t>(i)] = spin;

@@ -30,7 +30,9 @@
 #include "FighterGridModel.h"
 #include "FighterListUtils.h"
 #include "Main.h"
+#include "MessageWindow.h"
 #include "OrganizationExplorer.h"
+#include "OrganizationTexts.h"
 #include "Paths.h"
 #include "Text1252.h"
 
@@ -420,6 +422,13 @@ void TForm1::btCheckFightersCompClick() {
     lines.push_back(ShownPath(path));
   for (const std::string& problem : FighterLists->HistoryProblems)
     lines.push_back("Fight history " + problem);
+  if (lines.empty()) {
+    // An empty list would look like a window that failed to fill.
+    TmessageWindow::Show(this, QStringLiteral("Check Fighters Compatibility"),
+                         QStringLiteral("All fighter files are compatible."),
+                         TmessageWindow::mkSuccess, false, true);
+    return;
+  }
   TfViewFight view(this, AppUtils->CustomDir);
   view.setWindowTitle(QStringLiteral("List of non-compatible fighters"));
   view.Title = "List of non-compatible fighters";
@@ -458,6 +467,13 @@ void TForm1::btReloadOrgsClick() {
   cbDefaultOrg->setCurrentIndex(cbDefaultOrg->findText(organization, Qt::MatchExactly));
   cbOrganizations->setCurrentIndex(cbOrganizations->findText(organization, Qt::MatchExactly));
   FindOrganizationsAgain();
+  // Says what was read, and whether anything was left out.
+  const size_t failures = OrganizationExplorer->LoadFailures().size();
+  TmessageWindow::Show(this, QStringLiteral("Reload Organizations"),
+                       ToQString(ReloadReportText(OrganizationExplorer->Organizations.size(),
+                                                  OrganizationExplorer->Events.size(), failures)),
+                       failures == 0 ? TmessageWindow::mkSuccess : TmessageWindow::mkWarning, false,
+                       true);
 }
 
 }  // namespace zvk::simulator

@@ -179,6 +179,8 @@ class TForm1 : public QMainWindow,
   void UpdateMoral();
   void UpdateMoralColors();
   void UpdateGeneralStrategy(int slot);
+  // Marks a strategy group whose total keeps the fight from beginning (title and hint).
+  void MarkStrategyGroup(QGroupBox* box, bool incomplete);
   void UpdatePreparation();
   void UpdateInitiatives();
   // The round and the fight clock beside the bout's title.

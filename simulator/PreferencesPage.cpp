@@ -45,6 +45,9 @@ void TForm1::cbDisableSkinsClick() {
     DisableSkins();
   else
     cbDefaultSkinChange();
+  // The strategy marks take the red that reads on the new look.
+  UpdateGeneralStrategy(0);
+  UpdateGeneralStrategy(1);
 }
 
 void TForm1::tbSimSpeedChange() {

@@ -418,7 +418,9 @@ TEST(PlayButton, IncompleteStrategyWarnsAndLeavesTheClockOff) {
   h.Engine.btPlayClick();
   ASSERT_EQ(h.View.Messages.size(), 1u);
   EXPECT_EQ(h.View.Messages[0].Caption, "Cannot begin");
-  EXPECT_EQ(h.View.Messages[0].Text, "Cannot begin the fight. Check the fighters");
+  EXPECT_EQ(h.View.Messages[0].Text,
+            "Cannot begin the fight. Check the fighters\r\n"
+            "Bea Beta: Clinching totals 90 %; each group must total 100 %");
   EXPECT_EQ(h.View.Messages[0].Kind, 0);
   EXPECT_FALSE(h.Clock.Enabled());
   EXPECT_EQ(h.Engine.PlayByPlay().size(), before);

@@ -9,6 +9,24 @@
 namespace zvk {
 namespace {
 
+TEST(OrganizationTexts, ReloadReportSaysWhatWasReadAndWhatWasNot) {
+  const struct {
+    size_t organizations, events, failures;
+    const char* text;
+  } cases[] = {
+      {3, 2, 0, "3 organizations and 2 stored events read."},
+      {1, 1, 0, "1 organization and 1 stored event read."},
+      {0, 0, 1,
+       "0 organizations and 0 stored events read. 1 file could not be read: \"Check Fighters "
+       "Compatibility\" lists it."},
+      {2, 0, 3,
+       "2 organizations and 0 stored events read. 3 files could not be read: \"Check Fighters "
+       "Compatibility\" lists them."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReloadReportText(c.organizations, c.events, c.failures), c.text);
+}
+
 TEST(OrganizationTexts, HypeColourBandsMeetAndRoundHalvesToEven) {
   const struct {
     double hype;

@@ -61,5 +61,19 @@ TEST(StrategyShares, GroupCaptionsShowTheStrategysTotals) {
   EXPECT_EQ(StrategyGroupCaption(s, sgGround), "Ground 2147483647 %");
 }
 
+// What the fight's start check says: each group that does not total 100, by the arena's name.
+TEST(StrategyShares, IncompleteGroupsAreNamedWithTheirTotals) {
+  TStrategy s;
+  s.Punching = 100;
+  s.CPunching = 103;
+  s.Sub = 99;
+  EXPECT_EQ(StrategyIncompleteGroupsText(s), "Clinching totals 103 %, Ground totals 99 %");
+  s.CPunching = 100;
+  s.Sub = 100;
+  EXPECT_EQ(StrategyIncompleteGroupsText(s), "");
+  s.Kicking = -5;
+  EXPECT_EQ(StrategyIncompleteGroupsText(s), "General Strategy totals 95 %");
+}
+
 }  // namespace
 }  // namespace zvk

@@ -300,6 +300,12 @@ TEST(FightersExplorer, ReloadOrganizationsRefillsTheListsAndFindsOrganizationsBy
   // Meanwhile the organization editor renamed one organization.
   test::SetLine(w.Root.Path("Organizations/KCS.txt"), 0, "Kestrel Combat League");
   f.btReloadOrgs->click();
+  // It says what it read.
+  ASSERT_EQ(w.Messages.Count("Reload Organizations"), 1);
+  EXPECT_EQ(w.Messages.Shown.back().Text, QString("%1 organizations and %2 stored events read.")
+                                              .arg(f.OrganizationExplorer->Organizations.size())
+                                              .arg(f.OrganizationExplorer->Events.size()));
+  EXPECT_EQ(w.Messages.Shown.back().Kind, TmessageWindow::mkSuccess);
 
   EXPECT_EQ(f.cbOrganizations->count(), items);
   EXPECT_NE(f.cbOrganizations->findText("Kestrel Combat League"), -1);
@@ -326,6 +332,16 @@ TEST(FightersExplorer, ReloadOrganizationsRefillsTheListsAndFindsOrganizationsBy
   f.btFELoadList->click();
   EXPECT_EQ(GridNames(f).size(), Roster(w, "MFL", "LW").size());
   EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+TEST(FightersExplorer, CheckFightersCompatibilitySaysSoWhenEveryFileReads) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.cbOrganizations->setCurrentIndex(0);  // every fighter file
+  ASSERT_TRUE(f.FighterLists->IncompatibleFiles.empty());
+  f.btCheckFightersComp->click();  // no viewer opens: nothing would close it here
+  ASSERT_EQ(w.Messages.Count("Check Fighters Compatibility"), 1);
+  EXPECT_EQ(w.Messages.Shown.back().Text, "All fighter files are compatible.");
 }
 
 TEST(FightersExplorer, CheckFightersCompatibilityListsBrokenFilesAndTheRestLoads) {

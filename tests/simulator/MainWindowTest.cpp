@@ -222,9 +222,21 @@ TEST(MainWindow, PlayRefusesAnIncompleteStrategy) {
   PrepareRandomBout(f);
   QSpinBox* kicking = f.Panels[1].Spins[1];
   kicking->setValue(kicking->value() == 100 ? 99 : kicking->value() + 1);
+  EXPECT_FALSE(f.Panels[1].gpStriking->property("strategyMark").toString().isEmpty());
+  EXPECT_TRUE(f.Panels[0].gpStriking->property("strategyMark").toString().isEmpty());
+  EXPECT_FALSE(f.Panels[1].gpStriking->toolTip().isEmpty());
   f.btPlay->click();
   EXPECT_FALSE(f.Enabled());
-  EXPECT_EQ(w.Messages.Count("Cannot begin"), 1);
+  ASSERT_EQ(w.Messages.Count("Cannot begin"), 1);
+  // The message names the fighter and the group.
+  const QString text = w.Messages.Shown.back().Text;
+  EXPECT_TRUE(text.startsWith("Cannot begin the fight. Check the fighters"));
+  EXPECT_TRUE(text.contains(QString::fromStdString(f.Engine->Fighters[1]->Name) +
+                            ": General Strategy totals "));
+  EXPECT_FALSE(text.contains(QString::fromStdString(f.Engine->Fighters[0]->Name) + ":"));
+  // Put right, the mark goes.
+  kicking->setValue(kicking->value() + (100 - f.Engine->Fighters[1]->Strategy.StandingTotal()));
+  EXPECT_TRUE(f.Panels[1].gpStriking->property("strategyMark").toString().isEmpty());
 }
 
 TEST(MainWindow, SpinEditsWriteTheFighterOfTheirOwnPanel) {
