@@ -186,7 +186,9 @@ TEST(Applications, TheFighterGridsPopupOpensTheFocusedFighterInTheEditorAndHisPr
   ASSERT_NE(f.Organization(), nullptr);
   EXPECT_NE(f.Organization(), before);
   EXPECT_EQ(f.Organization()->Name, before->Name);
-  EXPECT_TRUE(lw.w.Messages.Shown.empty());
+  // Its only message is the report of what it read.
+  ASSERT_EQ(lw.w.Messages.Shown.size(), 1u);
+  EXPECT_EQ(lw.w.Messages.Shown[0].Title, "Reload Organizations");
 }
 
 TEST(Applications, TheAboutBoxOpensThePagesShippedWithThePrograms) {
