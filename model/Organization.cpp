@@ -61,6 +61,16 @@ std::string RegionText(const TRegionValues& hype, double start, bool best) {
   return name + FormatFloat("0.00", value) + "%)";
 }
 
+// The lines of a file of the set, its bytes kept in read as the base of a later save. A missing
+// file raises the open error.
+TStrings ReadKept(const std::string& path, const TFileKind& kind, TReadBases& read) {
+  TStrings lines;
+  std::string bytes;
+  if (!ReadLinesIfPresent(path, lines, kind, bytes)) return ReadLines(path, kind);
+  read.push_back({path, true, std::move(bytes)});
+  return lines;
+}
+
 void CheckSaveName(const std::string& name, const std::string& fileName, const char* what) {
   std::string problem = FileNameProblem(name, fileName);
   if (!problem.empty())
@@ -158,8 +168,9 @@ void TOrganization::Load(const std::string& folder, const std::string& base, TTr
                          TStrings* unreadRosters) {
   // Never half of one program's save and half of another's.
   const TFolderLock lock(folder, TFolderLock::Shared);
+  AsRead.clear();
   const std::string file = FindNamedFile(folder, OrganizationFileName(base));
-  const TStrings lines = ReadLines(file, kOrganizationFileKind);
+  const TStrings lines = ReadKept(file, kOrganizationFileKind, AsRead);
   TLineReader in(lines, file);
   try {
     Name = in.Text(0);
@@ -212,22 +223,23 @@ void TOrganization::Load(const std::string& folder, const std::string& base, TTr
   for (int k = 0; k < kWeightClassCount; ++k) {
     const std::string path = FindNamedFile(fighters, RosterFileName(base, k));
     if (!unreadRosters) {
-      Rosters[k] = ReadLines(path, kRosterKind);
+      Rosters[k] = ReadKept(path, kRosterKind, AsRead);
       continue;
     }
     try {
-      Rosters[k] = ReadLines(path, kRosterKind);
+      Rosters[k] = ReadKept(path, kRosterKind, AsRead);
     } catch (const EFileError&) {
       Rosters[k].clear();
       RosterUnread[k] = true;
       unreadRosters->push_back(path);
     }
   }
-  Referees = ReadLines(FindNamedFile(SubFolder(folder, kRefListFolder), RefereeListFileName(base)),
-                       kRefereeListKind);
+  Referees = ReadKept(FindNamedFile(SubFolder(folder, kRefListFolder), RefereeListFileName(base)),
+                      kRefereeListKind, AsRead);
   const std::string champions = SubFolder(folder, kChampionsFolder);
-  Champions = ReadLines(FindNamedFile(champions, ChampionsFileName(base)), kChampionsKind);
-  KBChampions = ReadLines(FindNamedFile(champions, KBChampionsFileName(base)), kChampionsKind);
+  Champions = ReadKept(FindNamedFile(champions, ChampionsFileName(base)), kChampionsKind, AsRead);
+  KBChampions =
+      ReadKept(FindNamedFile(champions, KBChampionsFileName(base)), kChampionsKind, AsRead);
 
   LoadRecords(SubFolder(folder, kRecordsFolder), log);
 }
@@ -243,33 +255,69 @@ void TOrganization::Save(const std::string& folder, const std::string& base) {
   WriteFileSet(files);
 }
 
+TSharedSaveResult TOrganization::SaveShared(const std::string& folder, const std::string& base,
+                                            const TConflictResolver& ask) {
+  std::vector<TSharedFile> files;
+  VisitFileSet(folder, base, [&](const std::string& path, TMergeRule rule, const TStrings& lines) {
+    files.push_back({path, rule, JoinSingleLines(lines), FindBase(AsRead, path)});
+  });
+  TSharedSaveResult result = zvk::SaveShared(folder, files, ask);
+  if (!result.Saved) return result;
+  for (TStrings* list : {&Champions, &KBChampions})
+    if (list->size() < kChampionsLines - 1) list->resize(kChampionsLines);
+  AsRead = result.Written;
+  if (result.Merged) {
+    // The other program's lines are on the disk now: a later save must not take them for this
+    // program's own changes back to what it held.
+    try {
+      TOrganization written;
+      written.Load(folder, base);
+      *this = std::move(written);
+    } catch (const std::exception&) {
+      // The set was written; what cannot be read back stays as this program held it.
+    }
+  }
+  return result;
+}
+
 std::vector<TFileContents> TOrganization::FileSet(const std::string& folder,
                                                   const std::string& base) const {
+  // One set: a failure while writing any of its files leaves the old set whole.
+  std::vector<TFileContents> files;
+  files.reserve(kWeightClassCount + 5);
+  VisitFileSet(folder, base, [&files](const std::string& path, TMergeRule, const TStrings& lines) {
+    files.push_back({path, JoinSingleLines(lines)});
+  });
+  return files;
+}
+
+void TOrganization::VisitFileSet(const std::string& folder, const std::string& base,
+                                 const TFileVisitor& visit) const {
   // The longest file names of the set: each must leave room for its temporary file.
   CheckSaveName(base, KBChampionsFileName(base), "short name");
   CheckSaveName(Acronym, RecordsFileName(Acronym), "acronym");
 
-  // One set: a failure while writing any of its files leaves the old set whole.
-  std::vector<TFileContents> files;
-  files.reserve(kWeightClassCount + 5);
-  const auto add = [&files](const std::string& path, const TStrings& lines) {
-    files.push_back({path, JoinSingleLines(lines)});
-  };
   const auto padded = [](TStrings list) {
     if (list.size() < kChampionsLines - 1) list.resize(kChampionsLines);
     return list;
   };
-  add(JoinPath(folder, FileNameOf(OrganizationFileName(base))), ToLines());
+  // Line i of the organization file, the champions lists and the records file is field i; the
+  // rosters and the referee list are lists of names.
+  visit(JoinPath(folder, FileNameOf(OrganizationFileName(base))), TMergeRule::Fields, ToLines());
   const std::string fighters = SubFolder(folder, kFightersFolder);
   for (int k = 0; k < kWeightClassCount; ++k)
-    if (!RosterUnread[k]) add(JoinPath(fighters, FileNameOf(RosterFileName(base, k))), Rosters[k]);
-  add(JoinPath(SubFolder(folder, kRefListFolder), FileNameOf(RefereeListFileName(base))), Referees);
+    if (!RosterUnread[k])
+      visit(JoinPath(fighters, FileNameOf(RosterFileName(base, k))), TMergeRule::Records,
+            Rosters[k]);
+  visit(JoinPath(SubFolder(folder, kRefListFolder), FileNameOf(RefereeListFileName(base))),
+        TMergeRule::Records, Referees);
   const std::string champions = SubFolder(folder, kChampionsFolder);
-  add(JoinPath(champions, FileNameOf(ChampionsFileName(base))), padded(Champions));
-  add(JoinPath(champions, FileNameOf(KBChampionsFileName(base))), padded(KBChampions));
-  add(JoinPath(SubFolder(folder, kRecordsFolder), FileNameOf(RecordsFileName(Acronym))),
-      RecordLines());
-  return files;
+  visit(JoinPath(champions, FileNameOf(ChampionsFileName(base))), TMergeRule::Fields,
+        padded(Champions));
+  visit(JoinPath(champions, FileNameOf(KBChampionsFileName(base))), TMergeRule::Fields,
+        padded(KBChampions));
+  visit(JoinPath(SubFolder(folder, kRecordsFolder), FileNameOf(RecordsFileName(Acronym))),
+        TMergeRule::Fields, RecordLines());
 }
 
 void TOrganization::LoadRecords(const std::string& recordsFolder, TTraceLog* log) {
@@ -280,8 +328,15 @@ void TOrganization::LoadRecords(const std::string& recordsFolder, TTraceLog* log
     return;
   }
   const std::string path = FindNamedFile(recordsFolder, RecordsFileName(Acronym));
-  if (!FileExists(path)) return;
-  const TStrings lines = ReadLines(path, kRecordsKind);
+  std::erase_if(AsRead, [&path](const TReadBase& read) { return read.Path == path; });
+  TStrings lines;
+  std::string bytes;
+  if (!ReadLinesIfPresent(path, lines, kRecordsKind, bytes)) {
+    // Missing as read: one another program writes meanwhile is its, not this program's to replace.
+    AsRead.push_back({path, false, {}});
+    return;
+  }
+  AsRead.push_back({path, true, std::move(bytes)});
   std::vector<TOrganizationRecord> records;
   records.reserve(std::max<size_t>(lines.size(), rsRecordCount));
   for (size_t i = 0; i < lines.size(); ++i) {

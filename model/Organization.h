@@ -5,11 +5,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "OrganizationRecord.h"
+#include "SharedSave.h"
 #include "SplitStrings.h"
 #include "TextFile.h"
 
@@ -89,6 +91,9 @@ class TOrganization {
   // Rosters whose file could not be read when the set was loaded with unreadRosters: they are
   // held empty, and Save leaves their files as they are so the names in them are not lost.
   std::array<bool, kWeightClassCount> RosterUnread{};
+  // What Load read of each file of the set, so that a save finds what another program wrote
+  // meanwhile (SaveShared). Empty for a new organization.
+  TReadBases AsRead;
 
   // The file set. Load reads the set named base from folder and throws (EFileError, EListError,
   // EConvertError) on the first failure, leaving the fields read so far; the caller decides.
@@ -100,9 +105,24 @@ class TOrganization {
   void Load(const std::string& folder, const std::string& base, TTraceLog* log = nullptr,
             TStrings* unreadRosters = nullptr);
   void Save(const std::string& folder, const std::string& base);
+  // Save for a program that shares the set with others: each file is held against what Load read
+  // of it (AsRead), and one another program changed since is merged line by line (the
+  // organization file, champions lists and records file by line number, the rosters and the
+  // referee list as lists); lines both changed go to ask (model/SharedSave). When lines of the
+  // other program were kept, the organization is read again from the set written, so it holds
+  // them too. AsRead then holds what was written. Raises what Save raises; nothing is written
+  // when the user gives the save up (the result says so).
+  TSharedSaveResult SaveShared(const std::string& folder, const std::string& base,
+                               const TConflictResolver& ask);
   // The files Save writes, with their contents, without writing anything (the short champions
   // lists padded as Save pads them). Refuses a base or acronym that cannot be a file name.
   std::vector<TFileContents> FileSet(const std::string& folder, const std::string& base) const;
+  // The same files as their lines (before each is made a single line on writing), each with the
+  // rule its lines merge by.
+  using TFileVisitor =
+      std::function<void(const std::string& path, TMergeRule rule, const TStrings& lines)>;
+  void VisitFileSet(const std::string& folder, const std::string& base,
+                    const TFileVisitor& visit) const;
   // The records file alone ("Records " + Acronym + ".txt" in recordsFolder). A missing file keeps
   // the records held before; a file of fewer than six lines gets default records for the rest.
   // An acronym that cannot be a file name has no records file (a trace line to log, if given).

@@ -50,8 +50,10 @@ std::string OrganizationFilePath(const std::string& organizationsDir,
                   FileNameOf(TOrganization::OrganizationFileName(organization.Acronym)));
 }
 
-std::string SaveOrganizationSet(TOrganization& organization, const std::string& organizationsDir) {
-  organization.Save(organizationsDir, organization.Acronym);
+std::string SaveOrganizationSet(TOrganization& organization, const std::string& organizationsDir,
+                                const TConflictResolver& ask, TSharedSaveResult* result) {
+  TSharedSaveResult saved = organization.SaveShared(organizationsDir, organization.Acronym, ask);
+  if (result) *result = std::move(saved);
   return OrganizationFilePath(organizationsDir, organization);
 }
 

@@ -38,9 +38,13 @@ std::string OrganizationFilePath(const std::string& organizationsDir,
 
 // Writes the whole file set into the organizations folder under the acronym (the way the
 // simulator writes its organizations back, so each program finds the other's files) and returns
-// the organization file's path. Throws what TOrganization::Save throws; callers check
-// OrganizationSaveProblem first.
-std::string SaveOrganizationSet(TOrganization& organization, const std::string& organizationsDir);
+// the organization file's path. What the simulator wrote since the organization was loaded is
+// kept (TOrganization::SaveShared): lines both changed go to ask, and result, when given, says
+// whether the save was given up or took the simulator's lines in. Throws what TOrganization::Save
+// throws; callers check OrganizationSaveProblem first.
+std::string SaveOrganizationSet(TOrganization& organization, const std::string& organizationsDir,
+                                const TConflictResolver& ask = {},
+                                TSharedSaveResult* result = nullptr);
 
 // The logo of an acronym: organizationsDir + "Logos/" + acronym + ".jpg".
 std::string LogoPath(const std::string& organizationsDir, const std::string& acronym);

@@ -62,8 +62,14 @@ size_t TOrganizationList::Rendering(const TOrganization& organization) const {
   const std::hash<std::string_view> hash;
   try {
     size_t value = 0;
-    for (const TFileContents& file : organization.FileSet(organizationsDir_, organization.Acronym))
-      value = (value * 1000003) ^ hash(file.Path) ^ (hash(file.Bytes) * 31);
+    const auto mix = [&value](size_t part) { value = (value ^ part) * 1099511628211ull; };
+    organization.VisitFileSet(organizationsDir_, organization.Acronym,
+                              [&](const std::string& path, TMergeRule, const TStrings& lines) {
+                                mix(hash(path));
+                                for (const std::string& line : lines)
+                                  mix(hash(line));
+                                mix(lines.size());
+                              });
     return value;
   } catch (const EZvkError& e) {
     // An acronym that cannot be a file name: such a set is never written, so the same refusal
@@ -82,13 +88,19 @@ void TOrganizationList::SaveOrganizations() {
   for (const POrganization& organization : Organizations) {
     if (!Changed(organization)) continue;
     try {
-      organization->Save(organizationsDir_, organization->Acronym);
-      saved_[organization] = Rendering(*organization);
+      SaveOrganization(organization);
     } catch (...) {
       if (!first) first = std::current_exception();
     }
   }
   if (first) std::rethrow_exception(first);
+}
+
+bool TOrganizationList::SaveOrganization(const POrganization& organization) {
+  const TSharedSaveResult result =
+      organization->SaveShared(organizationsDir_, organization->Acronym, AskConflict);
+  if (result.Saved) saved_[organization] = Rendering(*organization);
+  return result.Saved;
 }
 
 POrganization TOrganizationList::FindLoaded(const std::string& name) const {

@@ -5,8 +5,10 @@
 //
 // The organization editor is a program of its own that writes the same files while the simulator
 // runs. So a save writes only the organizations this run changed (what it would write differs
-// from what was loaded), and after a reload every holder of an organization takes the new object
-// of its name (FindAgain), never an old one that would be saved over the editor's work.
+// from what was loaded); one the editor saved meanwhile is merged with the editor's lines
+// (TOrganization::SaveShared), asking AskConflict about lines both changed; and after a reload
+// every holder of an organization takes the new object of its name (FindAgain), never an old one
+// that would be saved over the editor's work.
 #pragma once
 
 #include <memory>
@@ -44,6 +46,13 @@ class TOrganizationList {
   void SaveOrganizations();
   // Whether SaveOrganizations would write the organization.
   bool Changed(const POrganization& organization) const;
+  // Writes one organization's set as SaveOrganizations does, changed or not (a held object, so
+  // that its next save compares with what this one wrote). False when the user gave it up.
+  bool SaveOrganization(const POrganization& organization);
+
+  // Asked about the lines another program changed like this one since the sets were read; without
+  // it such a save raises EFileError and writes nothing of that set.
+  TConflictResolver AskConflict;
 
   // The last organization named exactly name, or a new empty organization.
   POrganization FindOrganization(const std::string& name) const;

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "CommaLocale.h"
+#include "ConflictDialog.h"
 #include "KelmarkMain.h"
 #include "MessageWindow.h"
 #include "OrganizationEditing.h"
@@ -577,12 +578,21 @@ void TForm1::btnSaveOrgClick() {
     return;
   }
   const std::string file = OrganizationFilePath(AppUtils->OrganizationsDir, *Organization);
+  TSharedSaveResult saved;
   try {
-    SaveOrganizationSet(*Organization, AppUtils->OrganizationsDir);
+    // The simulator may have written this organization's results since it was loaded here.
+    SaveOrganizationSet(*Organization, AppUtils->OrganizationsDir,
+                        TConflictDialog::Resolver(this, true), &saved);
   } catch (const std::exception& e) {
     ShowMessage(tr("Error"), MessageText(2, ShownPath(file)) + " " + e.what(),
                 TmessageWindow::mkError);
     return;
+  }
+  if (!saved.Saved) return;  // given up at the question: nothing was written
+  if (saved.Merged) {
+    // The organization now holds the other program's lines too: the pages show them.
+    ShowOrganization();
+    OrganizationChanged();
   }
   ShowMessage(tr("Saved"), MessageText(13, "Organization", ShownPath(file)),
               TmessageWindow::mkSuccess);

@@ -807,7 +807,8 @@ void TfCardDetails::btMakeChampionClick() {
   // The title is the one of the organization the final was fought in.
   TOrganization& organization = *candidate->Organization;
   MakeChampion(organization, winner);
-  organization.Save(form_.AppUtils->OrganizationsDir, organization.Acronym);
+  // Through the organization list, which merges what the organization editor wrote meanwhile.
+  form_.OrganizationExplorer->SaveOrganization(candidate->Organization);
 }
 
 void TfCardDetails::TeButton3Click() {

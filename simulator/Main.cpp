@@ -35,6 +35,7 @@
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
+#include "ConflictDialog.h"
 #include "ElidedLabel.h"
 #include "ErrorReport.h"
 #include "Errors.h"
@@ -522,6 +523,8 @@ void TForm1::FormCreate() {
   FighterExplorer = std::make_unique<TFighterExplorer>(*AppUtils, *FighterLists);
   OrganizationExplorer = std::make_unique<TOrganizationExplorer>(*this, AppUtils->OrganizationsDir,
                                                                  AppUtils->EventsDir, &LogLines);
+  // At a card's end and on closing: the organization editor may have saved the same lines.
+  OrganizationExplorer->AskConflict = TConflictDialog::Resolver(this, false);
   Step([this] { OrganizationExplorer->loadOrgList(); });
   Step([this] { OrganizationExplorer->LoadEvents(); });
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Errors.h"
+#include "OrganizationEditing.h"
 #include "Paths.h"
 #include "TempDir.h"
 #include "TextFile.h"
@@ -186,6 +187,99 @@ TEST(OrganizationList, SavingWritesOnlyTheOrganizationsChangedInThisRun) {
   f.list.SaveOrganizations();
   readAlpha.Load(f.orgs, "AL");
   EXPECT_EQ(readAlpha.Chairman, "Edited Later");
+}
+
+// Two writers of one set: the organization editor saves an organization the run also changed. Its
+// lines (chairman, a roster name) and the run's (hype, records, a roster name) both survive,
+// whichever saves first.
+TEST(OrganizationList, TheEditorsSaveAndTheRunsSaveKeepEachOthersLines) {
+  OrganizationFolder f;
+  f.Save(MakeOrganization("Alpha League", "AL", 3), "AL");
+  f.list.loadOrgList();
+  const POrganization alpha = f.list.FindLoaded("Alpha League");
+
+  TOrganization editor;
+  editor.Load(f.orgs, "AL");
+  editor.Chairman = "Ruth Amsel";
+  editor.Rosters[4].push_back("Signed In The Editor");
+  SaveOrganizationSet(editor, f.orgs);
+
+  alpha->RegionHype[3] += 2.5;
+  alpha->Records[rsFastestKO].Holder = "Quick Finisher";
+  alpha->Rosters[0].push_back("Signed At The Card");
+  f.list.SaveOrganizations();
+
+  TOrganization read;
+  read.Load(f.orgs, "AL");
+  EXPECT_EQ(read.Chairman, "Ruth Amsel");
+  EXPECT_EQ(read.Rosters[4].back(), "Signed In The Editor");
+  EXPECT_DOUBLE_EQ(read.RegionHype[3], 52.5);
+  EXPECT_EQ(read.Records[rsFastestKO].Holder, "Quick Finisher");
+  EXPECT_EQ(read.Rosters[0].back(), "Signed At The Card");
+  // The run's organization holds the editor's lines now, so its next save does not undo them.
+  EXPECT_EQ(alpha->Chairman, "Ruth Amsel");
+  EXPECT_FALSE(f.list.Changed(alpha));
+
+  // And the editor's next save keeps what the run wrote after the editor read the set.
+  editor.President = "Edited Again";
+  SaveOrganizationSet(editor, f.orgs);
+  read.Load(f.orgs, "AL");
+  EXPECT_EQ(read.President, "Edited Again");
+  EXPECT_EQ(read.Records[rsFastestKO].Holder, "Quick Finisher");
+  EXPECT_EQ(read.Rosters[0].back(), "Signed At The Card");
+  EXPECT_EQ(editor.Records[rsFastestKO].Holder, "Quick Finisher");
+}
+
+// Both programs changed the same line: the run asks, and the answer decides that line alone;
+// with nobody to ask nothing of the set is written and the organization stays changed.
+TEST(OrganizationList, ALineBothProgramsChangedIsAskedAbout) {
+  struct Case {
+    const char* name;
+    bool canAsk;
+    TMergeChoice answer;
+    double hype;  // RegionHype[3] on the disk after the run's save
+    bool saved;
+  };
+  const Case cases[] = {
+      {"keep mine", true, TMergeChoice::KeepMine, 60.0, true},
+      {"keep theirs", true, TMergeChoice::KeepTheirs, 70.0, true},
+      {"given up", true, TMergeChoice::Cancel, 70.0, false},
+      {"nobody to ask", false, TMergeChoice::KeepMine, 70.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrganizationFolder f;
+    f.Save(MakeOrganization("Alpha League", "AL", 3), "AL");
+    f.list.loadOrgList();
+    const POrganization alpha = f.list.FindLoaded("Alpha League");
+    TOrganization editor;
+    editor.Load(f.orgs, "AL");
+    editor.RegionHype[3] = 70.0;
+    editor.Chairman = "Ruth Amsel";
+    SaveOrganizationSet(editor, f.orgs);
+
+    int questions = 0;
+    if (c.canAsk)
+      f.list.AskConflict = [&](const std::vector<TFileConflicts>& conflicts) {
+        ++questions;
+        EXPECT_EQ(conflicts.size(), 1u);
+        return c.answer;
+      };
+    alpha->RegionHype[3] = 60.0;
+    alpha->Records[rsFastestKO].Holder = "Quick Finisher";
+    if (c.canAsk)
+      EXPECT_EQ(f.list.SaveOrganization(alpha), c.saved);
+    else
+      EXPECT_THROW(f.list.SaveOrganizations(), EFileError);
+
+    TOrganization read;
+    read.Load(f.orgs, "AL");
+    EXPECT_EQ(questions, c.canAsk ? 1 : 0);
+    EXPECT_DOUBLE_EQ(read.RegionHype[3], c.hype);
+    EXPECT_EQ(read.Chairman, "Ruth Amsel");
+    EXPECT_EQ(read.Records[rsFastestKO].Holder, c.saved ? "Quick Finisher" : "Unknown");
+    EXPECT_EQ(f.list.Changed(alpha), !c.saved);
+  }
 }
 
 // After a reload every holder takes the new object of its name, so nothing goes on changing (and
