@@ -16,9 +16,8 @@ class QPushButton;
 
 namespace zvk {
 
+// No signals or slots of its own, so no meta-object: tr() is QDialog's.
 class TConflictDialog : public QDialog {
-  Q_OBJECT
-
  public:
   // Shows the question modally and returns the answer. Closing the window is Cancel where there is
   // a Cancel; where there is none (the simulator closing) only an answer closes it.
