@@ -337,7 +337,7 @@ std::string FormatFighters(const std::vector<TBoutOutcome>& outcomes) {
   struct TRow {
     int Class = 0;
     double Points = 0;
-    int Bouts = 0, Wins = 0, Losses = 0, KOs = 0, Submissions = 0;
+    int Bouts = 0, Wins = 0, Losses = 0, KOs = 0, Submissions = 0, Stopped = 0, Submitted = 0;
   };
   std::map<std::string, TRow> rows;
   for (const TBoutOutcome& o : outcomes)
@@ -352,6 +352,8 @@ std::string FormatFighters(const std::vector<TBoutOutcome>& outcomes) {
         r.Submissions += o.Method == mdSubmission ? 1 : 0;
       } else if (o.Winner == 1 - s) {
         ++r.Losses;
+        r.Stopped += o.Method == mdKO || o.Method == mdTKO ? 1 : 0;
+        r.Submitted += o.Method == mdSubmission ? 1 : 0;
       }
     }
   std::vector<std::pair<std::string, TRow>> sorted(rows.begin(), rows.end());
@@ -359,12 +361,14 @@ std::string FormatFighters(const std::vector<TBoutOutcome>& outcomes) {
     if (x.second.Class != y.second.Class) return x.second.Class < y.second.Class;
     return x.second.Points > y.second.Points;
   });
-  std::string out = "class  fighter                      points  bouts  wins %  KO/TKO  subs\n";
+  std::string out =
+      "                                                     won by           lost by\n"
+      "class  fighter                      points  bouts  wins %  KO/TKO  sub  KO/TKO  sub\n";
   for (const auto& [name, r] : sorted) {
     char text[160];
-    std::snprintf(text, sizeof text, "%-5s  %-27s  %6.1f  %5d  %s  %6d  %4d\n",
+    std::snprintf(text, sizeof text, "%-5s  %-27s  %6.1f  %5d   %s  %6d  %3d  %6d  %3d\n",
                   TFighterListUtils::ClassNames[r.Class], name.c_str(), r.Points, r.Bouts,
-                  Percent(r.Wins, r.Bouts).c_str(), r.KOs, r.Submissions);
+                  Percent(r.Wins, r.Bouts).c_str(), r.KOs, r.Submissions, r.Stopped, r.Submitted);
     out += text;
   }
   return out;
