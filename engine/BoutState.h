@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "SplitStrings.h"
 
@@ -73,6 +74,10 @@ struct TBoutState {
     TRecentLines() { fill(-1); }
   };
   std::unordered_map<const TStrings*, TRecentLines> recentLines_;
+  // The crowd's lines of the round so far: a long, slow round (ten minutes in a ring) outlasts a
+  // list's memory of its latest draws, and a crowd that chants the same words twice in a round
+  // reads as a stutter. Emptied when a round begins.
+  std::vector<std::string> crowdLinesOfRound_;
 };
 
 }  // namespace zvk

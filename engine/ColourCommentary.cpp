@@ -1,6 +1,8 @@
 // Colour commentary: remarks about the fighters and the fight before, during, between and after
 // the rounds. Each is a random line of its own list; the members differ in when they run, what
 // they test and which list they use.
+#include <algorithm>
+
 #include "ApplicationUtils.h"
 #include "Bout.h"
 #include "FightEngine.h"
@@ -208,7 +210,14 @@ void TFightEngine::MakeCrowdComment(const TFighter& a, const TFighter& b) {
   // Moments after a knockdown, a rocked fighter or a locked hold the crowd is not booing,
   // whatever the whole fight's rate says (the roll above is taken all the same).
   if (CurrentBout->FightDuration() - State.thrillSecond_ < kThrillQuietSeconds) return;
-  Remark(*this, rate >= 0.25 ? AppUtils->CrowdSlightlyBoo : AppUtils->CrowdBoo, a, b);
+  // A line the crowd already gave this round stays unsaid.
+  const std::string line =
+      RetrieveComment(rate >= 0.25 ? AppUtils->CrowdSlightlyBoo : AppUtils->CrowdBoo);
+  if (std::find(State.crowdLinesOfRound_.begin(), State.crowdLinesOfRound_.end(), line) !=
+      State.crowdLinesOfRound_.end())
+    return;
+  State.crowdLinesOfRound_.push_back(line);
+  DisplayComment(a, b, line);
 }
 
 void TFightEngine::NoteThrill() {

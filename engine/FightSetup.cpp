@@ -154,6 +154,7 @@ void TFightEngine::PrepareRound() {
   bout.Seconds = 0;
   bout.Round = bout.Round + 1;
   State.RoundOver = false;
+  State.crowdLinesOfRound_.clear();
   // The fighters come out of their corners standing apart: no clinch, no ground position and no
   // hooks carry over from the round before (a ground hold read from a stale position was locked
   // on fighters who had just stood up).

@@ -188,10 +188,26 @@ TEST_F(CommentaryTest, ColourCommentsOffSilencesOnlyTheRandomRemarks) {
   EXPECT_EQ(Lines([&] { h.Engine.MakeColorComments(A(), B()); }),
             (TStrings{"CrowdBoo Ann Alpha/Bea Beta"}));
   h.Utils->ColorComments = true;
+  // In the next round, so that the crowd may say its one line again.
+  h.Engine.PrepareRound();
+  Bout().Seconds = 150;
   // Roll 1 < 8, Random(8) = 0: the movement remark; then the bleeding of the cut fighter.
   const TStrings on = Lines([&] { h.Engine.MakeColorComments(A(), B()); });
   EXPECT_EQ(on, (TStrings{"MoveBackward Ann Alpha/Bea Beta", "Bleeding Ann Alpha/Bea Beta",
                           "CrowdBoo Ann Alpha/Bea Beta"}));
+}
+
+// A long, slow round outlasts a list's memory of its latest draws: the crowd still says each of
+// its lines once a round at most, and says it again in the next round.
+TEST_F(CommentaryTest, TheCrowdGivesEachLineOnceARound) {
+  Bout().Organization->CrowdBoo = true;
+  Bout().Seconds = 150;  // nobody scored: activity rate 0
+  const TStrings boo = {"CrowdBoo Ann Alpha/Bea Beta"};
+  EXPECT_EQ(Lines([&] { h.Engine.MakeCrowdComment(A(), B()); }), boo);
+  EXPECT_TRUE(Lines([&] { h.Engine.MakeCrowdComment(A(), B()); }).empty());
+  h.Engine.PrepareRound();
+  Bout().Seconds = 150;
+  EXPECT_EQ(Lines([&] { h.Engine.MakeCrowdComment(A(), B()); }), boo);
 }
 
 TEST_F(CommentaryTest, OddsAndUpsetWithoutADivisorSayNothing) {
