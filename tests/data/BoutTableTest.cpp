@@ -2,6 +2,7 @@
 // of outcomes, and seeded bouts of the shipped root that end soundly and play the same twice.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,24 @@ TEST(BoutTable, SeededBoutsOfTheShippedRootEndSoundlyAndPlayTheSameTwice) {
 
   options.Organization = "No Such League";
   EXPECT_THROW(PlayBouts(kRoot, options), EFileError);
+}
+
+// The sample world plays like the sport as far as the engine's rules let it (tools/worldgen
+// shapes it for this; its closing figures over 10,000 bouts are in docs/ARCHITECTURE.md). The
+// bounds are wider than the world's own figures, so that a change of the engine's draws does not
+// trip them, and narrow enough that the world as it was (the better-ranked fighter winning 78%,
+// 6% decisions, lightweight submissions 30 points above another class) fails.
+TEST(BoutTable, TheSampleWorldPlaysLikeTheSport) {
+  TBoutTableOptions options;
+  options.Bouts = 2000;
+  options.Seed = 26;
+  const std::vector<TBoutOutcome> outcomes = PlayBouts(kRoot, options);
+  const TWorldFigures f = Figures(outcomes);
+  std::printf("%s", FormatTable(outcomes).c_str());
+  EXPECT_GE(f.BetterRankedWins, 60);
+  EXPECT_LE(f.BetterRankedWins, 76);
+  EXPECT_GE(f.Decisions, 9);
+  EXPECT_LE(f.SubmissionSpread, 22);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 // organizations, each pairing fighters of its roster by class, so that every fight stands in both
 // fighters' histories with mirrored results and the champions are the winners of the last title
 // bouts. The draws come from a seeded generator of our own with integer arithmetic only, so the
-// same tables give the same world on every machine.
+// same tables give the same world on every machine. Before the fighters are written they are
+// brought onto the engine's scale (ShapeForPlay), so that the world plays like the sport:
+// tools/bouttable measures it.
 //
 // Usage: zvk_worldgen [--clean] <data root>
 // The data root must already hold Utils (name lists, venues, event names, weight-class
@@ -48,6 +50,15 @@ constexpr int kEventCount = 96;
 // The organizations take turns: the largest holds every second event.
 constexpr std::array<int, 4> kEventPattern = {orgMFL, orgKCS, orgMFL, orgRCC};
 constexpr int kFreeAgentsPerClass = 1;
+// Bringing the world onto the engine's scale (ShapeForPlay): its own dice; how much of each
+// fighter's distance from his class's middle stays; what KO resistance and toughness gain; how
+// far below his class's best Submissions a fighter's SubDef may lie; among how many of a class's
+// best one submission specialist at most.
+constexpr std::uint64_t kPlaySeed = kSeed ^ 0x504C4159ULL;
+constexpr double kSpreadKept = 0.5;
+constexpr double kDurability = 4;
+constexpr double kSubDefReach = 4;
+constexpr std::size_t kStyleTop = 5;
 
 // splitmix64: small, fast and the same everywhere.
 class TDice {
@@ -127,6 +138,13 @@ constexpr std::array<double, 8> kClassConditioning = {1, 0.5, 0.5, 0, 0, -0.5, -
 constexpr std::array<std::array<double, 2>, orgCount + 1> kLevels = {
     {{12.5, 16}, {10.5, 14}, {8.5, 12}, {7, 13}}};
 
+// The attributes in the order of TArchetypeInfo::Offsets.
+constexpr std::array<TAttribute, 19> kAttributeOrder = {
+    atStrength,   atAgility,        atConditioning,    atKORes,     atToughness, atPunches,
+    atKicks,      atClinchStriking, atClinchGrappling, atTakedowns, atGnP,       atSubmissions,
+    atGroundGame, atAggressiveness, atControl,         atHeart,     atDodging,   atSubDef,
+    atTDDef};
+
 struct TWorldFighter {
   PFighter F;
   int Class = 0;
@@ -193,6 +211,8 @@ class TWorldBuilder {
     BuildOrganizations();
     BuildFighters();
     PlayPast();
+    CrownKickboxers();
+    ShapeForPlay();
     WriteFighters();
     WriteReferees();
     WriteTeams();
@@ -213,6 +233,7 @@ class TWorldBuilder {
   std::vector<TWorldFighter> fighters_;
   std::vector<TPastEvent> events_;
   std::array<std::array<int, 8>, orgCount> champions_{};
+  std::array<TStrings, orgCount> kbChampions_;
 
   std::string Folder(const std::string& name) const { return AsFolder(JoinPath(root_, name)); }
 
@@ -377,20 +398,16 @@ class TWorldBuilder {
   void SetAttributes(TWorldFighter& w, double level, int status) {
     TFighter& f = *w.F;
     const TArchetypeInfo& a = Archetypes[w.Archetype];
-    static constexpr std::array<TAttribute, 19> kOrder = {
-        atStrength,   atAgility,        atConditioning,    atKORes,     atToughness, atPunches,
-        atKicks,      atClinchStriking, atClinchGrappling, atTakedowns, atGnP,       atSubmissions,
-        atGroundGame, atAggressiveness, atControl,         atHeart,     atDodging,   atSubDef,
-        atTDDef};
     double sum = 0;
     for (int i = 0; i < 19; ++i) {
       double v = level + a.Offsets[i] + dice_.Real(-1.5, 1.5);
-      if (kOrder[i] == atStrength) v += kClassStrength[w.Class];
-      if (kOrder[i] == atAgility) v += kClassAgility[w.Class];
-      if (kOrder[i] == atConditioning) v += kClassConditioning[w.Class] - (status == 4 ? 1 : 0);
-      if (kOrder[i] == atControl) v += status >= 3 ? 1 : (status == 0 ? -1 : 0);
+      if (kAttributeOrder[i] == atStrength) v += kClassStrength[w.Class];
+      if (kAttributeOrder[i] == atAgility) v += kClassAgility[w.Class];
+      if (kAttributeOrder[i] == atConditioning)
+        v += kClassConditioning[w.Class] - (status == 4 ? 1 : 0);
+      if (kAttributeOrder[i] == atControl) v += status >= 3 ? 1 : (status == 0 ? -1 : 0);
       v = std::clamp(RoundHalf(v), 1.0, 20.0);
-      f.Attribute(kOrder[i]) = v;
+      f.Attribute(kAttributeOrder[i]) = v;
       sum += v;
     }
     w.Power = sum / 19 - (status == 4 ? 0.5 : 0);
@@ -398,11 +415,11 @@ class TWorldBuilder {
 
   // A group of percentages near the archetype's, totalling exactly 100.
   template <std::size_t N>
-  std::array<int, N> StrategyGroup(const std::array<int, N>& base) {
+  static std::array<int, N> StrategyGroup(const std::array<int, N>& base, TDice& dice) {
     std::array<int, N> v{};
     int total = 0;
     for (std::size_t i = 0; i < N; ++i) {
-      v[i] = std::max(0, base[i] + dice_.Range(-5, 5));
+      v[i] = std::max(0, base[i] + dice.Range(-5, 5));
       total += v[i];
     }
     int scaled = 0;
@@ -414,54 +431,54 @@ class TWorldBuilder {
     return v;
   }
 
-  void SetStyle(TWorldFighter& w, int org) {
+  // The strategy, styles and techniques of his archetype, drawn with the given dice.
+  static void SetStyle(TWorldFighter& w, int org, TDice& dice) {
     TFighter& f = *w.F;
     const TArchetypeInfo& a = Archetypes[w.Archetype];
-    const auto s = StrategyGroup(a.Standing);
+    const auto s = StrategyGroup(a.Standing, dice);
     f.Strategy.Punching = s[0];
     f.Strategy.Kicking = s[1];
     f.Strategy.Takedowns = s[2];
     f.Strategy.Clinching = s[3];
-    const auto c = StrategyGroup(a.Clinch);
+    const auto c = StrategyGroup(a.Clinch, dice);
     f.Strategy.CPunching = c[0];
     f.Strategy.CKnees = c[1];
     f.Strategy.CTakedowns = c[2];
     f.Strategy.AvoidClinch = c[3];
-    const auto g = StrategyGroup(a.Ground);
+    const auto g = StrategyGroup(a.Ground, dice);
     f.Strategy.Sub = g[0];
     f.Strategy.GnP = g[1];
     f.Strategy.Positioning = g[2];
     f.Strategy.LnP = g[3];
     f.Strategy.StandUp = g[4];
-    f.FightingStyle = dice_.Range(a.Style[0], a.Style[1]);
-    f.Tactical = dice_.Range(a.Tactic[0], a.Tactic[1]);
+    f.FightingStyle = dice.Range(a.Style[0], a.Style[1]);
+    f.Tactical = dice.Range(a.Tactic[0], a.Tactic[1]);
 
     const int arch = w.Archetype;
     const bool striker = arch == arBoxer || arch == arKickboxer || arch == arBrawler;
-    f.DirtyFighting = arch == arBrawler ? dice_.Range(1, 3) : (dice_.Percent(15) ? 1 : 0);
-    f.FancyPunches = arch == arBoxer ? dice_.Range(1, 3)
-                                     : (arch == arBrawler ? dice_.Range(0, 2) : dice_.Below(2));
-    f.FancyKicks = arch == arKickboxer ? dice_.Range(2, 4)
-                                       : (striker || arch == arAllRounder ? dice_.Below(2) : 0);
-    f.FancySubs =
-        arch == arJiujitsu ? dice_.Range(2, 4) : (arch == arJudoka ? dice_.Range(1, 2) : 0);
-    f.ThaiClinch = arch == arKickboxer || (f.ClinchStriking >= 14 && dice_.Percent(50));
+    f.DirtyFighting = arch == arBrawler ? dice.Range(1, 3) : (dice.Percent(15) ? 1 : 0);
+    f.FancyPunches =
+        arch == arBoxer ? dice.Range(1, 3) : (arch == arBrawler ? dice.Range(0, 2) : dice.Below(2));
+    f.FancyKicks = arch == arKickboxer ? dice.Range(2, 4)
+                                       : (striker || arch == arAllRounder ? dice.Below(2) : 0);
+    f.FancySubs = arch == arJiujitsu ? dice.Range(2, 4) : (arch == arJudoka ? dice.Range(1, 2) : 0);
+    f.ThaiClinch = arch == arKickboxer || (f.ClinchStriking >= 14 && dice.Percent(50));
     f.DirtyBoxing =
-        arch == arBoxer || arch == arBrawler || (f.ClinchStriking >= 14 && dice_.Percent(50));
-    f.WrestlingTD = arch == arWrestler || arch == arGroundPounder ||
-                    (arch == arAllRounder && dice_.Percent(60));
-    f.JudoTD = arch == arJudoka || (arch == arJiujitsu && dice_.Percent(50));
-    f.EasySubs = !striker || dice_.Percent(30);
+        arch == arBoxer || arch == arBrawler || (f.ClinchStriking >= 14 && dice.Percent(50));
+    f.WrestlingTD =
+        arch == arWrestler || arch == arGroundPounder || (arch == arAllRounder && dice.Percent(60));
+    f.JudoTD = arch == arJudoka || (arch == arJiujitsu && dice.Percent(50));
+    f.EasySubs = !striker || dice.Percent(30);
     f.TechSubs = (arch == arJiujitsu || arch == arJudoka) && f.Submissions >= 14;
-    f.PullsGuard = arch == arJiujitsu && dice_.Percent(50);
-    f.WearsGi = arch == arJiujitsu && org == orgKCS && dice_.Percent(50);
+    f.PullsGuard = arch == arJiujitsu && dice.Percent(50);
+    f.WearsGi = arch == arJiujitsu && org == orgKCS && dice.Percent(50);
     // The series allows knees, stomps and soccer kicks on the ground; its fighters use them.
     const bool groundStrikes = org == orgKCS || arch == arBrawler;
     f.UsesElbows =
-        arch == arGroundPounder || arch == arWrestler || arch == arBrawler || dice_.Percent(30);
-    f.UsesKnees = (groundStrikes || arch == arKickboxer) && dice_.Percent(70);
-    f.UsesStomps = groundStrikes && dice_.Percent(40);
-    f.UsesSoccerKicks = groundStrikes && dice_.Percent(40);
+        arch == arGroundPounder || arch == arWrestler || arch == arBrawler || dice.Percent(30);
+    f.UsesKnees = (groundStrikes || arch == arKickboxer) && dice.Percent(70);
+    f.UsesStomps = groundStrikes && dice.Percent(40);
+    f.UsesSoccerKicks = groundStrikes && dice.Percent(40);
   }
 
   void BuildFighters() {
@@ -503,7 +520,7 @@ class TWorldBuilder {
         f.CareerStatus = CareerStatusOf(age);
         SetBody(f, cls);
         SetAttributes(w, dice_.Real(kLevels[weightRow][0], kLevels[weightRow][1]), f.CareerStatus);
-        SetStyle(w, org);
+        SetStyle(w, org, dice_);
 
         // A career: older fighters started earlier and want more fights.
         static constexpr std::array<std::array<int, 2>, 5> kStart = {
@@ -828,6 +845,91 @@ class TWorldBuilder {
         if (champ > 0 && fighters_[champ - 1].Org != o) champ = 0;
   }
 
+  // The engine turns an edge in attributes into a win far more surely than the sport turns an
+  // edge in class: with the fighters as drawn, the one with more ranking points won 79% of random
+  // same-class bouts, one bout in seventeen went to the judges, and lightweight, whose three best
+  // were all submission specialists, ended 44% by submission against 13-22% elsewhere (the
+  // figures of tools/bouttable). The past above is played with the fighters as drawn; what is
+  // written is brought onto the engine's scale here, with dice of its own, so that names,
+  // careers, champions and cards stay as they were: each fighter closer to his class's middle,
+  // harder to knock out and to hurt, and his class's submission game learnt in defence.
+  void ShapeForPlay() {
+    TDice dice(kPlaySeed);
+    RestyleSpecialists(dice);
+    std::array<double, 8> classLevel{};
+    std::array<int, 8> classCount{};
+    std::array<double, 8> bestSubmissions{};
+    for (const TWorldFighter& w : fighters_) {
+      classLevel[w.Class] += MeanAttribute(*w.F);
+      ++classCount[w.Class];
+      bestSubmissions[w.Class] = std::max(bestSubmissions[w.Class], w.F->Submissions);
+    }
+    for (int c = 0; c < 8; ++c)
+      classLevel[c] /= std::max(1, classCount[c]);
+    for (TWorldFighter& w : fighters_) {
+      TFighter& f = *w.F;
+      // Closer to the class's middle, his strengths and weaknesses kept.
+      const double shift = (kSpreadKept - 1) * (MeanAttribute(f) - classLevel[w.Class]);
+      for (TAttribute a : kAttributeOrder) {
+        double v = f.Attribute(a) + shift;
+        if (a == atKORes || a == atToughness) v += kDurability;
+        // Everyone in a class learns to defend what its best grappler does.
+        if (a == atSubDef) v = std::max(v, bestSubmissions[w.Class] - kSubDefReach);
+        f.Attribute(a) = std::clamp(RoundHalf(v), 1.0, 20.0);
+      }
+    }
+  }
+
+  static double MeanAttribute(const TFighter& f) {
+    double sum = 0;
+    for (TAttribute a : kAttributeOrder)
+      sum += f.Attribute(a);
+    return sum / static_cast<double>(kAttributeOrder.size());
+  }
+
+  // Among each class's best by standing, one submission specialist at most: the others have
+  // since rebuilt their game on the feet, in a striking style their origin favours. The standing
+  // (mean attribute) stays; the archetype's strengths and weaknesses, strategy and techniques
+  // are the new style's.
+  void RestyleSpecialists(TDice& dice) {
+    for (int cls = 0; cls < 8; ++cls) {
+      std::vector<int> best;
+      for (int i = 0; i < static_cast<int>(fighters_.size()); ++i)
+        if (fighters_[i].Class == cls) best.push_back(i);
+      std::stable_sort(best.begin(), best.end(),
+                       [&](int x, int y) { return fighters_[x].Power > fighters_[y].Power; });
+      if (best.size() > kStyleTop) best.resize(kStyleTop);
+      bool kept = false;
+      for (int i : best) {
+        const int arch = fighters_[i].Archetype;
+        if (arch != arJiujitsu && arch != arJudoka) continue;
+        if (kept) Restyle(fighters_[i], dice);
+        kept = true;
+      }
+    }
+  }
+
+  static void Restyle(TWorldFighter& w, TDice& dice) {
+    const int origin = static_cast<int>(w.Origin - Origins);
+    std::array<int, arCount> weights{};
+    for (int a : {arBoxer, arKickboxer, arBrawler})
+      weights[a] = kArchetypeWeights[origin][a];
+    if (weights[arBoxer] + weights[arKickboxer] + weights[arBrawler] == 0) weights[arBoxer] = 1;
+    const int to = dice.Weighted(weights);
+    const auto& before = Archetypes[w.Archetype].Offsets;
+    const auto& after = Archetypes[to].Offsets;
+    double drift = 0;
+    for (std::size_t i = 0; i < kAttributeOrder.size(); ++i)
+      drift += after[i] - before[i];
+    drift /= static_cast<double>(kAttributeOrder.size());
+    for (std::size_t i = 0; i < kAttributeOrder.size(); ++i) {
+      double& v = w.F->Attribute(kAttributeOrder[i]);
+      v = std::clamp(RoundHalf(v + after[i] - before[i] - drift), 1.0, 20.0);
+    }
+    w.Archetype = to;
+    SetStyle(w, w.Org, dice);
+  }
+
   void WriteFighters() {
     const std::string records = Folder("Records");
     for (TWorldFighter& w : fighters_) {
@@ -906,40 +1008,52 @@ class TWorldBuilder {
     if (hit) fill(rsMostDamageHit, *eventOf[hit], *hit, true, hit->HitDamage, 0);
   }
 
+  // The organization's fighters, best-ranked first, as a matchmaker would read them.
+  std::vector<const TWorldFighter*> RankedRoster(int o) const {
+    std::vector<const TWorldFighter*> roster;
+    for (const TWorldFighter& w : fighters_)
+      if (w.Org == o) roster.push_back(&w);
+    std::stable_sort(roster.begin(), roster.end(),
+                     [](const TWorldFighter* x, const TWorldFighter* y) {
+                       return x->F->RankingPoints() > y->F->RankingPoints();
+                     });
+    return roster;
+  }
+
+  // Kickboxing belts go to the best pure strikers of the roster, as they fought in the past; a
+  // few stay vacant.
+  void CrownKickboxers() {
+    for (int o = 0; o < orgCount; ++o) {
+      kbChampions_[o].assign(8, "");
+      if (!orgs_[o]->PromotesKickboxing) continue;
+      const std::vector<const TWorldFighter*> roster = RankedRoster(o);
+      for (int cls = 0; cls < 8; ++cls) {
+        if (dice_.Percent(o == orgMFL ? 20 : 40)) continue;
+        const TWorldFighter* best = nullptr;
+        double bestStriking = 0;
+        for (const TWorldFighter* w : roster) {
+          const double striking = w->F->Punches + w->F->Kicks + w->F->ClinchStriking;
+          if (w->Class == cls && striking > bestStriking) {
+            best = w;
+            bestStriking = striking;
+          }
+        }
+        if (best) kbChampions_[o][cls] = best->F->Name;
+      }
+    }
+  }
+
   void WriteOrganizations() {
     for (int o = 0; o < orgCount; ++o) {
       TOrganization& org = *orgs_[o];
-      // Rosters best-ranked first, as a matchmaker would read them.
-      std::vector<const TWorldFighter*> roster;
-      for (const TWorldFighter& w : fighters_)
-        if (w.Org == o) roster.push_back(&w);
-      std::stable_sort(roster.begin(), roster.end(),
-                       [](const TWorldFighter* x, const TWorldFighter* y) {
-                         return x->F->RankingPoints() > y->F->RankingPoints();
-                       });
+      const std::vector<const TWorldFighter*> roster = RankedRoster(o);
       for (const TWorldFighter* w : roster)
         org.Rosters[w->Class].push_back(w->F->Name);
 
       org.Champions.assign(8, "");
       for (int cls = 0; cls < 8; ++cls)
         if (champions_[o][cls] > 0) org.Champions[cls] = fighters_[champions_[o][cls] - 1].F->Name;
-      // Kickboxing belts go to the best pure strikers of the roster; a few stay vacant.
-      org.KBChampions.assign(8, "");
-      if (org.PromotesKickboxing) {
-        for (int cls = 0; cls < 8; ++cls) {
-          if (dice_.Percent(o == orgMFL ? 20 : 40)) continue;
-          const TWorldFighter* best = nullptr;
-          double bestStriking = 0;
-          for (const TWorldFighter* w : roster) {
-            const double striking = w->F->Punches + w->F->Kicks + w->F->ClinchStriking;
-            if (w->Class == cls && striking > bestStriking) {
-              best = w;
-              bestStriking = striking;
-            }
-          }
-          if (best) org.KBChampions[cls] = best->F->Name;
-        }
-      }
+      org.KBChampions = kbChampions_[o];
       SetRecords(o);
       org.Save(Folder("Organizations"), org.Acronym);
     }
