@@ -207,6 +207,21 @@ void TFightEngine::StopAfterThisBout() {
   StopAfterBout = true;
 }
 
+std::string TFightEngine::CloseQuestion() const {
+  const TSeriesProgress p = SeriesProgress();
+  const std::string bout = " (bout " + IntToStr(p.Current) + " of " + IntToStr(p.Total) + ")";
+  if (p.Kind == TSeriesKind::Card)
+    return "The card \"" + (CurrentCard ? CurrentCard->Name : std::string()) +
+           "\" is being played" + bout +
+           ". Closing ZVK ends it: the bouts not fought are lost. Close ZVK?";
+  if (p.Kind == TSeriesKind::Replays)
+    return "The replays are under way" + bout + ". Closing ZVK ends them. Close ZVK?";
+  const bool begun = CurrentBout && !State.FightFinished &&
+                     (Timer1.Enabled() || CurrentBout->Seconds > 0 || CurrentBout->Round > 1);
+  if (begun) return "A fight is under way. Closing ZVK ends it without a result. Close ZVK?";
+  return std::string();
+}
+
 TFightEngine::TSeriesProgress TFightEngine::SeriesProgress() const {
   TSeriesProgress p;
   p.Stopping = StopAfterBout;

@@ -434,6 +434,9 @@ class TFightEngine {
     bool Stopping = false;  // "Stop after this bout" was asked
   };
   TSeriesProgress SeriesProgress() const;
+  // The question to ask before the program closes: what closing would end (a fight begun and not
+  // over, the replays, a card being played); empty when nothing is under way.
+  std::string CloseQuestion() const;
   // The crowd reaction class 0..6 of a pairing.
   static int ReactionOf(const TFighter& fighter1, const TFighter& fighter2);
   // 0, 2, 4, 8, 16 or 32 tournament bouts.

@@ -546,6 +546,7 @@ void TForm1::FormCreate() {
   PreferencesToControls(true);
   Panels[0].pcFighter->setCurrentIndex(0);
   Panels[1].pcFighter->setCurrentIndex(0);
+  Step([this] { RestoreWindowSettings(); });
   if (AppUtils->StartMaximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -614,6 +615,20 @@ void TForm1::PreferencesToControls(bool startUp) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  const std::string question = closing_ ? std::string() : Engine->CloseQuestion();
+  if (!question.empty()) {
+    // The fight waits while the user answers; Enter keeps it, as closing loses what is under way.
+    const bool running = Timer1.isActive();
+    Timer1.stop();
+    const int answer =
+        TmessageWindow::Show(this, QStringLiteral("Close ZVK"), ToQString(question),
+                             TmessageWindow::mkWarning, true, false, TmessageWindow::mrNo);
+    if (answer != TmessageWindow::mrOK) {
+      if (running) Timer1.start();
+      event->ignore();
+      return;
+    }
+  }
   FormClose();
   QMainWindow::closeEvent(event);
 }
@@ -622,6 +637,7 @@ void TForm1::FormClose() {
   if (closing_) return;
   closing_ = true;
   Timer1.stop();
+  Step([this] { SaveWindowSettings(); });
   Step([this] { OrganizationExplorer->SaveOrganizations(); });
   Step([this] { AppUtils->SavePreferences(); });
 }

@@ -96,6 +96,12 @@ class TForm1 : public QMainWindow,
   // the program ends without showing the window, and closing writes nothing.
   bool StartFailed() const { return startFailed_; }
   void FormClose();
+  // What the window remembers between runs (WindowSettings.cpp): its geometry and maximised
+  // state, the splitters and the explorers' choices, in WindowSettingsPath() beside
+  // Preferences.txt.
+  QString WindowSettingsPath() const;
+  void SaveWindowSettings();
+  void RestoreWindowSettings();
   // The program's error handler: stops the fight, logs the error with the state lines, saves the
   // error log and shows the "Error" box.
   void ApplicationEvents1Exception(const std::string& message, const std::string& className);

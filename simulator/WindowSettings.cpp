@@ -1,0 +1,116 @@
+// What the window remembers between runs, in a settings file beside Preferences.txt (Utils/
+// ZVK.ini): its size and place, whether it was maximised, the splitters, and the explorers'
+// choices (the weight classes ticked, the bands shown, the sort and the filter box). The
+// preferences keep their own file and lines.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSplitter>
+#include <QTableView>
+
+#include "ApplicationUtils.h"
+#include "Main.h"
+#include "Text1252.h"
+
+namespace zvk::simulator {
+
+namespace {
+
+// A table's sort as the user left it: column and order, or none (-1: the rows' own order).
+void SaveSort(QSettings& settings, const QString& key, const QTableView& table) {
+  const QHeaderView* header = table.horizontalHeader();
+  settings.setValue(key + QStringLiteral("/sortColumn"), header->sortIndicatorSection());
+  settings.setValue(key + QStringLiteral("/sortOrder"),
+                    static_cast<int>(header->sortIndicatorOrder()));
+}
+
+void RestoreSort(const QSettings& settings, const QString& key, QTableView& table) {
+  const int column = settings.value(key + QStringLiteral("/sortColumn"), -1).toInt();
+  const int order = settings.value(key + QStringLiteral("/sortOrder"), 0).toInt();
+  if (column < 0 || column >= table.model()->columnCount()) return;
+  table.sortByColumn(column, order == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void SaveSplitter(QSettings& settings, const QString& key, const QWidget& window) {
+  if (auto* splitter = window.findChild<QSplitter*>(key))
+    settings.setValue(QStringLiteral("Splitters/") + key, splitter->saveState());
+}
+
+void RestoreSplitter(const QSettings& settings, const QString& key, const QWidget& window) {
+  auto* splitter = window.findChild<QSplitter*>(key);
+  const QByteArray state = settings.value(QStringLiteral("Splitters/") + key).toByteArray();
+  if (splitter && !state.isEmpty()) splitter->restoreState(state);
+}
+
+const char* const kSplitters[] = {"spArena", "spFightersExplorer"};
+
+}  // namespace
+
+QString TForm1::WindowSettingsPath() const {
+  return PathToQString(AppUtils->UtilsDir + "ZVK.ini");
+}
+
+void TForm1::SaveWindowSettings() {
+  QSettings settings(WindowSettingsPath(), QSettings::IniFormat);
+  settings.setValue(QStringLiteral("Window/geometry"), saveGeometry());
+  for (const char* key : kSplitters)
+    SaveSplitter(settings, QString::fromLatin1(key), *this);
+
+  QStringList classes;
+  const QCheckBox* boxes[] = {cbBW, cbFW, cbLW, cbWW, cbMW, cbLHW, cbHW, cbSHW};
+  for (const QCheckBox* box : boxes)
+    if (box->isChecked()) classes << box->text();
+  settings.setValue(QStringLiteral("FightersExplorer/classes"), classes);
+  settings.setValue(QStringLiteral("FightersExplorer/retired"), cbSHowRetired->isChecked());
+  settings.setValue(QStringLiteral("FightersExplorer/statistics"), cbStats->isChecked());
+  settings.setValue(QStringLiteral("FightersExplorer/record"), cbRecord->isChecked());
+  SaveSort(settings, QStringLiteral("FightersExplorer"), *cxMainTable);
+  settings.setValue(QStringLiteral("FightersExplorer/filterShown"), FilterBoxShown());
+  settings.setValue(QStringLiteral("FightersExplorer/filterColumn"), cbFilterColumn->currentData());
+  settings.setValue(QStringLiteral("FightersExplorer/filterText"), edFilter->text());
+  SaveSort(settings, QStringLiteral("OrganizationExplorer/events"), *cxEvents);
+  settings.sync();
+  // Losing them costs the user a few clicks next time, not data: the trace log says so, without a
+  // message in the way of closing.
+  if (settings.status() != QSettings::NoError)
+    LogLines.AddLogEntry("FormClose", "The window settings could not be saved in " +
+                                          PathFromQString(WindowSettingsPath()));
+}
+
+void TForm1::RestoreWindowSettings() {
+  const QSettings settings(WindowSettingsPath(), QSettings::IniFormat);
+  // A geometry saved on a larger screen or another monitor layout is fitted to the screens
+  // there are now (restoreGeometry moves a window that would be off every screen).
+  const QByteArray geometry = settings.value(QStringLiteral("Window/geometry")).toByteArray();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+  for (const char* key : kSplitters)
+    RestoreSplitter(settings, QString::fromLatin1(key), *this);
+
+  if (settings.contains(QStringLiteral("FightersExplorer/classes"))) {
+    const QStringList classes =
+        settings.value(QStringLiteral("FightersExplorer/classes")).toStringList();
+    QCheckBox* boxes[] = {cbBW, cbFW, cbLW, cbWW, cbMW, cbLHW, cbHW, cbSHW};
+    for (QCheckBox* box : boxes)
+      box->setChecked(classes.contains(box->text()));
+  }
+  const auto check = [&](QCheckBox* box, const char* key) {
+    const QString name = QStringLiteral("FightersExplorer/") + QString::fromLatin1(key);
+    if (settings.contains(name)) box->setChecked(settings.value(name).toBool());
+  };
+  check(cbSHowRetired, "retired");
+  check(cbStats, "statistics");
+  check(cbRecord, "record");
+  RestoreSort(settings, QStringLiteral("FightersExplorer"), *cxMainTable);
+  const int column =
+      cbFilterColumn->findData(settings.value(QStringLiteral("FightersExplorer/filterColumn"), -1));
+  if (column >= 0) cbFilterColumn->setCurrentIndex(column);
+  edFilter->setText(settings.value(QStringLiteral("FightersExplorer/filterText")).toString());
+  if (settings.value(QStringLiteral("FightersExplorer/filterShown"), false).toBool() !=
+      FilterBoxShown())
+    Filter1Click();
+  RestoreSort(settings, QStringLiteral("OrganizationExplorer/events"), *cxEvents);
+}
+
+}  // namespace zvk::simulator

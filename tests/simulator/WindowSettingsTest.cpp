@@ -1,0 +1,207 @@
+// What the main window keeps from one run to the next (its place and size, the maximised state,
+// the splitters, the explorers' choices) and the question closing asks while a bout, the replays
+// or a card are under way.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <filesystem>
+
+#include "Bout.h"
+#include "FightCard.h"
+#include "FightEngine.h"
+#include "FighterExplorer.h"
+#include "FighterListUtils.h"
+#include "SimulatorHarness.h"
+#include "TextFile.h"
+
+namespace zvk {
+namespace {
+
+using simulator::TForm1;
+using test::SimulatorWindow;
+
+QSplitter* SplitterOf(TForm1& f, const char* name) {
+  auto* splitter = f.findChild<QSplitter*>(QString::fromLatin1(name));
+  EXPECT_NE(splitter, nullptr) << name;
+  return splitter;
+}
+
+QStringList TickedClasses(TForm1& f) {
+  QStringList ticked;
+  for (const QCheckBox* box : {f.cbBW, f.cbFW, f.cbLW, f.cbWW, f.cbMW, f.cbLHW, f.cbHW, f.cbSHW})
+    if (box->isChecked()) ticked << box->text();
+  return ticked;
+}
+
+// Starts the window again over the same root, as the next run of the program does.
+void Restart(SimulatorWindow& w) {
+  w.form().close();
+  w.Form.reset();
+  w.Create();
+  w.form().show();
+  QApplication::processEvents();
+}
+
+TEST(WindowSettings, PlaceSizeSplittersAndTheExplorersChoicesComeBackOnTheNextStart) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.show();
+  f.setGeometry(60, 40, 1200, 680);
+  QApplication::processEvents();
+  const QRect placed = f.geometry();
+
+  QSplitter* arena = SplitterOf(f, "spArena");
+  QSplitter* explorer = SplitterOf(f, "spFightersExplorer");
+  ASSERT_TRUE(arena && explorer);
+  arena->setSizes({300, 500, 300});
+  explorer->setSizes({200, 300});
+  const QList<int> arenaSizes = arena->sizes();
+  const QList<int> explorerSizes = explorer->sizes();
+
+  for (QCheckBox* box : {f.cbBW, f.cbFW, f.cbLW, f.cbWW, f.cbMW, f.cbLHW, f.cbHW, f.cbSHW})
+    box->setChecked(box == f.cbLW || box == f.cbHW);
+  f.cbSHowRetired->setChecked(!f.cbSHowRetired->isChecked());
+  const bool retired = f.cbSHowRetired->isChecked();
+  f.cbStats->setChecked(!f.cbStats->isChecked());
+  const bool stats = f.cbStats->isChecked();
+  f.cxMainTable->sortByColumn(3, Qt::DescendingOrder);
+  f.cxEvents->sortByColumn(1, Qt::AscendingOrder);
+  f.Filter1Click();
+  ASSERT_TRUE(f.FilterBoxShown());
+  f.cbFilterColumn->setCurrentIndex(2);
+  const QVariant filterColumn = f.cbFilterColumn->currentData();
+  f.edFilter->setText(QStringLiteral("an"));
+
+  Restart(w);
+  TForm1& g = w.form();
+  EXPECT_EQ(g.geometry(), placed);
+  EXPECT_EQ(SplitterOf(g, "spArena")->sizes(), arenaSizes);
+  EXPECT_EQ(SplitterOf(g, "spFightersExplorer")->sizes(), explorerSizes);
+  EXPECT_EQ(TickedClasses(g), (QStringList{"LW", "HW"}));
+  EXPECT_EQ(g.cbSHowRetired->isChecked(), retired);
+  EXPECT_EQ(g.cbStats->isChecked(), stats);
+  EXPECT_EQ(g.cxMainTable->horizontalHeader()->sortIndicatorSection(), 3);
+  EXPECT_EQ(g.cxMainTable->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+  EXPECT_EQ(g.cxEvents->horizontalHeader()->sortIndicatorSection(), 1);
+  EXPECT_TRUE(g.FilterBoxShown());
+  EXPECT_EQ(g.cbFilterColumn->currentData(), filterColumn);
+  EXPECT_EQ(g.edFilter->text(), "an");
+
+  // The preferences keep their own file: its 22 lines are all it holds.
+  EXPECT_EQ(ReadLines(w.Root.Path("Utils/Preferences.txt")).size(), 22u);
+}
+
+TEST(WindowSettings, AMaximisedWindowStartsMaximised) {
+  SimulatorWindow w;
+  w.form().showMaximized();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.form().isMaximized());
+  Restart(w);
+  EXPECT_TRUE(w.form().isMaximized());
+  w.form().showNormal();
+  QApplication::processEvents();
+  Restart(w);
+  EXPECT_FALSE(w.form().isMaximized());
+}
+
+// A settings file that is damaged or from another version starts the window as it is built.
+TEST(WindowSettings, ADamagedSettingsFileIsIgnored) {
+  SimulatorWindow w("Meridian Fighting League", false);
+  WriteLines(w.Root.Path("Utils/ZVK.ini"),
+             {"[Window]", "geometry=@ByteArray(junk)", "[Splitters]", "spArena=12",
+              "[FightersExplorer]", "classes=XX", "sortColumn=99", "filterColumn=abc"});
+  w.Create();
+  TForm1& f = w.form();
+  f.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.Messages.Shown.empty());
+  EXPECT_TRUE(TickedClasses(f).isEmpty());
+  EXPECT_FALSE(f.FilterBoxShown());
+  EXPECT_EQ(SplitterOf(f, "spArena")->count(), 3);
+}
+
+// Closing while something is under way asks first; "No" leaves everything as it was, the clock
+// running again; with nothing under way the window closes without a word.
+TEST(WindowSettings, ClosingMidBoutOrMidCardAsksFirst) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.cbSaveRecords->setChecked(false);
+  f.show();
+
+  EXPECT_TRUE(f.Engine->CloseQuestion().empty());
+
+  const TFighterPair pair = f.FighterLists->RandomPairSameClass();
+  auto bout = std::make_shared<TBout>();
+  bout->Fighter1 = pair.first;
+  bout->Fighter2 = pair.second;
+  bout->Organization = f.Organization();
+  f.Engine->CurrentBout = bout;
+  f.Engine->PrepareFight();
+  f.UpdateFightersInfo();
+  // A bout only prepared is not under way.
+  EXPECT_TRUE(f.Engine->CloseQuestion().empty());
+
+  f.btPlay->click();
+  f.Timer1Timer();
+  ASSERT_TRUE(f.Enabled());
+  w.Messages.Answer = TmessageWindow::mrNo;
+  EXPECT_FALSE(f.close());
+  ASSERT_EQ(w.Messages.Count("Close ZVK"), 1);
+  EXPECT_TRUE(w.Messages.Shown.back().Text.startsWith("A fight is under way"));
+  EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_FALSE(std::filesystem::exists(w.Root.Path("Utils/ZVK.ini")));
+
+  // Stopped between rounds the bout is still under way.
+  f.btPause->click();
+  EXPECT_FALSE(f.Engine->CloseQuestion().empty());
+
+  test::RunTicks(f, 20000);
+  for (int round = 0; round < 20 && !f.Engine->State.FightFinished; ++round) {
+    f.btPlay->click();
+    test::RunTicks(f, 20000);
+  }
+  ASSERT_TRUE(f.Engine->State.FightFinished);
+  EXPECT_TRUE(f.Engine->CloseQuestion().empty());
+
+  // A card under way is named with the bout it is at.
+  f.cbQUickSim->setChecked(true);
+  for (int i = 0; i < 2; ++i) {
+    const TFighterPair p = f.FighterLists->RandomPairSameClass();
+    auto b = std::make_shared<TBout>();
+    b->Fighter1 = p.first;
+    b->Fighter2 = p.second;
+    b->Organization = f.Organization();
+    f.FighterExplorer->Bouts->push_back(b);
+  }
+  const PFightCard card = f.FighterExplorer->Card;
+  card->Name = "MFL 50 - Harbour";
+  card->Venue = "Coralbay Entertainment Centre";
+  card->Region = 1;
+  card->Capacity = 12000;
+  card->Organization = f.Organization();
+  w.Messages.Answer = TmessageWindow::mrOK;  // "Finish card?"
+  f.btPlayCard->click();
+  ASSERT_TRUE(f.Engine->CardMode);
+  w.Messages.Answer = TmessageWindow::mrNo;
+  EXPECT_FALSE(f.close());
+  EXPECT_EQ(w.Messages.Shown.back().Text.toStdString(),
+            "The card \"MFL 50 - Harbour\" is being played (bout 1 of 2). Closing ZVK ends it: "
+            "the bouts not fought are lost. Close ZVK?");
+
+  w.Messages.Answer = TmessageWindow::mrOK;
+  EXPECT_TRUE(f.close());
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_TRUE(std::filesystem::exists(w.Root.Path("Utils/ZVK.ini")));
+}
+
+}  // namespace
+}  // namespace zvk
