@@ -122,6 +122,7 @@ TFighterGridRow FighterGridRowOf(const TFighter& f, const TStrings& weightClassN
   n[18] = f.Conditioning;
   n[19] = f.Aggressiveness;
   n[20] = f.KORes;
+  n[kGridPercentColumn] = f.OverallPercent();
   n[22] = f.RankingPoints();
   n[23] = h.Wins();
   n[24] = h.Losses();

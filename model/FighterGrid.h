@@ -40,6 +40,13 @@ inline bool FighterGridColumnEditable(int column) {
   return column > kGridPercentColumn && column < kFighterGridColumnCount;
 }
 
+// How a column sorts: a number column by its number, and "%" too, whose text ("9,50") would put
+// 9,50 after 55,00; the other text columns by their texts.
+inline bool FighterGridSortsByNumber(int column) {
+  return column == kGridPercentColumn ||
+         FighterGridColumns[static_cast<size_t>(column)].Kind != TGridValueKind::Text;
+}
+
 // The record breakdown under each fighter: "Wins", "By (T)KO", "By Sub", "Loses", "By (T)KO",
 // "By Sub", "Draws".
 constexpr int kFighterDetailCount = 7;
@@ -47,8 +54,9 @@ extern const std::array<const char*, kFighterDetailCount> FighterDetailCaptions;
 
 // One row's values, taken when the grid is filled (the grid shows them until it is filled again).
 struct TFighterGridRow {
-  std::array<double, kFighterGridColumnCount> Numbers{};  // number columns; 0 for text ones
-  std::array<std::string, 7> Texts;                       // text columns, see TextSlot
+  // Number columns, and the "%" column's value; 0 for the other text ones.
+  std::array<double, kFighterGridColumnCount> Numbers{};
+  std::array<std::string, 7> Texts;  // text columns, see TextSlot
   std::array<int, kFighterDetailCount> Detail{};
 
   // The slot of Texts a text column keeps its value in; -1 for a number column.

@@ -60,7 +60,7 @@ QVariant TFighterGridModel::data(const QModelIndex& index, int role) const {
         return static_cast<int>(values.Numbers[static_cast<size_t>(c)]);
       return ToQString(FloatToStr(values.Numbers[static_cast<size_t>(c)]));
     case SortRole:
-      if (IsText(c)) return Text(r, c);
+      if (!FighterGridSortsByNumber(c)) return Text(r, c);
       return values.Numbers[static_cast<size_t>(c)];
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(IsText(c) ? Qt::AlignLeft | Qt::AlignVCenter
@@ -137,7 +137,7 @@ bool TFighterGridProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) cons
 
 bool TFighterGridProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   const int c = left.column();
-  if (IsText(c))
+  if (!FighterGridSortsByNumber(c))
     return source_->Text(left.row(), c)
                .compare(source_->Text(right.row(), c), Qt::CaseInsensitive) < 0;
   return source_->Row(left.row()).Numbers[static_cast<size_t>(c)] <

@@ -105,6 +105,11 @@ TEST(FighterGridRows, ValuesOfAFighterWithAndWithoutFights) {
   EXPECT_EQ(row.Numbers[31], 2);
   EXPECT_EQ(row.Numbers[32], 1);
   EXPECT_EQ(row.Text(kGridPercentColumn), FormatFloat("0.00", f.OverallPercent()));
+  // "%" shows its text and sorts by its value: 9,50 before 55,00.
+  EXPECT_EQ(row.Numbers[kGridPercentColumn], f.OverallPercent());
+  EXPECT_TRUE(FighterGridSortsByNumber(kGridPercentColumn));
+  EXPECT_TRUE(FighterGridSortsByNumber(3));
+  EXPECT_FALSE(FighterGridSortsByNumber(kGridNameColumn));
   EXPECT_EQ(row.Detail, (std::array<int, kFighterDetailCount>{2, 1, 1, 2, 1, 1, 1}));
 
   // No fights: every record value 0 and the no-fights wording. A class without a name in the

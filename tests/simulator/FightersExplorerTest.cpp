@@ -25,6 +25,7 @@
 #include "FighterGridModel.h"
 #include "FighterListUtils.h"
 #include "FighterSave.h"
+#include "Numbers.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
 #include "SimulatorHarness.h"
@@ -127,11 +128,24 @@ TEST(FightersExplorer, LoadListListsTheCheckedClassesWithRetiredAndChampionColou
   EXPECT_EQ(detail.index(0, 5).data().toInt(), fighter->History.LossesBySub());
   EXPECT_EQ(detail.index(0, 6).data().toInt(), fighter->History.Draws());
 
-  // Sorting by a number column sorts numbers, not their texts.
-  f.cxMainTable->sortByColumn(6, Qt::DescendingOrder);
-  for (int r = 1; r < Grid(f).rowCount(); ++r)
-    EXPECT_GE(Grid(f).index(r - 1, 6).data(simulator::TFighterGridModel::SortRole).toDouble(),
-              Grid(f).index(r, 6).data(simulator::TFighterGridModel::SortRole).toDouble());
+  // Sorting by a number column, or by "%", sorts numbers, not their texts ("9,50" after "55,00").
+  // One weak fighter gives "%" a value of one figure.
+  for (int a = 0; a < AttributeCount; ++a)
+    fighter->Attribute(static_cast<TAttribute>(a)) = 1.9;
+  ASSERT_EQ(FormatFloat("0.00", fighter->OverallPercent()), "9,50");
+  f.FillFighterGrid();
+  const auto number = [](const QModelIndex& index) {
+    return index.data().toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+  };
+  for (const int column : {6, kGridPercentColumn}) {
+    f.cxMainTable->sortByColumn(column, Qt::DescendingOrder);
+    for (int r = 1; r < Grid(f).rowCount(); ++r) {
+      const QModelIndex above = f.cxMainTable->model()->index(r - 1, column);
+      const QModelIndex below = f.cxMainTable->model()->index(r, column);
+      EXPECT_GE(number(above), number(below)) << above.data().toString().toStdString() << " above "
+                                              << below.data().toString().toStdString();
+    }
+  }
 
   // Other classes and the all-organizations entry: every fighter of the class folder.
   f.cbOrganizations->setCurrentIndex(0);
