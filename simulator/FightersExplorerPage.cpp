@@ -101,10 +101,13 @@ QWidget* TForm1::BuildFightersExplorerPage() {
   auto* showLayout = new QVBoxLayout(show);
   cbStats = Check("cbStats", tr("Statistic&s"), tr("Show the fighters' attributes"));
   cbRecord = Check("cbRecord", tr("R&ecord"), tr("Show the fighters' records"));
+  cbMatchMaker = Check("cbMatchMaker", tr("&Match Maker"), tr("Show the card being built"));
   cbStats->setChecked(true);
   cbRecord->setChecked(true);
+  cbMatchMaker->setChecked(true);
   showLayout->addWidget(cbStats);
   showLayout->addWidget(cbRecord);
+  showLayout->addWidget(cbMatchMaker);
   showLayout->addStretch(1);
   top->addWidget(show);
 
@@ -281,6 +284,7 @@ QWidget* TForm1::BuildFightersExplorerPage() {
   connect(TeButton2, &QPushButton::clicked, this, [this] { btFELoadListClick(); });
   connect(cbStats, &QCheckBox::toggled, this, [this] { cbStatsClick(); });
   connect(cbRecord, &QCheckBox::toggled, this, [this] { cbRecordClick(); });
+  connect(cbMatchMaker, &QCheckBox::toggled, this, [this] { cbMatchMakerClick(); });
   // Colours follow the switch as soon as the rows are drawn again.
   connect(cbSHowRetired, &QCheckBox::toggled, cxMainTable->viewport(),
           qOverload<>(&QWidget::update));
@@ -355,6 +359,16 @@ std::shared_ptr<TFighter> TForm1::FocusedFighter() const {
 }
 
 // ---- Bands, filter box, popup ----
+
+void TForm1::cbMatchMakerClick() {
+  const bool shown = cbMatchMaker->isChecked();
+  cxMatchMakerTable->setVisible(shown);
+  // The layouts measure the card side again at once, without the grid.
+  cxMatchMakerTable->parentWidget()->layout()->activate();
+  pnCardGrid->layout()->activate();
+  // Without the grid the card side keeps only its buttons: the fighter grid takes the room.
+  pnCardGrid->setMaximumHeight(shown ? QWIDGETSIZE_MAX : pnCardGrid->minimumSizeHint().height());
+}
 
 void TForm1::cbStatsClick() {
   cxMainTableBands->SetBandVisible(gbStats, cbStats->isChecked());

@@ -131,6 +131,8 @@ class TForm1 : public QMainWindow,
   std::shared_ptr<TFighter> FocusedFighter() const;
   void cbRecordClick();
   void cbStatsClick();
+  // "Match Maker": the card grid is shown exactly while it is checked (not a preference).
+  void cbMatchMakerClick();
   void Filter1Click();
   bool FilterBoxShown() const;
   void Removefromview1Click();
@@ -152,6 +154,7 @@ class TForm1 : public QMainWindow,
   QCheckBox* cbSHowRetired = nullptr;
   QCheckBox* cbStats = nullptr;
   QCheckBox* cbRecord = nullptr;
+  QCheckBox* cbMatchMaker = nullptr;
   QPushButton* btFELoadList = nullptr;
   QPushButton* TeButton2 = nullptr;  // "Refresh data"
   QPushButton* btReloadOrgs = nullptr;

@@ -197,6 +197,31 @@ TEST_F(CardGridTest, ClearCardAsksFirst) {
   EXPECT_NE(f.Engine->CurrentCard, card);
 }
 
+TEST_F(CardGridTest, TheMatchMakerBoxShowsAndHidesTheCardGrid) {
+  TForm1& f = w.form();
+  f.resize(test::ScreenshotSize());
+  f.show();
+  f.pcMain->setCurrentWidget(f.tsFightersExplorer);
+  QApplication::processEvents();
+  EXPECT_TRUE(f.cbMatchMaker->isChecked());
+  ASSERT_TRUE(f.cxMatchMakerTable->isVisible());
+  const int gridHeight = f.cxMainTable->height();
+  f.cbMatchMaker->setChecked(false);
+  QApplication::processEvents();
+  EXPECT_FALSE(f.cxMatchMakerTable->isVisible());
+  // The card's buttons stay; the fighter grid takes the room the card grid had.
+  EXPECT_TRUE(f.btMatchMakerWizard->isVisible());
+  EXPECT_GT(f.cxMainTable->height(), gridHeight);
+  test::SaveScreenshot(f, qEnvironmentVariable("ZVK_SCREENSHOTS"),
+                       "fighters-explorer-without-card-grid");
+  // Hidden, the card is still the card: its bouts stay.
+  EXPECT_EQ(f.FighterExplorer->Bouts->size(), 3u);
+  f.cbMatchMaker->setChecked(true);
+  QApplication::processEvents();
+  EXPECT_TRUE(f.cxMatchMakerTable->isVisible());
+  EXPECT_EQ(f.MatchMakerModel->rowCount(), 3);
+}
+
 TEST_F(CardGridTest, AddToFightRefusals) {
   TForm1& f = w.form();
   const PFighter first = Pool(f, 4, 0);
