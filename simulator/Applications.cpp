@@ -149,12 +149,9 @@ void TForm1::btAboutClick() {
 }
 
 void TForm1::btMatchMakerWizardClick() {
-  if (FighterExplorer->Card->Finished) {
-    btClearCardClick();
-    // "No" leaves the started card as it is: the wizard would replace the bouts its details and
-    // results still show.
-    if (FighterExplorer->Card->Finished) return;
-  }
+  // A started card is offered to be cleared first; "No" keeps it as it is and the wizard opens
+  // all the same (its "Cancel" then leaves the card untouched).
+  if (FighterExplorer->Card->Finished) btClearCardClick();
   TfMatchMakerWizard wizard(*this);
   wizard.exec();
 }

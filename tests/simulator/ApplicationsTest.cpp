@@ -257,27 +257,36 @@ TEST(MatchMakerWizard, ASimpleCardFillsTheCardBeingBuilt) {
   }
 }
 
-TEST(MatchMakerWizard, TheCardPagesButtonOpensItAndAStartedCardIsClearedFirst) {
+TEST(MatchMakerWizard, TheCardPagesButtonOpensItAndAStartedCardIsOfferedToBeClearedFirst) {
   SimulatorWindow w;
   TForm1& f = w.form();
+  f.Addtofight1Click(f.FighterLists->ClassLists[2][0]);
+  f.Addtofight1Click(f.FighterLists->ClassLists[2][1]);
   f.FighterExplorer->Card->Finished = true;
   const PFightCard started = f.FighterExplorer->Card;
-  // "No" to clearing: the started card stays and no wizard opens.
+  const auto bouts = started->Bouts;
+  const auto openAndCancel = [&f] {
+    bool opened = false;
+    QTimer::singleShot(0, &f, [&opened] {
+      auto* wizard =
+          qobject_cast<simulator::TfMatchMakerWizard*>(QApplication::activeModalWidget());
+      opened = wizard != nullptr;
+      if (wizard) wizard->btCancel->click();
+    });
+    f.btMatchMakerWizard->click();
+    return opened;
+  };
+  // "No" to clearing: the started card stays as it is and the wizard opens all the same.
   w.Messages.Answer = 7;
-  f.btMatchMakerWizard->click();
+  EXPECT_TRUE(openAndCancel());
   EXPECT_EQ(w.Messages.Count("Delete card"), 1);
   EXPECT_EQ(f.FighterExplorer->Card, started);
-  EXPECT_EQ(f.findChild<simulator::TfMatchMakerWizard*>(), nullptr);
+  EXPECT_TRUE(started->Finished);
+  EXPECT_EQ(started->Bouts, bouts);
+  EXPECT_EQ(bouts->size(), 1u);
   // "OK": a new card, then the wizard (closed here as soon as it shows).
   w.Messages.Answer = 6;
-  bool opened = false;
-  QTimer::singleShot(0, &f, [&opened] {
-    auto* wizard = qobject_cast<simulator::TfMatchMakerWizard*>(QApplication::activeModalWidget());
-    opened = wizard != nullptr;
-    if (wizard) wizard->btCancel->click();
-  });
-  f.btMatchMakerWizard->click();
-  EXPECT_TRUE(opened);
+  EXPECT_TRUE(openAndCancel());
   EXPECT_EQ(w.Messages.Count("Delete card"), 2);
   EXPECT_NE(f.FighterExplorer->Card, started);
   EXPECT_FALSE(f.FighterExplorer->Card->Finished);
