@@ -23,6 +23,7 @@
 #include "Main.h"
 #include "OrganizationExplorer.h"
 #include "PictureCache.h"
+#include "ReputationMap.h"
 #include "ScaledPicture.h"
 
 namespace zvk::simulator {
@@ -147,10 +148,14 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
   infoLayout->setRowStretch(row + 2, 1);
   pcOrganization->addTab(info, tr("Organization &Information"));
 
-  // "Reputation": the six named regions.
+  // "Reputation": the six named regions over the world map.
   auto* reputation = new QWidget;
   reputation->setObjectName(QStringLiteral("tsReputation"));
-  auto* repLayout = new QGridLayout(reputation);
+  auto* repLayout = new QVBoxLayout(reputation);
+  auto* map = new TReputationMap;
+  map->setObjectName(QStringLiteral("imWorldMap"));
+  // Without the picture the figures keep their places on the sheet's background.
+  map->SetPicture(TPictureCache::Get(AppUtils->ImagesDir + "WorldMap.png"));
   const struct {
     const char* name;
     const char* region;
@@ -161,20 +166,16 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
                  {"lbJapanRep", "Japan"},
                  {"lbAustraliaRep", "Australia"}};
   for (int r = 1; r <= 6; ++r) {
-    auto* box = new QGroupBox(tr(regions[r - 1].region));
-    auto* boxLayout = new QVBoxLayout(box);
     QLabel* value = ValueLabel(regions[r - 1].name, QStringLiteral("50,00"));
     QFont big = value->font();
-    big.setPointSizeF(big.pointSizeF() * 1.8);
+    big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
     value->setFont(big);
-    value->setAlignment(Qt::AlignCenter);
     value->setToolTip(tr("Reputation in %1").arg(tr(regions[r - 1].region)));
-    boxLayout->addWidget(value);
+    map->SetFigure(r, tr(regions[r - 1].region), value);
     lbRegionReps[static_cast<size_t>(r)] = value;
-    repLayout->addWidget(box, (r - 1) / 3, (r - 1) % 3);
   }
-  repLayout->setRowStretch(2, 1);
+  repLayout->addWidget(map, 1);
   pcOrganization->addTab(reputation, tr("Re&putation"));
 
   // "Events": the stored cards of the organization.

@@ -23,10 +23,12 @@
 #include "FighterListUtils.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
+#include "ReputationMap.h"
 #include "ScaledPicture.h"
 #include "SimulatorHarness.h"
 #include "Skins.h"
 #include "TextFile.h"
+#include "WorldMap.h"
 
 namespace zvk {
 namespace {
@@ -315,6 +317,42 @@ TEST(OrganizationExplorer, AnUnreadableRosterIsListedAndItsOrganizationStillLoad
   f.Organization()->Chairman = "Someone New";
   f.SaveOrganizations();
   EXPECT_TRUE(std::filesystem::is_directory(roster));
+}
+
+// The six figures stand on their regions of the world map, inside the sheet and clear of each
+// other at the smallest size and at a large one; without the picture they keep their places.
+TEST(OrganizationExplorerPage, TheReputationSheetSetsTheSixFiguresOverTheWorldMap) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  auto* map = f.findChild<simulator::TReputationMap*>(QStringLiteral("imWorldMap"));
+  ASSERT_NE(map, nullptr);
+  f.resize(test::ScreenshotSize());
+  f.show();
+  ShowPage(f);
+  f.pcOrganization->setCurrentIndex(1);
+  QApplication::processEvents();
+  const auto check = [&](const QSize& size) {
+    map->resize(size);
+    const QRect drawn = map->MapRect();
+    EXPECT_NEAR(drawn.width() * kWorldMapHeight / kWorldMapWidth, drawn.height(), 1);
+    for (int r = 1; r <= 6; ++r) {
+      const QWidget* figure = map->Figure(r);
+      ASSERT_NE(figure, nullptr);
+      EXPECT_TRUE(figure->isAncestorOf(f.lbRegionReps[static_cast<size_t>(r)]));
+      EXPECT_TRUE(map->rect().contains(figure->geometry())) << r;
+      const TMapPoint at = RegionFigurePoint(r);
+      const QPoint spot(drawn.left() + static_cast<int>(at.X * drawn.width()),
+                        drawn.top() + static_cast<int>(at.Y * drawn.height()));
+      EXPECT_TRUE(figure->geometry().contains(spot)) << r;
+      for (int other = r + 1; other <= 6; ++other)
+        EXPECT_FALSE(figure->geometry().intersects(map->Figure(other)->geometry()))
+            << r << " and " << other << " at " << size.width() << "x" << size.height();
+    }
+  };
+  check(map->minimumSizeHint());
+  check(QSize(1300, 520));
+  map->SetPicture(QPixmap());
+  check(QSize(700, 300));
 }
 
 TEST(Screenshots, OrganizationExplorerUnderEverySkin) {

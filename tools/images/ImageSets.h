@@ -8,8 +8,11 @@
 
 namespace zvk::images {
 
-// Utils/Images: message icons, star ratings, belt, suite logo, reputation arrows, glyphs.
+// Utils/Images: message icons, star ratings, belt, suite logo, reputation arrows, glyphs and the
+// world map of the "Reputation" sheet.
 TSetResult DrawUtilityPictures(const std::string& root);
+// The world map, its six regions shaded (WorldMapPicture.cpp).
+QImage WorldMapPicture();
 // Utils/images: the body-part injury pictures, one per part and injury level.
 TSetResult DrawBodyPictures(const std::string& root);
 // Utils/Flags: a flag for every country of Utils/"Country list.txt"; flags of countries no

@@ -1,5 +1,6 @@
 // The pictures of Utils/Images: message icons, the eleven star ratings, the champion's belt, the
-// suite's logo, the reputation arrows and the 16x16 glyphs of the lateral-panel and menu buttons.
+// suite's logo, the reputation arrows, the 16x16 glyphs of the lateral-panel and menu buttons and
+// the world map.
 #include <QLinearGradient>
 #include <QPen>
 #include <QRadialGradient>
@@ -310,6 +311,7 @@ TSetResult DrawUtilityPictures(const std::string& root) {
   save(SidePanelGlyph(false), "application_side_contract.bmp");
   save(SquareGlyph(true), "shape_square_add.bmp");
   save(SquareGlyph(false), "shape_square_delete.bmp");
+  save(WorldMapPicture(), "WorldMap.png");
   return result;
 }
 
