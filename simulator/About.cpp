@@ -53,7 +53,7 @@ const char* const kAboutText =
 TfABout::TfABout(QWidget* parent, const std::string& utilsDir, IProgramLauncher& launcher)
     : QDialog(parent), utilsDir_(AsFolder(utilsDir)), launcher_(launcher) {
   setObjectName(QStringLiteral("fABout"));
-  setWindowTitle(QStringLiteral("About ZVK 2"));
+  setWindowTitle(tr("About ZVK 2"));
   // A single border: the box keeps the size its layout gives it.
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   auto* layout = new QVBoxLayout(this);

@@ -131,7 +131,7 @@ void TForm1::btOpenOrgInEditorClick() {
   if (path.empty() || !FileExists(path)) {
     // Kelmark would be handed a file that does not exist: it opens empty instead, and the user
     // knows why.
-    TmessageWindow::Show(this, QStringLiteral("Open in Editor"),
+    TmessageWindow::Show(this, tr("Open in Editor"),
                          ToQString((organization.Name.empty() ? std::string("No organization is")
                                                               : organization.Name + " is") +
                                    " not saved in a file yet. The Organizations Editor opens "

@@ -92,12 +92,8 @@ void TForm1::UpdateFightersInfo() {
     p.imFighter->SetPicture(photo);
 
     // The controls show the fighter; their handlers would only write the same values back.
-    SetQuietly(p.cbFightingStyle, f.FightingStyle);
-    SetQuietly(p.cbDirtyFighting, f.DirtyFighting);
-    SetQuietly(p.cbFancyPunches, f.FancyPunches);
-    SetQuietly(p.cbFancyKicks, f.FancyKicks);
-    SetQuietly(p.cbFancySubs, f.FancySubs);
-    SetQuietly(p.cbTactical, f.Tactical);
+    for (size_t i = 0; i < p.StyleCombos.size(); ++i)
+      SetQuietly(p.StyleCombos[i], f.*StyleLists()[i].Field);
     const auto& spins = StrategyShares();
     for (size_t i = 0; i < spins.size(); ++i)
       SetQuietly(p.Spins[i], f.Strategy.*spins[i].Field);

@@ -61,16 +61,9 @@ void TForm1::ConnectFighterPanel(TFighterPanel& p) {
   for (int i = 0; i < kStrategySpinCount; ++i)
     connect(p.Spins[static_cast<size_t>(i)], &QSpinBox::valueChanged, this,
             [this, slot, i] { StrategySpinChange(slot, i); });
-  const auto combo = [&](QComboBox* box, void (TForm1::*handler)(int)) {
-    connect(box, &QComboBox::currentIndexChanged, this,
-            [this, slot, handler] { GuardCall([&] { (this->*handler)(slot); }); });
-  };
-  combo(p.cbFightingStyle, &TForm1::cbFightingStyle1Change);
-  combo(p.cbTactical, &TForm1::cbTactical1Change);
-  combo(p.cbDirtyFighting, &TForm1::cbDirtyFighting1Change);
-  combo(p.cbFancyPunches, &TForm1::cbFancyPunches1Change);
-  combo(p.cbFancyKicks, &TForm1::cbFancyKicks1Change);
-  combo(p.cbFancySubs, &TForm1::cbFancySubs1Change);
+  for (int list = 0; list < StyleListCount; ++list)
+    connect(p.StyleCombos[static_cast<size_t>(list)], &QComboBox::currentIndexChanged, this,
+            [this, slot, list] { GuardCall([&] { StyleComboChange(slot, list); }); });
   for (QCheckBox* box :
        {p.cbElbows, p.cbStomps, p.cbSoccerKicks, p.cbUseKnees, p.cbGi, p.cbPullsGuard})
     connect(box, &QCheckBox::toggled, this, [this, slot] { TechniqueClick(slot); });
@@ -103,36 +96,15 @@ void TForm1::StrategySpinChange(int slot, int spin) {
   UpdateGeneralStrategy(slot);
 }
 
-void TForm1::cbFightingStyle1Change(int slot) {
+void TForm1::StyleComboChange(int slot, int list) {
   TFighter& f = SlotFighter(slot);
-  f.FightingStyle = Panels[static_cast<size_t>(slot & 1)].cbFightingStyle->currentIndex();
-  TFightEngine::ApplyStyleAndTactics(f);
-  UpdateHPandStamina();
-}
-
-void TForm1::cbTactical1Change(int slot) {
-  TFighter& f = SlotFighter(slot);
-  f.Tactical = Panels[static_cast<size_t>(slot & 1)].cbTactical->currentIndex();
-  TFightEngine::ApplyStyleAndTactics(f);
-  UpdateHPandStamina();
-}
-
-void TForm1::cbDirtyFighting1Change(int slot) {
-  SlotFighter(slot).DirtyFighting =
-      Panels[static_cast<size_t>(slot & 1)].cbDirtyFighting->currentIndex();
-}
-
-void TForm1::cbFancyPunches1Change(int slot) {
-  SlotFighter(slot).FancyPunches =
-      Panels[static_cast<size_t>(slot & 1)].cbFancyPunches->currentIndex();
-}
-
-void TForm1::cbFancyKicks1Change(int slot) {
-  SlotFighter(slot).FancyKicks = Panels[static_cast<size_t>(slot & 1)].cbFancyKicks->currentIndex();
-}
-
-void TForm1::cbFancySubs1Change(int slot) {
-  SlotFighter(slot).FancySubs = Panels[static_cast<size_t>(slot & 1)].cbFancySubs->currentIndex();
+  f.*StyleLists()[static_cast<size_t>(list)].Field =
+      Panels[static_cast<size_t>(slot & 1)].StyleCombos[static_cast<size_t>(list)]->currentIndex();
+  // The fighting style and the tactic set the fighter's strengths, which the bars show.
+  if (list == slFightingStyle || list == slTactical) {
+    TFightEngine::ApplyStyleAndTactics(f);
+    UpdateHPandStamina();
+  }
 }
 
 void TForm1::TechniqueClick(int slot) {

@@ -36,7 +36,7 @@ std::string TextOf(const QLineEdit* edit) {
 TfSaveFormat::TfSaveFormat(QWidget* owner, std::string customDir, TTraceLog* log)
     : QDialog(owner), customDir_(std::move(customDir)), log_(log) {
   setObjectName(QStringLiteral("fSaveFormat"));
-  setWindowTitle(QStringLiteral("Save With Format"));
+  setWindowTitle(tr("Save With Format"));
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   for (const auto& [column, stretch] : {std::pair{1, 2}, {2, 3}, {3, 3}, {4, 2}})
@@ -60,10 +60,10 @@ TfSaveFormat::TfSaveFormat(QWidget* owner, std::string customDir, TTraceLog* log
   edBBCodeEndF2 = Edit("edBBCodeEndF2", QStringLiteral("[/b][/color]"), false);
   edBBCodeBeginRef = Edit("edBBCodeBeginRef", QStringLiteral("[color=blue][b]"), false);
   edRefFull = Edit("edRefFull", QString(), true);
-  edRefNick = Edit("edRefNick", QStringLiteral("Referee or Ref"), true);
+  edRefNick = Edit("edRefNick", tr("Referee or Ref"), true);
   edBBCodeEndRef = Edit("edBBCodeEndRef", QStringLiteral("[/b][/color]"), false);
   edBBCodeBeginRounds = Edit("edBBCodeBeginRounds", QStringLiteral("[b]"), false);
-  TeSEdit14 = Edit("TeSEdit14", QStringLiteral("Rounds Header"), true);
+  TeSEdit14 = Edit("TeSEdit14", tr("Rounds Header"), true);
   edBBCodeEndRounds = Edit("edBBCodeEndRounds", QStringLiteral("[/b]"), false);
   edBBCodeBeginCustom1 = Edit("edBBCodeBeginCustom1", QString(), false);
   edCustomStr1 = Edit("edCustomStr1", QString(), false);
@@ -167,12 +167,12 @@ void TfSaveFormat::btSaveClick() {
   if (log_) log_->AddLogEntry("SaveWithCode", "");
   const TStrings output = FormatPBPLines(Lines, Settings());
   const std::string path =
-      ChooseSaveFile(this, QStringLiteral("Save With Format"), customDir_,
+      ChooseSaveFile(this, tr("Save With Format"), customDir_,
                      FormattedPBPFileName(Fighter1Name, Fighter2Name, LocalNow()), kTextFiles);
   if (path.empty()) return;
   SavePeopleText(path, output);
   savedPath_ = path;
-  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved " + ShownPath(path)),
+  TmessageWindow::Show(this, tr("Save"), ToQString("File saved " + ShownPath(path)),
                        TmessageWindow::mkSuccess, false, true);
 }
 

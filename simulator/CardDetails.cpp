@@ -1,6 +1,5 @@
 #include "CardDetails.h"
 
-#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -18,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <array>
 #include <vector>
 
 #include "ApplicationUtils.h"
@@ -34,6 +34,7 @@
 #include "Paths.h"
 #include "PictureCache.h"
 #include "RandomSource.h"
+#include "RowTableModel.h"
 #include "ScaledPicture.h"
 #include "Text1252.h"
 #include "TextFile.h"
@@ -44,91 +45,51 @@ namespace zvk::simulator {
 // ---- The "Fight Card" grid ----
 
 // The card's bouts as the details show them: names, referee, reaction, the placement and title
-// flags as check marks, and the result. Sorting goes through SortRole (flags as 0 / 1).
-class TCardBoutsModel : public QAbstractTableModel {
+// flags as check marks, and the result.
+struct TCardBoutRow {
+  QString Fighter1, Fighter2, Referee, Reaction, ResultType, Result;
+  std::array<bool, 5> Flags{};  // main event .. title bout
+};
+
+class TCardBoutsModel : public TRowTableModel<TCardBoutRow> {
  public:
-  static constexpr int SortRole = Qt::UserRole;
-  enum TColumn {
-    kFighter1,
-    kFighter2,
-    kReferee,
-    kReaction,
-    kMainEvent,
-    kCoMainEvent,
-    kMainCard,
-    kPrelimFight,
-    kTitleBout,
-    kResultType,
-    kResult,
-    kColumnCount
-  };
-
-  struct TRow {
-    QString Fighter1, Fighter2, Referee, Reaction, ResultType, Result;
-    std::array<bool, 5> Flags{};  // main event .. title bout
-  };
-
-  using QAbstractTableModel::QAbstractTableModel;
-
-  void SetRows(std::vector<TRow> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
-  }
-
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kColumnCount;
-  }
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const TRow& row = rows_[static_cast<size_t>(index.row())];
-    const int column = index.column();
-    if (column >= kMainEvent && column <= kTitleBout) {
-      const bool flag = row.Flags[static_cast<size_t>(column - kMainEvent)];
-      // A check mark to read, not a box to tick: the details change no bout.
-      if (role == Qt::DisplayRole) return flag ? QString(QChar(0x2713)) : QString();
-      if (role == SortRole) return flag ? 1 : 0;
-      if (role == Qt::TextAlignmentRole) return Qt::AlignCenter;
-      return {};
-    }
-    if (role != Qt::DisplayRole && role != SortRole && role != Qt::ToolTipRole) return {};
-    switch (column) {
-      case kFighter1:
-        return row.Fighter1;
-      case kFighter2:
-        return row.Fighter2;
-      case kReferee:
-        return row.Referee;
-      case kReaction:
-        return row.Reaction;
-      case kResultType:
-        return row.ResultType;
-      case kResult:
-        return row.Result;
-      default:
-        return {};
-    }
-  }
-
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const kHeaders[kColumnCount] = {
-        "Fighter",   "Fighter",      "Referee",    "Reaction",    "Main Event", "Co-Main Event",
-        "Main Card", "Prelim Fight", "Title Bout", "Result Type", "Result"};
-    return section >= 0 && section < kColumnCount ? QString::fromLatin1(kHeaders[section])
-                                                  : QVariant();
-  }
-
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-  }
+  using TRow = TCardBoutRow;
+  explicit TCardBoutsModel(QObject* parent) : TRowTableModel(Columns(), parent) {}
 
  private:
-  std::vector<TRow> rows_;
+  static std::vector<TColumn> Columns() {
+    auto text = [](const char* header, QString TCardBoutRow::*field) {
+      TColumn column;
+      column.Header = QObject::tr(header);
+      column.Display = [field](const TCardBoutRow& row) -> QVariant { return row.*field; };
+      column.Hint = column.Display;
+      return column;
+    };
+    // A check mark to read, not a box to tick: the details change no bout.
+    auto flag = [](const char* header, int index) {
+      TColumn column;
+      column.Header = QObject::tr(header);
+      column.Display = [index](const TCardBoutRow& row) -> QVariant {
+        return row.Flags[static_cast<size_t>(index)] ? QString(QChar(0x2713)) : QString();
+      };
+      column.Sort = [index](const TCardBoutRow& row) -> QVariant {
+        return row.Flags[static_cast<size_t>(index)] ? 1 : 0;
+      };
+      column.Alignment = Qt::AlignCenter;
+      return column;
+    };
+    return {text("Fighter", &TCardBoutRow::Fighter1),
+            text("Fighter", &TCardBoutRow::Fighter2),
+            text("Referee", &TCardBoutRow::Referee),
+            text("Reaction", &TCardBoutRow::Reaction),
+            flag("Main Event", 0),
+            flag("Co-Main Event", 1),
+            flag("Main Card", 2),
+            flag("Prelim Fight", 3),
+            flag("Title Bout", 4),
+            text("Result Type", &TCardBoutRow::ResultType),
+            text("Result", &TCardBoutRow::Result)};
+  }
 };
 
 namespace {
@@ -472,7 +433,7 @@ QWidget* TfCardDetails::BuildFightCardTab() {
   MatchMakerModel = new TCardBoutsModel(this);
   auto* proxy = new QSortFilterProxyModel(this);
   proxy->setSourceModel(MatchMakerModel);
-  proxy->setSortRole(TCardBoutsModel::SortRole);
+  proxy->setSortRole(SortRole);
   cxMatchMakerTable = new QTableView;
   cxMatchMakerTable->setObjectName(QStringLiteral("cxMatchMakerTable"));
   cxMatchMakerTable->setModel(proxy);

@@ -13,7 +13,7 @@ namespace zvk::simulator {
 
 TfCardFights::TfCardFights(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("fCardFights"));
-  setWindowTitle(QStringLiteral("Card Fights"));
+  setWindowTitle(tr("Card Fights"));
   setSizeGripEnabled(true);
   auto* layout = new QVBoxLayout(this);
   FightsModel = new QStandardItemModel(0, 3, this);

@@ -234,7 +234,7 @@ void TForm1::Addtofight1Click(const std::shared_ptr<TFighter>& fighter) {
   if (!fighter) return;
   if (FighterExplorer->AddToFight(fighter) == TAddToFight::SameFighter) {
     TmessageWindow::Show(
-        this, QStringLiteral("Match Maker"),
+        this, tr("Match Maker"),
         ToQString(fighter->Name + " cannot fight himself: choose another fighter for the "
                                   "second corner."),
         TmessageWindow::mkWarning, false, true);
@@ -254,14 +254,14 @@ void AddWithOpponent(TForm1& form, const std::string& tag, const PFighter& fight
   if (!explorer.LastBoutComplete()) {
     TAppMessages messages;
     messages.Load(form.AppUtils->UtilsDir);
-    TmessageWindow::Show(&form, QStringLiteral("Match Maker"), ToQString(messages.Text(15)),
+    TmessageWindow::Show(&form, QObject::tr("Match Maker"), ToQString(messages.Text(15)),
                          TmessageWindow::mkWarning, false, true);
     return;
   }
   if (!fighter) return;
   PFighter opponent = explorer.FindOpponent(*fighter, sameClass);
   if (!opponent) {
-    TmessageWindow::Show(&form, QStringLiteral("Match Maker"),
+    TmessageWindow::Show(&form, QObject::tr("Match Maker"),
                          ToQString("No opponent could be found for " + fighter->Name +
                                    (sameClass ? " in his weight class." : ".")),
                          TmessageWindow::mkWarning, false, true);
@@ -325,8 +325,8 @@ void TForm1::Deletefight1Click() {
 void TForm1::itleBout1Click() {
   const std::string problem = FighterExplorer->SetTitleBout(FocusedBoutIndex());
   if (!problem.empty()) {
-    TmessageWindow::Show(this, QStringLiteral("This fight cannot be a title fight"),
-                         ToQString(problem), TmessageWindow::mkWarning, false, true);
+    TmessageWindow::Show(this, tr("This fight cannot be a title fight"), ToQString(problem),
+                         TmessageWindow::mkWarning, false, true);
     return;
   }
   RefreshCardGrid();
@@ -373,9 +373,9 @@ void TForm1::RefereePopupClick(const std::string& refereeName) {
 }
 
 void TForm1::btClearCardClick() {
-  const int answer = TmessageWindow::Show(this, QStringLiteral("Delete card"),
-                                          QStringLiteral("Are you sure you want to delete the "
-                                                         "card?"),
+  const int answer = TmessageWindow::Show(this, tr("Delete card"),
+                                          tr("Are you sure you want to delete the "
+                                             "card?"),
                                           TmessageWindow::mkWarning, true, true);
   if (answer != TmessageWindow::mrOK) return;
   FighterExplorer->Clear(Organization());

@@ -80,11 +80,11 @@ TStrings TfViewFight::LinesOf(const QPlainTextEdit& edit) {
 }
 
 void TfViewFight::Save1Click() {
-  const std::string path = ChooseSaveFile(this, QStringLiteral("Save PBP"), customDir_,
-                                          PBPFileName(Title, LocalNow()), kTextFiles);
+  const std::string path =
+      ChooseSaveFile(this, tr("Save PBP"), customDir_, PBPFileName(Title, LocalNow()), kTextFiles);
   if (path.empty()) return;
   SavePeopleText(path, Lines());
-  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved " + ShownPath(path)),
+  TmessageWindow::Show(this, tr("Save"), ToQString("File saved " + ShownPath(path)),
                        TmessageWindow::mkSuccess, false, true);
 }
 

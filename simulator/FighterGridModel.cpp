@@ -1,6 +1,5 @@
 #include "FighterGridModel.h"
 
-#include <QBrush>
 #include <QColor>
 
 #include "Numbers.h"
@@ -10,119 +9,117 @@ namespace zvk::simulator {
 
 namespace {
 
+using TRow = TFighterGridModelRow;
+
 bool IsText(int column) {
   return FighterGridColumns[static_cast<size_t>(column)].Kind == TGridValueKind::Text;
 }
 
+// The cell as typed into the grid: a number takes a decimal point or the program's comma, an
+// integer column rounds it; false when it is no number.
+bool NumberOf(int column, const QVariant& value, double& number) {
+  QString text = value.toString().trimmed();
+  text.replace(QLatin1Char('.'), QLatin1Char(','));
+  if (!TryStrToFloat(FromQString(text), number)) return false;
+  if (FighterGridColumns[static_cast<size_t>(column)].Kind == TGridValueKind::Integer)
+    number = RoundHalfEven(number);
+  return true;
+}
+
+std::vector<TRowColumn<TRow>> GridColumns() {
+  std::vector<TRowColumn<TRow>> columns;
+  for (int c = 0; c < kFighterGridColumnCount; ++c) {
+    const TFighterGridColumn& info = FighterGridColumns[static_cast<size_t>(c)];
+    TRowColumn<TRow> column;
+    column.Header = QObject::tr(info.Caption);
+    const size_t at = static_cast<size_t>(c);
+    if (IsText(c)) {
+      const size_t slot = static_cast<size_t>(TFighterGridRow::TextSlot(c));
+      column.Display = [slot](const TRow& row) -> QVariant { return row.Texts[slot]; };
+      column.Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+      if (FighterGridSortsByNumber(c))
+        column.Sort = [at](const TRow& row) -> QVariant { return row.Values.Numbers[at]; };
+      if (FighterGridColumnEditable(c))
+        column.Edit = [slot](TRow& row, const QVariant& value) {
+          row.Texts[slot] = value.toString();
+          row.Values.Texts[slot] = FromQString(value.toString());
+        };
+    } else {
+      // Raw values, with the program's decimal comma and no rounding.
+      if (info.Kind == TGridValueKind::Integer)
+        column.Display = [at](const TRow& row) -> QVariant {
+          return static_cast<int>(row.Values.Numbers[at]);
+        };
+      else
+        column.Display = [at](const TRow& row) -> QVariant {
+          return ToQString(FloatToStr(row.Values.Numbers[at]));
+        };
+      column.Sort = [at](const TRow& row) -> QVariant { return row.Values.Numbers[at]; };
+      column.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+      if (FighterGridColumnEditable(c))
+        column.Edit = [c, at](TRow& row, const QVariant& value) {
+          double number = 0;
+          if (NumberOf(c, value, number)) row.Values.Numbers[at] = number;
+        };
+    }
+    columns.push_back(std::move(column));
+  }
+  return columns;
+}
+
 }  // namespace
 
-TFighterGridModel::TFighterGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+TFighterGridModel::TFighterGridModel(QObject* parent) : TRowTableModel(GridColumns(), parent) {}
 
 void TFighterGridModel::Fill(const TFighterList& fighters, const TStrings& weightClassNames,
                              const TStrings& misc) {
-  beginResetModel();
-  rows_.clear();
-  rows_.reserve(fighters.size());
+  std::vector<TRow> rows;
+  rows.reserve(fighters.size());
   for (const PFighter& f : fighters) {
     TRow row{FighterGridRowOf(*f, weightClassNames, misc), {}};
     for (size_t i = 0; i < row.Texts.size(); ++i)
       row.Texts[i] = ToQString(row.Values.Texts[i]);
-    rows_.push_back(std::move(row));
+    rows.push_back(std::move(row));
   }
-  endResetModel();
+  SetRows(std::move(rows));
+}
+
+void TFighterGridModel::SetColourOf(TColourOf colourOf) {
+  if (!colourOf) {
+    SetRowColour({});
+    return;
+  }
+  SetRowColour([colourOf = std::move(colourOf)](const TRow& row) {
+    switch (colourOf(row.Values)) {
+      case TGridRowColour::Champion:
+        return QColor(255, 255, 0);
+      case TGridRowColour::Retired:
+        return QColor(192, 192, 192);
+      default:
+        return QColor();
+    }
+  });
 }
 
 const QString& TFighterGridModel::Text(int row, int column) const {
   static const QString empty;
   const int slot = TFighterGridRow::TextSlot(column);
-  return slot < 0 ? empty : rows_[static_cast<size_t>(row)].Texts[static_cast<size_t>(slot)];
-}
-
-int TFighterGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-
-int TFighterGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kFighterGridColumnCount;
-}
-
-QVariant TFighterGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount()) return {};
-  const int r = index.row();
-  const int c = index.column();
-  const TFighterGridRow& values = Row(r);
-  switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-      if (IsText(c)) return Text(r, c);
-      // Raw values, with the program's decimal comma and no rounding.
-      if (FighterGridColumns[static_cast<size_t>(c)].Kind == TGridValueKind::Integer)
-        return static_cast<int>(values.Numbers[static_cast<size_t>(c)]);
-      return ToQString(FloatToStr(values.Numbers[static_cast<size_t>(c)]));
-    case SortRole:
-      if (!FighterGridSortsByNumber(c)) return Text(r, c);
-      return values.Numbers[static_cast<size_t>(c)];
-    case Qt::TextAlignmentRole:
-      return QVariant::fromValue(IsText(c) ? Qt::AlignLeft | Qt::AlignVCenter
-                                           : Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::BackgroundRole:
-    case Qt::ForegroundRole: {
-      if (!colourOf_) return {};
-      const TGridRowColour colour = colourOf_(values);
-      if (colour == TGridRowColour::Default) return {};
-      // Dark text on the two light colours, whatever the skin's text colour.
-      if (role == Qt::ForegroundRole) return QBrush(Qt::black);
-      return QBrush(colour == TGridRowColour::Champion ? QColor(255, 255, 0)
-                                                       : QColor(192, 192, 192));
-    }
-    default:
-      return {};
-  }
-}
-
-QVariant TFighterGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= kFighterGridColumnCount)
-    return QAbstractTableModel::headerData(section, orientation, role);
-  if (role == Qt::DisplayRole)
-    return QString::fromLatin1(FighterGridColumns[static_cast<size_t>(section)].Caption);
-  return {};
-}
-
-Qt::ItemFlags TFighterGridModel::flags(const QModelIndex& index) const {
-  Qt::ItemFlags f = QAbstractTableModel::flags(index);
-  if (index.isValid() && FighterGridColumnEditable(index.column())) f |= Qt::ItemIsEditable;
-  return f;
+  return slot < 0 ? empty : Rows()[static_cast<size_t>(row)].Texts[static_cast<size_t>(slot)];
 }
 
 bool TFighterGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !index.isValid() || !FighterGridColumnEditable(index.column()))
-    return false;
-  // Only the grid's copy changes: the fighter and his files never do.
-  TRow& row = rows_[static_cast<size_t>(index.row())];
-  const int c = index.column();
-  const int slot = TFighterGridRow::TextSlot(c);
-  if (slot >= 0) {
-    row.Texts[static_cast<size_t>(slot)] = value.toString();
-    row.Values.Texts[static_cast<size_t>(slot)] = FromQString(value.toString());
-  } else {
-    QString text = value.toString().trimmed();
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
+  if (role == Qt::EditRole && index.isValid() && !IsText(index.column())) {
     double number = 0;
-    if (!TryStrToFloat(FromQString(text), number)) return false;
-    if (FighterGridColumns[static_cast<size_t>(c)].Kind == TGridValueKind::Integer)
-      number = RoundHalfEven(number);
-    // The weight class is what finds the row's fighter: it stays as the pools have it.
-    if (c == kGridWeightClassIDColumn) return false;
-    row.Values.Numbers[static_cast<size_t>(c)] = number;
+    if (!NumberOf(index.column(), value, number)) return false;
+    if (index.column() == kGridWeightClassIDColumn) return false;
   }
-  emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, SortRole});
-  return true;
+  return TRowTableModel::setData(index, value, role);
 }
 
 TFighterGridProxy::TFighterGridProxy(TFighterGridModel* source, QObject* parent)
     : QSortFilterProxyModel(parent), source_(source) {
   setSourceModel(source);
-  setSortRole(TFighterGridModel::SortRole);
+  setSortRole(SortRole);
 }
 
 void TFighterGridProxy::SetCondition(int column, const std::string& text) {

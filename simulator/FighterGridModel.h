@@ -2,24 +2,25 @@
 // filled (model/FighterGrid.h holds what they are), and the sort/filter proxy of the filter box.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 #include <QString>
-#include <QVector>
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "FighterGrid.h"
+#include "RowTableModel.h"
 
 namespace zvk::simulator {
 
-class TFighterGridModel : public QAbstractTableModel {
-  Q_OBJECT
+// A grid row: the values and its texts converted once, for drawing and sorting.
+struct TFighterGridModelRow {
+  TFighterGridRow Values;
+  std::array<QString, 7> Texts;
+};
 
+class TFighterGridModel : public TRowTableModel<TFighterGridModelRow> {
  public:
-  // The role the proxy sorts by: the number of a number column, the text of a text column.
-  static constexpr int SortRole = Qt::UserRole;
   using TColourOf = std::function<TGridRowColour(const TFighterGridRow&)>;
 
   explicit TFighterGridModel(QObject* parent = nullptr);
@@ -28,26 +29,14 @@ class TFighterGridModel : public QAbstractTableModel {
   void Fill(const TFighterList& fighters, const TStrings& weightClassNames, const TStrings& misc);
   // The colour of a row is asked for each time a cell is drawn (it follows the organization and
   // the retired switch of that moment).
-  void SetColourOf(TColourOf colourOf) { colourOf_ = std::move(colourOf); }
+  void SetColourOf(TColourOf colourOf);
 
-  const TFighterGridRow& Row(int row) const { return rows_[static_cast<size_t>(row)].Values; }
+  const TFighterGridRow& Row(int row) const { return Rows()[static_cast<size_t>(row)].Values; }
   const QString& Text(int row, int column) const;
 
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
-  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Only the grid's copy changes: the fighter and his files never do. A number cell takes only a
+  // number, and the weight class, which finds the row's fighter, stays as the pools have it.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-
- private:
-  struct TRow {
-    TFighterGridRow Values;
-    std::array<QString, 7> Texts;  // Values.Texts converted once, for drawing and sorting
-  };
-  std::vector<TRow> rows_;
-  TColourOf colourOf_;
 };
 
 // Sorting by the raw values (numbers as numbers, texts without regard to case) and the filter

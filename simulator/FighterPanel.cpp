@@ -23,6 +23,7 @@
 #include "ScaledPicture.h"
 #include "ScrollingPage.h"
 #include "TwoColourBar.h"
+#include "Widgets.h"
 
 namespace zvk::simulator {
 
@@ -44,21 +45,6 @@ W* Make(const char* name, int slot, QWidget* parent = nullptr) {
   auto* w = new W(parent);
   w->setObjectName(Named(name, slot));
   return w;
-}
-
-QLabel* ValueLabel(const char* name, int slot, const QString& text = QStringLiteral("-")) {
-  auto* label = Make<QLabel>(name, slot);
-  label->setText(text);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-// A label for a text of any length (a name, a country from a file): elided, never wider than the
-// panel.
-QLabel* ElidedValue(const char* name, int slot) {
-  auto* label = new TElidedLabel;
-  label->setObjectName(Named(name, slot));
-  return label;
 }
 
 // A page of the fighter's tabs that scrolls when the panel is smaller than the page, so the panel
@@ -97,20 +83,20 @@ QWidget* BuildHeader(TFighterPanel& p, int slot) {
   p.imFighter->setCursor(Qt::PointingHandCursor);
   p.imFighter->setToolTip(QObject::tr("Fighter profile"));
 
-  p.lbName = ElidedValue("lbName", slot);
+  p.lbName = ElidedValue(Named("lbName", slot));
   QFont nameFont = p.lbName->font();
   nameFont.setBold(true);
   nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
   p.lbName->setFont(nameFont);
-  p.lbWeight = ElidedValue("lbWeight", slot);
-  p.lbHeightWeight = ElidedValue("lbHeightWeight", slot);
-  p.lbYear = ValueLabel("lbYear", slot, QString());
+  p.lbWeight = ElidedValue(Named("lbWeight", slot));
+  p.lbHeightWeight = ElidedValue(Named("lbHeightWeight", slot));
+  p.lbYear = ValueLabel(Named("lbYear", slot));
   p.imCountry = new TScaledPicture(QSize(32, 20));
   p.imCountry->setObjectName(Named("imCountry", slot));
   p.imCountry->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   p.imCountry->setFixedSize(p.imCountry->sizeHint());
-  p.lbCountryName = ElidedValue("lbCountryName", slot);
-  p.lbRecord = ElidedValue("lbRecord", slot);
+  p.lbCountryName = ElidedValue(Named("lbCountryName", slot));
+  p.lbRecord = ElidedValue(Named("lbRecord", slot));
   p.imChamp = new TScaledPicture(QSize(48, 32));
   p.imChamp->setObjectName(Named("imChamp", slot));
   p.imChamp->setToolTip(QObject::tr("Weightclass Champion"));
@@ -156,18 +142,15 @@ QWidget* BuildStrategyPage(TFighterPanel& p, int slot) {
   auto* page = new QVBoxLayout(p.tsStrategy);
 
   auto* styles = new QFormLayout;
-  p.cbFightingStyle = Combo("cbFightingStyle", slot);
-  p.cbTactical = Combo("cbTactical", slot);
-  p.cbDirtyFighting = Combo("cbDirtyFighting", slot);
-  p.cbFancyPunches = Combo("cbFancyPunches", slot);
-  p.cbFancyKicks = Combo("cbFancyKicks", slot);
-  p.cbFancySubs = Combo("cbFancySubs", slot);
-  styles->addRow(QObject::tr("Fighting style"), p.cbFightingStyle);
-  styles->addRow(QObject::tr("Tactic"), p.cbTactical);
-  styles->addRow(QObject::tr("Dirty fighting"), p.cbDirtyFighting);
-  styles->addRow(QObject::tr("Fancy punches"), p.cbFancyPunches);
-  styles->addRow(QObject::tr("Fancy kicks"), p.cbFancyKicks);
-  styles->addRow(QObject::tr("Fancy submissions"), p.cbFancySubs);
+  // The arena's own captions, in StyleLists() order.
+  static const char* const captions[StyleListCount] = {
+      QT_TR_NOOP("Fighting style"), QT_TR_NOOP("Tactic"),      QT_TR_NOOP("Dirty fighting"),
+      QT_TR_NOOP("Fancy punches"),  QT_TR_NOOP("Fancy kicks"), QT_TR_NOOP("Fancy submissions")};
+  for (int i = 0; i < StyleListCount; ++i) {
+    QComboBox*& combo = p.StyleCombos[static_cast<size_t>(i)];
+    combo = Combo(StyleLists()[static_cast<size_t>(i)].Name, slot);
+    styles->addRow(QObject::tr(captions[i]), combo);
+  }
   page->addLayout(styles);
 
   const auto& spins = StrategyShares();
@@ -273,7 +256,7 @@ QWidget* BuildStatisticsPage(TFighterPanel& p, int slot) {
   auto* moral = new QGroupBox(QObject::tr("Moral"));
   auto* grades = new QFormLayout(moral);
   const auto grade = [&](QLabel*& label, const char* name, const QString& caption) {
-    label = ValueLabel(name, slot);
+    label = ValueLabel(Named(name, slot), QStringLiteral("-"));
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -324,7 +307,7 @@ QWidget* BuildStatusPage(TFighterPanel& p, int slot) {
   auto* page = Make<QWidget>("tsStatus", slot);
   auto* form = new QFormLayout(page);
   const auto value = [&](QLabel*& label, const char* name, const QString& caption) {
-    label = ValueLabel(name, slot);
+    label = ValueLabel(Named(name, slot), QStringLiteral("-"));
     label->setToolTip(caption);
     form->addRow(caption, label);
   };

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+#include "ListCombos.h"
 #include "StrategyShares.h"
 
 class QCheckBox;
@@ -52,12 +53,8 @@ struct TFighterPanel {
 
   // "Strategy".
   QWidget* tsStrategy = nullptr;
-  QComboBox* cbFightingStyle = nullptr;
-  QComboBox* cbDirtyFighting = nullptr;
-  QComboBox* cbFancyPunches = nullptr;
-  QComboBox* cbFancyKicks = nullptr;
-  QComboBox* cbFancySubs = nullptr;
-  QComboBox* cbTactical = nullptr;
+  // The style combos in StyleLists() order (cbFightingStyle1 .. cbFancySubs1).
+  TStyleCombos StyleCombos{};
   QGroupBox* gpStriking = nullptr;
   QGroupBox* gpClinching = nullptr;
   QGroupBox* gpGround = nullptr;

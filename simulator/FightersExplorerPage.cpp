@@ -35,17 +35,11 @@
 #include "OrganizationTexts.h"
 #include "Paths.h"
 #include "Text1252.h"
+#include "Widgets.h"
 
 namespace zvk::simulator {
 
 namespace {
-
-QCheckBox* Check(const char* name, const QString& caption, const QString& hint = QString()) {
-  auto* box = new QCheckBox(caption);
-  box->setObjectName(QString::fromLatin1(name));
-  if (!hint.isEmpty()) box->setToolTip(hint);
-  return box;
-}
 
 QAction* Item(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
@@ -444,7 +438,7 @@ void TForm1::btCheckFightersCompClick() {
     return;
   }
   TfViewFight view(this, AppUtils->CustomDir);
-  view.setWindowTitle(QStringLiteral("List of non-compatible fighters"));
+  view.setWindowTitle(tr("List of non-compatible fighters"));
   view.Title = "List of non-compatible fighters";
   view.SetLines(lines);
   view.exec();

@@ -57,6 +57,7 @@
 #include "Skins.h"
 #include "Text1252.h"
 #include "TextFile.h"
+#include "Widgets.h"
 
 namespace zvk::simulator {
 
@@ -110,20 +111,6 @@ QWidget* TrackBarRow(QSlider* bar, const QString& caption, const QStringList& en
     layout->addWidget(end, 2, i);
   }
   return row;
-}
-
-QCheckBox* Check(const char* name, const QString& caption, const QString& hint = QString()) {
-  auto* box = new QCheckBox(caption);
-  box->setObjectName(QString::fromLatin1(name));
-  if (!hint.isEmpty()) box->setToolTip(hint);
-  return box;
-}
-
-QPushButton* Button(const char* name, const QString& caption, const QString& hint = QString()) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(QString::fromLatin1(name));
-  if (!hint.isEmpty()) button->setToolTip(hint);
-  return button;
 }
 
 }  // namespace
@@ -564,11 +551,9 @@ void TForm1::LoadStyleLists() {
   for (TFighterPanel& panel : Panels) {
     // A missing list leaves its combo empty (start-up has reported it by name); the fighter keeps
     // his style index.
-    LoadStyleCombos({panel.cbFightingStyle, panel.cbTactical, panel.cbDirtyFighting,
-                     panel.cbFancyPunches, panel.cbFancyKicks, panel.cbFancySubs},
-                    AppUtils->UtilsDir, [this](const std::string& error) {
-                      LogLines.AddLogEntry("FormCreate", error);
-                    });
+    LoadStyleCombos(panel.StyleCombos, AppUtils->UtilsDir, [this](const std::string& error) {
+      LogLines.AddLogEntry("FormCreate", error);
+    });
   }
 }
 
@@ -677,16 +662,16 @@ void TForm1::ApplicationEvents1Exception(const std::string& message, const std::
 
 void TForm1::btCreateLogClick() {
   LogLines.SaveToFile(JoinPath(AppUtils->LogDir, "log" + FormatFileDate(LocalNow()) + ".txt"));
-  TmessageWindow::Show(this, QStringLiteral("Log saved"),
+  TmessageWindow::Show(this, tr("Log saved"),
                        QStringLiteral("A Log file has been created in the Log folder"),
                        TmessageWindow::mkSuccess, false, true);
 }
 
 void TForm1::btDeleteLogsClick() {
   const int answer = TmessageWindow::Show(
-      this, QStringLiteral("Delete Logs"),
-      QStringLiteral("Are sure you want to delete the log folder (Log saves the logs relatives to "
-                     "ZVK failures)?"),
+      this, tr("Delete Logs"),
+      tr("Are sure you want to delete the log folder (Log saves the logs relatives to "
+         "ZVK failures)?"),
       TmessageWindow::mkWarning, true, true);
   if (answer == TmessageWindow::mrOK) TApplicationUtils::DeleteFiles("txt", AppUtils->LogDir);
 }
@@ -728,9 +713,9 @@ void TForm1::UpdateFighterLists() {
 
 void TForm1::btSingleFightClick() {
   if (Organization()->Name.empty()) {
-    TmessageWindow::Show(this, QStringLiteral("Select an organization"),
-                         QStringLiteral("You have to select an organization before creating a "
-                                        "fight"),
+    TmessageWindow::Show(this, tr("Select an organization"),
+                         tr("You have to select an organization before creating a "
+                            "fight"),
                          TmessageWindow::mkWarning, false, true);
     return;
   }

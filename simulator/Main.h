@@ -217,12 +217,8 @@ class TForm1 : public QMainWindow,
 
   // ---- Strategy editing ----
   void StrategySpinChange(int slot, int spin);  // spPunching1Change .. spStandUp1Change
-  void cbFightingStyle1Change(int slot);
-  void cbTactical1Change(int slot);
-  void cbDirtyFighting1Change(int slot);
-  void cbFancyPunches1Change(int slot);
-  void cbFancyKicks1Change(int slot);
-  void cbFancySubs1Change(int slot);
+  // A style combo (list: StyleLists() index) writes its fighter's style field.
+  void StyleComboChange(int slot, int list);
   void TechniqueClick(int slot);  // cbElbows1Click, cbStomps1Click ... for one fighter
   // A quick strategy of a group (0 standing, 1 clinch, 2 ground) and its row.
   void QuickStrategyClick(int group, int item);

@@ -26,7 +26,7 @@ namespace zvk::simulator {
 
 TfMatchMakerWizard::TfMatchMakerWizard(TForm1& form) : QDialog(&form), form_(form) {
   setObjectName(QStringLiteral("fMatchMakerWizard"));
-  setWindowTitle(QStringLiteral("Match Maker Wizard"));
+  setWindowTitle(tr("Match Maker Wizard"));
   BuildForm();
   FormCreate();
 }
@@ -217,8 +217,8 @@ void TfMatchMakerWizard::btOKClick() {
     return;
   }
   if (!ValidWizardTournamentSize(request.Participants)) {
-    TmessageWindow::Show(this, QStringLiteral("Create tournamen"),
-                         QStringLiteral("Tournaments must have 4, 8, 16, 32 or 64 fighters"),
+    TmessageWindow::Show(this, tr("Create tournamen"),
+                         tr("Tournaments must have 4, 8, 16, 32 or 64 fighters"),
                          TmessageWindow::mkWarning, true, true);
     return;
   }
@@ -233,19 +233,18 @@ bool TfMatchMakerWizard::ReportOutcome(const TWizardCard& made) {
   switch (made.Outcome) {
     case TWizardOutcome::TooFewFighters:
       // Nothing was made: the card keeps its bouts and the wizard stays open.
-      TmessageWindow::Show(
-          this, QStringLiteral("Not enough fighters"),
-          QStringLiteral("Card cannot be created. The organization has not enough fighters"),
-          TmessageWindow::mkWarning, false, true);
+      TmessageWindow::Show(this, tr("Not enough fighters"),
+                           tr("Card cannot be created. The organization has not enough fighters"),
+                           TmessageWindow::mkWarning, false, true);
       return false;
     case TWizardOutcome::WrongTournamentSize:
       return false;
     case TWizardOutcome::SomeBoutsMissing:
       TakeBouts(made);
-      TmessageWindow::Show(this, QStringLiteral("Troubles creating the card!"),
-                           QStringLiteral("The wizard had some problems creating the card with "
-                                          "these parameters. Only a few of the fights has been "
-                                          "created"),
+      TmessageWindow::Show(this, tr("Troubles creating the card!"),
+                           tr("The wizard had some problems creating the card with "
+                              "these parameters. Only a few of the fights has been "
+                              "created"),
                            TmessageWindow::mkWarning, false, true);
       return true;
     case TWizardOutcome::Created:

@@ -37,72 +37,50 @@ void SetText(QLabel* label, const std::string& text) {
 
 // ---- The events list ----
 
-void TStoredEventsModel::SetEvents(std::vector<PFightCard> events) {
-  beginResetModel();
-  events_ = std::move(events);
-  endResetModel();
+namespace {
+
+// The card's own region's hype change; a card of no region made none.
+double HypeOf(const TFightCard& card) {
+  return IsRegion(card.Region) ? card.HypeChanges[card.Region] : 0.0;
 }
+
+std::vector<TRowColumn<PFightCard>> EventColumns() {
+  using TColumn = TRowColumn<PFightCard>;
+  using TValue = std::function<QVariant(const PFightCard&)>;
+  // Every cell's text is also its hint (a long name or note is read in full there).
+  auto column = [](const char* header, TValue display, TValue sort = {}) {
+    TColumn c;
+    c.Header = QObject::tr(header);
+    c.Display = display;
+    c.Hint = std::move(display);
+    c.Sort = std::move(sort);
+    if (c.Sort) c.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return c;
+  };
+  auto attendance = [](const PFightCard& card) -> QVariant { return card->Attendance; };
+  auto buys = [](const PFightCard& card) -> QVariant { return card->PPVBuys; };
+  return {
+      column("Event name",
+             [](const PFightCard& card) -> QVariant { return ToQString(card->Name); }),
+      column("Venue", [](const PFightCard& card) -> QVariant { return ToQString(card->Venue); }),
+      column("Entrance", attendance, attendance),
+      column("PPV", buys, buys),
+      column(
+          "Hype",
+          [](const PFightCard& card) -> QVariant {
+            return ToQString(FormatFloat("0.00", HypeOf(*card)));
+          },
+          [](const PFightCard& card) -> QVariant { return ClampFinite(HypeOf(*card)); }),
+      column("Notes", [](const PFightCard& card) -> QVariant { return ToQString(card->Notes); })};
+}
+
+}  // namespace
+
+TStoredEventsModel::TStoredEventsModel(QObject* parent) : TRowTableModel(EventColumns(), parent) {}
 
 PFightCard TStoredEventsModel::EventAt(int row) const {
-  if (row < 0 || static_cast<size_t>(row) >= events_.size()) return nullptr;
-  return events_[static_cast<size_t>(row)];
-}
-
-int TStoredEventsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(events_.size());
-}
-
-int TStoredEventsModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : ecCount;
-}
-
-QVariant TStoredEventsModel::data(const QModelIndex& index, int role) const {
-  const PFightCard card = EventAt(index.row());
-  if (!card || (role != Qt::DisplayRole && role != SortRole && role != Qt::TextAlignmentRole &&
-                role != Qt::ToolTipRole))
-    return {};
-  const bool number =
-      index.column() == ecEntrance || index.column() == ecPPV || index.column() == ecHype;
-  if (role == Qt::TextAlignmentRole)
-    return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-  // The card's own region's hype change; a card of no region made none.
-  const double hype = IsRegion(card->Region) ? card->HypeChanges[card->Region] : 0.0;
-  if (role == SortRole) {
-    switch (index.column()) {
-      case ecEntrance:
-        return card->Attendance;
-      case ecPPV:
-        return card->PPVBuys;
-      case ecHype:
-        return ClampFinite(hype);
-      default:
-        break;
-    }
-  }
-  switch (index.column()) {
-    case ecName:
-      return ToQString(card->Name);
-    case ecVenue:
-      return ToQString(card->Venue);
-    case ecEntrance:
-      return card->Attendance;
-    case ecPPV:
-      return card->PPVBuys;
-    case ecHype:
-      return ToQString(FormatFloat("0.00", hype));
-    case ecNotes:
-      return ToQString(card->Notes);
-    default:
-      return {};
-  }
-}
-
-QVariant TStoredEventsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  static const char* const kCaptions[ecCount] = {"Event name", "Venue", "Entrance",
-                                                 "PPV",        "Hype",  "Notes"};
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ecCount)
-    return QAbstractTableModel::headerData(section, orientation, role);
-  return QString::fromLatin1(kCaptions[section]);
+  if (row < 0 || static_cast<size_t>(row) >= Rows().size()) return nullptr;
+  return Rows()[static_cast<size_t>(row)];
 }
 
 // ---- Logos ----

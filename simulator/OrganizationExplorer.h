@@ -3,39 +3,27 @@
 // the "Organization Explorer" page of the main window from them.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <string>
 #include <vector>
 
 #include "OrganizationList.h"
+#include "RowTableModel.h"
 #include "ScaledPicture.h"
 
 namespace zvk::simulator {
 
 class TForm1;
 
-// The events list (cxEvents): the stored cards of one organization, one row each.
-class TStoredEventsModel : public QAbstractTableModel {
-  Q_OBJECT
-
+// The events list (cxEvents): the stored cards of one organization, one row each; numbers sort as
+// numbers.
+class TStoredEventsModel : public TRowTableModel<PFightCard> {
  public:
   enum TColumn { ecName, ecVenue, ecEntrance, ecPPV, ecHype, ecNotes, ecCount };
-  // Sorting reads this role: numbers as numbers.
-  static constexpr int SortRole = Qt::UserRole + 1;
 
-  using QAbstractTableModel::QAbstractTableModel;
-  void SetEvents(std::vector<PFightCard> events);
+  explicit TStoredEventsModel(QObject* parent = nullptr);
+  void SetEvents(std::vector<PFightCard> events) { SetRows(std::move(events)); }
   // The card of a row of this model (not of a sorted view), or null.
   PFightCard EventAt(int row) const;
-
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
-
- private:
-  std::vector<PFightCard> events_;
 };
 
 // One organization's logo on the strip: grows while the pointer is on it, and a click picks the

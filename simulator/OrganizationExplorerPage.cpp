@@ -25,17 +25,11 @@
 #include "PictureCache.h"
 #include "ReputationMap.h"
 #include "ScaledPicture.h"
+#include "Widgets.h"
 
 namespace zvk::simulator {
 
 namespace {
-
-// A value of one line: names and places of any length are elided, never widening the window.
-QLabel* ValueLabel(const char* name, const QString& text = QString()) {
-  auto* label = new TElidedLabel(text);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
 
 // A value that wraps onto more lines; a word too long for the page is cut rather than let widen
 // it.
@@ -54,13 +48,6 @@ QLabel* Caption(const QString& text) {
   font.setBold(true);
   label->setFont(font);
   return label;
-}
-
-QPushButton* PageButton(const char* name, const QString& caption, const QString& hint) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
-  return button;
 }
 
 }  // namespace
@@ -93,20 +80,20 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
   auto* info = new QWidget;
   info->setObjectName(QStringLiteral("tsOrganizationInformation"));
   auto* infoLayout = new QGridLayout(info);
-  lbOrganization = ValueLabel("lbOrganization");
+  lbOrganization = ElidedValue("lbOrganization");
   QFont nameFont = lbOrganization->font();
   nameFont.setBold(true);
   nameFont.setPointSizeF(nameFont.pointSizeF() * 1.4);
   lbOrganization->setFont(nameFont);
-  lbChairman = ValueLabel("lbChairman");
-  lbPresident = ValueLabel("lbPresident");
-  lbHeadQuarters = ValueLabel("lbHeadQuarters");
-  lbOrgHype = ValueLabel("lbOrgHype");
+  lbChairman = ElidedValue("lbChairman");
+  lbPresident = ElidedValue("lbPresident");
+  lbHeadQuarters = ElidedValue("lbHeadQuarters");
+  lbOrgHype = ElidedValue("lbOrgHype");
   lbOrgHype->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-  lbBestRep = ValueLabel("lbBestRep");
-  lbWorstRep = ValueLabel("lbWorstRep");
-  lbBudget = ValueLabel("lbBudget");
-  lbFightersUnderContract = ValueLabel("lbFightersUnderContract");
+  lbBestRep = ElidedValue("lbBestRep");
+  lbWorstRep = ElidedValue("lbWorstRep");
+  lbBudget = ElidedValue("lbBudget");
+  lbFightersUnderContract = ElidedValue("lbFightersUnderContract");
   lbFavouriteFighters = WrappedLabel("lbFavouriteFighters");
   const std::pair<QString, QLabel*> rows[] = {
       {tr("Organization Name:"), lbOrganization},
@@ -132,13 +119,12 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
   infoLayout->addWidget(imOrg, 0, 2, row, 1);
   infoLayout->setColumnStretch(1, 1);
   infoLayout->setColumnStretch(2, 1);
-  btPrevious =
-      PageButton("btPrevious", tr("Pre&vious Organization"), tr("Load previous organization"));
-  btNext = PageButton("btNext", tr("&Next Organization"), tr("Load next organization"));
-  btOpenOrgInEditor = PageButton("btOpenOrgInEditor", tr("Open in &Editor"),
-                                 tr("Open this organization in the Organizations Editor"));
-  btShowOrgRecords = PageButton("btShowOrgRecords", tr("Recor&ds"), tr("Champions and records"));
-  TeEffectButton2 = PageButton("TeEffectButton2", tr("Re&fresh"), tr("Refresh Information"));
+  btPrevious = Button("btPrevious", tr("Pre&vious Organization"), tr("Load previous organization"));
+  btNext = Button("btNext", tr("&Next Organization"), tr("Load next organization"));
+  btOpenOrgInEditor = Button("btOpenOrgInEditor", tr("Open in &Editor"),
+                             tr("Open this organization in the Organizations Editor"));
+  btShowOrgRecords = Button("btShowOrgRecords", tr("Recor&ds"), tr("Champions and records"));
+  TeEffectButton2 = Button("TeEffectButton2", tr("Re&fresh"), tr("Refresh Information"));
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button :
        {btPrevious, btNext, btOpenOrgInEditor, btShowOrgRecords, TeEffectButton2})
@@ -166,7 +152,7 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
                  {"lbJapanRep", "Japan"},
                  {"lbAustraliaRep", "Australia"}};
   for (int r = 1; r <= 6; ++r) {
-    QLabel* value = ValueLabel(regions[r - 1].name, QStringLiteral("50,00"));
+    QLabel* value = ElidedValue(regions[r - 1].name, QStringLiteral("50,00"));
     QFont big = value->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
@@ -187,7 +173,7 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
   cxEventsModel = new TStoredEventsModel(this);
   auto* sorted = new QSortFilterProxyModel(this);
   sorted->setSourceModel(cxEventsModel);
-  sorted->setSortRole(TStoredEventsModel::SortRole);
+  sorted->setSortRole(SortRole);
   cxEvents->setModel(sorted);
   cxEvents->setSortingEnabled(true);
   cxEvents->sortByColumn(-1, Qt::AscendingOrder);  // list order until a header is clicked
@@ -229,7 +215,7 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
     if (!belt.isNull())
       beltIcon->setPixmap(belt.scaledToHeight(16 * devicePixelRatio(), Qt::SmoothTransformation));
     beltIcon->setToolTip(tr("Champion"));
-    QLabel* champ = ValueLabel(qPrintable(QStringLiteral("lb%1Champ").arg(cls)), tr("Vacant"));
+    QLabel* champ = ElidedValue(qPrintable(QStringLiteral("lb%1Champ").arg(cls)), tr("Vacant"));
     QFont bold = champ->font();
     bold.setBold(true);
     champ->setFont(bold);
@@ -238,7 +224,7 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
     lbChamps[static_cast<size_t>(c)] = champ;
     for (int k = 0; k < 3; ++k) {
       QLabel* contender =
-          ValueLabel(qPrintable(QStringLiteral("lb%1Cont%2").arg(cls).arg(k + 1)), tr("Vacant"));
+          ElidedValue(qPrintable(QStringLiteral("lb%1Cont%2").arg(cls).arg(k + 1)), tr("Vacant"));
       boxLayout->addWidget(new QLabel(QStringLiteral("%1.").arg(k + 1)), k + 1, 0, Qt::AlignRight);
       boxLayout->addWidget(contender, k + 1, 1);
       lbContenders[static_cast<size_t>(c)][static_cast<size_t>(k)] = contender;

@@ -31,32 +31,20 @@
 #include "Paths.h"
 #include "SaveFileDialog.h"
 #include "Text1252.h"
+#include "Widgets.h"
 
 namespace zvk::simulator {
-
-namespace {
-
-QPushButton* PBPButton(const char* name, const QString& caption, const QString& hint,
-                       QStyle::StandardPixmap icon) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
-  button->setIcon(button->style()->standardIcon(icon));
-  return button;
-}
-
-}  // namespace
 
 QLayout* TForm1::BuildPBPButtons() {
   // Wraps rather than widen the window.
   auto* row = new TFlowLayout;
   row->setObjectName(QStringLiteral("flPBPButtons"));
-  btSave = PBPButton("btSave", tr("&Save"), tr("Save PBP"), QStyle::SP_DialogSaveButton);
+  btSave = Button("btSave", tr("&Save"), tr("Save PBP"), QStyle::SP_DialogSaveButton);
   btSaveCode =
-      PBPButton("btSaveCode", tr("Save &with Format..."), tr("Save PBP"), QStyle::SP_FileIcon);
-  btCopy = PBPButton("btCopy", tr("Cop&y"), tr("Copy PBP"), QStyle::SP_FileDialogDetailedView);
-  btFightHistory = PBPButton("btFightHistory", tr("Fight R&esults..."), tr("View Fight Results"),
-                             QStyle::SP_FileDialogListView);
+      Button("btSaveCode", tr("Save &with Format..."), tr("Save PBP"), QStyle::SP_FileIcon);
+  btCopy = Button("btCopy", tr("Cop&y"), tr("Copy PBP"), QStyle::SP_FileDialogDetailedView);
+  btFightHistory = Button("btFightHistory", tr("Fight R&esults..."), tr("View Fight Results"),
+                          QStyle::SP_FileDialogListView);
   for (QPushButton* button : {btSave, btSaveCode, btCopy, btFightHistory})
     row->addWidget(button);
   connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
@@ -100,18 +88,18 @@ void TForm1::btSaveClick() {
   const TStrings lines = TfViewFight::LinesOf(*reText);
   // Before any fight there is nothing to save, and no names to call the file by.
   if (lines.empty()) {
-    TmessageWindow::Show(this, QStringLiteral("Save"),
-                         QStringLiteral("There is no play-by-play to save yet: prepare a fight "
-                                        "first."),
+    TmessageWindow::Show(this, tr("Save"),
+                         tr("There is no play-by-play to save yet: prepare a fight "
+                            "first."),
                          TmessageWindow::mkWarning, false, true);
     return;
   }
   const std::string title = SlotFighter(0).Name + " vs " + SlotFighter(1).Name;
-  const std::string path = ChooseSaveFile(this, QStringLiteral("Save PBP"), AppUtils->CustomDir,
+  const std::string path = ChooseSaveFile(this, tr("Save PBP"), AppUtils->CustomDir,
                                           PBPFileName(title, LocalNow()), kTextFiles);
   if (path.empty()) return;
   SavePeopleText(path, lines);
-  TmessageWindow::Show(this, QStringLiteral("Save"), ToQString("File saved " + ShownPath(path)),
+  TmessageWindow::Show(this, tr("Save"), ToQString("File saved " + ShownPath(path)),
                        TmessageWindow::mkSuccess, false, true);
 }
 
@@ -193,8 +181,8 @@ void TForm1::SavePBPstofiles1Click() {
   const PFightCard& card = Engine->CurrentCard;
   if (!card || card->BoutCount() == 0) {
     TmessageWindow::Show(this, QStringLiteral("PBP Saved"),
-                         QStringLiteral("No card has been played yet: there are no fights to "
-                                        "save."),
+                         tr("No card has been played yet: there are no fights to "
+                            "save."),
                          TmessageWindow::mkWarning, false, true);
     return;
   }
@@ -213,9 +201,8 @@ void TForm1::SavePBPstofiles1Click() {
         "\" already holds " + IntToStr(static_cast<int>(existing.size())) +
         (existing.size() == 1 ? " file" : " files") +
         " of these fights' names. Replace them with this card's?";
-    if (TmessageWindow::Show(this, QStringLiteral("Replace files"), ToQString(text),
-                             TmessageWindow::mkWarning, true, true,
-                             TmessageWindow::mrNo) != TmessageWindow::mrOK)
+    if (TmessageWindow::Show(this, tr("Replace files"), ToQString(text), TmessageWindow::mkWarning,
+                             true, true, TmessageWindow::mrNo) != TmessageWindow::mrOK)
       return;
   }
   const std::string folder = SaveCardPBPs(AppUtils->CustomDir, *card);
@@ -228,18 +215,17 @@ void TForm1::SavePBPstofiles1Click() {
 void TForm1::ExportasText1Click() {
   const TFightCard& card = *FighterExplorer->Card;
   if (const std::string problem = CardNameProblem(card.Name); !problem.empty()) {
-    TmessageWindow::Show(this, QStringLiteral("Card saved"),
+    TmessageWindow::Show(this, tr("Card saved"),
                          ToQString("The card's name cannot name its file. " + problem),
                          TmessageWindow::mkWarning, false, true);
     return;
   }
-  const std::string path = ChooseSaveFile(this, QStringLiteral("Export as Text"),
-                                          AppUtils->CustomDir, card.Name + ".txt", kTextFiles);
+  const std::string path = ChooseSaveFile(this, tr("Export as Text"), AppUtils->CustomDir,
+                                          card.Name + ".txt", kTextFiles);
   if (path.empty()) return;
   SavePeopleText(path, CardSummaryLines(*FighterExplorer->Bouts));
-  TmessageWindow::Show(this, QStringLiteral("Card saved"),
-                       ToQString("Card saved in " + ShownPath(path)), TmessageWindow::mkSuccess,
-                       false, true);
+  TmessageWindow::Show(this, tr("Card saved"), ToQString("Card saved in " + ShownPath(path)),
+                       TmessageWindow::mkSuccess, false, true);
 }
 
 std::string TForm1::ExportGridFile(const QTableView& view, const std::string& baseName, bool html,
@@ -263,25 +249,24 @@ std::string TForm1::ExportGridFile(const QTableView& view, const std::string& ba
 }
 
 void TForm1::ExporttoExcel1Click() {
-  ExportGridFile(*cxMatchMakerTable, FighterExplorer->Card->Name, false,
-                 QStringLiteral("Card saved"), "Card saved in ");
+  ExportGridFile(*cxMatchMakerTable, FighterExplorer->Card->Name, false, tr("Card saved"),
+                 "Card saved in ");
 }
 
 void TForm1::ExporttoHTML1Click() {
-  ExportGridFile(*cxMatchMakerTable, FighterExplorer->Card->Name, true,
-                 QStringLiteral("Card saved"), "Card saved in ");
+  ExportGridFile(*cxMatchMakerTable, FighterExplorer->Card->Name, true, tr("Card saved"),
+                 "Card saved in ");
 }
 
 void TForm1::ExporttoExcel2Click() {
   if (const auto* grid = findChild<QTableView*>(QStringLiteral("cxMainTable")))
-    ExportGridFile(*grid, "Fighter List", false, QStringLiteral("Fighter list saved"),
+    ExportGridFile(*grid, "Fighter List", false, tr("Fighter list saved"),
                    "Fighter list saved in ");
 }
 
 void TForm1::ExporttoHTML2Click() {
   if (const auto* grid = findChild<QTableView*>(QStringLiteral("cxMainTable")))
-    ExportGridFile(*grid, "Fighter List", true, QStringLiteral("Fighter list saved"),
-                   "Fighter list saved in ");
+    ExportGridFile(*grid, "Fighter List", true, tr("Fighter list saved"), "Fighter list saved in ");
 }
 
 // ---- Delete Records ----
@@ -294,8 +279,7 @@ void TForm1::btDeleteRecordsClick() {
   const std::string& events = AppUtils->EventsDir;
   const TSavedRecords listed = ListSavedRecords(records, organizations, events);
   if (listed.Count() == 0) {
-    TmessageWindow::Show(this, QStringLiteral("Delete records"),
-                         QStringLiteral("There are no saved records to delete."),
+    TmessageWindow::Show(this, tr("Delete records"), tr("There are no saved records to delete."),
                          TmessageWindow::mkWarning, false, true);
     return;
   }
@@ -312,8 +296,8 @@ void TForm1::btDeleteRecordsClick() {
       folderLine(listed.StoredEvents.size(), "Stored events", events) +
       "\r\n\r\nFighters, organizations, rosters and champions are kept.";
   const int answer =
-      TmessageWindow::Show(this, QStringLiteral("Delete records"), ToQString(text),
-                           TmessageWindow::mkWarning, true, true, TmessageWindow::mrNo);
+      TmessageWindow::Show(this, tr("Delete records"), ToQString(text), TmessageWindow::mkWarning,
+                           true, true, TmessageWindow::mrNo);
   if (answer != TmessageWindow::mrOK) return;
   TStrings failed;
   const TSavedRecords deleted = DeleteSavedRecords(listed, records, organizations, events, failed);
@@ -321,7 +305,7 @@ void TForm1::btDeleteRecordsClick() {
   std::string report = "Deleted " + deleted.Text() + ".";
   for (const std::string& path : failed)
     report += "\r\nCould not delete \"" + ShownPath(path) + "\".";
-  TmessageWindow::Show(this, QStringLiteral("Records deleted"), ToQString(report),
+  TmessageWindow::Show(this, tr("Records deleted"), ToQString(report),
                        failed.empty() ? TmessageWindow::mkSuccess : TmessageWindow::mkWarning,
                        false, true);
 }

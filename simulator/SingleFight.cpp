@@ -294,8 +294,8 @@ void TfSingleFight::Image2Click() {
 
 void TfSingleFight::btAcceptClick() {
   if (Fighter1->Name.empty() || Fighter2->Name.empty()) {
-    TmessageWindow::Show(this, QStringLiteral("Select fighters"),
-                         QStringLiteral("You must select two fighters before accept"),
+    TmessageWindow::Show(this, tr("Select fighters"),
+                         tr("You must select two fighters before accept"),
                          TmessageWindow::mkWarning, false, true);
     return;
   }
@@ -317,7 +317,7 @@ void TfSingleFight::btAcceptClick() {
             ? u.WeightClassName(weightClass)
             : std::string();
     const int answer =
-        TmessageWindow::Show(this, QStringLiteral("Title Fight"),
+        TmessageWindow::Show(this, tr("Title Fight"),
                              ToQString(champion + " is the current " + className +
                                        " champion.\r\n" + "Do you want to make it a title fight?"),
                              TmessageWindow::mkWarning, true, true);

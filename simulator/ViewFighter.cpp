@@ -28,64 +28,40 @@
 #include "Text1252.h"
 #include "TextFile.h"
 #include "TwoColourBar.h"
-#include "ViewLabel.h"
+#include "Widgets.h"
 
 namespace zvk::simulator {
 
 // ---- The record grid ----
 
-void TProfileRecordModel::SetRows(std::vector<TProfileRecordRow> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
+namespace {
+
+std::vector<TRowColumn<TProfileRecordRow>> ProfileRecordColumns() {
+  using TRow = TProfileRecordRow;
+  auto text = [](const char* header, std::string TRow::*field) {
+    TRowColumn<TRow> c;
+    c.Header = QObject::tr(header);
+    c.Display = [field](const TRow& row) -> QVariant { return ToQString(row.*field); };
+    return c;
+  };
+  TRowColumn<TRow> round;
+  round.Header = QObject::tr("Round");
+  round.Display = [](const TRow& row) -> QVariant { return row.Round; };  // sorts as a number
+  round.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+  return {text("Versus", &TRow::Versus),
+          text("Result Type", &TRow::ResultType),
+          text("Result", &TRow::Result),
+          text("Event", &TRow::Event),
+          round,
+          text("Time", &TRow::Time),
+          text("Description", &TRow::Description)};
 }
 
-int TProfileRecordModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
+}  // namespace
 
-int TProfileRecordModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kColumnCount;
-}
-
-QVariant TProfileRecordModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
-  const TProfileRecordRow& row = rows_[static_cast<size_t>(index.row())];
-  if (role == Qt::DisplayRole) {
-    switch (index.column()) {
-      case colVersus:
-        return ToQString(row.Versus);
-      case colResultType:
-        return ToQString(row.ResultType);
-      case colResult:
-        return ToQString(row.Result);
-      case colEvent:
-        return ToQString(row.Event);
-      case colRound:
-        return row.Round;  // a number, so the column sorts as one
-      case colTime:
-        return ToQString(row.Time);
-      case colDescription:
-        return ToQString(row.Description);
-      default:
-        return {};
-    }
-  }
-  if (role == Qt::TextAlignmentRole && index.column() == colRound)
-    return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-  const QColor colour = TfViewFighter::RowColour(row.Result);
-  if (role == Qt::BackgroundRole && colour.isValid()) return colour;
-  // The light row colours stay light under a dark skin: their text is dark.
-  if (role == Qt::ForegroundRole && colour.isValid()) return QColor(Qt::black);
-  return {};
-}
-
-QVariant TProfileRecordModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  static const char* const captions[kColumnCount] = {"Versus", "Result Type", "Result",     "Event",
-                                                     "Round",  "Time",        "Description"};
-  return section >= 0 && section < kColumnCount ? QString::fromLatin1(captions[section])
-                                                : QVariant();
+TProfileRecordModel::TProfileRecordModel(QObject* parent)
+    : TRowTableModel(ProfileRecordColumns(), parent) {
+  SetRowColour([](const TProfileRecordRow& row) { return TfViewFighter::RowColour(row.Result); });
 }
 
 // ---- The view ----
@@ -150,12 +126,12 @@ QWidget* TfViewFighter::BuildHeader() {
   nameRow->addWidget(lbName, 1);
   texts->addLayout(nameRow);
 
-  lbHeight = ViewLabel("lbHeight");
-  lbWeight = ViewLabel("lbWeight");
-  lbBirthDate = ViewLabel("lbBirthDate");
-  lbRecord = ViewLabel("lbRecord");
-  lbRanking = ViewLabel("lbRanking");
-  lbExcitement = ViewLabel("lbExcitement");
+  lbHeight = ValueLabel("lbHeight");
+  lbWeight = ValueLabel("lbWeight");
+  lbBirthDate = ValueLabel("lbBirthDate");
+  lbRecord = ValueLabel("lbRecord");
+  lbRanking = ValueLabel("lbRanking");
+  lbExcitement = ValueLabel("lbExcitement");
   auto* grid = new QGridLayout;
   grid->addWidget(lbHeight, 0, 0);
   grid->addWidget(lbWeight, 1, 0);
@@ -212,6 +188,7 @@ QWidget* TfViewFighter::BuildRecordPage() {
   cxRecord->setObjectName(QStringLiteral("cxRecord"));
   cxRecordSorted = new QSortFilterProxyModel(this);
   cxRecordSorted->setSourceModel(cxRecord);
+  cxRecordSorted->setSortRole(SortRole);
   cxGrid2 = new QTableView;
   cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
   cxGrid2->setModel(cxRecordSorted);
@@ -298,7 +275,7 @@ bool TfViewFighter::ShowFighter() {
   lbBirthDate->setText(ToQString(h.BirthDate));
   lbRecord->setText(ToQString(h.Record));
   lbRanking->setText(ToQString(h.Ranking));
-  lbExcitement->setText(QStringLiteral("Excitement: ") + ToQString(PopularityText(f, utils_.Misc)));
+  lbExcitement->setText(tr("Excitement: ") + ToQString(PopularityText(f, utils_.Misc)));
   return true;
 }
 
@@ -313,14 +290,13 @@ QColor TfViewFighter::RowColour(const std::string& result) {
 }
 
 std::string TfViewFighter::ExportPath(const std::string& extension, const QString& filter) {
-  return ChooseSaveFile(this, QStringLiteral("Export record"), utils_.CustomDir,
+  return ChooseSaveFile(this, tr("Export record"), utils_.CustomDir,
                         ProfileRecordFileStem(*Fighter) + extension, filter);
 }
 
 void TfViewFighter::RecordSaved(const std::string& path) {
-  TmessageWindow::Show(this, QStringLiteral("Record saved"),
-                       ToQString("Record saved in " + ShownPath(path)), TmessageWindow::mkSuccess,
-                       false, true);
+  TmessageWindow::Show(this, tr("Record saved"), ToQString("Record saved in " + ShownPath(path)),
+                       TmessageWindow::mkSuccess, false, true);
 }
 
 void TfViewFighter::ExportasHTML1Click() {

@@ -4,7 +4,6 @@
 // editor on the same file. The view never writes the fighter.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <array>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "Fighter.h"
 #include "FighterProfile.h"
+#include "RowTableModel.h"
 
 class QAction;
 class QLabel;
@@ -32,25 +32,12 @@ namespace zvk::simulator {
 class TScaledPicture;
 
 // The record grid's rows: wins on light green, losses on light red, draws in the grid's colours.
-class TProfileRecordModel : public QAbstractTableModel {
-  Q_OBJECT
-
+class TProfileRecordModel : public TRowTableModel<TProfileRecordRow> {
  public:
-  using QAbstractTableModel::QAbstractTableModel;
   enum TColumn { colVersus, colResultType, colResult, colEvent, colRound, colTime, colDescription };
   static constexpr int kColumnCount = 7;
 
-  void SetRows(std::vector<TProfileRecordRow> rows);
-  const std::vector<TProfileRecordRow>& Rows() const { return rows_; }
-
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
-
- private:
-  std::vector<TProfileRecordRow> rows_;
+  explicit TProfileRecordModel(QObject* parent = nullptr);
 };
 
 class TfViewFighter : public QDialog {

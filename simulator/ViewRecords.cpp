@@ -14,7 +14,7 @@
 #include "FighterListUtils.h"
 #include "Text1252.h"
 #include "ViewFighter.h"
-#include "ViewLabel.h"
+#include "Widgets.h"
 
 namespace zvk::simulator {
 
@@ -61,12 +61,12 @@ TfViewRecords::TfViewRecords(const TOrganization& organization, const TApplicati
 
   auto* records = new QGroupBox(tr("Records"));
   auto* recordsGrid = new QGridLayout(records);
-  lbFastKO = ViewLabel("lbFastKO");
-  lbFastSub = ViewLabel("lbFastSub");
-  lbMoreDamHit = ViewLabel("lbMoreDamHit");
-  lbMoreDamageFight = ViewLabel("lbMoreDamageFight");
-  lbBestFight = ViewLabel("lbBestFight");
-  lbWorstFight = ViewLabel("lbWorstFight");
+  lbFastKO = ValueLabel("lbFastKO");
+  lbFastSub = ValueLabel("lbFastSub");
+  lbMoreDamHit = ValueLabel("lbMoreDamHit");
+  lbMoreDamageFight = ValueLabel("lbMoreDamageFight");
+  lbBestFight = ValueLabel("lbBestFight");
+  lbWorstFight = ValueLabel("lbWorstFight");
   const std::pair<const char*, QLabel*> rows[] = {
       {"Fastest KO", lbFastKO},
       {"Fastest Submission", lbFastSub},

@@ -15,50 +15,37 @@
 #include "ApplicationUtils.h"
 #include "FighterListUtils.h"
 #include "Text1252.h"
-#include "ViewLabel.h"
+#include "Widgets.h"
 
 namespace zvk::simulator {
 
 // ---- The results grid ----
 
-void TFightHistoryModel::SetBouts(std::vector<PBout> bouts) {
-  beginResetModel();
-  bouts_ = std::move(bouts);
-  endResetModel();
+namespace {
+
+std::vector<TRowColumn<PBout>> FightHistoryColumns() {
+  auto column = [](const char* header, std::function<QVariant(const TBout&)> display) {
+    TRowColumn<PBout> c;
+    c.Header = QObject::tr(header);
+    c.Display = [display = std::move(display)](const PBout& b) -> QVariant { return display(*b); };
+    return c;
+  };
+  return {column("Fighter",
+                 [](const TBout& b) -> QVariant {
+                   return b.Fighter1 ? ToQString(b.Fighter1->Name) : QString();
+                 }),
+          column("Fighter",
+                 [](const TBout& b) -> QVariant {
+                   return b.Fighter2 ? ToQString(b.Fighter2->Name) : QString();
+                 }),
+          column("Result Type", [](const TBout& b) -> QVariant { return ToQString(b.ResultType); }),
+          column("Result", [](const TBout& b) -> QVariant { return ToQString(b.ResultText); })};
 }
 
-int TFightHistoryModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(bouts_.size());
-}
+}  // namespace
 
-int TFightHistoryModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kColumnCount;
-}
-
-QVariant TFightHistoryModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(bouts_.size()))
-    return {};
-  const TBout& b = *bouts_[static_cast<size_t>(index.row())];
-  switch (index.column()) {
-    case 0:
-      return b.Fighter1 ? ToQString(b.Fighter1->Name) : QString();
-    case 1:
-      return b.Fighter2 ? ToQString(b.Fighter2->Name) : QString();
-    case 2:
-      return ToQString(b.ResultType);
-    case 3:
-      return ToQString(b.ResultText);
-    default:
-      return {};
-  }
-}
-
-QVariant TFightHistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  static const char* const captions[kColumnCount] = {"Fighter", "Fighter", "Result Type", "Result"};
-  return section >= 0 && section < kColumnCount ? QString::fromLatin1(captions[section])
-                                                : QVariant();
-}
+TFightHistoryModel::TFightHistoryModel(QObject* parent)
+    : TRowTableModel(FightHistoryColumns(), parent) {}
 
 // ---- The window ----
 
@@ -81,6 +68,7 @@ TfViewResults::TfViewResults(std::vector<PBout> playedBouts, const TApplicationU
   cxFightHistory->setObjectName(QStringLiteral("cxFightHistory"));
   cxFightHistorySorted = new QSortFilterProxyModel(this);
   cxFightHistorySorted->setSourceModel(cxFightHistory);
+  cxFightHistorySorted->setSortRole(SortRole);
   cxGrid2 = new QTableView;
   cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
   cxGrid2->setModel(cxFightHistorySorted);
@@ -106,21 +94,21 @@ TfViewResults::TfViewResults(std::vector<PBout> playedBouts, const TApplicationU
   auto* statistics = new QWidget;
   statistics->setObjectName(QStringLiteral("tsFightsStatistics"));
   auto* grid = new QGridLayout(statistics);
-  lbNumFights = ViewLabel("lbNumFights", tr("Fights Played:"));
-  lbAverageDuration = ViewLabel("lbAverageDuration", tr("Average duration:"));
-  lbTotalDuration = ViewLabel("lbTotalDuration", tr("Total duration:"));
-  lbMostUsedOrg = ViewLabel("lbMostUsedOrg", tr("Most used organization:"));
-  lbMostUsedRef = ViewLabel("lbMostUsedRef", tr("Most used referee:"));
+  lbNumFights = ValueLabel("lbNumFights", tr("Fights Played:"));
+  lbAverageDuration = ValueLabel("lbAverageDuration", tr("Average duration:"));
+  lbTotalDuration = ValueLabel("lbTotalDuration", tr("Total duration:"));
+  lbMostUsedOrg = ValueLabel("lbMostUsedOrg", tr("Most used organization:"));
+  lbMostUsedRef = ValueLabel("lbMostUsedRef", tr("Most used referee:"));
   for (int c = kWeightClassCount - 1; c >= 0; --c) {
     const std::string name = std::string("lb") + TFighterListUtils::ClassNames[c] + "Bouts";
-    ClassBoutLabels[static_cast<size_t>(c)] = ViewLabel(
+    ClassBoutLabels[static_cast<size_t>(c)] = ValueLabel(
         name.c_str(), tr("# %1 Bouts:").arg(QString::fromLatin1(TFighterListUtils::ClassNames[c])));
   }
-  lbTKO = ViewLabel("lbTKO", tr("(T)KOs:"));
-  lbSubmissions = ViewLabel("lbSubmissions", tr("Submissions:"));
-  lbInjuries = ViewLabel("lbInjuries", tr("Injuries:"));
-  lbDecissions = ViewLabel("lbDecissions", tr("Decissions:"));
-  lbDisq = ViewLabel("lbDisq", tr("Disqualification:"));
+  lbTKO = ValueLabel("lbTKO", tr("(T)KOs:"));
+  lbSubmissions = ValueLabel("lbSubmissions", tr("Submissions:"));
+  lbInjuries = ValueLabel("lbInjuries", tr("Injuries:"));
+  lbDecissions = ValueLabel("lbDecissions", tr("Decissions:"));
+  lbDisq = ValueLabel("lbDisq", tr("Disqualification:"));
   // Three columns: the fights, the weight classes (heaviest first), the ways they ended.
   const QList<QLabel*> fights = {lbNumFights, lbAverageDuration, lbTotalDuration, lbMostUsedOrg,
                                  lbMostUsedRef};

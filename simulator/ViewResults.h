@@ -2,7 +2,6 @@
 // stand when the window is made. A bout's play-by-play opens in a viewer of its own.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "Bout.h"
 #include "FightResultsStatistics.h"
 #include "Organization.h"
+#include "RowTableModel.h"
 
 class QAction;
 class QLabel;
@@ -28,24 +28,13 @@ namespace zvk::simulator {
 
 // The results grid: one row per played bout, each row keeping its bout, so a sorted grid still
 // opens the bout it shows.
-class TFightHistoryModel : public QAbstractTableModel {
-  Q_OBJECT
-
+class TFightHistoryModel : public TRowTableModel<PBout> {
  public:
-  using QAbstractTableModel::QAbstractTableModel;
   static constexpr int kColumnCount = 4;  // "Fighter", "Fighter", "Result Type", "Result"
 
-  void SetBouts(std::vector<PBout> bouts);
-  const PBout& BoutAt(int row) const { return bouts_.at(static_cast<size_t>(row)); }
-
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
-
- private:
-  std::vector<PBout> bouts_;
+  explicit TFightHistoryModel(QObject* parent = nullptr);
+  void SetBouts(std::vector<PBout> bouts) { SetRows(std::move(bouts)); }
+  const PBout& BoutAt(int row) const { return Rows().at(static_cast<size_t>(row)); }
 };
 
 class TfViewResults : public QDialog {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -24,6 +25,8 @@ struct TRowColumn {
   std::function<QVariant(const Row&)> Display;
   // What the cell sorts by (SortRole); none: Display.
   std::function<QVariant(const Row&)> Sort;
+  // The cell's tooltip (ToolTipRole); none: no tooltip.
+  std::function<QVariant(const Row&)> Hint;
   // Writes an edited value into the row; makes the cell editable.
   std::function<void(Row&, const QVariant&)> Edit;
   // Whether the cell's check box is ticked; makes the cell a check box.
@@ -74,6 +77,13 @@ class TRowTableModel : public QAbstractTableModel {
       return column.Checked(row) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::TextAlignmentRole && column.Alignment)
       return QVariant::fromValue(column.Alignment);
+    if (role == Qt::ToolTipRole && column.Hint) return column.Hint(row);
+    if ((role == Qt::BackgroundRole || role == Qt::ForegroundRole) && rowColour_) {
+      const QColor colour = rowColour_(row);
+      if (!colour.isValid()) return {};
+      // The row colours are light ones: their text stays dark under a dark skin.
+      return role == Qt::BackgroundRole ? colour : QColor(Qt::black);
+    }
     if (role == SortRole) {
       if (column.Sort) return column.Sort(row);
       if (column.Checked) return column.Checked(row) ? 1 : 0;
@@ -123,6 +133,8 @@ class TRowTableModel : public QAbstractTableModel {
   // The row header shows 1, 2, 3 ...; without it the row header is blank.
   void SetNumberedRows(bool numbered) { numberedRows_ = numbered; }
   // Tells the views that a column of every row changed, after a change made past setData.
+  // A row's background colour, asked each time a cell is drawn; an invalid colour: the view's own.
+  void SetRowColour(std::function<QColor(const Row&)> colour) { rowColour_ = std::move(colour); }
   void ColumnChanged(int column, const QList<int>& roles) {
     if (!rows_.empty()) emit dataChanged(index(0, column), index(rowCount() - 1, column), roles);
   }
@@ -135,6 +147,7 @@ class TRowTableModel : public QAbstractTableModel {
   std::vector<TColumn> columns_;
   std::vector<Row> rows_;
   bool numberedRows_ = false;
+  std::function<QColor(const Row&)> rowColour_;
 };
 
 }  // namespace zvk

@@ -1,5 +1,6 @@
 // Pictures of the Stats, Strategies and Fighter Record pages under every shipped skin, for the
-// documentation. Runs only when ZVK_SCREENSHOTS names the folder to write them into.
+// documentation. Runs only when ZVK_SCREENSHOTS names the screenshots folder (they go into its
+// rostel/).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,14 +13,16 @@
 #include "EditorMain.h"
 #include "EditorRoot.h"
 #include "MessageWindow.h"
+#include "Screenshots.h"
 #include "Skins.h"
 
 namespace zvk::rostel {
 namespace {
 
 TEST(EditorScreenshots, PagesUnderEverySkin) {
-  const QString out = qEnvironmentVariable("ZVK_SCREENSHOTS");
-  if (out.isEmpty()) GTEST_SKIP() << "set ZVK_SCREENSHOTS to a folder to write the pictures";
+  const QString out = test::ScreenshotFolder(QStringLiteral("rostel"));
+  if (out.isEmpty())
+    GTEST_SKIP() << "set ZVK_SCREENSHOTS to the screenshots folder to write the pictures";
   QDir().mkpath(out);
   const test::EditorRoot root("", true);
   TmessageWindow::SetAnswerHook([](const QString&, const QString&, int) { return 6; });

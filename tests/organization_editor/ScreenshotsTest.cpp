@@ -1,16 +1,16 @@
 // Pictures of every page and of the champions dialog under each shipped skin, for the
-// documentation: run with ZVK_SCREENSHOT_DIR set to the folder to write them into
+// documentation: run with ZVK_SCREENSHOTS set to the screenshots folder to write them into
 // (docs/screenshots), otherwise skipped.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <cstdlib>
 
 #include "Champions.h"
 #include "KelmarkFixture.h"
 #include "Paths.h"
+#include "Screenshots.h"
 #include "Skins.h"
 
 namespace zvk::test {
@@ -22,9 +22,9 @@ void Save(QWidget& widget, const QString& file) {
 }
 
 TEST_F(KelmarkTest, Screenshots) {
-  const char* folder = std::getenv("ZVK_SCREENSHOT_DIR");
-  if (!folder || !*folder) GTEST_SKIP() << "ZVK_SCREENSHOT_DIR not set";
-  const QString out = QString::fromLocal8Bit(folder) + "/";
+  const QString folder = test::ScreenshotFolder(QString());
+  if (folder.isEmpty()) GTEST_SKIP() << "ZVK_SCREENSHOTS not set";
+  const QString out = folder + "/";
 
   kelmark::TForm1& form = Start();
   form.loadOrganizationFromParam(Organizations() + "MFL.txt");

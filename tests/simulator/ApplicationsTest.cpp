@@ -28,6 +28,7 @@
 #include "OrganizationExplorer.h"
 #include "ProgramLauncher.h"
 #include "ScaledPicture.h"
+#include "Screenshots.h"
 #include "ScriptedRandom.h"
 #include "SimulatorHarness.h"
 #include "Skins.h"
@@ -363,7 +364,7 @@ TEST(MatchMakerWizard, ChoosingAnOrganizationSwitchesTheWindowsAndARandomWeightI
 }
 
 TEST(Screenshots, WizardAndAboutBoxUnderADarkAndALightSkin) {
-  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  const QString folder = test::ScreenshotFolder(QStringLiteral("simulator"));
   test::SimulatorWindow w;
   TForm1& f = w.form();
   for (const char* skinFile : {"Midnight.qss", "Daylight.qss"}) {

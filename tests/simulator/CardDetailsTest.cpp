@@ -30,6 +30,7 @@
 #include "OrganizationExplorer.h"
 #include "Paths.h"
 #include "ScaledPicture.h"
+#include "Screenshots.h"
 #include "SimulatorHarness.h"
 #include "Skins.h"
 #include "Text1252.h"
@@ -352,7 +353,7 @@ TEST(CardDetails, TheCardDetailsButtonOpensTheDialogModally) {
 }
 
 TEST(CardDetails, ScreenshotsOfEachTabUnderADarkAndALightSkin) {
-  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  const QString folder = test::ScreenshotFolder(QStringLiteral("simulator"));
   SimulatorWindow w;
   TForm1& f = w.form();
   BuildCard(f);

@@ -22,6 +22,7 @@
 #include "FighterGrid.h"
 #include "FighterListUtils.h"
 #include "MatchMakerModel.h"
+#include "Screenshots.h"
 #include "SimulatorHarness.h"
 #include "Skins.h"
 #include "Text1252.h"
@@ -300,7 +301,7 @@ namespace {
 // skin and plain Fusion; saved when ZVK_SCREENSHOTS names a folder (docs/screenshots/simulator/
 // holds the committed ones).
 TEST(Screenshots, FightersExplorerWithACardUnderEverySkin) {
-  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  const QString folder = test::ScreenshotFolder(QStringLiteral("simulator"));
   test::SimulatorWindow w("Meridian Fighting League", false);
   // One retired fighter, to show his colour in the grid.
   const TStrings roster = ReadLines(w.Root.Path("Organizations/Fighters/MFL LW.txt"));

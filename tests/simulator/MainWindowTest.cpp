@@ -91,7 +91,7 @@ TEST(MainWindow, StartUpShowsThePreferencesAndLoadsTheDefaultOrganization) {
   // The pools hold the organization's rosters.
   EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
   EXPECT_GT(f.FighterLists->FighterCount(), 0);
-  EXPECT_GT(f.Panels[0].cbFightingStyle->count(), 0);
+  EXPECT_GT(f.Panels[0].StyleCombos[slFightingStyle]->count(), 0);
   EXPECT_TRUE(w.Messages.Shown.empty());
   // Start-up walks each class folder once, however many change handlers the preferences run:
   // its work grows with the files, not with the controls it sets (bench/ measures the time).
@@ -261,8 +261,8 @@ TEST(MainWindow, SpinEditsWriteTheFighterOfTheirOwnPanel) {
   EXPECT_EQ(f.Engine->Fighters[1]->Tactical, 2);
 
   // A new style applies with the tactic held: style 4 and tactic 0 give 3.5 + 3.5.
-  f.Panels[0].cbTactical->setCurrentIndex(0);
-  f.Panels[0].cbFightingStyle->setCurrentIndex(4);
+  f.Panels[0].StyleCombos[slTactical]->setCurrentIndex(0);
+  f.Panels[0].StyleCombos[slFightingStyle]->setCurrentIndex(4);
   EXPECT_DOUBLE_EQ(f.Engine->Fighters[0]->InitiativeBonus, 7.0);
 }
 
@@ -510,8 +510,8 @@ TEST(MainWindow, BrokenFilesOfTheRootNeverStopStartUp) {
   test::SetLine(w.Root.Path("Utils/Preferences.txt"), 5, "not a bool");
   w.Create();
   TForm1& f = w.form();
-  EXPECT_EQ(f.Panels[0].cbFightingStyle->count(), 0);
-  EXPECT_GT(f.Panels[0].cbTactical->count(), 0);
+  EXPECT_EQ(f.Panels[0].StyleCombos[slFightingStyle]->count(), 0);
+  EXPECT_GT(f.Panels[0].StyleCombos[slTactical]->count(), 0);
   EXPECT_EQ(f.OrganizationExplorer->Organizations.size(), 3u);
   // The missing style list is reported by name, then the broken preference line; the lines before
   // it were taken.

@@ -25,6 +25,7 @@
 #include "Paths.h"
 #include "ReputationMap.h"
 #include "ScaledPicture.h"
+#include "Screenshots.h"
 #include "SimulatorHarness.h"
 #include "Skins.h"
 #include "TextFile.h"
@@ -356,7 +357,7 @@ TEST(OrganizationExplorerPage, TheReputationSheetSetsTheSixFiguresOverTheWorldMa
 }
 
 TEST(Screenshots, OrganizationExplorerUnderEverySkin) {
-  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  const QString folder = test::ScreenshotFolder(QStringLiteral("simulator"));
   SimulatorWindow w;
   TForm1& f = w.form();
   f.resize(test::ScreenshotSize());

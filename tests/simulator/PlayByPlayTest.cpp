@@ -34,6 +34,7 @@
 #include "Paths.h"
 #include "RandomSource.h"
 #include "Referee.h"
+#include "Screenshots.h"
 #include "SimulatorHarness.h"
 #include "Skins.h"
 #include "Text1252.h"
@@ -595,7 +596,7 @@ TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
 // dark and a light skin, saved when ZVK_SCREENSHOTS names a folder (docs/screenshots/simulator/
 // holds the committed ones).
 TEST(PlayByPlayScreenshots, TheViewerAndTheFormattedSaveUnderADarkAndALightSkin) {
-  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  const QString folder = test::ScreenshotFolder(QStringLiteral("simulator"));
   SimulatorWindow w;
   TForm1& f = w.form();
   TSeededRandom dice(7);

@@ -1,6 +1,6 @@
 // Pictures of the main window and the single fight dialog under every shipped skin, written when
-// ZVK_SCREENSHOTS names a folder (docs/screenshots/ holds the committed ones). Without it the test
-// still builds the windows under each skin, so a skin that breaks them fails here.
+// ZVK_SCREENSHOTS names the screenshots folder (its simulator/ holds the committed ones). Without
+// it the test still builds the windows under each skin, so a skin that breaks them fails here.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "FighterListUtils.h"
 #include "FollowingText.h"
 #include "RandomSource.h"
+#include "Screenshots.h"
 #include "SimulatorHarness.h"
 #include "SingleFight.h"
 #include "Skins.h"
@@ -24,7 +25,7 @@ namespace zvk {
 namespace {
 
 TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
-  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  const QString folder = test::ScreenshotFolder(QStringLiteral("simulator"));
   test::SimulatorWindow w;
   simulator::TForm1& f = w.form();
   for (const QString& skin : test::SkinsAndFusion(f)) {
@@ -61,7 +62,7 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
 // to the last line (the engine's seeded check holds that); these pictures show it as the window
 // lays it out.
 TEST(Screenshots, AWholeBoutInTheArena) {
-  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  const QString folder = test::ScreenshotFolder(QStringLiteral("simulator"));
   TSeededRandom dice(9);  // a bout that goes to the judges
   TRandomScope scope(dice);
   test::SimulatorWindow w;

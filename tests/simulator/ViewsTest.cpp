@@ -30,6 +30,7 @@
 #include "Paths.h"
 #include "RandomSource.h"
 #include "ScaledPicture.h"
+#include "Screenshots.h"
 #include "SimulatorHarness.h"
 #include "SingleFight.h"
 #include "Skins.h"
@@ -372,10 +373,10 @@ TEST_F(Views, ResultsWithoutBoutsShowZeros) {
 }
 
 // Pictures of every view, each tab, under the dark and the light skin, written when
-// ZVK_SCREENSHOTS names a folder (docs/screenshots/simulator/ holds the committed ones). Without it
-// the views are still drawn under both skins.
+// ZVK_SCREENSHOTS names the screenshots folder (into its simulator/, where the committed ones are).
+// Without it the views are still drawn under both skins.
 TEST_F(Views, ScreenshotsUnderADarkAndALightSkin) {
-  const QString folder = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  const QString folder = test::ScreenshotFolder(QStringLiteral("simulator"));
   const auto save = [&](QWidget& widget, const QString& name) {
     QApplication::processEvents();
     const QPixmap picture = widget.grab();

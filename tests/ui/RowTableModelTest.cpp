@@ -76,5 +76,33 @@ TEST(RowTableModel, CellsChangeOnlyWhereTheColumnWritesTheRow) {
   EXPECT_FALSE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
 }
 
+// A row colour paints the whole row with dark text (light colours stay readable under a dark
+// skin); a row without one, and every row of a model without a colour, keeps the view's colours.
+// A hint shows only in the columns that give one.
+TEST(RowTableModel, RowColoursAndHintsShowOnlyWhereGiven) {
+  class TColouredModel : public TRowTableModel<TRow> {
+   public:
+    TColouredModel() : TRowTableModel(Columns()) {}
+    using TRowTableModel::SetRowColour;
+  };
+  std::vector<TRowColumn<TRow>> columns = Columns();
+  columns[0].Hint = [](const TRow& r) { return QString::fromStdString("Name " + r.Name); };
+  TRowTableModel<TRow> plain(columns);
+  plain.SetRows({{"a", 1, true}});
+  EXPECT_EQ(plain.index(0, 0).data(Qt::ToolTipRole).toString(), "Name a");
+  EXPECT_FALSE(plain.index(0, 1).data(Qt::ToolTipRole).isValid());
+  EXPECT_FALSE(plain.index(0, 0).data(Qt::BackgroundRole).isValid());
+
+  TColouredModel model;
+  model.SetRowColour([](const TRow& r) { return r.Ticked ? QColor(Qt::yellow) : QColor(); });
+  model.SetRows({{"a", 1, true}, {"b", 2, false}});
+  for (int column = 0; column < model.columnCount(); ++column) {
+    EXPECT_EQ(model.index(0, column).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    EXPECT_EQ(model.index(0, column).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_FALSE(model.index(1, column).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(model.index(1, column).data(Qt::ForegroundRole).isValid());
+  }
+}
+
 }  // namespace
 }  // namespace zvk

@@ -1,6 +1,6 @@
 // One of each widget kind the programs use, drawn under every shipped skin and with skins off.
-// With ZVK_SKIN_SHOTS naming a folder the pictures are saved there (docs/screenshots/skins/ holds
-// the committed ones; run once more with QT_SCALE_FACTOR=1.5 for the large set).
+// With ZVK_SCREENSHOTS naming the screenshots folder the pictures are saved in its skins/ (which
+// holds the committed ones; run once more with QT_SCALE_FACTOR=1.5 for the large set).
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -33,6 +33,7 @@
 #include <QToolTip>
 
 #include "MessageWindow.h"
+#include "Screenshots.h"
 #include "Skins.h"
 #include "TwoColourBar.h"
 
@@ -240,7 +241,7 @@ QImage Shot() {
 TEST(SkinGalleryTest, EverySkinChangesTheLook) {
   DisableSkins();
   const QImage plain = Shot();
-  const QString folder = qEnvironmentVariable("ZVK_SKIN_SHOTS");
+  const QString folder = test::ScreenshotFolder(QStringLiteral("skins"));
   const QString suffix =
       QStringLiteral("-%1x.png")
           .arg(qApp->primaryScreen()->devicePixelRatio() > 1.2 ? QStringLiteral("1.5")
