@@ -149,6 +149,10 @@ std::optional<TChampionCandidate> ChampionCandidate(const TFightCard& played) {
   return TChampionCandidate{std::move(winner), std::move(organization)};
 }
 
+std::string ChampionQuestion(const TFighter& winner, const std::string& weightClassName) {
+  return "Are you sure you want to make " + winner.Name + " the " + weightClassName + " champion?";
+}
+
 void MakeChampion(TOrganization& organization, const TFighter& winner) {
   const int weightClass = winner.WeightClass;
   if (weightClass < 0 || weightClass >= kWeightClassCount) throw EListError(weightClass);

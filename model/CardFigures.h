@@ -82,6 +82,10 @@ struct TChampionCandidate {
 };
 std::optional<TChampionCandidate> ChampionCandidate(const TFightCard& played);
 
+// What the details ask before making the winner champion: "Are you sure you want to make <name>
+// the <weight class> champion?".
+std::string ChampionQuestion(const TFighter& winner, const std::string& weightClassName);
+
 // The winner's name on the line of his weight class of the organization's mixed-martial-arts
 // champions. A weight class outside the list raises EListError and changes nothing.
 void MakeChampion(TOrganization& organization, const TFighter& winner);

@@ -10,6 +10,9 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
@@ -225,45 +228,29 @@ void TForm1::UpdatePerformance() {
 
 void TForm1::UpdateMoral() {
   LogLines.AddLogEntry("UpdateMoral");
-  const auto grade = [](int value) { return Q(TApplicationUtils::GradeLetter(value)); };
+  const std::array<std::array<std::string, MoralGradeCount>, 2> letters = {
+      MoralGradeLetters(SlotFighter(0)), MoralGradeLetters(SlotFighter(1))};
+  const auto show = [&](int slot, TMoralGrade grade) {
+    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    const std::string& letter = letters[static_cast<size_t>(slot)][grade];
+    p.GradesShown[grade] = letter;
+    p.GradeLabels()[grade]->setText(Q(letter));
+  };
   if (AppUtils->EnableMoral) {
-    for (int slot = 0; slot < 2; ++slot) {
-      const TFighter& f = SlotFighter(slot);
-      TFighterPanel& p = Panels[static_cast<size_t>(slot)];
-      p.lbFightingSpirit->setText(grade(TApplicationUtils::IntPercent(20, f.FightingSpirit)));
+    int step = 0;
+    for (const auto& grades :
+         {std::vector{mgFightingSpirit}, std::vector{mgPain},
+          std::vector{mgPerformance, mgFearManagement}, std::vector{mgWinningStreak}}) {
+      for (int slot = 0; slot < 2; ++slot)
+        for (TMoralGrade grade : grades)
+          show(slot, grade);
+      LogLines.AddLogEntry(std::to_string(++step));
     }
-    LogLines.AddLogEntry("1");
-    for (int slot = 0; slot < 2; ++slot) {
-      const TFighter& f = SlotFighter(slot);
-      const long long pain = static_cast<long long>(f.PainAndTiredness) * 2 + 10;
-      Panels[static_cast<size_t>(slot)].lbPain->setText(
-          grade(static_cast<int>(std::clamp<long long>(pain, INT32_MIN, INT32_MAX))));
-    }
-    LogLines.AddLogEntry("2");
-    for (int slot = 0; slot < 2; ++slot) {
-      const TFighter& f = SlotFighter(slot);
-      TFighterPanel& p = Panels[static_cast<size_t>(slot)];
-      p.lbFPerformance->setText(grade(
-          TApplicationUtils::IntPercent(6, static_cast<int>(std::clamp<long long>(
-                                               f.FightPerformance + 3LL, INT32_MIN, INT32_MAX)))));
-      p.lbFearMng->setText(grade(TApplicationUtils::IntPercent(
-          6,
-          static_cast<int>(std::clamp<long long>(f.FearManagement + 3LL, INT32_MIN, INT32_MAX)))));
-    }
-    LogLines.AddLogEntry("3");
-    for (int slot = 0; slot < 2; ++slot) {
-      const TFighter& f = SlotFighter(slot);
-      Panels[static_cast<size_t>(slot)].lbWinningSt->setText(grade(TApplicationUtils::IntPercent(
-          8,
-          static_cast<int>(std::clamp<long long>(f.WinningStreak + 3LL, INT32_MIN, INT32_MAX)))));
-    }
-    LogLines.AddLogEntry("4");
   }
   LogLines.AddLogEntry("Moral 1 " + FormatFloat("0.00", SlotFighter(0).Moral));
   LogLines.AddLogEntry("Moral 2 " + FormatFloat("0.00", SlotFighter(1).Moral));
   for (int slot = 0; slot < 2; ++slot) {
-    Panels[static_cast<size_t>(slot)].lbOverall->setText(
-        grade(TApplicationUtils::IntPercent(20, RoundHalfEven(SlotFighter(slot).Moral))));
+    show(slot, mgOverall);
     LogLines.AddLogEntry(slot == 0 ? "Moral 1 Done" : "Moral 2 Done");
   }
   UpdateMoralColors();
@@ -272,11 +259,11 @@ void TForm1::UpdateMoral() {
 void TForm1::UpdateMoralColors() {
   for (int slot = 0; slot < 2; ++slot) {
     TFighterPanel& p = Panels[static_cast<size_t>(slot)];
-    for (QLabel* label :
-         {p.lbFightingSpirit, p.lbFPerformance, p.lbPain, p.lbFearMng, p.lbWinningSt, p.lbOverall})
-      SetTextColour(label, TApplicationUtils::GradeColor(FromQString(label->text())));
-    // A moral below zero is the worst there is, though its grade letter falls outside the scale.
-    if (SlotFighter(slot).Moral < 0) SetTextColour(p.lbOverall, kGradeRed);
+    for (int grade = 0; grade < MoralGradeCount; ++grade)
+      SetTextColour(
+          p.GradeLabels()[static_cast<size_t>(grade)],
+          MoralGradeColour(static_cast<TMoralGrade>(grade),
+                           p.GradesShown[static_cast<size_t>(grade)], SlotFighter(slot).Moral));
   }
 }
 

@@ -760,8 +760,8 @@ void TfCardDetails::btMakeChampionClick() {
   const auto candidate = ChampionCandidate(PlayedCard());
   if (!candidate) return;
   const TFighter& winner = *candidate->Winner;
-  const std::string question = "Are you sure you want to make " + winner.Name + " the " +
-                               form_.AppUtils->WeightClassName(winner.WeightClass) + " champion?";
+  const std::string question =
+      ChampionQuestion(winner, form_.AppUtils->WeightClassName(winner.WeightClass));
   if (TmessageWindow::Show(this, tr("Make the champion"), ToQString(question),
                            TmessageWindow::mkWarning, true, true) != 6)
     return;

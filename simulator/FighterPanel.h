@@ -7,6 +7,7 @@
 #include <array>
 
 #include "ListCombos.h"
+#include "MoralGrades.h"
 #include "StrategyShares.h"
 
 class QCheckBox;
@@ -90,6 +91,11 @@ struct TFighterPanel {
   QLabel* lbFearMng = nullptr;
   QLabel* lbWinningSt = nullptr;
   QLabel* lbOverall = nullptr;
+  // The six moral labels in TMoralGrade order, and the letters they show ("-" before any).
+  std::array<QLabel*, MoralGradeCount> GradeLabels() const {
+    return {lbFightingSpirit, lbPain, lbFPerformance, lbFearMng, lbWinningSt, lbOverall};
+  }
+  std::array<std::string, MoralGradeCount> GradesShown{"-", "-", "-", "-", "-", "-"};
 
   // "Health".
   QPlainTextEdit* mInjury = nullptr;

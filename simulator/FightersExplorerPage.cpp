@@ -410,7 +410,7 @@ void TForm1::Removefromview1Click() {
 // ---- Loading ----
 
 void TForm1::btFELoadListClick() {
-  if (FromQString(cbOrganizations->currentText()) != Engine->MiscLine(90)) {
+  if (!AllOrganizationsShown()) {
     UpdateFighterLists();
     OrganizationExplorer->ShowOrganization();
   } else {
@@ -446,12 +446,18 @@ void TForm1::btCheckFightersCompClick() {
 
 void TForm1::FillOrganizationLists() {
   cbOrganizations->clear();
-  cbOrganizations->addItem(ToQString(Engine->MiscLine(90)));
+  // The first entry stands for every organization; its flag, not its caption, says so, as an
+  // organization may bear any name.
+  cbOrganizations->addItem(ToQString(Engine->MiscLine(90)), true);
   for (const std::string& name : OrganizationExplorer->ActiveOrganizationNames())
     cbOrganizations->addItem(ToQString(name));
   cbDefaultOrg->clear();
   for (const std::string& name : OrganizationExplorer->OrganizationNames())
     cbDefaultOrg->addItem(ToQString(name));
+}
+
+bool TForm1::AllOrganizationsShown() const {
+  return cbOrganizations->currentData().toBool();
 }
 
 void TForm1::btReloadOrgsClick() {

@@ -694,9 +694,11 @@ void TForm1::btReloadCommentsClick() {
 void TForm1::cbOrganizationsChange() {
   // Only a picked entry counts: a list left without a selection picks nobody.
   if (cbOrganizations->currentIndex() < 0) return;
-  const std::string text = FromQString(cbOrganizations->currentText());
-  SetOrganization(OrganizationExplorer->FindOrganization(text));
-  if (text != Engine->MiscLine(90)) {
+  const bool all = AllOrganizationsShown();
+  SetOrganization(
+      all ? std::make_shared<TOrganization>()
+          : OrganizationExplorer->FindOrganization(FromQString(cbOrganizations->currentText())));
+  if (!all) {
     UpdateFighterLists();
     OrganizationExplorer->ShowOrganization();
     FighterExplorer->Card->Organization = Organization();

@@ -142,6 +142,8 @@ class TForm1 : public QMainWindow,
   // Fills cbOrganizations (the all-organizations entry, then the active organizations) and
   // cbDefaultOrg (every organization) from the loaded list; callers block the handlers.
   void FillOrganizationLists();
+  // Whether the organization list shows its first entry, every organization's fighters.
+  bool AllOrganizationsShown() const;
   void PopupMenu1Popup();
   QCheckBox* cbBW = nullptr;
   QCheckBox* cbFW = nullptr;

@@ -153,11 +153,15 @@ void TfMatchMakerWizard::FormCreate() {
 
 void TfMatchMakerWizard::cbOrganizationsChange() {
   if (cbOrganizations->currentIndex() < 0) return;
-  const QString text = cbOrganizations->currentText();
-  form_.SetOrganization(form_.OrganizationExplorer->FindOrganization(FromQString(text)));
+  // The list is the window's, entry for entry (the first, every organization, included).
+  const int entry = cbOrganizations->currentIndex();
+  form_.SetOrganization(form_.cbOrganizations->itemData(entry).toBool()
+                            ? std::make_shared<TOrganization>()
+                            : form_.OrganizationExplorer->FindOrganization(
+                                  FromQString(cbOrganizations->currentText())));
   form_.FighterExplorer->Card->Organization = form_.Organization();
   // The window's list runs its own handler, which loads that organization's rosters.
-  form_.cbOrganizations->setCurrentIndex(form_.cbOrganizations->findText(text, Qt::MatchExactly));
+  form_.cbOrganizations->setCurrentIndex(entry);
 }
 
 void TfMatchMakerWizard::cbSimpleCardClick() {

@@ -65,11 +65,8 @@ void TForm1::ConnectGridCommands() {
   connect(ExporttoHTML1, &QAction::triggered, this, [this] { ExporttoHTML1Click(); });
   connect(ExportasText1, &QAction::triggered, this, [this] { ExportasText1Click(); });
   connect(SavePBPstofiles1, &QAction::triggered, this, [this] { SavePBPstofiles1Click(); });
-  // The fighter grid's items are found by their names: its page is built on its own.
-  if (auto* item = findChild<QAction*>(QStringLiteral("ExporttoExcel2")))
-    connect(item, &QAction::triggered, this, [this] { ExporttoExcel2Click(); });
-  if (auto* item = findChild<QAction*>(QStringLiteral("ExporttoHTML2")))
-    connect(item, &QAction::triggered, this, [this] { ExporttoHTML2Click(); });
+  connect(ExporttoExcel2, &QAction::triggered, this, [this] { ExporttoExcel2Click(); });
+  connect(ExporttoHTML2, &QAction::triggered, this, [this] { ExporttoHTML2Click(); });
 }
 
 void TForm1::AddPBPPopupItems() {
@@ -259,14 +256,13 @@ void TForm1::ExporttoHTML1Click() {
 }
 
 void TForm1::ExporttoExcel2Click() {
-  if (const auto* grid = findChild<QTableView*>(QStringLiteral("cxMainTable")))
-    ExportGridFile(*grid, "Fighter List", false, tr("Fighter list saved"),
-                   "Fighter list saved in ");
+  ExportGridFile(*cxMainTable, "Fighter List", false, tr("Fighter list saved"),
+                 "Fighter list saved in ");
 }
 
 void TForm1::ExporttoHTML2Click() {
-  if (const auto* grid = findChild<QTableView*>(QStringLiteral("cxMainTable")))
-    ExportGridFile(*grid, "Fighter List", true, tr("Fighter list saved"), "Fighter list saved in ");
+  ExportGridFile(*cxMainTable, "Fighter List", true, tr("Fighter list saved"),
+                 "Fighter list saved in ");
 }
 
 // ---- Delete Records ----

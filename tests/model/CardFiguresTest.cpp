@@ -198,6 +198,8 @@ TEST_F(TournamentFixture, TheFinalsWinnerAndItsBoutsOwnOrganization) {
   ASSERT_TRUE(candidate.has_value());
   EXPECT_EQ(candidate->Winner->Name, "W2");
   EXPECT_EQ(candidate->Organization, Other);  // not the card's, not the window's
+  EXPECT_EQ(ChampionQuestion(*candidate->Winner, "Welterweight"),
+            "Are you sure you want to make W2 the Welterweight champion?");
 
   const TCardFigures f = CardFigures(Card, *Bouts, Card, Excitement);
   EXPECT_EQ(f.TournamentWinner, "W2");
