@@ -12,6 +12,7 @@
 
 #include "BoutState.h"
 #include "EngineInterfaces.h"
+#include "SharedSave.h"
 #include "SplitStrings.h"
 
 namespace zvk {
@@ -46,6 +47,9 @@ class TFightEngine {
   // The organization selected in the main window (judges' weights, the elbow rule).
   std::shared_ptr<TOrganization> Organization;
   std::shared_ptr<TApplicationUtils> AppUtils;
+  // Asked when the fighter editor changed the same lines of a history the fight's result goes
+  // into (TFighter::SaveHistory); without it such a history is not written and the view says so.
+  TConflictResolver AskConflict;
   std::shared_ptr<TBout> CurrentBout;
   std::shared_ptr<TFightCard> CurrentCard;
   bool CardMode = false;  // the current bout belongs to CurrentCard

@@ -181,7 +181,8 @@ double TFightEngine::GetDrawRankingPoints(const TFighter& fighter, const TFighte
 void TFightEngine::SaveFighterRecords(TFighter& fighter1, TFighter& fighter2) {
   for (TFighter* f : {&fighter1, &fighter2}) {
     try {
-      f->SaveHistory(AppUtils->RecordsDir);
+      // The fighter editor may have changed his history since it was read: its lines are kept.
+      f->SaveHistory(AppUtils->RecordsDir, AskConflict);
     } catch (const EFileError& e) {
       // One fighter's history that cannot be written must not stop the other's, nor the rest
       // of the fight's close; the user is told which file failed.

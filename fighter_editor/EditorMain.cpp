@@ -14,6 +14,7 @@
 
 #include "ApplicationUtils.h"
 #include "BioPage.h"
+#include "ConflictDialog.h"
 #include "ErrorReport.h"
 #include "Errors.h"
 #include "FighterGenerator.h"
@@ -372,7 +373,13 @@ void TForm1::btSaveClick() {
                                                TmessageWindow::mrNo) != TmessageWindow::mrOK)
       return;
     if (TeamNeedsFiles(TeamsFolder, CurrentFighter.TeamName)) AddLogEntry("CreateTeam");
-    SaveFighterFiles(CurrentFighter, paths, !clash.Empty());
+    // The simulator may have added fights to his history since it was read here.
+    bool historyMerged = false;
+    if (SaveFighterFiles(CurrentFighter, paths, !clash.Empty(),
+                         TConflictDialog::Resolver(this, true), &historyMerged)
+            .empty())
+      return;                                     // given up at the question: nothing was written
+    if (historyMerged) Record->LoadRecordGrid();  // the grid shows the fights taken in
     ShowMessageLine(0, tr("Saved"), TmessageWindow::mkSuccess, {ShownPath(classFolder)});
   } catch (const EZvkError& e) {
     ShowMessageLine(2, tr("Error"), TmessageWindow::mkError, {ShownPath(classFolder)}, e.what());

@@ -295,16 +295,19 @@ void TFighter::LoadHistory(const std::string& recordsFolder, const TFolderIndex*
   const std::string file = Name + ".txt";
   if (recordsIndex) {
     const std::string path = recordsIndex->FindNamed(file);
-    if (!path.empty()) History.LoadFromFile(path);
+    if (!path.empty())
+      History.LoadFromFile(path);
+    else
+      History.AsRead = {HistoryPath(recordsFolder), false, {}};
     return;
   }
   History.LoadFromFile(FindNamedFile(recordsFolder, file));
 }
 
-void TFighter::SaveHistory(const std::string& folder) {
+TSharedSaveResult TFighter::SaveHistory(const std::string& folder, const TConflictResolver& ask) {
   CheckFileName(Name, Name + ".txt");
   // Over the file the fighter's history was read from, not a second one beside it.
-  History.SaveToFile(FindDataFile(folder, FileNameOf(Name + ".txt")));
+  return History.SaveShared(FindDataFile(folder, FileNameOf(Name + ".txt")), ask);
 }
 
 void TFighter::LoadFromFile(const std::string& path, const std::string& recordsFolder,

@@ -235,9 +235,11 @@ class TFighter {
   // index of the records folder (a pool load makes one) it is found without a scan or a stat.
   // A line that does not read is kept in History.UnreadLines (saved back in its place).
   void LoadHistory(const std::string& recordsFolder, const TFolderIndex* recordsIndex = nullptr);
-  // Writes the history file, over one whose name differs only in case when there is one;
+  // Writes the history file, over one whose name differs only in case when there is one, keeping
+  // the fights another program wrote there since it was read (TRecordHistory::SaveShared; lines
+  // both changed go to ask, and without ask such a save raises EFileError and writes nothing);
   // throws EFileError for a name that cannot be a file name.
-  void SaveHistory(const std::string& folder);
+  TSharedSaveResult SaveHistory(const std::string& folder, const TConflictResolver& ask = {});
 
   // Reads the fighter file (54..63 lines) and then his history from recordsFolder, which
   // replaces the history held. A missing file is a silent no-op. Throws EListError for a file

@@ -83,8 +83,8 @@ bool TeamNeedsFiles(const std::string& teamsFolder, const std::string& teamName)
   return !teamName.empty() && !FileExists(JoinPath(teamsFolder, FileNameOf(teamName + ".txt")));
 }
 
-std::string SaveFighterFiles(TFighter& fighter, const TFighterSavePaths& paths,
-                             bool replaceOthers) {
+std::string SaveFighterFiles(TFighter& fighter, const TFighterSavePaths& paths, bool replaceOthers,
+                             const TConflictResolver& ask, bool* historyMerged) {
   CheckFileName(fighter.Name);
   const TSaveClash clash = FilesASaveWouldReplace(fighter, paths);
   if (!clash.Empty() && !replaceOthers) throw EFileError(SaveClashText(fighter.Name, clash));
@@ -94,8 +94,12 @@ std::string SaveFighterFiles(TFighter& fighter, const TFighterSavePaths& paths,
     team.SaveToFolder(paths.TeamsFolder);
   }
   const std::string written = fighter.FilePath(paths.ClassFolder);
+  // The history first: the simulator may have added fights to it since it was read, and a save
+  // the user gives up at that question writes nothing.
+  const TSharedSaveResult historySaved = fighter.SaveHistory(paths.RecordsFolder, ask);
+  if (!historySaved.Saved) return {};
+  if (historyMerged) *historyMerged = historySaved.Merged;
   fighter.SaveToFolder(paths.ClassFolder);
-  fighter.SaveHistory(paths.RecordsFolder);
   std::vector<std::string> gone = clash.FighterFiles;
   if (!paths.LoadedFile.empty()) gone.push_back(paths.LoadedFile);
   RemoveReplaced(gone, written);

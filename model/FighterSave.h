@@ -51,9 +51,13 @@ bool TeamNeedsFiles(const std::string& teamsFolder, const std::string& teamName)
 // replace him; then his other fighter files are deleted with the loaded file, after the new files
 // are written, and his history is written over. Raises EFileError (or the conversion errors of the
 // writers) on the first failure; nothing is deleted before both new files are written, so a
-// failed save loses nothing. Returns the path of the fighter file written.
+// failed save loses nothing. The history is written first, merged with the fights the simulator
+// wrote there since it was read (TFighter::SaveHistory, asking ask about lines both changed;
+// historyMerged, when given, says whether it took such fights in). Returns the path of the fighter
+// file written, or an empty string when the user gave the save up (nothing was written).
 std::string SaveFighterFiles(TFighter& fighter, const TFighterSavePaths& paths,
-                             bool replaceOthers = false);
+                             bool replaceOthers = false, const TConflictResolver& ask = {},
+                             bool* historyMerged = nullptr);
 
 // The batch converter's save: the fighter file alone (no team, no history; LoadedFile is the
 // source, which is neither compared away nor deleted when it lies elsewhere), under the same rule:

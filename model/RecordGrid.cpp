@@ -169,6 +169,8 @@ TRecordGridProblem ReadRecordRows(const std::vector<TRecordRow>& rows,
   }
   // The lines of the file that never reached the grid go back into it with the rows.
   read.UnreadLines = std::move(history.UnreadLines);
+  // What the file held when it was read stays the base of the save.
+  read.AsRead = std::move(history.AsRead);
   history = std::move(read);
   return {};
 }

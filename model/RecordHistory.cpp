@@ -1,5 +1,6 @@
 #include "RecordHistory.h"
 
+#include <filesystem>
 #include <limits>
 
 #include "Errors.h"
@@ -106,7 +107,16 @@ std::string TUnreadLine::Describe() const {
 
 void TRecordHistory::LoadFromFile(const std::string& path) {
   TStrings lines;
-  if (!ReadLinesIfPresent(path, lines, FileKind)) return;
+  std::string bytes;
+  if (!ReadLinesIfPresent(path, lines, FileKind, bytes)) {
+    AsRead = {path, false, {}};
+    return;
+  }
+  AsRead = {path, true, std::move(bytes)};
+  AddLines(path, lines);
+}
+
+void TRecordHistory::AddLines(const std::string& path, const TStrings& lines) {
   Fights.reserve(Fights.size() + lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
@@ -132,6 +142,26 @@ void TRecordHistory::LoadFromFile(const std::string& path) {
 }
 
 void TRecordHistory::SaveToFile(const std::string& path) {
+  WriteLines(path, ToLines());
+}
+
+TSharedSaveResult TRecordHistory::SaveShared(const std::string& path,
+                                             const TConflictResolver& ask) {
+  const TReadBase read = AsRead;
+  TSharedSaveResult result =
+      zvk::SaveShared(std::filesystem::path(path).parent_path().string(),
+                      {{path, TMergeRule::Records, JoinLines(ToLines()), &read}}, ask);
+  if (!result.Saved) return result;
+  AsRead = result.Written.front();
+  if (result.Merged) {
+    // The other program's fights are this history's too now, as the file holds them.
+    Clear();
+    if (AsRead.Present) AddLines(path, SplitLines(AsRead.Bytes));
+  }
+  return result;
+}
+
+TStrings TRecordHistory::ToLines() {
   TStrings lines;
   lines.reserve(Fights.size() + UnreadLines.size());
   auto unread = UnreadLines.begin();
@@ -145,7 +175,7 @@ void TRecordHistory::SaveToFile(const std::string& path) {
   }
   // Fights removed since the load leave their unread neighbours at the end.
   keepUnread(std::numeric_limits<size_t>::max());
-  WriteLines(path, lines);
+  return lines;
 }
 
 std::vector<std::string> TRecordHistory::UnreadProblems() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SharedSave.h"
 #include "TextFile.h"
 
 namespace zvk {
@@ -72,14 +73,26 @@ class TRecordHistory {
   // changes nothing. A line that does not read as a fight (a missing field, a number that does not
   // convert, a blank line) is kept in UnreadLines and the lines after it are still read, so one bad
   // line loses the fighter none of his other fights. Raises only when the file cannot be read.
+  // The file's bytes (or that it was missing) are kept in AsRead.
   void LoadFromFile(const std::string& path);
   // Writes one line per fight in list order, each unread line back in its place among them (after
   // the fights that stood before it), replacing the file (atomic; raises EFileError).
   void SaveToFile(const std::string& path);
+  // SaveToFile for a history another program may have written since it was read (the simulator
+  // appends a fight, the fighter editor edits older ones): under the lock of its folder it is held
+  // against AsRead and merged as records (model/SharedSave); lines both changed go to ask. When the
+  // other program's lines were kept, the history is read again from what was written. AsRead then
+  // holds what was written.
+  TSharedSaveResult SaveShared(const std::string& path, const TConflictResolver& ask);
   void Clear() {
     Fights.clear();
     UnreadLines.clear();
   }
+  // What LoadFromFile last read (no path: nothing was read, and a save writes as it stands).
+  TReadBase AsRead;
+  // The lines SaveToFile writes (an empty organization becomes "Unknown", as TFightResult::ToLine
+  // makes it).
+  TStrings ToLines();
   // One Describe line per unread line.
   std::vector<std::string> UnreadProblems() const;
 
@@ -103,6 +116,10 @@ class TRecordHistory {
   double AverageFightScore() const;                         // 0 without fights
   int FightsInOrganization(const std::string& name) const;  // exact, case-sensitive
   std::string RecordText() const;                           // "W - L - D"
+
+ private:
+  // The lines of the file read from path after the fights held (LoadFromFile).
+  void AddLines(const std::string& path, const TStrings& lines);
 };
 
 }  // namespace zvk

@@ -510,8 +510,10 @@ void TForm1::FormCreate() {
   FighterExplorer = std::make_unique<TFighterExplorer>(*AppUtils, *FighterLists);
   OrganizationExplorer = std::make_unique<TOrganizationExplorer>(*this, AppUtils->OrganizationsDir,
                                                                  AppUtils->EventsDir, &LogLines);
-  // At a card's end and on closing: the organization editor may have saved the same lines.
+  // At a card's end and on closing the organization editor, after a fight the fighter editor, may
+  // have saved the same lines.
   OrganizationExplorer->AskConflict = TConflictDialog::Resolver(this, false);
+  Engine->AskConflict = OrganizationExplorer->AskConflict;
   Step([this] { OrganizationExplorer->loadOrgList(); });
   Step([this] { OrganizationExplorer->LoadEvents(); });
 

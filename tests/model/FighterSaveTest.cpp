@@ -85,6 +85,44 @@ TEST_F(SaveRoot, FailedWriteKeepsTheLoadedFile) {
   EXPECT_EQ(ReadLines(dir.File("Fighters/LW/Ana Ruiz.txt")), TStrings{"old"});
 }
 
+// The simulator wrote his history since the editor read it: its fights are kept, and where both
+// changed the same fight the user's answer decides; given up, nothing of the save is written.
+TEST_F(SaveRoot, TheHistoryIsMergedWithTheSimulatorsAndAGivenUpSaveWritesNothing) {
+  TFighter saved = Fighter("Ana Ruiz");
+  saved.History.Fights.resize(1);
+  saved.History.Fights[0].Event = "First";
+  SaveFighterFiles(saved, Paths("LW"));
+  const std::string file = dir.File("Fighters/LW/Ana Ruiz.txt");
+  const std::string history = dir.File("Records/Ana Ruiz.txt");
+  TFighter editor, simulator;
+  editor.LoadFromFile(file, dir.File("Records/"));
+  simulator.LoadFromFile(file, dir.File("Records/"));
+  simulator.History.Fights.push_back(simulator.History.Fights[0]);
+  simulator.History.Fights[1].Event = "Fought Today";
+  simulator.SaveHistory(dir.File("Records/"));
+
+  TFighterSavePaths own = Paths("LW", file);
+  own.LoadedName = "Ana Ruiz";  // his own history, his to write over
+  editor.Nickname = "Changed";
+  bool merged = false;
+  EXPECT_EQ(SaveFighterFiles(editor, own, false, {}, &merged), file);
+  EXPECT_TRUE(merged);
+  ASSERT_EQ(editor.History.Count(), 2);
+  EXPECT_EQ(editor.History.Fights[1].Event, "Fought Today");
+
+  simulator.History.Fights[0].Event = "Theirs";
+  simulator.SaveHistory(dir.File("Records/"));
+  editor.History.Fights[0].Event = "Mine";
+  editor.Nickname = "Given Up";
+  const auto giveUp = [](const std::vector<TFileConflicts>&) { return TMergeChoice::Cancel; };
+  EXPECT_EQ(SaveFighterFiles(editor, own, false, giveUp), "");
+  TFighter read;
+  read.LoadFromFile(file, dir.File("Records/"));
+  EXPECT_EQ(read.Nickname, "Changed");
+  ASSERT_EQ(read.History.Count(), 2);
+  EXPECT_EQ(read.History.Fights[0].Event, "Theirs");
+}
+
 TEST_F(SaveRoot, NameThatCannotBeAFileNameWritesNothing) {
   TFighter f = Fighter("a/b");
   EXPECT_THROW(SaveFighterFiles(f, Paths("LW")), EFileError);

@@ -265,3 +265,86 @@ TEST(RecordHistory, LinesThatDoNotReadAreKeptAndSavedBackInTheirPlaces) {
 
 }  // namespace
 }  // namespace zvk
+
+namespace zvk {
+namespace {
+
+// Two writers of one history: the simulator appends each fight's result, the fighter editor edits
+// an older fight; whichever saves second keeps the other's lines.
+TEST(RecordHistoryShared, TheSimulatorsResultsAndTheEditorsEditBothSurvive) {
+  test::TempDir dir;
+  const std::string path = dir.File("Records/Me.txt");
+  TRecordHistory first = HistoryOf("WL");
+  first.SaveToFile(path);
+
+  TRecordHistory editor, simulator;
+  editor.LoadFromFile(path);
+  simulator.LoadFromFile(path);
+  simulator.Fights.push_back(Fight(1));
+  simulator.Fights.back().Event = "Fought Today";
+  EXPECT_TRUE(simulator.SaveShared(path, {}).Saved);
+
+  editor.Fights[0].Event = "Renamed In The Editor";
+  const TSharedSaveResult saved = editor.SaveShared(path, {});
+  EXPECT_TRUE(saved.Merged);
+  TRecordHistory read;
+  read.LoadFromFile(path);
+  ASSERT_EQ(read.Count(), 3);
+  EXPECT_EQ(read.Fights[0].Event, "Renamed In The Editor");
+  EXPECT_EQ(read.Fights[2].Event, "Fought Today");
+  // The editor's history holds the simulator's fight now, as its grid shows it.
+  ASSERT_EQ(editor.Count(), 3);
+  EXPECT_EQ(editor.Fights[2].Event, "Fought Today");
+
+  // The simulator's next result keeps the editor's edit: it merges against what it wrote.
+  simulator.Fights.push_back(Fight(0));
+  simulator.SaveShared(path, {});
+  read.Clear();
+  read.LoadFromFile(path);
+  ASSERT_EQ(read.Count(), 4);
+  EXPECT_EQ(read.Fights[0].Event, "Renamed In The Editor");
+  EXPECT_EQ(read.Fights[3].Result, 0);
+}
+
+TEST(RecordHistoryShared, AFightBothChangedIsAskedAndNothingIsWrittenUnasked) {
+  test::TempDir dir;
+  const std::string path = dir.File("Me.txt");
+  HistoryOf("WL").SaveToFile(path);
+  TRecordHistory editor, other;
+  editor.LoadFromFile(path);
+  other.LoadFromFile(path);
+  other.Fights[1].Event = "Theirs";
+  other.SaveShared(path, {});
+
+  editor.Fights[1].Event = "Mine";
+  EXPECT_THROW(editor.SaveShared(path, {}), EFileError);
+  TRecordHistory read;
+  read.LoadFromFile(path);
+  EXPECT_EQ(read.Fights[1].Event, "Theirs");
+
+  int asked = 0;
+  const auto keepMine = [&asked](const std::vector<TFileConflicts>&) {
+    ++asked;
+    return TMergeChoice::KeepMine;
+  };
+  EXPECT_TRUE(editor.SaveShared(path, keepMine).Saved);
+  EXPECT_EQ(asked, 1);
+  read.Clear();
+  read.LoadFromFile(path);
+  EXPECT_EQ(read.Fights[1].Event, "Mine");
+}
+
+// A history written back as it was read is the same bytes: otherwise every save of the editor would
+// look like a change of every fight, and the simulator's results would be asked about.
+TEST(RecordHistoryShared, EveryBundledHistoryIsWrittenBackAsItWasRead) {
+  const std::string records = AsFolder(ZVK_DATA_ROOT) + "Records/";
+  for (const std::string& file : ListFolder(records, "txt")) {
+    SCOPED_TRACE(file);
+    TRecordHistory history;
+    history.LoadFromFile(records + file);
+    EXPECT_EQ(JoinLines(history.ToLines()), history.AsRead.Bytes);
+  }
+}
+
+}  // namespace
+}  // namespace zvk

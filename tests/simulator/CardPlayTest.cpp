@@ -20,8 +20,10 @@
 #include "FighterListUtils.h"
 #include "FighterPanel.h"
 #include "MatchMakerModel.h"
+#include "OrganizationEditing.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
+#include "RecordHistory.h"
 #include "SimulatorHarness.h"
 #include "Text1252.h"
 #include "TextFile.h"
@@ -199,6 +201,52 @@ TEST(CardPlay, WithQuickSimAWholeCardPlaysWithoutAClick) {
     EXPECT_NE(b->ResultText, "N/A");
   // The arena showed each bout as the card went on: the last one is on the panels.
   EXPECT_EQ(FromQString(f.Panels[0].lbName->text()), bouts.back()->Fighter1->Name);
+}
+
+// Two writers: while the simulator plays a card for MFL, the organization editor changes MFL's
+// chairman and saves, and the fighter editor adds an older fight to a fighter's history. The card's
+// end keeps both edits beside the simulator's hype, records and results.
+TEST(CardPlay, EditsTheEditorsSaveWhileACardPlaysSurviveItsEnd) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.cbSaveRecords->setChecked(true);
+  f.cbQUickSim->setChecked(true);
+  const PFightCard card = BuildCardOfThreeBouts(f);
+  const std::vector<PBout> bouts = *f.FighterExplorer->Bouts;
+  const std::string orgs = f.AppUtils->OrganizationsDir;
+  const std::string acronym = f.Organization()->Acronym;
+  ASSERT_EQ(f.Organization()->Chairman, "Douglas Halvorsen");
+  f.btPlayCard->click();
+  // The first bout is under way (ticks here might already end a card of quick knockouts).
+  ASSERT_TRUE(f.Engine->CardMode);
+
+  TOrganization kelmark;
+  kelmark.Load(orgs, acronym);
+  kelmark.Chairman = "Ruth Amsel";
+  SaveOrganizationSet(kelmark, orgs);
+  const std::string fighter = bouts.back()->Fighter2->Name;
+  const std::string historyPath = JoinPath(f.AppUtils->RecordsDir, fighter + ".txt");
+  TRecordHistory rostel;
+  rostel.LoadFromFile(historyPath);
+  TFightResult older;
+  older.Fighter = fighter;
+  older.Opponent = "An Old Rival";
+  older.Event = "Fought Long Ago";
+  rostel.Fights.insert(rostel.Fights.begin(), older);
+  rostel.SaveShared(historyPath, {});
+
+  RunTicks(f, 60000);
+  ASSERT_EQ(w.Messages.Count("Card played"), 1);
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+  TOrganization onDisk;
+  onDisk.Load(orgs, acronym);
+  EXPECT_EQ(onDisk.Chairman, "Ruth Amsel");
+  EXPECT_EQ(onDisk.RegionHype, f.Organization()->RegionHype);
+  EXPECT_EQ(onDisk.RecordLines(), f.Organization()->RecordLines());
+  EXPECT_EQ(f.Organization()->Chairman, "Ruth Amsel");
+  const std::string history = ReadWhole(historyPath);
+  EXPECT_NE(history.find("Fought Long Ago"), std::string::npos);
+  EXPECT_NE(history.find(card->Name), std::string::npos);
 }
 
 TEST(CardPlay, ACardWithoutVenueDoesNotStart) {
