@@ -30,8 +30,9 @@ void ForEachBout(const PBoutList& bouts, F&& f) {
     if (bout) f(bout);
 }
 
-void CheckCardName(const std::string& name, const std::string& fileName, const char* what) {
-  std::string problem = FileNameProblem(name, fileName);
+// fileName given: the length of the file name is checked too, and blamed on name.
+void CheckCardName(const std::string& name, const char* what, const std::string& fileName = {}) {
+  std::string problem = fileName.empty() ? FileNameProblem(name) : FileNameProblem(name, fileName);
   if (!problem.empty())
     throw EFileError("The card cannot be saved: the " + std::string(what) +
                      " is not a valid file name. " + problem);
@@ -77,8 +78,15 @@ void TFightCard::SaveToFile(const std::string& path) const {
 
 std::string TFightCard::FilePath(const std::string& eventsFolder) const {
   const std::string fileName = FileBaseName() + ".txt";
-  CheckCardName(Name, fileName, "card name");
-  CheckCardName(OrganizationOf(Organization).Name, fileName, "organization name");
+  const std::string& organization = OrganizationOf(Organization).Name;
+  CheckCardName(Name, "card name");
+  CheckCardName(organization, "organization name");
+  // Too long together: the longer name is the one to shorten (a 250-byte organization name, not
+  // the card's few words).
+  if (FileNameOf(organization).size() > FileNameOf(Name).size())
+    CheckCardName(organization, "organization name", fileName);
+  else
+    CheckCardName(Name, "card name", fileName);
   return JoinPath(eventsFolder, FileNameOf(fileName));
 }
 

@@ -147,6 +147,11 @@ std::vector<std::string> ListFolder(const std::string& folder, std::string_view 
   return names;
 }
 
+std::string PicturePath(std::string_view folder, std::string_view name) {
+  if (!IsSafeFileName(name)) return {};
+  return JoinPath(folder, FileNameOf(std::string(name) + ".jpg"));
+}
+
 std::string FileNameProblem(std::string_view name) {
   if (name.empty()) return "An empty name cannot be used as a file name.";
   if (name == "." || name == "..")

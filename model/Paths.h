@@ -42,6 +42,11 @@ std::string FindDataFile(std::string_view folder, std::string_view name);
 // files of accented names.
 std::string FindNamedFile(std::string_view folder, std::string_view fileName);
 
+// The picture of a name in folder (a fighter's photo, an organization's logo): folder + the file
+// name of name + ".jpg", or an empty path when the name cannot be a file name, so that a name such
+// as "../x" reads nothing outside the folder.
+std::string PicturePath(std::string_view folder, std::string_view name);
+
 // The file names of one folder, read once, for many look-ups without regard to case: a pool
 // load finds thousands of history files through one listing instead of a scan per name.
 class TFolderIndex {

@@ -280,6 +280,21 @@ void RemoveStaleTemporaries(const std::string& folder) {
   ::closedir(dir);
 }
 
+// Where the bytes of path go: a data file that is a symbolic link (a file kept elsewhere and linked
+// into the data root) is written through, and the link stays. Links to links are followed; a link
+// whose file is missing names the file to create.
+std::string WriteTarget(const std::string& path) {
+  fs::path target = path;
+  for (int step = 0; step < 40; ++step) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(target, ec)) || ec) break;
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) break;
+    target = (next.is_absolute() ? next : target.parent_path() / next).lexically_normal();
+  }
+  return target.string();
+}
+
 [[noreturn]] void RaiseSaveError(const std::string& path, int error) {
   throw EFileError("Cannot save file \"" + ShownPath(path) + "\"." +
                    (error != 0 ? " " + std::string(std::strerror(error)) : std::string()));
@@ -288,9 +303,13 @@ void RemoveStaleTemporaries(const std::string& folder) {
 }  // namespace
 
 void WriteFileSet(const std::vector<TFileContents>& files) {
+  std::vector<std::string> targets;
+  targets.reserve(files.size());
+  for (const TFileContents& file : files)
+    targets.push_back(WriteTarget(file.Path));
   std::vector<std::string> folders;
-  for (const TFileContents& file : files) {
-    std::string folder = fs::path(file.Path).parent_path().string();
+  for (const std::string& target : targets) {
+    std::string folder = fs::path(target).parent_path().string();
     if (std::find(folders.begin(), folders.end(), folder) == folders.end())
       folders.push_back(std::move(folder));
   }
@@ -305,17 +324,18 @@ void WriteFileSet(const std::vector<TFileContents>& files) {
     for (size_t i = from; i < temps.size(); ++i)
       ::unlink(temps[i].c_str());
   };
-  for (const TFileContents& file : files) {
-    std::string temp = TemporaryPath(file.Path);
+  for (size_t i = 0; i < files.size(); ++i) {
+    // Beside the file it replaces: a rename across file systems would fail.
+    std::string temp = TemporaryPath(targets[i]);
     int error = 0;
-    if (!WriteDurably(temp, file.Bytes, error)) {
+    if (!WriteDurably(temp, files[i].Bytes, error)) {
       removeTemps(0);
-      RaiseSaveError(file.Path, error);
+      RaiseSaveError(files[i].Path, error);
     }
     temps.push_back(std::move(temp));
   }
   for (size_t i = 0; i < files.size(); ++i) {
-    if (::rename(temps[i].c_str(), files[i].Path.c_str()) != 0) {
+    if (::rename(temps[i].c_str(), targets[i].c_str()) != 0) {
       const int error = errno;
       removeTemps(i);
       RaiseSaveError(files[i].Path, error);

@@ -71,7 +71,8 @@ bool ReadLinesIfPresent(const std::string& path, TStrings& lines, const TFileKin
 // Writes the lines atomically, creating missing folders first; throws EFileError naming the file
 // when the save fails (the old file is then unchanged). The new file is on the disk (file and
 // folder flushed) before this returns. Temporary files that a killed process left in the folder
-// are removed first.
+// are removed first. A path that is a symbolic link is written through: the file it names gets
+// the new bytes and the link stays.
 void WriteLines(const std::string& path, const TStrings& lines);
 void WriteBytes(const std::string& path, std::string_view bytes);
 

@@ -90,7 +90,7 @@ void TForm1::UpdateFightersInfo() {
     p.lbCountryName->setText(Q(f.Country));
     p.imCountry->SetPicture(
         TPictureCache::Get(u.UtilsDir + "Flags/" + FileNameOf(f.Country + ".bmp")));
-    QPixmap photo = TPictureCache::Get(u.PicsDir + FileNameOf(f.Name + ".jpg"));
+    QPixmap photo = TPictureCache::Get(PicturePath(u.PicsDir, f.Name));
     if (photo.isNull()) photo = TPictureCache::Get(u.PicsDir + "default.jpg");
     p.imFighter->SetPicture(photo);
 

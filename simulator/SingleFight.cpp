@@ -186,8 +186,7 @@ void TfSingleFight::FormCreate() {
   const TOrganization& org = *form_.Organization();
   Fighter1 = std::make_shared<TFighter>();
   Fighter2 = std::make_shared<TFighter>();
-  QPixmap logo =
-      TPictureCache::Get(u.OrganizationsDir + "Logos/" + FileNameOf(org.Acronym + ".jpg"));
+  QPixmap logo = TPictureCache::Get(PicturePath(u.OrganizationsDir + "Logos/", org.Acronym));
   if (logo.isNull()) logo = TPictureCache::Get(u.ImagesDir + "ZVK-logo.jpg");
   imOrg->SetPicture(logo);
   {
@@ -259,7 +258,7 @@ void TfSingleFight::ShowFighter(int corner, const PFighter& fighter) {
   (corner == 1 ? pbMean1 : pbMean2)->setValue(mean);
   (corner == 1 ? lbMean1 : lbMean2)->setText(QString::number(mean) + QLatin1Char('%'));
   (corner == 1 ? lbRecord1 : lbRecord2)->setText(ToQString(f->History.RecordText()));
-  QPixmap photo = TPictureCache::Get(u.PicsDir + FileNameOf(f->Name + ".jpg"));
+  QPixmap photo = TPictureCache::Get(PicturePath(u.PicsDir, f->Name));
   if (photo.isNull()) photo = TPictureCache::Get(u.PicsDir + "Default.jpg");
   (corner == 1 ? Image1 : Image2)->SetPicture(photo);
 }

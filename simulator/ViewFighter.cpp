@@ -253,7 +253,7 @@ bool TfViewFighter::ShowFighter() {
   Fighter = fighter;
   const TFighter& f = *Fighter;
 
-  QPixmap photo = TPictureCache::Get(utils_.PicsDir + FileNameOf(f.Name + ".jpg"));
+  QPixmap photo = TPictureCache::Get(PicturePath(utils_.PicsDir, f.Name));
   if (photo.isNull()) photo = TPictureCache::Get(utils_.PicsDir + "Default.jpg");
   Image1->SetPicture(photo);
   // A country that cannot be a file name names no flag; the flag shown stays.

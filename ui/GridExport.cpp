@@ -53,10 +53,12 @@ int CellCheck(const QAbstractItemModel& model, int row, int column) {
   return state.toInt() == Qt::Unchecked ? 0 : 1;
 }
 
-// Text a workbook can hold: XML has no place for most control characters.
+// Text a workbook can hold: XML has no place for most control characters, nor for U+FFFE and
+// U+FFFF.
 QString XmlSafe(QString text) {
-  text.removeIf(
-      [](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'; });
+  text.removeIf([](QChar c) {
+    return (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c.unicode() >= 0xFFFE;
+  });
   if (text.size() > kMaxCellText) text.truncate(kMaxCellText);
   return text;
 }

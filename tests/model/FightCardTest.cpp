@@ -182,6 +182,34 @@ TEST(FightCard, NamesThatCannotBeAFileNameAreRefused) {
   EXPECT_FALSE(DirectoryExists(dir.File("Night")));
 }
 
+// A file name too long to save is blamed on the longer of the two names, the one to shorten.
+TEST(FightCard, ATooLongFileNameBlamesTheLongerName) {
+  struct Case {
+    std::string card, organization;
+    const char* blamed;
+    const char* notBlamed;
+  };
+  const Case cases[] = {
+      {"MFL 49", std::string(250, 'O'), "the organization name", "the card name"},
+      {std::string(250, 'C'), "MFL", "the card name", "the organization name"},
+  };
+  test::TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blamed);
+    TFightCard card;
+    card.Name = c.card;
+    card.Organization->Name = c.organization;
+    try {
+      card.SaveToFolder(dir.Folder());
+      ADD_FAILURE() << "saved";
+    } catch (const EFileError& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find(c.blamed), std::string::npos) << text;
+      EXPECT_EQ(text.find(c.notBlamed), std::string::npos) << text;
+    }
+  }
+}
+
 TEST(FightCard, AStoredEventOfTheSameNameIsFoundAndTheNextFreeNameOffered) {
   test::TempDir dir;
   TFightCard card;

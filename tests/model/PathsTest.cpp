@@ -88,5 +88,14 @@ TEST(Paths, RefusesUnsafeFileNames) {
     EXPECT_TRUE(IsSafeFileName(good)) << good;
 }
 
+// A fighter's photo or an acronym's logo: a name that cannot be a file name reads nothing, so
+// "../x" never reaches a picture outside the folder.
+TEST(Paths, PicturePathsGoThroughTheFileNameCheck) {
+  EXPECT_EQ(PicturePath("/d/Pics/", "Ana Ruiz"), "/d/Pics/Ana Ruiz.jpg");
+  EXPECT_EQ(PicturePath("/d/Pics/", "Caf\xe9"), "/d/Pics/Caf\xc3\xa9.jpg");
+  for (const char* bad : {"", "..", "../Utils/secret", "a/b", "a\\b"})
+    EXPECT_EQ(PicturePath("/d/Pics/", bad), "") << bad;
+}
+
 }  // namespace
 }  // namespace zvk

@@ -111,6 +111,34 @@ TEST(TextFile, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(entries, 1);
 }
 
+// A data file kept elsewhere and linked into the data root stays linked: the save writes the file
+// the link names (through a link to a link, or to a file still missing), never a plain file over
+// the link.
+TEST(TextFile, ASaveOverASymbolicLinkWritesThroughIt) {
+  test::TempDir dir;
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.File("elsewhere"));
+  const std::string kept = dir.File("elsewhere/MFL.txt");
+  WriteLines(kept, {"old"});
+  fs::create_symlink("elsewhere/MFL.txt", dir.File("Link.txt"));  // relative to the link's folder
+  fs::create_symlink(dir.File("Link.txt"), dir.File("LinkToLink.txt"));
+  fs::create_symlink("elsewhere/New.txt", dir.File("Dangling.txt"));
+
+  WriteLines(dir.File("LinkToLink.txt"), {"through two links"});
+  WriteFileSet({{dir.File("Link.txt"), "set\r\n"}, {dir.File("Dangling.txt"), "new\r\n"}});
+
+  for (const char* link : {"Link.txt", "LinkToLink.txt", "Dangling.txt"})
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.File(link)))) << link;
+  EXPECT_EQ(ReadLines(kept), TStrings{"set"});
+  EXPECT_EQ(ReadLines(dir.File("elsewhere/New.txt")), TStrings{"new"});
+  // No temporary file is left beside the links or the files.
+  const auto entries = [](const std::string& folder) {
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+  };
+  EXPECT_EQ(entries(dir.Folder()), 4);  // the three links and the folder
+  EXPECT_EQ(entries(dir.File("elsewhere")), 2);
+}
+
 TEST(TextFile, FailedSaveRaisesAndKeepsTheOldFile) {
   test::TempDir dir;
   const std::string path = dir.File("f.txt");

@@ -220,13 +220,15 @@ TEST(GridExportTest, WorkbookHasTheHeaderRowAndTypedNumbers) {
 TEST(GridExportTest, WorkbookTakesAnyTextAndSheetName) {
   test::TempDir dir;
   QStandardItemModel model(1, 1);
-  model.setHorizontalHeaderLabels({"Bell\x07"});
+  // Nor U+FFFE and U+FFFF, which XML has no place for either.
+  model.setHorizontalHeaderLabels(
+      {QStringLiteral("Bell\x07") + QChar(0xFFFE) + u's' + QChar(0xFFFF)});
   model.setItem(0, 0, new QStandardItem(QString(40000, u'x')));
   const QString path = QString::fromStdString(dir.File("odd.xlsx"));
   ExportGridToXlsx(model, path, "Card: [UFC 1]/Denver? and a name far too long for a sheet");
   const auto zip = UnzipAll(ReadBytes(path.toStdString()));
   const auto cells = SheetCells(zip);  // parses: no control character reached the XML
-  EXPECT_EQ(cells.at("A1"), "Bell");
+  EXPECT_EQ(cells.at("A1"), "Bells");
   EXPECT_EQ(cells.at("A2").size(), 32767);
   EXPECT_NE(zip.at("xl/workbook.xml").find("name=\"Card_ _UFC 1__Denver_ and a nam\""),
             std::string::npos)
