@@ -86,14 +86,17 @@ TmessageWindow::TmessageWindow(QWidget* parent, const QString& title, const QStr
   mMessage->setObjectName(QStringLiteral("mMessage"));
   mMessage->setReadOnly(true);
   mMessage->setFrameShape(QFrame::NoFrame);
+  // A path has no blanks to break at: it wraps where it must instead of scrolling sideways.
+  mMessage->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  mMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mMessage->setPlainText(text);
   mMessage->setFocusPolicy(Qt::ClickFocus);
   // Borderless on the window's own background, as a text and not as an input box.
   QPalette memo = mMessage->palette();
   memo.setColor(QPalette::Base, memo.color(QPalette::Window));
   mMessage->setPalette(memo);
-  const QRect needed = mMessage->fontMetrics().boundingRect(QRect(0, 0, kTextWidth - 12, 100000),
-                                                            Qt::TextWordWrap, text);
+  const QRect needed = mMessage->fontMetrics().boundingRect(
+      QRect(0, 0, kTextWidth - 12, 100000), Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
   mMessage->setFixedWidth(kTextWidth);
   mMessage->setFixedHeight(
       std::clamp(needed.height() + 2 * mMessage->fontMetrics().height(), 60, kMaxTextHeight));

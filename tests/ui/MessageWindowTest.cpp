@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
@@ -175,6 +176,22 @@ TEST_F(MessageWindowTest, LongTextsScrollInsteadOfGrowingPastTheScreen) {
         w.btOK->click();
       },
       1, false, false, longText);
+}
+
+// A path has no blank to break at: it wraps and the whole of it shows, with no sideways scrolling.
+TEST_F(MessageWindowTest, ALongPathWrapsInsteadOfScrollingSideways) {
+  const QString path = QStringLiteral("File saved /home/someone/games/mma/ZVK-data-root/Custom/") +
+                       QString(60, QLatin1Char('x')) + QStringLiteral(" 12-03-2026 21-15.txt");
+  ShowAndAct(
+      [](TmessageWindow& w) {
+        auto* text = w.findChild<QPlainTextEdit*>(QStringLiteral("mMessage"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);  // every line shows
+        w.btOK->click();
+      },
+      1, false, true, path);
 }
 
 }  // namespace

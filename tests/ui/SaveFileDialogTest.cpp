@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include "MessageWindow.h"
@@ -89,6 +90,23 @@ TEST_F(SaveFileDialogTest, AnExistingFileIsReplacedOnlyAfterOK) {
       ChooseSaveFile(nullptr, QStringLiteral("Export as Text"), custom_, "Card.txt", kTextFiles),
       existing);
   EXPECT_EQ(ReadLines(existing), TStrings{"kept"});  // the caller writes, the dialog never does
+
+  // The question as the user meets it: Enter answers "No".
+  TmessageWindow::SetAnswerHook(nullptr);
+  const QString shots = qEnvironmentVariable("ZVK_SCREENSHOTS");
+  QTimer::singleShot(0, [&shots] {
+    auto* window = qobject_cast<TmessageWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    if (!shots.isEmpty()) {
+      QDir().mkpath(shots);
+      EXPECT_TRUE(window->grab().save(shots + "/replace-file-question.png"));
+    }
+    EXPECT_TRUE(window->btCancel->isDefault());
+    window->btCancel->click();
+  });
+  EXPECT_EQ(
+      ChooseSaveFile(nullptr, QStringLiteral("Export as Text"), custom_, "Card.txt", kTextFiles),
+      "");
 
   // Cancelled: nothing asked, nothing chosen.
   SetSaveFileHook([](const QString&, const QString&) { return QString(); });
