@@ -25,6 +25,7 @@
 #include "ScaledPicture.h"
 #include "Statistic.h"
 #include "Text1252.h"
+#include "TextContrast.h"
 
 namespace zvk::simulator {
 
@@ -33,6 +34,9 @@ namespace {
 QString Q(const std::string& text) {
   return ToQString(text);
 }
+
+// The mark of a strategy group that keeps the fight from beginning ($BBGGRR).
+constexpr int kMarkRed = 0x0000B0;
 
 // A $BBGGRR colour as a style sheet colour.
 QString ColourName(int bbggrr) {
@@ -281,10 +285,10 @@ void TForm1::UpdateGeneralStrategy(int slot) {
 }
 
 void TForm1::MarkStrategyGroup(QGroupBox* box, bool incomplete) {
-  // Red that reads on the page: light on a dark skin, dark on a light one.
-  const bool dark = box->palette().color(QPalette::Window).lightness() < 128;
-  const QString mark =
-      incomplete ? (dark ? QStringLiteral("#ff8080") : QStringLiteral("#b00000")) : QString();
+  // A red that reads on the page under the skin: lightened on a dark one.
+  const QColor page = box->palette().color(QPalette::Window);
+  const int background = page.red() | page.green() << 8 | page.blue() << 16;
+  const QString mark = incomplete ? ColourName(ReadableColour(kMarkRed, background)) : QString();
   if (box->property("strategyMark").toString() == mark) return;
   box->setProperty("strategyMark", mark);
   box->setStyleSheet(

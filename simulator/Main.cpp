@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -111,6 +112,17 @@ QWidget* TrackBarRow(QSlider* bar, const QString& caption, const QStringList& en
     layout->addWidget(end, 2, i);
   }
   return row;
+}
+
+// The skin combo's row of the preference's skin: by its file name, or by its name alone, without
+// regard to case as the skins folder is searched; -1 for a skin the folder does not hold.
+int SkinIndex(const QComboBox& combo, const QString& skin) {
+  if (skin.isEmpty()) return -1;
+  for (int i = 0; i < combo.count(); ++i)
+    if (combo.itemData(i).toString().compare(skin, Qt::CaseInsensitive) == 0 ||
+        combo.itemText(i).compare(skin, Qt::CaseInsensitive) == 0)
+      return i;
+  return -1;
 }
 
 }  // namespace
@@ -526,7 +538,9 @@ void TForm1::FormCreate() {
     const QSignalBlocker b1(cbOrganizations), b2(cbDefaultOrg), b3(cbDefaultSkin);
     FillOrganizationLists();
     cbDefaultSkin->clear();
-    cbDefaultSkin->addItems(SkinNames(AppUtils->UtilsDir + "Skins/"));
+    // The skin's name shown, its file name kept: Preferences.txt and the editors use the file.
+    for (const QString& file : SkinNames(AppUtils->UtilsDir + "Skins/"))
+      cbDefaultSkin->addItem(QFileInfo(file).completeBaseName(), file);
     for (QComboBox* combo : {cbOrganizations, cbDefaultOrg, cbDefaultSkin})
       combo->setCurrentIndex(-1);
   }
@@ -573,7 +587,7 @@ void TForm1::PreferencesToControls(bool startUp) {
   cbDefaultOrg->setCurrentIndex(cbDefaultOrg->findText(organization, Qt::MatchExactly));
   if (startUp)
     cbOrganizations->setCurrentIndex(cbOrganizations->findText(organization, Qt::MatchExactly));
-  cbDefaultSkin->setCurrentIndex(cbDefaultSkin->findText(skin, Qt::MatchExactly));
+  cbDefaultSkin->setCurrentIndex(SkinIndex(*cbDefaultSkin, skin));
   // The default may name no loaded organization or no skin of the folder: the preferences keep
   // what the file said, so saving them does not lose it.
   u.DefaultOrganization = FromQString(organization);

@@ -192,6 +192,8 @@ class TForm1 : public QMainWindow,
   void UpdateGeneralStrategy(int slot);
   // Marks a strategy group whose total keeps the fight from beginning (title and hint).
   void MarkStrategyGroup(QGroupBox* box, bool incomplete);
+  // After the look changed: the marks take the red that reads on it.
+  void MarkStrategyGroupsForTheLook();
   void UpdatePreparation();
   void UpdateInitiatives();
   // The round and the fight clock beside the bout's title.

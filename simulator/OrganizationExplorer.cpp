@@ -19,10 +19,14 @@
 #include "Paths.h"
 #include "PictureCache.h"
 #include "Text1252.h"
+#include "TextContrast.h"
 
 namespace zvk::simulator {
 
 namespace {
+
+// The dark chip under the world reputation ($BBGGRR).
+constexpr int kHypeChip = 0x202020;
 
 // A $BBGGRR colour as a style sheet colour.
 QString StyleColour(int bbggrr) {
@@ -164,14 +168,16 @@ void TOrganizationExplorer::ShowOrganization() {
   const double hype = org.Hype();
   SetText(form_.lbOrgHype, HypeText(hype));
   SetText(form_.lbFavouriteFighters, FavouriteFightersText());
-  // The band colours are the organization's, so they sit on a dark chip that every skin leaves
-  // alone: yellow and lime stay readable on a light skin.
+  // The band colours sit on a dark chip that every skin leaves alone, so yellow and lime stay
+  // readable on a light skin; the bands too dark for the chip (red, green, blue) are shown in the
+  // first lighter shade of their hue that reads on it.
   const THypeColour colour = HypeColour(hype);
   form_.lbOrgHype->setStyleSheet(
-      QStringLiteral("color: %1; font-weight: %2; background: #202020; border-radius: 3px; "
+      QStringLiteral("color: %1; font-weight: %2; background: %3; border-radius: 3px; "
                      "padding: 1px 6px;")
-          .arg(StyleColour(colour.Colour),
-               colour.Bold ? QStringLiteral("bold") : QStringLiteral("normal")));
+          .arg(StyleColour(ReadableColour(colour.Colour, kHypeChip)),
+               colour.Bold ? QStringLiteral("bold") : QStringLiteral("normal"),
+               StyleColour(kHypeChip)));
   SetText(form_.lbBudget, BudgetText(org.Budget));
   SetText(form_.lbFightersUnderContract, IntToStr(form_.FighterLists->FighterCount()));
   // A missing logo leaves the picture shown before.

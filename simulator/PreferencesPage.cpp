@@ -27,7 +27,7 @@ void TForm1::cbDefaultOrgChange() {
 }
 
 void TForm1::cbDefaultSkinChange() {
-  const std::string name = FromQString(cbDefaultSkin->currentText());
+  const std::string name = FromQString(cbDefaultSkin->currentData().toString());
   AppUtils->SkinName = name;
   if (name.empty() || cbDisableSkins->isChecked()) return;
   QString error;
@@ -35,6 +35,7 @@ void TForm1::cbDefaultSkinChange() {
   // (start-up, "Load Preferences") goes on with its other steps.
   if (!ApplySkin(AppUtils->UtilsDir + "Skins/", name, &error))
     GuardCall([&] { throw EFileError(FromQString(error)); });
+  MarkStrategyGroupsForTheLook();
 }
 
 void TForm1::cbDisableSkinsClick() {
@@ -45,6 +46,10 @@ void TForm1::cbDisableSkinsClick() {
     DisableSkins();
   else
     cbDefaultSkinChange();
+  MarkStrategyGroupsForTheLook();
+}
+
+void TForm1::MarkStrategyGroupsForTheLook() {
   // The strategy marks take the red that reads on the new look.
   UpdateGeneralStrategy(0);
   UpdateGeneralStrategy(1);

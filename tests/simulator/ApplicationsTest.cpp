@@ -370,7 +370,7 @@ TEST(Screenshots, WizardAndAboutBoxUnderADarkAndALightSkin) {
   for (const char* skinFile : {"Midnight.qss", "Daylight.qss"}) {
     const QString skin = QString::fromLatin1(skinFile);
     f.cbDisableSkins->setChecked(false);
-    f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText(skin));
+    f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findData(skin));
     ASSERT_EQ(CurrentSkin(), skin);
     const QString tag = QFileInfo(skin).baseName();
     simulator::TfMatchMakerWizard wizard(f);

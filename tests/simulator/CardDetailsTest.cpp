@@ -371,7 +371,7 @@ TEST(CardDetails, ScreenshotsOfEachTabUnderADarkAndALightSkin) {
   PlayCard(w);
   for (const char* skin : {"Midnight.qss", "Daylight.qss"}) {
     f.cbDisableSkins->setChecked(false);
-    f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText(skin));
+    f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findData(skin));
     ASSERT_EQ(CurrentSkin(), skin);
     const QString tag = QFileInfo(skin).baseName();
     TfCardDetails d(f);

@@ -32,6 +32,7 @@
 #include "ScaledPicture.h"
 #include "SimulatorHarness.h"
 #include "Skins.h"
+#include "TextContrast.h"
 #include "TextFile.h"
 
 namespace zvk {
@@ -225,6 +226,15 @@ TEST(MainWindow, PlayRefusesAnIncompleteStrategy) {
   EXPECT_FALSE(f.Panels[1].gpStriking->property("strategyMark").toString().isEmpty());
   EXPECT_TRUE(f.Panels[0].gpStriking->property("strategyMark").toString().isEmpty());
   EXPECT_FALSE(f.Panels[1].gpStriking->toolTip().isEmpty());
+  // The mark reads on the page under every look.
+  for (const QString& skin : test::SkinsAndFusion(f)) {
+    ASSERT_TRUE(test::UseSkin(f, skin));
+    const QColor mark(f.Panels[1].gpStriking->property("strategyMark").toString());
+    const QColor page = f.Panels[1].gpStriking->palette().color(QPalette::Window);
+    const auto bbggrr = [](const QColor& c) { return c.red() | c.green() << 8 | c.blue() << 16; };
+    EXPECT_GE(ContrastRatio(bbggrr(mark), bbggrr(page)), kReadableContrast)
+        << test::SkinTag(skin).toStdString();
+  }
   f.btPlay->click();
   EXPECT_FALSE(f.Enabled());
   ASSERT_EQ(w.Messages.Count("Cannot begin"), 1);
@@ -594,13 +604,15 @@ TEST(MainWindow, SkinsApplyAndOneThatCannotBeReadIsReportedWhileTheLookStays) {
   SimulatorWindow w;
   TForm1& f = w.form();
   ASSERT_GE(f.cbDefaultSkin->count(), 3);
-  f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText("Midnight.qss"));
+  // The list shows the skins' names; the preference keeps the file name the editors read.
+  EXPECT_EQ(f.cbDefaultSkin->itemText(f.cbDefaultSkin->findData("Midnight.qss")), "Midnight");
+  f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findData("Midnight.qss"));
   EXPECT_EQ(f.AppUtils->SkinName, "Midnight.qss");
   EXPECT_EQ(CurrentSkin(), "Midnight.qss");
   const QString sheet = qApp->styleSheet();
 
   // A skin removed from the folder after start-up.
-  f.cbDefaultSkin->addItem("Gone.qss");
+  f.cbDefaultSkin->addItem("Gone", "Gone.qss");
   f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->count() - 1);
   EXPECT_EQ(w.Messages.Count("Error"), 1);
   EXPECT_EQ(qApp->styleSheet(), sheet);

@@ -616,7 +616,7 @@ TEST(PlayByPlayScreenshots, TheViewerAndTheFormattedSaveUnderADarkAndALightSkin)
   f.FlushText();
   ASSERT_FALSE(bout->PBPLines.empty());
   for (const char* skin : {"Midnight", "Daylight"}) {
-    f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findText(QString(skin) + ".qss"));
+    f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findData(QString(skin) + ".qss"));
     ASSERT_EQ(CurrentSkin(), QString(skin) + ".qss");
     TfViewFight* viewer = f.ViewBoutPBP(bout);
     ASSERT_NE(viewer, nullptr);

@@ -153,7 +153,7 @@ inline bool UseSkin(simulator::TForm1& form, const QString& skin) {
     return true;
   }
   form.cbDisableSkins->setChecked(false);
-  form.cbDefaultSkin->setCurrentIndex(form.cbDefaultSkin->findText(skin));
+  form.cbDefaultSkin->setCurrentIndex(form.cbDefaultSkin->findData(skin));
   return CurrentSkin() == skin;
 }
 
