@@ -89,7 +89,6 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
   lbPresident = ElidedValue("lbPresident");
   lbHeadQuarters = ElidedValue("lbHeadQuarters");
   lbOrgHype = ElidedValue("lbOrgHype");
-  lbOrgHype->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   lbBestRep = ElidedValue("lbBestRep");
   lbWorstRep = ElidedValue("lbWorstRep");
   lbBudget = ElidedValue("lbBudget");
@@ -110,7 +109,9 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
   int row = 0;
   for (const auto& [caption, value] : rows) {
     infoLayout->addWidget(Caption(caption), row, 0, Qt::AlignLeft | Qt::AlignTop);
-    infoLayout->addWidget(value, row, 1);
+    // The reputation's chip hugs its figure through its alignment, not a size policy: a grid
+    // column is no wider than its narrowest fixed item, which elided every value beside it.
+    infoLayout->addWidget(value, row, 1, value == lbOrgHype ? Qt::AlignLeft : Qt::Alignment());
     ++row;
   }
   imOrg = new TScaledPicture(QSize(240, 220));

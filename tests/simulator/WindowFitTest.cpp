@@ -90,6 +90,15 @@ TEST(WindowFit, EveryPageFitsASmallScreenUnderEverySkin) {
     QApplication::processEvents();
     EXPECT_TRUE(Reachable(f, f.btCheckFightersComp)) << look;
     EXPECT_TRUE(Reachable(f, f.btFighterEditor)) << look;
+    // The organization's usual values have the room they need beside its logo.
+    f.pcMain->setCurrentWidget(f.tsOrganizationExplorer);
+    f.pcOrganization->setCurrentIndex(0);
+    QApplication::processEvents();
+    for (QLabel* value : {f.lbOrganization, f.lbChairman, f.lbHeadQuarters, f.lbBestRep}) {
+      auto* elided = qobject_cast<TElidedLabel*>(value);
+      ASSERT_NE(elided, nullptr);
+      EXPECT_FALSE(elided->IsElided()) << look << " " << value->objectName().toStdString();
+    }
   }
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
