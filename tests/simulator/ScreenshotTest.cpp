@@ -63,7 +63,7 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
 // lays it out.
 TEST(Screenshots, AWholeBoutInTheArena) {
   const QString folder = test::ScreenshotFolder(QStringLiteral("simulator"));
-  TSeededRandom dice(9);  // a bout that goes to the judges
+  TSeededRandom dice(18);  // a bout that goes to the judges
   TRandomScope scope(dice);
   test::SimulatorWindow w;
   simulator::TForm1& f = w.form();
