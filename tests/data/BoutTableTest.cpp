@@ -2,12 +2,20 @@
 // of outcomes, and seeded bouts of the shipped root that end soundly and play the same twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ApplicationUtils.h"
 #include "BoutTable.h"
 #include "Errors.h"
+#include "Fighter.h"
+#include "FighterListUtils.h"
+#include "OrganizationList.h"
+#include "Paths.h"
 
 namespace zvk::bouttable {
 namespace {
@@ -96,6 +104,44 @@ TEST(BoutTable, TheSampleWorldPlaysLikeTheSport) {
   EXPECT_LE(f.BetterRankedWins, 76);
   EXPECT_GE(f.Decisions, 9);
   EXPECT_LE(f.SubmissionSpread, 22);
+}
+
+// Bringing the world onto the engine's scale narrows its spread of quality; a card still needs
+// contenders and a champion to be built around: in every class the best and the journeymen stand
+// far apart in ranking points, and every organization's champion is one of the three best of his
+// roster.
+TEST(BoutTable, TheSampleWorldKeepsContendersAndChampionsNearTheTop) {
+  const auto utils = std::make_shared<TApplicationUtils>(AsFolder(JoinPath(kRoot, "ZVK")));
+  const TFighterListUtils pools(*utils);
+  std::map<std::string, double> points;
+  for (int c = 0; c < TFighterListUtils::ClassCount; ++c) {
+    const TFighterList& pool = pools.ClassLists[c];
+    ASSERT_GE(pool.size(), 8u) << TFighterListUtils::ClassNames[c];
+    double best = pool.front()->RankingPoints();
+    double least = best;
+    for (const PFighter& f : pool) {
+      points[f->Name] = f->RankingPoints();
+      best = std::max(best, points[f->Name]);
+      least = std::min(least, points[f->Name]);
+    }
+    EXPECT_GE(best - least, 150) << TFighterListUtils::ClassNames[c];
+  }
+  TOrganizationList list(utils->OrganizationsDir, utils->EventsDir);
+  list.loadOrgList();
+  ASSERT_FALSE(list.Organizations.empty());
+  for (const POrganization& org : list.Organizations)
+    for (int c = 0;
+         c < TFighterListUtils::ClassCount && c < static_cast<int>(org->Champions.size()); ++c) {
+      const std::string& champion = org->Champions[c];
+      if (champion.empty()) continue;
+      ASSERT_TRUE(points.count(champion)) << org->Acronym << " " << champion;
+      const TStrings& roster = org->Rosters[c];
+      const auto better = std::count_if(roster.begin(), roster.end(), [&](const std::string& name) {
+        return points.count(name) && points[name] > points[champion];
+      });
+      EXPECT_LE(better, 2) << org->Acronym << " " << TFighterListUtils::ClassNames[c] << ": "
+                           << champion << " (" << points[champion] << ")";
+    }
 }
 
 }  // namespace
