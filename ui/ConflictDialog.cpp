@@ -50,7 +50,8 @@ TConflictDialog::TConflictDialog(QWidget* parent, const QString& text, bool canC
   mConflicts = new QPlainTextEdit(this);
   mConflicts->setObjectName(QStringLiteral("mConflicts"));
   mConflicts->setReadOnly(true);
-  mConflicts->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Wrapped: the explanation is one long line, and no part of it may hide past the edge.
+  mConflicts->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   mConflicts->setPlainText(text);
   // Fixed-pitch, so this program's line and the disk's stand one above the other.
   mConflicts->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -35,6 +35,13 @@ struct OrganizationFolder {
   TOrganizationList list{orgs, events, &log};
 
   void Save(TOrganization o, const std::string& base) { o.Save(orgs, base); }
+  // Alpha League saved, loaded by the run (returned) and by the organization editor (editor).
+  POrganization AlphaLoadedByBoth(TOrganization& editor) {
+    Save(MakeOrganization("Alpha League", "AL", 3), "AL");
+    list.loadOrgList();
+    editor.Load(orgs, "AL");
+    return list.FindLoaded("Alpha League");
+  }
 };
 
 TEST(OrganizationList, LoadsEverySetAndSkipsABrokenOneWithATraceLine) {
@@ -194,12 +201,8 @@ TEST(OrganizationList, SavingWritesOnlyTheOrganizationsChangedInThisRun) {
 // whichever saves first.
 TEST(OrganizationList, TheEditorsSaveAndTheRunsSaveKeepEachOthersLines) {
   OrganizationFolder f;
-  f.Save(MakeOrganization("Alpha League", "AL", 3), "AL");
-  f.list.loadOrgList();
-  const POrganization alpha = f.list.FindLoaded("Alpha League");
-
   TOrganization editor;
-  editor.Load(f.orgs, "AL");
+  const POrganization alpha = f.AlphaLoadedByBoth(editor);
   editor.Chairman = "Ruth Amsel";
   editor.Rosters[4].push_back("Signed In The Editor");
   SaveOrganizationSet(editor, f.orgs);
@@ -249,11 +252,8 @@ TEST(OrganizationList, ALineBothProgramsChangedIsAskedAbout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OrganizationFolder f;
-    f.Save(MakeOrganization("Alpha League", "AL", 3), "AL");
-    f.list.loadOrgList();
-    const POrganization alpha = f.list.FindLoaded("Alpha League");
     TOrganization editor;
-    editor.Load(f.orgs, "AL");
+    const POrganization alpha = f.AlphaLoadedByBoth(editor);
     editor.RegionHype[3] = 70.0;
     editor.Chairman = "Ruth Amsel";
     SaveOrganizationSet(editor, f.orgs);
