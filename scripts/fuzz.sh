@@ -56,6 +56,15 @@ n=0
 for f in data/Records/*.txt; do seed history "data-$n" "$f"; n=$((n + 1)); done
 n=0
 for f in data/Referees/*.txt; do seed referee "data-$n" "$f"; n=$((n + 1)); done
+# The merge of a file two programs changed: one roster as read and on the disk, the next class's as
+# this program's lines.
+n=0
+prev=
+for f in data/Organizations/Fighters/MFL*.txt; do
+  [ -n "$prev" ] && seed line_merge "data-$n" "$prev" "$f" "$prev"
+  prev=$f
+  n=$((n + 1))
+done
 n=0
 for f in data/Organizations/Events/*.txt; do seed card "data-$n" "$f"; n=$((n + 1)); done
 for f in data/Organizations/*.txt; do
