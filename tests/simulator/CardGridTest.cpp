@@ -213,7 +213,7 @@ TEST_F(CardGridTest, TheMatchMakerBoxShowsAndHidesTheCardGrid) {
   // The card's buttons stay; the fighter grid takes the room the card grid had.
   EXPECT_TRUE(f.btMatchMakerWizard->isVisible());
   EXPECT_GT(f.cxMainTable->height(), gridHeight);
-  test::SaveScreenshot(f, qEnvironmentVariable("ZVK_SCREENSHOTS"),
+  test::SaveScreenshot(f, test::ScreenshotFolder(QStringLiteral("simulator")),
                        "fighters-explorer-without-card-grid");
   // Hidden, the card is still the card: its bouts stay.
   EXPECT_EQ(f.FighterExplorer->Bouts->size(), 3u);
