@@ -14,6 +14,7 @@
 
 #include "BandHeader.h"
 #include "Champions.h"
+#include "ConflictDialog.h"
 #include "Errors.h"
 #include "KelmarkFixture.h"
 #include "LineEdits.h"
@@ -186,6 +187,48 @@ TEST_F(KelmarkTest, ALoadedSetIsSavedBackByteForByte) {
   const std::vector<std::string> files = SetFiles("MFL");
   for (size_t i = 0; i < files.size(); ++i)
     EXPECT_EQ(ReadBytes(Organizations() + files[i]), before[i]) << files[i];
+}
+
+// Kelmark's Save while the simulator wrote the same organization since it was loaded: the
+// simulator's lines are kept and shown; where both changed the same line the question decides,
+// and "Cancel" writes nothing.
+TEST_F(KelmarkTest, SaveKeepsWhatTheSimulatorWroteMeanwhileAndAsksAboutTheSameLine) {
+  TForm1& form = Start();
+  form.loadOrganizationFromParam(Organizations() + "MFL.txt");
+  TOrganization simulator;
+  simulator.Load(Organizations(), "MFL");
+  simulator.RegionHype[3] += 7.0;
+  simulator.Records[rsFastestKO].Holder = "Quick Finisher";
+  simulator.SaveShared(Organizations(), "MFL", {});
+
+  form.edChairman->setText(QStringLiteral("Ruth Amsel"));
+  form.btnSaveOrgClick();
+  EXPECT_EQ(TakeMessages().at(0).Caption, "Saved");
+  TOrganization read;
+  read.Load(Organizations(), "MFL");
+  EXPECT_EQ(read.Chairman, "Ruth Amsel");
+  EXPECT_DOUBLE_EQ(read.RegionHype[3], simulator.RegionHype[3]);
+  EXPECT_EQ(read.Records[rsFastestKO].Holder, "Quick Finisher");
+  // The window holds (and would save again) the simulator's hype.
+  EXPECT_DOUBLE_EQ(form.Organization->RegionHype[3], simulator.RegionHype[3]);
+
+  // Another program (a second Kelmark, say) reads the set again and changes the chairman.
+  simulator.Load(Organizations(), "MFL");
+  simulator.Chairman = "Ida Brandt";
+  simulator.SaveShared(Organizations(), "MFL", {});
+  form.edChairman->setText(QStringLiteral("Someone Else"));
+  QStringList asked;
+  TConflictDialog::SetAnswerHook([&asked](const QString& text) {
+    asked << text;
+    return TMergeChoice::Cancel;
+  });
+  form.btnSaveOrgClick();
+  TConflictDialog::SetAnswerHook({});
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_NE(asked[0].indexOf("Ida Brandt"), -1);
+  EXPECT_TRUE(TakeMessages().empty());  // given up: no "Saved"
+  read.Load(Organizations(), "MFL");
+  EXPECT_EQ(read.Chairman, "Ida Brandt");
 }
 
 TEST_F(KelmarkTest, AFailedLoadLeavesTheEditedOrganizationAsItWas) {
