@@ -3,6 +3,7 @@
 // values of its attack level and of both scores, its strike counters, its damage, what follows a
 // landed move in order and what a failure adds.
 #include "ExchangeRows.h"
+#include "NamedLines.h"
 
 namespace zvk {
 
@@ -271,7 +272,7 @@ constexpr TExchangeRow kHeadbutt = {
     .strikeKind = 2,
     .damage = kPlain,
     .success = {esDamage, esInjury, esFoulPenalty, esPosition, esReferee, esStats},
-    .foulMiscLine = 105,
+    .foulMiscLine = mlFoulHeadbutt,
 };
 
 constexpr TExchangeRow kPoke = {
@@ -288,7 +289,7 @@ constexpr TExchangeRow kPoke = {
     .damage = {.deals = true, .fixed = 1},
     .success = {esDamage, esFoulPenalty, esPosition, esReferee, esStats},
     .refereeBreaksOnFailure = true,
-    .foulMiscLine = 104,
+    .foulMiscLine = mlFoulEyePoke,
 };
 
 constexpr TExchangeRow kGroinKick = {
@@ -307,7 +308,7 @@ constexpr TExchangeRow kGroinKick = {
     .damage = kPlain,
     .success = {esDamage, esFoulPenalty, esPosition, esReferee, esStats},
     .refereeBreaksOnFailure = true,
-    .foulMiscLine = 103,
+    .foulMiscLine = mlFoulGroin,
 };
 
 constexpr TExchangeRow kSlam = {

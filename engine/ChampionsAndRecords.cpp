@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "FightEngine.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "TextFile.h"
 
@@ -19,7 +20,7 @@ const TOrganizationRecord& RecordAt(const TOrganization& o, int slot) {
 std::string TChampionsAndRecords::RecordText(const TOrganizationRecord& record,
                                              const TStrings& misc) {
   std::string text = record.Holder + " (vs " + record.Opponent + ")";
-  if (record.Event != LineAt(misc, 91)) text += " in " + record.Event;
+  if (record.Event != LineAt(misc, mlNoEvent)) text += " in " + record.Event;
   return text;
 }
 

@@ -25,7 +25,7 @@ struct TChampionsAndRecords {
   TChampionsAndRecords(const TOrganization& organization, const TStrings& misc);
 
   // The holder " (vs " opponent ")", then " in " + the event unless the event is the name used
-  // for fights outside an event (Misc.txt line 91).
+  // for fights outside an event (Misc.txt mlNoEvent).
   static std::string RecordText(const TOrganizationRecord& record, const TStrings& misc);
 };
 

@@ -8,6 +8,7 @@
 #include "FightEngine.h"
 #include "Fighter.h"
 #include "Judge.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "Organization.h"
 #include "RandomSource.h"
@@ -64,18 +65,18 @@ void TFightEngine::MakePreviousFightsComment(const TFighter& a, const TFighter& 
     if (r.Result == 0) ++l;
   }
   if (m == 0) {
-    DisplayComment(a, b, MiscLine(100));
+    DisplayComment(a, b, MiscLine(mlMeetingsNone));
     return;
   }
   TStrings params = {IntToStr(m)};
-  std::string text = MiscLine(98);
+  std::string text = MiscLine(mlMeetingsCount);
   if (w > l) {
     params.push_back(IntToStr(w));
-    text += " " + MiscLine(99);
+    text += " " + MiscLine(mlMeetingsWins);
   } else if (l > w) {
     // Even meetings get the count alone.
     params.push_back(IntToStr(l));
-    text += " " + MiscLine(101);
+    text += " " + MiscLine(mlMeetingsLosses);
   }
   WriteText(ReplaceCommentParams(a, b, params, text));
 }
@@ -97,9 +98,10 @@ void TFightEngine::MakeOddsComment(const TFighter& a, const TFighter& b) {
 void TFightEngine::MakeStreakComment(const TFighter& a, const TFighter& b) {
   const int s = a.History.CurrentStreak();
   if (s > 1)
-    DisplayCommentWithParams(a, b, {IntToStr(s)}, MiscLine(114));
+    DisplayCommentWithParams(a, b, {IntToStr(s)}, MiscLine(mlWinningStreak));
   else if (s < -1)
-    DisplayCommentWithParams(a, b, {IntToStr(-static_cast<long long>(s))}, MiscLine(115));
+    DisplayCommentWithParams(a, b, {IntToStr(-static_cast<long long>(s))},
+                             MiscLine(mlLosingStreak));
 }
 
 void TFightEngine::MakeColorComments(const TFighter& acting, const TFighter& other) {

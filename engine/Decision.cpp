@@ -7,6 +7,7 @@
 #include "FightEngine.h"
 #include "Fighter.h"
 #include "Judge.h"
+#include "NamedLines.h"
 
 namespace zvk {
 
@@ -21,28 +22,28 @@ void TFightEngine::JudgeFight(int judges) {
   TJudgePerRound verdict;
   for (int k = 0; k < judges; ++k) {
     Judge->ScoreFight(f0, f1, bout.Round, Organization.get(), verdict);
-    WriteText(MiscLine(1) + " " + f0.Name + " " + verdict.Fighter1Card);
-    WriteText(MiscLine(1) + " " + f1.Name + " " + verdict.Fighter2Card);
+    WriteText(MiscLine(mlJudgeCard) + " " + f0.Name + " " + verdict.Fighter1Card);
+    WriteText(MiscLine(mlJudgeCard) + " " + f1.Name + " " + verdict.Fighter2Card);
     WriteText("\r\n");
     if (verdict.Winner == 0) ++i;
     if (verdict.Winner == 1) ++j;
   }
 
   // The table of three judges: a clear majority of the decided cards wins; an even count draws.
-  int line;
+  TMiscLine line;
   if (i == j) {
     State.WinnerSlot = -1;
-    State.ResultMethod = MiscLine(7);
+    State.ResultMethod = MiscLine(mlDraw);
     return;  // the detail keeps the time-up line
   }
   const int more = std::max(i, j);
   const int less = std::min(i, j);
   if (more == 1 && less == 0) {
     State.WinnerSlot = -1;
-    line = 6;
+    line = mlDrawOneCard;
   } else {
     State.WinnerSlot = i > j ? 0 : 1;
-    line = more == 3 ? 3 : less == 1 ? 4 : 5;
+    line = more == 3 ? mlDecisionUnanimous : less == 1 ? mlDecisionSplit : mlDecisionMajority;
   }
   State.ResultMethod = MiscLine(line);
   State.ResultDetail = State.ResultMethod;
@@ -50,7 +51,7 @@ void TFightEngine::JudgeFight(int judges) {
 
 void TFightEngine::TournamentTieExtraRound() {
   AddLogEntry("TournamentTieExtraRound");
-  WriteText(MiscLine(109));
+  WriteText(MiscLine(mlExtraRound));
   State.ResultMethod = "N/A";
   State.FinishKind = -1;
   CurrentBout->RoundsOverride = CurrentBout->GetRounds() + 1;

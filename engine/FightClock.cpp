@@ -7,6 +7,7 @@
 #include "Bout.h"
 #include "FightEngine.h"
 #include "Fighter.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 
 namespace zvk {
@@ -84,9 +85,9 @@ void TFightEngine::FightController() {
       return;
     }
     State.FightFinished = true;
-    State.ResultMethod = MiscLine(46);
+    State.ResultMethod = MiscLine(mlDecision);
     State.FinishKind = 4;
-    State.ResultDetail = MiscLine(46);
+    State.ResultDetail = MiscLine(mlDecision);
     FinishRound();
     JudgeFight(3);
     if (State.WinnerSlot == -1 && bout.Tournament)

@@ -150,7 +150,7 @@ class TFightEngine {
   // A trace line (tag, detail) when a trace log is attached. A detail that costs something to
   // build is built only under `if (LogLines)`: the tick traces every step.
   void AddLogEntry(std::string_view tag, std::string_view detail = {});
-  // Misc.txt line n, counted from 0; empty past its end.
+  // A Misc.txt line by its name (NamedLines.h); empty past the end of the file.
   const std::string& MiscLine(int index) const;
   // Redraws of a random line before the first usable one is taken instead.
   static constexpr int kMaxRedraws = 10000;

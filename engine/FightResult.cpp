@@ -10,6 +10,7 @@
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "Fighter.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "Organization.h"
 
@@ -137,7 +138,7 @@ void TFightEngine::WriteFightResult(TFighter& fighter, TFighter& opponent) {
   if (State.WinnerSlot == -1) {
     r.Result = -1;
     r.RankingPoints = GetDrawRankingPoints(fighter, opponent);
-    r.ResultDesc = MiscLine(7);
+    r.ResultDesc = MiscLine(mlDraw);
   } else if (GetFighterIndex(fighter) == State.WinnerSlot) {
     r.Result = 1;
     r.RankingPoints = ModifyRankingPoints(fighter, opponent, true);
@@ -148,7 +149,8 @@ void TFightEngine::WriteFightResult(TFighter& fighter, TFighter& opponent) {
   if (AppUtils->ShowRankingMods) {
     WriteText("\r\n");
     const TStrings params = {FormatFloat("0.00", r.RankingPoints)};
-    const std::string& line = MiscLine(r.RankingPoints >= 0 ? 110 : 111);
+    const std::string& line =
+        MiscLine(r.RankingPoints >= 0 ? mlRankingPointsGained : mlRankingPointsLost);
     DisplayComment(fighter, opponent, ReplaceCommentParams(fighter, opponent, params, line));
   }
   fighter.History.Fights.push_back(std::move(r));
@@ -201,18 +203,23 @@ void TFightEngine::WriteStatistics(const TFighter& fighter) {
   const int i = GetFighterIndex(fighter);
   if (i < 0) return;
   const TStatistic& s = CurrentBout->Statistics[static_cast<size_t>(i)];
-  WriteText("\r\n" + MiscLine(17) + ": " + fighter.Name);
-  WriteText(MiscLine(11) + " " + FormatStatistic(s.PunchesThrown, s.PunchesLanded));
-  WriteText(MiscLine(12) + " " + FormatStatistic(s.KicksThrown, s.KicksLanded));
-  WriteText(MiscLine(14) + " " + FormatStatistic(s.ClinchStrikesThrown, s.ClinchStrikesLanded));
-  WriteText(MiscLine(13) + " " + FormatStatistic(s.TakedownAttempts, s.TakedownSuccesses));
-  WriteText(MiscLine(16) + " " + FormatStatistic(s.GroundStrikesThrown, s.GroundStrikesLanded));
-  WriteText(MiscLine(15) + " " + FormatStatistic(s.SubmissionAttempts, s.SubmissionSuccesses));
-  WriteText(MiscLine(48) + " " + FormatStatistic(s.ClinchAttempts, s.ClinchSuccesses));
-  WriteText(MiscLine(18) + " " + FormatFloat("0.##", s.DamageDealt));
-  WriteText(MiscLine(49) + " " + FormatFloat("0.##", s.ClinchDamageDealt));
-  WriteText(MiscLine(50) + " " + FormatFloat("0.##", s.GroundDamageDealt));
-  WriteText(MiscLine(19) + " " + FormatFloat("0.##", s.GroundTime) + " s");
+  WriteText("\r\n" + MiscLine(mlStatHeading) + ": " + fighter.Name);
+  WriteText(MiscLine(mlStatPunches) + " " + FormatStatistic(s.PunchesThrown, s.PunchesLanded));
+  WriteText(MiscLine(mlStatKicks) + " " + FormatStatistic(s.KicksThrown, s.KicksLanded));
+  WriteText(MiscLine(mlStatClinchStrikes) + " " +
+            FormatStatistic(s.ClinchStrikesThrown, s.ClinchStrikesLanded));
+  WriteText(MiscLine(mlStatTakedowns) + " " +
+            FormatStatistic(s.TakedownAttempts, s.TakedownSuccesses));
+  WriteText(MiscLine(mlStatGroundStrikes) + " " +
+            FormatStatistic(s.GroundStrikesThrown, s.GroundStrikesLanded));
+  WriteText(MiscLine(mlStatSubmissions) + " " +
+            FormatStatistic(s.SubmissionAttempts, s.SubmissionSuccesses));
+  WriteText(MiscLine(mlStatClinchAttempts) + " " +
+            FormatStatistic(s.ClinchAttempts, s.ClinchSuccesses));
+  WriteText(MiscLine(mlStatDamage) + " " + FormatFloat("0.##", s.DamageDealt));
+  WriteText(MiscLine(mlStatClinchDamage) + " " + FormatFloat("0.##", s.ClinchDamageDealt));
+  WriteText(MiscLine(mlStatGroundDamage) + " " + FormatFloat("0.##", s.GroundDamageDealt));
+  WriteText(MiscLine(mlStatGroundTime) + " " + FormatFloat("0.##", s.GroundTime) + " s");
 }
 
 void TFightEngine::CalculateBoutRating() {

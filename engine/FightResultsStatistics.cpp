@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "FightEngine.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "TextFile.h"
 
@@ -42,18 +43,22 @@ long long TFightResultsStatistics::TotalSeconds(const std::vector<PBout>& bouts)
 TFightResultsStatistics::TFightResultsStatistics(const std::vector<PBout>& bouts,
                                                  const TStrings& misc) {
   const auto count = static_cast<long long>(bouts.size());
-  NumFights = LineAt(misc, 72) + ": " + IntToStr(static_cast<int>(count));
+  NumFights = LineAt(misc, mlResultsFights) + ": " + IntToStr(static_cast<int>(count));
   const long long total = TotalSeconds(bouts);
-  AverageDuration = LineAt(misc, 86) + ": " + Clock(count > 0 ? total / count : 0);
-  TotalDuration = LineAt(misc, 89) + ": " + Clock(total);
+  AverageDuration =
+      LineAt(misc, mlResultsAverageDuration) + ": " + Clock(count > 0 ? total / count : 0);
+  TotalDuration = LineAt(misc, mlResultsTotalDuration) + ": " + Clock(total);
   for (int c = kWeightClassCount - 1; c >= 0; --c)
-    ClassBouts[static_cast<size_t>(c)] =
-        LineAt(misc, 80 - c) + " " + LineAt(misc, 81) + ": " + IntToStr(CountClassBouts(bouts, c));
-  TKO =
-      LineAt(misc, 82) + ": " +
-      IntToStr(CountResultType(bouts, LineAt(misc, 40)) + CountResultType(bouts, LineAt(misc, 41)));
-  Submissions = LineAt(misc, 42) + ": " + IntToStr(CountResultType(bouts, LineAt(misc, 42)));
-  Decissions = LineAt(misc, 84) + ": " + IntToStr(CountResultType(bouts, LineAt(misc, 46)));
+    ClassBouts[static_cast<size_t>(c)] = LineAt(misc, mlResultsBantamweight - c) + " " +
+                                         LineAt(misc, mlResultsClassSuffix) + ": " +
+                                         IntToStr(CountClassBouts(bouts, c));
+  TKO = LineAt(misc, mlResultsKnockouts) + ": " +
+        IntToStr(CountResultType(bouts, LineAt(misc, mlKnockout)) +
+                 CountResultType(bouts, LineAt(misc, mlRefereeStoppage)));
+  Submissions = LineAt(misc, mlSubmission) + ": " +
+                IntToStr(CountResultType(bouts, LineAt(misc, mlSubmission)));
+  Decissions = LineAt(misc, mlResultsDecisions) + ": " +
+               IntToStr(CountResultType(bouts, LineAt(misc, mlDecision)));
 }
 
 }  // namespace zvk

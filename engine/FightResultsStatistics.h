@@ -24,7 +24,8 @@ struct TFightResultsStatistics {
   std::string Submissions;  //
   std::string Decissions;   //
 
-  // Reads Misc.txt lines 40 to 46 and 72 to 89; a list too short raises EListError.
+  // Reads the Misc.txt result types and the results window's lines (mlResults...); a list too
+  // short raises EListError.
   TFightResultsStatistics(const std::vector<PBout>& bouts, const TStrings& misc);
 
   // Bouts whose result type is exactly text.

@@ -4,6 +4,7 @@
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "Fighter.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "Organization.h"
 #include "StrategyShares.h"
@@ -133,7 +134,7 @@ void TFightEngine::PrepareFight() {
   MakeOddsComment(f0, f1);
   MakeStreakComment(f0, f1);
   MakeStreakComment(f1, f0);
-  DisplayComment(f0, f1, MiscLine(57));
+  DisplayComment(f0, f1, MiscLine(mlIntroduction));
 
   View.PanelsChanged(epGeneralStrategy0 | epGeneralStrategy1 | epStatistics | epInjuryImage |
                      epHPandStamina | epMoral | epPerformance);
@@ -205,7 +206,7 @@ void TFightEngine::btPlayClick() {
     RecoverBetweenRounds(*Fighters[1]);
     PrepareRound();
   }
-  if (bout.Seconds == 0) WriteBanner(MiscLine(97) + " " + IntToStr(bout.Round));
+  if (bout.Seconds == 0) WriteBanner(MiscLine(mlRoundBanner) + " " + IntToStr(bout.Round));
   if (bout.Round == 1 && bout.Seconds == 0 && AppUtils)
     DisplayComment(*Fighters[0], *Fighters[1], RetrieveComment(AppUtils->FirstRound));
   Timer1.Start();
@@ -220,12 +221,12 @@ void TFightEngine::btPlayClick() {
 
 std::string TFightEngine::GetEventName() const {
   if (CardMode && CurrentCard) return CurrentCard->Name;
-  return MiscLine(91);
+  return MiscLine(mlNoEvent);
 }
 
 std::string TFightEngine::GetVenueName() const {
   if (CardMode && CurrentCard) return CurrentCard->Venue;
-  return MiscLine(91);
+  return MiscLine(mlNoEvent);
 }
 
 int TFightEngine::GetFighterIndex(const TFighter& fighter) const {

@@ -8,6 +8,7 @@
 #include "Bout.h"
 #include "FightEngine.h"
 #include "Fighter.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "RandomSource.h"
 #include "SplitStrings.h"
@@ -69,7 +70,7 @@ int TFightEngine::CheckInjury(TFighter& attacker, TFighter& defender, double dam
 
 void TFightEngine::RecordDoctorStoppage(const TFighter& attacker) {
   State.FightFinished = true;
-  State.ResultMethod = MiscLine(43);
+  State.ResultMethod = MiscLine(mlDoctorStoppage);
   State.FinishKind = 2;
   State.WinnerSlot = GetFighterIndex(attacker);
 }

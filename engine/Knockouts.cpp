@@ -5,6 +5,7 @@
 #include "Bout.h"
 #include "FightEngine.h"
 #include "Fighter.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "Referee.h"
 
@@ -50,7 +51,7 @@ void TFightEngine::ProcessKO(TFighter& attacker, TFighter& defender,
   if (State.FightFinished) return;
   const std::string blow = finishName.empty() ? GetMoveFinish() : finishName;
   if (State.FinishKind != 0) {
-    State.ResultMethod = MiscLine(41);
+    State.ResultMethod = MiscLine(mlRefereeStoppage);
     State.FinishKind = 7;
     State.ResultDetail = blow;
     DisplayComment(attacker, defender, RetrieveComment(AppUtils->TKORefStoppage));
@@ -63,7 +64,7 @@ void TFightEngine::ProcessKO(TFighter& attacker, TFighter& defender,
     defender.Rocked = true;
     return;
   }
-  State.ResultMethod = MiscLine(40);
+  State.ResultMethod = MiscLine(mlKnockout);
   // The finishing blow names the result, even when an earlier ending (an extra round) left a
   // detail behind.
   State.ResultDetail = blow;
@@ -87,8 +88,8 @@ void TFightEngine::ProcessTowelThrow(TFighter& fighter, TFighter& other) {
   if (!CheckTowelThrow(fighter, other)) return;
   DisplayComment(fighter, other, RetrieveComment(AppUtils->TowelThrow));
   State.FightFinished = true;
-  State.ResultMethod = MiscLine(102);
-  State.ResultDetail = MiscLine(102);
+  State.ResultMethod = MiscLine(mlTowel);
+  State.ResultDetail = MiscLine(mlTowel);
   State.FinishKind = 1;
   State.WinnerSlot = GetFighterIndex(other);
 }

@@ -5,6 +5,7 @@
 #include "ApplicationUtils.h"
 #include "Errors.h"
 #include "FightEngine.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "RandomSource.h"
 #include "TextFile.h"
@@ -141,7 +142,7 @@ std::string TFightEngine::GetLocationName(int code) {
   if (LogLines) AddLogEntry("GetLocationName", IntToStr(code));
   // An unspecified location reads as some part of the head, drawn anew each time.
   if (code == 0) code = Random(8) + 1;
-  if (code >= 1 && code <= 8) return MiscLine(19 + code);
+  if (code >= 1 && code <= 8) return MiscLine(mlHeadLocation1 + code - 1);
   return std::string();
 }
 

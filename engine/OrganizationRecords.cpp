@@ -5,6 +5,7 @@
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "Fighter.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "Organization.h"
 #include "OrganizationRecord.h"
@@ -49,7 +50,7 @@ void TFightEngine::checkBestFight() {
   State.bestFightSet_ = r >= best.Value;
   if (!State.bestFightSet_) return;
   SetRecord(*this, best, bout.Fighter1->Name, bout.Fighter2->Name, r, bout.FightDuration());
-  Announce(*this, *bout.Fighter1, *bout.Fighter2, MiscLine(112));
+  Announce(*this, *bout.Fighter1, *bout.Fighter2, MiscLine(mlRecordBestFight));
 }
 
 void TFightEngine::checkWorstFight() {
@@ -64,13 +65,13 @@ void TFightEngine::checkWorstFight() {
   if (State.bestFightSet_) return;
   if (!(bestValue > r && (worst.Value == 0.0 || worst.Value >= r))) return;
   SetRecord(*this, worst, bout.Fighter1->Name, bout.Fighter2->Name, r, bout.FightDuration());
-  Announce(*this, *bout.Fighter1, *bout.Fighter2, MiscLine(113));
+  Announce(*this, *bout.Fighter1, *bout.Fighter2, MiscLine(mlRecordWorstFight));
 }
 
 // The fastest finish of one kind: a bout that ended that way (its result type is the finish's
 // Misc.txt text) in less fight time than the record, or any such bout while the slot is empty.
-static void CheckFastest(TFightEngine& engine, int slot, int methodLine, int announceLine,
-                         const TFighter& winner, const TFighter& loser) {
+static void CheckFastest(TFightEngine& engine, int slot, TMiscLine methodLine,
+                         TMiscLine announceLine, const TFighter& winner, const TFighter& loser) {
   if (!engine.Organization) return;
   const TBout& bout = *engine.CurrentBout;
   if (bout.ResultType != engine.MiscLine(methodLine)) return;
@@ -78,15 +79,16 @@ static void CheckFastest(TFightEngine& engine, int slot, int methodLine, int ann
   const int time = bout.FightDuration();
   if (entry.Time > 0 && time >= entry.Time) return;
   SetRecord(engine, entry, winner.Name, loser.Name, 0, time);
-  Announce(engine, winner, loser, engine.MiscLine(92) + " " + engine.MiscLine(announceLine));
+  Announce(engine, winner, loser,
+           engine.MiscLine(mlRecordAnnouncement) + " " + engine.MiscLine(announceLine));
 }
 
 void TFightEngine::CheckFastestKO(const TFighter& winner, const TFighter& loser) {
-  CheckFastest(*this, rsFastestKO, 40, 95, winner, loser);
+  CheckFastest(*this, rsFastestKO, mlKnockout, mlRecordFastestKnockout, winner, loser);
 }
 
 void TFightEngine::CheckFastestSubmission(const TFighter& winner, const TFighter& loser) {
-  CheckFastest(*this, rsFastestSubmission, 42, 96, winner, loser);
+  CheckFastest(*this, rsFastestSubmission, mlSubmission, mlRecordFastestSubmission, winner, loser);
 }
 
 void TFightEngine::checkMoreDamageFight() {
@@ -105,7 +107,8 @@ void TFightEngine::checkMoreDamageFight() {
   const TFighter& on = dealer == 0 ? *bout.Fighter2 : *bout.Fighter1;
   entry.Holder = by.Name;
   entry.Opponent = on.Name;
-  if (!wasEmpty) Announce(*this, by, on, MiscLine(92) + " " + MiscLine(93));
+  if (!wasEmpty)
+    Announce(*this, by, on, MiscLine(mlRecordAnnouncement) + " " + MiscLine(mlRecordMostDamage));
 }
 
 TOrganizationRecord& TFightEngine::BoutToRecord(int index, const TBout& bout,
@@ -131,7 +134,8 @@ void TFightEngine::checkMoreDamageOneHit(const TFighter& attacker, const TFighte
   TOrganizationRecord& entry = RecordSlot(*Organization, rsMostDamageHit);
   if (!(damage > entry.Value || entry.Value <= 0)) return;
   SetRecord(*this, entry, attacker.Name, defender.Name, damage, 0);
-  Announce(*this, attacker, defender, MiscLine(92) + " " + MiscLine(94));
+  Announce(*this, attacker, defender,
+           MiscLine(mlRecordAnnouncement) + " " + MiscLine(mlRecordHardestHit));
 }
 
 void TFightEngine::CheckChampion(const TFighter& winner, const TFighter& loser) {
@@ -156,14 +160,15 @@ void TFightEngine::CheckChampion(const TFighter& winner, const TFighter& loser) 
                                                                      : nullptr;
     if (!kept) return;
     const TFighter& other = kept == &winner ? loser : winner;
-    const std::string text = ReplaceCommentParams(*kept, other, params, MiscLine(107));
+    const std::string text = ReplaceCommentParams(*kept, other, params, MiscLine(mlTitleRetained));
     WriteText("\r\n");
     DisplayComment(*kept, other, text);
     return;
   }
 
   const bool keeps = holder == winner.Name && winner.WeightClass == loser.WeightClass;
-  const std::string text = ReplaceCommentParams(winner, loser, params, MiscLine(keeps ? 107 : 108));
+  const std::string text = ReplaceCommentParams(winner, loser, params,
+                                                MiscLine(keeps ? mlTitleRetained : mlNewChampion));
   WriteText("\r\n");
   DisplayComment(winner, loser, text);
   if (!hasClass) return;

@@ -6,6 +6,7 @@
 #include "Bout.h"
 #include "FightEngine.h"
 #include "Fighter.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "RandomSource.h"
 #include "Referee.h"
@@ -23,8 +24,6 @@ constexpr std::array<int, 4> kSlamExtras = {atStrength, atAgility, atConditionin
                                             atClinchGrappling};
 constexpr std::array<int, 4> kSlamDefenceExtras = {atStrength, atAgility, atDodging,
                                                    atClinchGrappling};
-// Misc.txt line of a submission's result method.
-constexpr int kSubmissionMethodLine = 42;
 // The hold is let go at this turn whatever the scores.
 constexpr int kLastLockTurn = 10;
 
@@ -164,7 +163,7 @@ void TFightEngine::AttemptSubmission(TFighter& attacker, TFighter& defender, boo
 
 void TFightEngine::FinishBySubmission(const TFighter& winner, const std::string& detail) {
   State.FightFinished = true;
-  State.ResultMethod = MiscLine(kSubmissionMethodLine);
+  State.ResultMethod = MiscLine(mlSubmission);
   State.FinishKind = 1;
   State.ResultDetail = detail;
   State.WinnerSlot = GetFighterIndex(winner);

@@ -17,6 +17,7 @@
 #include "Fighter.h"
 #include "ListCombos.h"
 #include "MessageWindow.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "OldFighterLayout.h"
 #include "Paths.h"
@@ -321,7 +322,7 @@ void TBioPage::cbCountryChange(const QString& text) {
 void TBioPage::TeButton5Click() {
   Trace("TeButton5Click");
   if (edName->text().isEmpty()) {
-    emit MessageLine(4, tr("Error"), TmessageWindow::mkError, {}, {});
+    emit MessageLine(msPictureNeedsName, tr("Error"), TmessageWindow::mkError, {}, {});
     return;
   }
   const QString chosen =
@@ -344,7 +345,7 @@ void TBioPage::TeButton5Click() {
   TPictureCache::Clear();
   const QPixmap picture = TPictureCache::Get(PicturePath);
   if (picture.isNull())
-    emit MessageLine(1, tr("Error"), TmessageWindow::mkError, {ShownPath(PicturePath)},
+    emit MessageLine(msCannotLoad, tr("Error"), TmessageWindow::mkError, {ShownPath(PicturePath)},
                      "Not a picture.");
   else
     FighterPic->SetPicture(picture);

@@ -20,6 +20,7 @@
 #include "FighterGenerator.h"
 #include "FighterSave.h"
 #include "MessageWindow.h"
+#include "NamedLines.h"
 #include "OldFighterLayout.h"
 #include "Paths.h"
 #include "PlaceholderPages.h"
@@ -129,7 +130,7 @@ void TForm1::ApplicationEvents1Exception(const QString& message) {
 bool TForm1::getWeightClassPrefix(std::string& prefix) {
   AddLogEntry("getWeightClassPrefix");
   if (ReadWeightClassPrefix(UtilsFolder, Bio->WeightClassIndex(), prefix)) return true;
-  ShowMessageLine(1, tr("Error"), TmessageWindow::mkError,
+  ShowMessageLine(msCannotLoad, tr("Error"), TmessageWindow::mkError,
                   {ShownPath(WeightClassPrefixPath(UtilsFolder))});
   return false;
 }
@@ -165,7 +166,8 @@ void TForm1::LoadFighterFile(const std::string& path) {
     Record->LoadRecordGrid();
     UpdateEditor();
   } catch (const EZvkError& e) {
-    ShowMessageLine(1, tr("Error"), TmessageWindow::mkError, {ShownPath(path)}, e.what());
+    ShowMessageLine(msCannotLoad, tr("Error"), TmessageWindow::mkError, {ShownPath(path)},
+                    e.what());
     btClearClick();
   }
 }
@@ -324,7 +326,8 @@ void TForm1::btSaveLogClick() {
   const std::string path =
       JoinPath(LogFolder, "logEditor" + FormatFileDateTime(LocalNow()) + ".txt");
   Log.SaveToFile(path);
-  ShowMessageLine(13, tr("Log saved"), TmessageWindow::mkSuccess, {"Log", ShownPath(LogFolder)});
+  ShowMessageLine(msSavedIn, tr("Log saved"), TmessageWindow::mkSuccess,
+                  {"Log", ShownPath(LogFolder)});
 }
 
 void TForm1::btCloseClick() {
@@ -354,7 +357,7 @@ void TForm1::btLoadFighterClick() {
 void TForm1::btSaveClick() {
   AddLogEntry("btSaveClick");
   if (const std::string reason = CurrentFighter.IncompleteReason(); !reason.empty()) {
-    ShowMessageLine(3, tr("Error"), TmessageWindow::mkError, {}, reason);
+    ShowMessageLine(msFighterIncomplete, tr("Error"), TmessageWindow::mkError, {}, reason);
     return;
   }
   if (!Record->ReadRecordGrid()) return;
@@ -380,9 +383,11 @@ void TForm1::btSaveClick() {
             .empty())
       return;                                     // given up at the question: nothing was written
     if (historyMerged) Record->LoadRecordGrid();  // the grid shows the fights taken in
-    ShowMessageLine(0, tr("Saved"), TmessageWindow::mkSuccess, {ShownPath(classFolder)});
+    ShowMessageLine(msFighterSaved, tr("Saved"), TmessageWindow::mkSuccess,
+                    {ShownPath(classFolder)});
   } catch (const EZvkError& e) {
-    ShowMessageLine(2, tr("Error"), TmessageWindow::mkError, {ShownPath(classFolder)}, e.what());
+    ShowMessageLine(msCannotSave, tr("Error"), TmessageWindow::mkError, {ShownPath(classFolder)},
+                    e.what());
   }
 }
 
@@ -419,21 +424,23 @@ void TForm1::btLoadOldFighterClick() {
   try {
     lines = ReadLines(path);
   } catch (const EZvkError& e) {
-    ShowMessageLine(1, tr("Error"), TmessageWindow::mkError, {ShownPath(path)}, e.what());
+    ShowMessageLine(msCannotLoad, tr("Error"), TmessageWindow::mkError, {ShownPath(path)},
+                    e.what());
   }
   TOldFighter old;
   try {
     old = ReadOldFighter(lines, path);
   } catch (const EZvkError& e) {
-    ShowMessageLine(1, tr("Error"), TmessageWindow::mkError, {ShownPath(path)}, e.what());
+    ShowMessageLine(msCannotLoad, tr("Error"), TmessageWindow::mkError, {ShownPath(path)},
+                    e.what());
     return;
   }
   // The controls take the values as a user's typing would, so their handlers write the fighter.
   Stats->ShowAttributes(old.Attributes);
   Bio->ShowOldFighter(old);
   Strategies->ShowDirtyFighting(old.DirtyFighting);
-  if (!old.HeightRead) ShowMessageLine(5, tr("Error"), TmessageWindow::mkError);
-  if (!old.WeightRead) ShowMessageLine(6, tr("Error"), TmessageWindow::mkError);
+  if (!old.HeightRead) ShowMessageLine(msHeightUnreadable, tr("Error"), TmessageWindow::mkError);
+  if (!old.WeightRead) ShowMessageLine(msWeightUnreadable, tr("Error"), TmessageWindow::mkError);
 }
 
 void TForm1::btZVK16BatchClick() {

@@ -8,15 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "NamedLines.h"
 #include "SplitStrings.h"
 
 namespace zvk {
 
 class TTraceLog;
-
-// Misc.txt must hold this many lines: the engine and the windows read its lines by index up to
-// line 120 (counted from 0).
-inline constexpr int kMiscLinesRequired = 121;
 
 // Colours are $BBGGRR values (blue, green and red bytes from the left); ui/ converts them.
 constexpr int kGradeRed = 0x0000FF;

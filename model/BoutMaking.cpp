@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "Paths.h"
 #include "TextFile.h"
@@ -44,16 +45,16 @@ double BoutExcitement(const TBout& bout) {
 }
 
 int PopularityIndex(const TRecordHistory& history) {
-  if (history.Count() == 0) return 91;
+  if (history.Count() == 0) return mlNoEvent;
   const int t = history.TotalFightScore();
   const bool one = history.Count() == 1;
-  if (t < 0) return 120;
-  if (t <= 50) return one ? 117 : 116;
-  if (t <= 100) return 117;
-  if (t <= 200) return one ? 119 : 118;
-  if (t <= 400) return 119;
-  if (t <= 9999) return one ? 119 : 120;
-  return 120;
+  if (t < 0) return mlPopularity4;
+  if (t <= 50) return one ? mlPopularity1 : mlPopularity0;
+  if (t <= 100) return mlPopularity1;
+  if (t <= 200) return one ? mlPopularity3 : mlPopularity2;
+  if (t <= 400) return mlPopularity3;
+  if (t <= 9999) return one ? mlPopularity3 : mlPopularity4;
+  return mlPopularity4;
 }
 
 std::string PopularityText(const TFighter& fighter, const TStrings& misc) {
@@ -61,8 +62,8 @@ std::string PopularityText(const TFighter& fighter, const TStrings& misc) {
 }
 
 std::string ReactionText(int reaction, const TStrings& misc) {
-  if (reaction < 0 || reaction > 6) return std::string();
-  return LineAt(misc, 58 + reaction);
+  if (reaction < 0 || reaction > mlReaction6 - mlReaction0) return std::string();
+  return LineAt(misc, mlReaction0 + reaction);
 }
 
 namespace {

@@ -17,14 +17,14 @@ namespace zvk {
 // gap between fighters of distant classes draws least.
 int ReactionOf(const TFighter& f1, const TFighter& f2);
 
-// The Misc.txt line (counted from 0) that words how popular a fighter is, from his history: 91
-// (the words for "no fights") without fights, else 116..120 by the total of his fight scores, a
+// The Misc.txt line that words how popular a fighter is, from his history: mlNoEvent (the words
+// for "no fights") without fights, else mlPopularity0..4 by the total of his fight scores, a
 // single fight counting as less known than a career.
 int PopularityIndex(const TRecordHistory& history);
 // That line of the Misc list; EListError when the list is too short to hold it.
 std::string PopularityText(const TFighter& fighter, const TStrings& misc);
-// The wording of a reaction class 0..6 (Misc lines 58..64); empty for any other value, EListError
-// when the list is too short to hold it.
+// The wording of a reaction class 0..6 (Misc lines mlReaction0..6); empty for any other value,
+// EListError when the list is too short to hold it.
 std::string ReactionText(int reaction, const TStrings& misc);
 
 // The excitement 0..5 a bout promises before it is fought: its reaction class, a title, and the

@@ -67,7 +67,7 @@ TCardFigures CardFigures(const TFightCard& built, const TBoutList& bouts, const 
                          const TBoutValue& excitement);
 
 std::string AttendanceText(const TFightCard& card);
-// The line at the top of the details: the instruction (Misc.txt line 65) while the card is being
+// The line at the top of the details: the instruction (Misc.txt mlCardInfo) while the card is being
 // built, then what stands on the card once it has been started and once it has been played.
 std::string CardInfoText(const TFightCard& card, const std::string& instruction);
 // "UpReputation.png" above 0, "EqualRep.png" at exactly 0, "DownReputation.png" below.

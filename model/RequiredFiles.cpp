@@ -5,6 +5,7 @@
 
 #include "ApplicationUtils.h"
 #include "Errors.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "Paths.h"
 #include "TextFile.h"
@@ -26,7 +27,8 @@ constexpr TUtilsFile kUtilsFiles[] = {
     {"Dirty.txt", 1, "the dirty fighting lists stay empty"},
     {"Fancy.txt", 1, "the fancy move lists stay empty"},
     {"Tactical.txt", 1, "the tactic lists stay empty"},
-    {"Messages.txt", 16, "the card grid's \"Match Maker\" warning cannot be shown"},
+    {"Messages.txt", msLastBoutHalfFilled + 1,
+     "the card grid's \"Match Maker\" warning cannot be shown"},
 };
 
 std::string LinesText(size_t n) {

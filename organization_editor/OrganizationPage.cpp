@@ -24,6 +24,7 @@
 #include "ConflictDialog.h"
 #include "KelmarkMain.h"
 #include "MessageWindow.h"
+#include "NamedLines.h"
 #include "OrganizationEditing.h"
 #include "Paths.h"
 #include "PictureCache.h"
@@ -561,7 +562,7 @@ void TForm1::LoadOrganizationFrom(const std::string& path) {
   } catch (const std::exception& e) {
     // Nothing of the half-read file reaches the organization being edited.
     AddLogEntry("btnLoadOrgClick", e.what());
-    ShowMessage(tr("Error"), MessageText(1, ShownPath(path)) + " " + e.what(),
+    ShowMessage(tr("Error"), MessageText(msCannotLoad, ShownPath(path)) + " " + e.what(),
                 TmessageWindow::mkError);
     return;
   }
@@ -584,7 +585,7 @@ void TForm1::btnSaveOrgClick() {
     SaveOrganizationSet(*Organization, AppUtils->OrganizationsDir,
                         TConflictDialog::Resolver(this, true), &saved);
   } catch (const std::exception& e) {
-    ShowMessage(tr("Error"), MessageText(2, ShownPath(file)) + " " + e.what(),
+    ShowMessage(tr("Error"), MessageText(msCannotSave, ShownPath(file)) + " " + e.what(),
                 TmessageWindow::mkError);
     return;
   }
@@ -594,14 +595,14 @@ void TForm1::btnSaveOrgClick() {
     ShowOrganization();
     OrganizationChanged();
   }
-  ShowMessage(tr("Saved"), MessageText(13, "Organization", ShownPath(file)),
+  ShowMessage(tr("Saved"), MessageText(msSavedIn, "Organization", ShownPath(file)),
               TmessageWindow::mkSuccess);
 }
 
 void TForm1::TeButton5Click() {
   AddLogEntry("TeButton5Click");
   if (edAcronym->text().isEmpty()) {
-    ShowMessage(tr("Error"), MessageText(14), TmessageWindow::mkError);
+    ShowMessage(tr("Error"), MessageText(msLogoNeedsAcronym), TmessageWindow::mkError);
     return;
   }
   const QString chosen = OpenFile(tr("Load Logo"), AppUtils->OrganizationsDir,
@@ -621,9 +622,10 @@ void TForm1::CopyLogoFrom(const std::string& source) {
   QImageReader reader(PathToQString(logo));
   const QImage image = reader.read();
   if (image.isNull()) {
-    ShowMessage(tr("Error"),
-                MessageText(1, ShownPath(logo)) + " " + FromQString(reader.errorString()),
-                TmessageWindow::mkError);
+    ShowMessage(
+        tr("Error"),
+        MessageText(msCannotLoad, ShownPath(logo)) + " " + FromQString(reader.errorString()),
+        TmessageWindow::mkError);
     return;
   }
   ShowLogoImage(image);

@@ -11,6 +11,7 @@
 
 #include "KelmarkMain.h"
 #include "MessageWindow.h"
+#include "NamedLines.h"
 #include "RefereeEditor.h"
 #include "RefereeModel.h"
 #include "RefereeRows.h"
@@ -106,7 +107,9 @@ void TForm1::btCreateRefClick() {
       [this](const QString& caption, const std::string& text, int kind) {
         ShowMessage(caption, text, kind);
       },
-      [this](const std::string& folder) { return MessageText(13, "Referee", ShownPath(folder)); },
+      [this](const std::string& folder) {
+        return MessageText(msSavedIn, "Referee", ShownPath(folder));
+      },
       this);
   editor.exec();
 }
@@ -141,7 +144,7 @@ void TForm1::btSaveRefsClick() {
   AddLogEntry("btSaveRefsClick");
   SaveRefereeRows(cxRefTable->Rows(), AppUtils->RefereesDir, *Organization, SkippedReferees);
   UpdateWarningIcons();
-  ShowMessage(tr("Saved"), MessageText(16, "Referees") + " ", TmessageWindow::mkWarning);
+  ShowMessage(tr("Saved"), MessageText(msListApplied, "Referees") + " ", TmessageWindow::mkWarning);
 }
 
 }  // namespace zvk::kelmark

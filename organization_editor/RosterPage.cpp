@@ -14,6 +14,7 @@
 #include "Champions.h"
 #include "KelmarkMain.h"
 #include "MessageWindow.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "RosterModel.h"
 #include "RosterTicks.h"
@@ -143,7 +144,7 @@ void TForm1::brnDeselectAllClick() {
 void TForm1::btSaveListClick() {
   ApplyRosterTicks(RosterModel->Rows(), *Organization);
   UpdateWarningIcons();
-  ShowMessage(tr("Saved"), MessageText(16, "Fighters") + " ", TmessageWindow::mkWarning);
+  ShowMessage(tr("Saved"), MessageText(msListApplied, "Fighters") + " ", TmessageWindow::mkWarning);
 }
 
 void TForm1::btSetChampionsClick() {

@@ -19,6 +19,7 @@
 #include "FightEngine.h"
 #include "Fighter.h"
 #include "Main.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "Paths.h"
 #include "PictureCache.h"
@@ -111,7 +112,7 @@ void TForm1::UpdateFightersInfo() {
     SetQuietly(p.cbElbows, f.UsesElbows);
     SetQuietly(p.cbPullsGuard, f.PullsGuard);
     UpdateGeneralStrategy(slot);
-    p.lbRecord->setText(Q(Engine->MiscLine(47) + " " + f.History.RecordText()));
+    p.lbRecord->setText(Q(Engine->MiscLine(mlRecordLabel) + " " + f.History.RecordText()));
   }
   lbBoutTitle->setText(Q(SlotFighter(0).Name + " vs " + SlotFighter(1).Name));
   // Every counter starts from the bout shown, not the one before it.
@@ -190,20 +191,22 @@ void TForm1::UpdateStatisticsInForm() {
       label->setText(Q(misc(line) + ": " + FormatStatistic(thrown, landed)));
     };
     const auto damage = [&](QLabel* label, int line, double dealt, double received) {
-      label->setText(Q(misc(line) + ": " + misc(52) + " " + FormatFloat("0.##", dealt) + " / " +
-                       misc(53) + " " + FormatFloat("0.##", received)));
+      label->setText(Q(misc(line) + ": " + misc(mlDamageDealt) + " " + FormatFloat("0.##", dealt) +
+                       " / " + misc(mlDamageReceived) + " " + FormatFloat("0.##", received)));
     };
-    counted(p.lbStatPunches, 11, s.PunchesThrown, s.PunchesLanded);
-    counted(p.lbStatKicks, 12, s.KicksThrown, s.KicksLanded);
-    counted(p.lbStatClinchStrikes, 14, s.ClinchStrikesThrown, s.ClinchStrikesLanded);
-    counted(p.lbStatTakedowns, 13, s.TakedownAttempts, s.TakedownSuccesses);
-    counted(p.lbStatGnP, 16, s.GroundStrikesThrown, s.GroundStrikesLanded);
-    counted(p.lbStatSubmissions, 15, s.SubmissionAttempts, s.SubmissionSuccesses);
-    damage(p.lbStatDamageCaused, 54, s.DamageDealt, s.DamageReceived);
-    p.lbStatTimeGround->setText(Q(misc(19) + ": " + " " + IntToStr(s.GroundTime) + " s"));
-    damage(p.lbDamageClinch, 49, s.ClinchDamageDealt, s.ClinchDamageReceived);
-    damage(p.lbDamageGround, 50, s.GroundDamageDealt, s.GroundDamageReceived);
-    counted(p.lbGrappling, 48, s.ClinchAttempts, s.ClinchSuccesses);
+    counted(p.lbStatPunches, mlStatPunches, s.PunchesThrown, s.PunchesLanded);
+    counted(p.lbStatKicks, mlStatKicks, s.KicksThrown, s.KicksLanded);
+    counted(p.lbStatClinchStrikes, mlStatClinchStrikes, s.ClinchStrikesThrown,
+            s.ClinchStrikesLanded);
+    counted(p.lbStatTakedowns, mlStatTakedowns, s.TakedownAttempts, s.TakedownSuccesses);
+    counted(p.lbStatGnP, mlStatGroundStrikes, s.GroundStrikesThrown, s.GroundStrikesLanded);
+    counted(p.lbStatSubmissions, mlStatSubmissions, s.SubmissionAttempts, s.SubmissionSuccesses);
+    damage(p.lbStatDamageCaused, mlDamageLabel, s.DamageDealt, s.DamageReceived);
+    p.lbStatTimeGround->setText(
+        Q(misc(mlStatGroundTime) + ": " + " " + IntToStr(s.GroundTime) + " s"));
+    damage(p.lbDamageClinch, mlStatClinchDamage, s.ClinchDamageDealt, s.ClinchDamageReceived);
+    damage(p.lbDamageGround, mlStatGroundDamage, s.GroundDamageDealt, s.GroundDamageReceived);
+    counted(p.lbGrappling, mlStatClinchAttempts, s.ClinchAttempts, s.ClinchSuccesses);
   }
 }
 

@@ -28,6 +28,7 @@
 #include "FighterExplorer.h"
 #include "Main.h"
 #include "MessageWindow.h"
+#include "NamedLines.h"
 #include "Numbers.h"
 #include "OrganizationEditing.h"
 #include "OrganizationExplorer.h"
@@ -524,7 +525,7 @@ void TfCardDetails::FormCreate() {
 }
 
 void TfCardDetails::ShowCardInfo() {
-  lbCardInfo->setText(Text(CardInfoText(Card(), form_.AppUtils->MiscLine(65))));
+  lbCardInfo->setText(Text(CardInfoText(Card(), form_.AppUtils->MiscLine(mlCardInfo))));
 }
 
 void TfCardDetails::ShowFigures() {

@@ -22,6 +22,7 @@
 #include "Main.h"
 #include "MatchMakerModel.h"
 #include "MessageWindow.h"
+#include "NamedLines.h"
 #include "Text1252.h"
 
 namespace zvk::simulator {
@@ -254,8 +255,9 @@ void AddWithOpponent(TForm1& form, const std::string& tag, const PFighter& fight
   if (!explorer.LastBoutComplete()) {
     TAppMessages messages;
     messages.Load(form.AppUtils->UtilsDir);
-    TmessageWindow::Show(&form, QObject::tr("Match Maker"), ToQString(messages.Text(15)),
-                         TmessageWindow::mkWarning, false, true);
+    TmessageWindow::Show(&form, QObject::tr("Match Maker"),
+                         ToQString(messages.Text(msLastBoutHalfFilled)), TmessageWindow::mkWarning,
+                         false, true);
     return;
   }
   if (!fighter) return;

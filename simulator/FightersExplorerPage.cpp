@@ -31,6 +31,7 @@
 #include "FighterListUtils.h"
 #include "Main.h"
 #include "MessageWindow.h"
+#include "NamedLines.h"
 #include "OrganizationExplorer.h"
 #include "OrganizationTexts.h"
 #include "Paths.h"
@@ -448,7 +449,7 @@ void TForm1::FillOrganizationLists() {
   cbOrganizations->clear();
   // The first entry stands for every organization; its flag, not its caption, says so, as an
   // organization may bear any name.
-  cbOrganizations->addItem(ToQString(Engine->MiscLine(90)), true);
+  cbOrganizations->addItem(ToQString(Engine->MiscLine(mlAllOrganizations)), true);
   for (const std::string& name : OrganizationExplorer->ActiveOrganizationNames())
     cbOrganizations->addItem(ToQString(name));
   cbDefaultOrg->clear();

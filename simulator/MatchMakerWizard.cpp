@@ -18,6 +18,7 @@
 #include "FighterExplorer.h"
 #include "Main.h"
 #include "MessageWindow.h"
+#include "NamedLines.h"
 #include "OrganizationExplorer.h"
 #include "RandomSource.h"
 #include "Text1252.h"
@@ -134,7 +135,7 @@ void TfMatchMakerWizard::BuildForm() {
 
 void TfMatchMakerWizard::FormCreate() {
   cbQuality->clear();
-  for (int line = 58; line <= 60; ++line)
+  for (int line = mlReaction0; line <= mlReaction2; ++line)
     cbQuality->addItem(ToQString(form_.Engine->MiscLine(line)));
   cbQuality->addItem(tr("Any hype"));
   cbQuality->setCurrentIndex(3);

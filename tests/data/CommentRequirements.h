@@ -11,7 +11,7 @@
 
 namespace zvk::test {
 
-// A Misc.txt line that some reader takes by index (counted from 0). Every index below the
+// A Misc.txt line that some reader takes by its name in model/NamedLines.h. Every line below the
 // highest one that is not listed here is a placeholder that nothing reads.
 struct MiscLineRead {
   int Index;
@@ -19,98 +19,99 @@ struct MiscLineRead {
 };
 
 inline constexpr std::array kMiscLinesRead{
-    MiscLineRead{1, "judge's card prefix, before a fighter's name and his round scores"},
-    MiscLineRead{3, "decision won on all three cards"},
-    MiscLineRead{4, "decision won on two cards, lost on one"},
-    MiscLineRead{5, "decision won on two cards, one card even"},
-    MiscLineRead{6, "draw with one card for a fighter and two even"},
-    MiscLineRead{7, "draw; also the result detail of a drawn history entry"},
-    MiscLineRead{11, "statistics label: punches"},
-    MiscLineRead{12, "statistics label: kicks"},
-    MiscLineRead{13, "statistics label: takedowns"},
-    MiscLineRead{14, "statistics label: clinch strikes"},
-    MiscLineRead{15, "statistics label: submissions"},
-    MiscLineRead{16, "statistics label: ground strikes"},
-    MiscLineRead{17, "heading of the post-fight statistics block"},
-    MiscLineRead{18, "post-fight damage label"},
-    MiscLineRead{19, "ground-time label"},
-    MiscLineRead{20, "head location 1 (the %location text)"},
-    MiscLineRead{21, "head location 2, named with [SIDE] \"left\""},
-    MiscLineRead{22, "head location 3"},
-    MiscLineRead{23, "head location 4, named with [SIDE] \"left\""},
-    MiscLineRead{24, "head location 5"},
-    MiscLineRead{25, "head location 6"},
-    MiscLineRead{26, "head location 7"},
-    MiscLineRead{27, "head location 8"},
-    MiscLineRead{40, "result type of a knockout"},
-    MiscLineRead{41, "result type of a referee stoppage"},
-    MiscLineRead{42, "result type of a submission; also the results window's label for them"},
-    MiscLineRead{43, "result type of a doctor stoppage"},
-    MiscLineRead{46, "result type of a decision, set before the judges' verdict"},
-    MiscLineRead{47, "arena label before a fighter's record"},
-    MiscLineRead{48, "statistics label: clinch attempts"},
-    MiscLineRead{49, "statistics label: clinch damage"},
-    MiscLineRead{50, "statistics label: ground damage"},
-    MiscLineRead{52, "arena word for damage dealt"},
-    MiscLineRead{53, "arena word for damage received"},
-    MiscLineRead{54, "arena damage label"},
-    MiscLineRead{57, "pre-fight introduction"},
-    MiscLineRead{58, "reaction class 0; also a match-maker hype choice"},
-    MiscLineRead{59, "reaction class 1; also a match-maker hype choice"},
-    MiscLineRead{60, "reaction class 2; also a match-maker hype choice"},
-    MiscLineRead{61, "reaction class 3"},
-    MiscLineRead{62, "reaction class 4"},
-    MiscLineRead{63, "reaction class 5"},
-    MiscLineRead{64, "reaction class 6, the best"},
-    MiscLineRead{65, "event-card information text"},
-    MiscLineRead{72, "results window: fights played"},
-    MiscLineRead{73, "results window: super heavyweight class"},
-    MiscLineRead{74, "results window: heavyweight class"},
-    MiscLineRead{75, "results window: light heavyweight class"},
-    MiscLineRead{76, "results window: middleweight class"},
-    MiscLineRead{77, "results window: welterweight class"},
-    MiscLineRead{78, "results window: lightweight class"},
-    MiscLineRead{79, "results window: featherweight class"},
-    MiscLineRead{80, "results window: bantamweight class"},
-    MiscLineRead{81, "results window: the word after a class name"},
-    MiscLineRead{82, "results window: knockouts and referee stoppages"},
-    MiscLineRead{84, "results window: decisions"},
-    MiscLineRead{86, "results window: average duration"},
-    MiscLineRead{89, "results window: total duration"},
-    MiscLineRead{90, "the choice that stands for all organizations"},
-    MiscLineRead{91, "event and venue of a fight outside a card; popularity with no fights"},
-    MiscLineRead{92, "record announcement prefix, after \"*****\""},
-    MiscLineRead{93, "record: most damage in one fight"},
-    MiscLineRead{94, "record: most damage with one hit"},
-    MiscLineRead{95, "record: fastest knockout"},
-    MiscLineRead{96, "record: fastest submission"},
-    MiscLineRead{97, "round banner, before the round number"},
-    MiscLineRead{98, "earlier meetings: their count"},
-    MiscLineRead{99, "earlier meetings: wins of the first fighter"},
-    MiscLineRead{100, "earlier meetings: none"},
-    MiscLineRead{101, "earlier meetings: losses of the first fighter"},
-    MiscLineRead{102, "result type and detail when the towel is thrown"},
-    MiscLineRead{103, "foul name: groin strike"},
-    MiscLineRead{104, "foul name: eye poke"},
-    MiscLineRead{105, "foul name: headbutt"},
-    MiscLineRead{107, "title retained"},
-    MiscLineRead{108, "new champion"},
-    MiscLineRead{109, "tournament extra round"},
-    MiscLineRead{110, "ranking-point change of zero or more"},
-    MiscLineRead{111, "ranking-point change below zero"},
-    MiscLineRead{112, "record: best fight, after \"*****\""},
-    MiscLineRead{113, "record: worst fight, after \"*****\""},
-    MiscLineRead{114, "winning streak"},
-    MiscLineRead{115, "losing streak"},
-    MiscLineRead{116, "popularity, lowest"},
-    MiscLineRead{117, "popularity, low"},
-    MiscLineRead{118, "popularity, middle"},
-    MiscLineRead{119, "popularity, high"},
-    MiscLineRead{120, "popularity, top (also a negative total)"},
+    MiscLineRead{mlJudgeCard, "judge's card prefix, before a fighter's name and his round scores"},
+    MiscLineRead{mlDecisionUnanimous, "decision won on all three cards"},
+    MiscLineRead{mlDecisionSplit, "decision won on two cards, lost on one"},
+    MiscLineRead{mlDecisionMajority, "decision won on two cards, one card even"},
+    MiscLineRead{mlDrawOneCard, "draw with one card for a fighter and two even"},
+    MiscLineRead{mlDraw, "draw; also the result detail of a drawn history entry"},
+    MiscLineRead{mlStatPunches, "statistics label: punches"},
+    MiscLineRead{mlStatKicks, "statistics label: kicks"},
+    MiscLineRead{mlStatTakedowns, "statistics label: takedowns"},
+    MiscLineRead{mlStatClinchStrikes, "statistics label: clinch strikes"},
+    MiscLineRead{mlStatSubmissions, "statistics label: submissions"},
+    MiscLineRead{mlStatGroundStrikes, "statistics label: ground strikes"},
+    MiscLineRead{mlStatHeading, "heading of the post-fight statistics block"},
+    MiscLineRead{mlStatDamage, "post-fight damage label"},
+    MiscLineRead{mlStatGroundTime, "ground-time label"},
+    MiscLineRead{mlHeadLocation1, "head location 1 (the %location text)"},
+    MiscLineRead{mlHeadLocation2, "head location 2, named with [SIDE] \"left\""},
+    MiscLineRead{mlHeadLocation3, "head location 3"},
+    MiscLineRead{mlHeadLocation4, "head location 4, named with [SIDE] \"left\""},
+    MiscLineRead{mlHeadLocation5, "head location 5"},
+    MiscLineRead{mlHeadLocation6, "head location 6"},
+    MiscLineRead{mlHeadLocation7, "head location 7"},
+    MiscLineRead{mlHeadLocation8, "head location 8"},
+    MiscLineRead{mlKnockout, "result type of a knockout"},
+    MiscLineRead{mlRefereeStoppage, "result type of a referee stoppage"},
+    MiscLineRead{mlSubmission,
+                 "result type of a submission; also the results window's label for them"},
+    MiscLineRead{mlDoctorStoppage, "result type of a doctor stoppage"},
+    MiscLineRead{mlDecision, "result type of a decision, set before the judges' verdict"},
+    MiscLineRead{mlRecordLabel, "arena label before a fighter's record"},
+    MiscLineRead{mlStatClinchAttempts, "statistics label: clinch attempts"},
+    MiscLineRead{mlStatClinchDamage, "statistics label: clinch damage"},
+    MiscLineRead{mlStatGroundDamage, "statistics label: ground damage"},
+    MiscLineRead{mlDamageDealt, "arena word for damage dealt"},
+    MiscLineRead{mlDamageReceived, "arena word for damage received"},
+    MiscLineRead{mlDamageLabel, "arena damage label"},
+    MiscLineRead{mlIntroduction, "pre-fight introduction"},
+    MiscLineRead{mlReaction0, "reaction class 0; also a match-maker hype choice"},
+    MiscLineRead{mlReaction1, "reaction class 1; also a match-maker hype choice"},
+    MiscLineRead{mlReaction2, "reaction class 2; also a match-maker hype choice"},
+    MiscLineRead{mlReaction3, "reaction class 3"},
+    MiscLineRead{mlReaction4, "reaction class 4"},
+    MiscLineRead{mlReaction5, "reaction class 5"},
+    MiscLineRead{mlReaction6, "reaction class 6, the best"},
+    MiscLineRead{mlCardInfo, "event-card information text"},
+    MiscLineRead{mlResultsFights, "results window: fights played"},
+    MiscLineRead{mlResultsSuperHeavyweight, "results window: super heavyweight class"},
+    MiscLineRead{mlResultsHeavyweight, "results window: heavyweight class"},
+    MiscLineRead{mlResultsLightHeavyweight, "results window: light heavyweight class"},
+    MiscLineRead{mlResultsMiddleweight, "results window: middleweight class"},
+    MiscLineRead{mlResultsWelterweight, "results window: welterweight class"},
+    MiscLineRead{mlResultsLightweight, "results window: lightweight class"},
+    MiscLineRead{mlResultsFeatherweight, "results window: featherweight class"},
+    MiscLineRead{mlResultsBantamweight, "results window: bantamweight class"},
+    MiscLineRead{mlResultsClassSuffix, "results window: the word after a class name"},
+    MiscLineRead{mlResultsKnockouts, "results window: knockouts and referee stoppages"},
+    MiscLineRead{mlResultsDecisions, "results window: decisions"},
+    MiscLineRead{mlResultsAverageDuration, "results window: average duration"},
+    MiscLineRead{mlResultsTotalDuration, "results window: total duration"},
+    MiscLineRead{mlAllOrganizations, "the choice that stands for all organizations"},
+    MiscLineRead{mlNoEvent, "event and venue of a fight outside a card; popularity with no fights"},
+    MiscLineRead{mlRecordAnnouncement, "record announcement prefix, after \"*****\""},
+    MiscLineRead{mlRecordMostDamage, "record: most damage in one fight"},
+    MiscLineRead{mlRecordHardestHit, "record: most damage with one hit"},
+    MiscLineRead{mlRecordFastestKnockout, "record: fastest knockout"},
+    MiscLineRead{mlRecordFastestSubmission, "record: fastest submission"},
+    MiscLineRead{mlRoundBanner, "round banner, before the round number"},
+    MiscLineRead{mlMeetingsCount, "earlier meetings: their count"},
+    MiscLineRead{mlMeetingsWins, "earlier meetings: wins of the first fighter"},
+    MiscLineRead{mlMeetingsNone, "earlier meetings: none"},
+    MiscLineRead{mlMeetingsLosses, "earlier meetings: losses of the first fighter"},
+    MiscLineRead{mlTowel, "result type and detail when the towel is thrown"},
+    MiscLineRead{mlFoulGroin, "foul name: groin strike"},
+    MiscLineRead{mlFoulEyePoke, "foul name: eye poke"},
+    MiscLineRead{mlFoulHeadbutt, "foul name: headbutt"},
+    MiscLineRead{mlTitleRetained, "title retained"},
+    MiscLineRead{mlNewChampion, "new champion"},
+    MiscLineRead{mlExtraRound, "tournament extra round"},
+    MiscLineRead{mlRankingPointsGained, "ranking-point change of zero or more"},
+    MiscLineRead{mlRankingPointsLost, "ranking-point change below zero"},
+    MiscLineRead{mlRecordBestFight, "record: best fight, after \"*****\""},
+    MiscLineRead{mlRecordWorstFight, "record: worst fight, after \"*****\""},
+    MiscLineRead{mlWinningStreak, "winning streak"},
+    MiscLineRead{mlLosingStreak, "losing streak"},
+    MiscLineRead{mlPopularity0, "popularity, lowest"},
+    MiscLineRead{mlPopularity1, "popularity, low"},
+    MiscLineRead{mlPopularity2, "popularity, middle"},
+    MiscLineRead{mlPopularity3, "popularity, high"},
+    MiscLineRead{mlPopularity4, "popularity, top (also a negative total)"},
 };
 
-// Misc.txt must hold at least kMiscLinesRequired lines (ApplicationUtils.h: the simulator checks
-// it at start-up), up to the last index read above.
+// Misc.txt must hold at least kMiscLinesRequired lines (NamedLines.h: the simulator checks it at
+// start-up), up to the last line read above.
 static_assert(kMiscLinesRequired == kMiscLinesRead.back().Index + 1);
 
 // Misc.txt lines that take parameters: the line must hold Needs and no %param above Passed.
@@ -121,23 +122,28 @@ struct MiscParamLine {
 };
 
 inline constexpr std::array kMiscParamLines{
-    MiscParamLine{98, "%param1", 1},   // the count; read alone when the record is even
-    MiscParamLine{99, "%param2", 2},   // appended to line 98: wins
-    MiscParamLine{101, "%param2", 2},  // appended to line 98: losses
-    MiscParamLine{107, "%param1", 1},  // weight-class name
-    MiscParamLine{108, "%param1", 1},  // weight-class name
-    MiscParamLine{110, "%param1", 1},  // change formatted "0.00"
-    MiscParamLine{111, "%param1", 1},  // change formatted "0.00", with its minus sign
-    MiscParamLine{114, "%param1", 1},  // streak length
-    MiscParamLine{115, "%param1", 1},  // streak length
+    MiscParamLine{mlMeetingsCount, "%param1", 1},   // the count; read alone when the record is even
+    MiscParamLine{mlMeetingsWins, "%param2", 2},    // appended to line 98: wins
+    MiscParamLine{mlMeetingsLosses, "%param2", 2},  // appended to line 98: losses
+    MiscParamLine{mlTitleRetained, "%param1", 1},   // weight-class name
+    MiscParamLine{mlNewChampion, "%param1", 1},     // weight-class name
+    MiscParamLine{mlRankingPointsGained, "%param1", 1},  // change formatted "0.00"
+    MiscParamLine{mlRankingPointsLost, "%param1",
+                  1},                              // change formatted "0.00", with its minus sign
+    MiscParamLine{mlWinningStreak, "%param1", 1},  // streak length
+    MiscParamLine{mlLosingStreak, "%param1", 1},   // streak length
 };
 
-// Misc.txt lines written through the full macro expansion. Lines 98, 99 and 101 get only the
+// Misc.txt lines written through the full macro expansion. The earlier-meetings lines get only the
 // fighter macros and their parameters; every other line read is shown or stored as it stands,
 // so it holds no macro at all.
-inline constexpr std::array kMiscLinesWithMacros{57,  92,  93,  94,  95,  96,  100, 107,
-                                                 108, 110, 111, 112, 113, 114, 115};
-inline constexpr std::array kMiscLinesWithFighterMacrosOnly{98, 99, 101};
+inline constexpr std::array kMiscLinesWithMacros{
+    mlIntroduction,          mlRecordAnnouncement,      mlRecordMostDamage,  mlRecordHardestHit,
+    mlRecordFastestKnockout, mlRecordFastestSubmission, mlMeetingsNone,      mlTitleRetained,
+    mlNewChampion,           mlRankingPointsGained,     mlRankingPointsLost, mlRecordBestFight,
+    mlRecordWorstFight,      mlWinningStreak,           mlLosingStreak};
+inline constexpr std::array kMiscLinesWithFighterMacrosOnly{mlMeetingsCount, mlMeetingsWins,
+                                                            mlMeetingsLosses};
 inline constexpr std::array<std::string_view, 4> kFighterMacros{"%a1", "%a2", "%d1", "%d2"};
 
 // A plain commentary list: one random non-empty line is drawn and written whole.

@@ -706,10 +706,10 @@ class TUtilsCheck {
     TStrings lines;
     if (!Read("Messages.txt", lines)) return;
     const std::string file = FileOf("Messages.txt");
-    if (lines.size() < static_cast<size_t>(MessageLinesRequired))
+    if (lines.size() < static_cast<size_t>(kMessageLinesRequired))
       report_.File(file, "holds " + std::to_string(lines.size()) +
                              " lines, the editors read up to " +
-                             std::to_string(MessageLinesRequired));
+                             std::to_string(kMessageLinesRequired));
     // Messages fill only %param1 and %param2; a comment macro would show raw.
     for (size_t i = 0; i < lines.size(); ++i)
       for (const TMacroUse& use : FindMacros(lines[i]))

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "CommentRequirements.h"
 #include "DataCheck.h"
 #include "LineEdits.h"
+#include "MessageRequirements.h"
+#include "NamedLines.h"
 #include "Paths.h"
 #include "RecordHistory.h"
 #include "SplitStrings.h"
@@ -229,6 +232,44 @@ TEST(DataCheckTest, FindsFaultyUtilsLines) {
     fs::copy(fs::path(kRoot) / "Utils" / file, fs::path(root.Folder()) / "Utils" / file);
   ASSERT_TRUE(CheckUtilsFolder(root.Folder()).empty()) << Listed(CheckUtilsFolder(root.Folder()));
   ExpectLineFaults(root, "Utils/", cases, CheckUtilsFolder);
+}
+
+// The data check holds every Misc.txt and Messages.txt line the code reads by name, and no line
+// that has no name: a line named for new code without a requirement here, or a requirement left
+// behind by code that no longer reads its line, shows as a difference.
+TEST(DataCheckTest, ChecksExactlyTheNamedLines) {
+  const auto named = [](const auto& table) {
+    std::vector<std::string> lines;
+    for (const TNamedLine& n : table)
+      lines.push_back(std::to_string(n.Line) + " " + std::string(n.Name));
+    return lines;
+  };
+  // The check's own tables say the line alone; the name is looked up to make a difference
+  // readable.
+  const auto checked = [](const auto& table, const auto& names, auto line) {
+    std::vector<std::string> lines;
+    for (const auto& entry : table) {
+      std::string name = "(no name)";
+      for (const TNamedLine& n : names)
+        if (n.Line == line(entry)) name = std::string(n.Name);
+      lines.push_back(std::to_string(line(entry)) + " " + name);
+    }
+    return lines;
+  };
+  EXPECT_EQ(checked(kMiscLinesRead, kMiscLinesNamed, [](const MiscLineRead& r) { return r.Index; }),
+            named(kMiscLinesNamed));
+  EXPECT_EQ(checked(MessageRequirements, kMessageLinesNamed,
+                    [](const TMessageRequirement& r) { return r.Line; }),
+            named(kMessageLinesNamed));
+  // Each name has a line of its own, in file order, so the required lengths end at the last one.
+  const auto ascending = [](const auto& table) {
+    return std::adjacent_find(std::begin(table), std::end(table),
+                              [](const TNamedLine& a, const TNamedLine& b) {
+                                return a.Line >= b.Line;
+                              }) == std::end(table);
+  };
+  EXPECT_TRUE(ascending(kMiscLinesNamed));
+  EXPECT_TRUE(ascending(kMessageLinesNamed));
 }
 
 // The world's cross references: rosters, champions and referee lists name files that exist.

@@ -11,6 +11,7 @@
 #include "FightEngine.h"
 #include "Fighter.h"
 #include "FighterListUtils.h"
+#include "NamedLines.h"
 #include "OrganizationList.h"
 #include "Paths.h"
 #include "RandomSource.h"
@@ -107,7 +108,7 @@ TMethod MethodOf(const TFightEngine& e) {
     case 7:
       return mdTKO;
     case 1:
-      return e.State.ResultMethod == e.MiscLine(102) ? mdTowel : mdSubmission;
+      return e.State.ResultMethod == e.MiscLine(mlTowel) ? mdTowel : mdSubmission;
     case 2:
       return mdDoctor;
     default:
