@@ -22,6 +22,7 @@
 #include "Paths.h"
 #include "RandomSource.h"
 #include "RecordGridModel.h"
+#include "RecordHistory.h"
 #include "RecordPage.h"
 #include "StatsPage.h"
 #include "StrategiesPage.h"
@@ -247,6 +248,29 @@ TEST(EditorSave, ALoadedFighterSavedUnchangedIsTheSameFile) {
   ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
   EXPECT_EQ(ReadBytes(root.Path(kLoaded)), before);
   EXPECT_EQ(ReadBytes(root.Path("Records/Colm Hennessy.txt")), history);
+}
+
+// The simulator added a fight to the loaded fighter's history after Rostel2 read it: Save keeps it,
+// and the record grid shows it.
+TEST(EditorSave, SaveKeepsTheFightTheSimulatorAddedMeanwhile) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  form.loadFighterFromParam(root.Path(kLoaded));
+  const int rows = form.Record->RecordModel->rowCount();
+  TRecordHistory simulator;
+  simulator.LoadFromFile(root.Path("Records/Colm Hennessy.txt"));
+  simulator.Fights.push_back(simulator.Fights.back());
+  simulator.Fights.back().Event = "Fought Today";
+  simulator.SaveShared(root.Path("Records/Colm Hennessy.txt"), {});
+
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
+  TRecordHistory read;
+  read.LoadFromFile(root.Path("Records/Colm Hennessy.txt"));
+  ASSERT_EQ(read.Count(), rows + 1);
+  EXPECT_EQ(read.Fights.back().Event, "Fought Today");
+  EXPECT_EQ(form.Record->RecordModel->rowCount(), rows + 1);
 }
 
 // A fighter of the shipped world is not lost by saving another under his name: the save asks
