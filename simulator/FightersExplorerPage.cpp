@@ -22,6 +22,7 @@
 #include "ApplicationUtils.h"
 #include "BandHeader.h"
 #include "Bout.h"
+#include "ConfigurationPage.h"
 #include "ExceptionGuard.h"
 #include "FightCard.h"
 #include "FightEngine.h"
@@ -452,9 +453,9 @@ void TForm1::FillOrganizationLists() {
   cbOrganizations->addItem(ToQString(Engine->MiscLine(mlAllOrganizations)), true);
   for (const std::string& name : OrganizationExplorer->ActiveOrganizationNames())
     cbOrganizations->addItem(ToQString(name));
-  cbDefaultOrg->clear();
+  Configuration->cbDefaultOrg->clear();
   for (const std::string& name : OrganizationExplorer->OrganizationNames())
-    cbDefaultOrg->addItem(ToQString(name));
+    Configuration->cbDefaultOrg->addItem(ToQString(name));
 }
 
 bool TForm1::AllOrganizationsShown() const {
@@ -469,17 +470,19 @@ void TForm1::btReloadOrgsClick() {
   // New organization files are offered, removed ones no longer: both lists are filled again and
   // keep the entry they showed when it is still there.
   const QString shownOrganization = cbOrganizations->currentText();
-  const QString shownDefault = cbDefaultOrg->currentText();
+  const QString shownDefault = Configuration->cbDefaultOrg->currentText();
   {
-    const QSignalBlocker b1(cbOrganizations), b2(cbDefaultOrg);
+    const QSignalBlocker b1(cbOrganizations), b2(Configuration->cbDefaultOrg);
     FillOrganizationLists();
     cbOrganizations->setCurrentIndex(
         cbOrganizations->findText(shownOrganization, Qt::MatchExactly));
-    cbDefaultOrg->setCurrentIndex(cbDefaultOrg->findText(shownDefault, Qt::MatchExactly));
+    Configuration->cbDefaultOrg->setCurrentIndex(
+        Configuration->cbDefaultOrg->findText(shownDefault, Qt::MatchExactly));
   }
   // Selecting runs the handlers when the entry changes, as a user's pick does.
   const QString organization = ToQString(AppUtils->DefaultOrganization);
-  cbDefaultOrg->setCurrentIndex(cbDefaultOrg->findText(organization, Qt::MatchExactly));
+  Configuration->cbDefaultOrg->setCurrentIndex(
+      Configuration->cbDefaultOrg->findText(organization, Qt::MatchExactly));
   cbOrganizations->setCurrentIndex(cbOrganizations->findText(organization, Qt::MatchExactly));
   FindOrganizationsAgain();
   // Says what was read, and whether anything was left out.

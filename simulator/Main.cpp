@@ -36,6 +36,7 @@
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
+#include "ConfigurationPage.h"
 #include "ConflictDialog.h"
 #include "ElidedLabel.h"
 #include "ErrorReport.h"
@@ -72,46 +73,6 @@ std::string ClassNameOf(const std::type_info& type) {
   std::free(demangled);
   const size_t colon = name.rfind("::");
   return colon == std::string::npos ? name : name.substr(colon + 2);
-}
-
-QSlider* TrackBar(const char* name, int minimum, int maximum, int tickInterval) {
-  auto* bar = new QSlider(Qt::Horizontal);
-  bar->setObjectName(QString::fromLatin1(name));
-  bar->setRange(minimum, maximum);
-  bar->setTickPosition(QSlider::TicksBelow);
-  bar->setTickInterval(tickInterval);
-  bar->setPageStep(tickInterval);
-  return bar;
-}
-
-// A frequency bar stores its preference as it stands, and a lower preference gives more of what
-// the bar names (TApplicationUtils::FrequencyHigh); so the bar is drawn and driven turned, keeping
-// "High" at the right end and the right arrow key moving towards it.
-QSlider* FrequencyBar(const char* name) {
-  constexpr int high = TApplicationUtils::FrequencyHigh, low = TApplicationUtils::FrequencyLow;
-  QSlider* bar = TrackBar(name, std::min(high, low), std::max(high, low), 2);
-  bar->setInvertedAppearance(high < low);
-  bar->setInvertedControls(high < low);
-  return bar;
-}
-
-// A track bar with its caption above and the words of its ends below.
-QWidget* TrackBarRow(QSlider* bar, const QString& caption, const QStringList& ends) {
-  auto* row = new QWidget;
-  auto* layout = new QGridLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(caption);
-  label->setBuddy(bar);
-  layout->addWidget(label, 0, 0, 1, static_cast<int>(ends.size()));
-  layout->addWidget(bar, 1, 0, 1, static_cast<int>(ends.size()));
-  for (int i = 0; i < ends.size(); ++i) {
-    auto* end = new QLabel(ends[i]);
-    Qt::Alignment align =
-        i == 0 ? Qt::AlignLeft : (i == ends.size() - 1 ? Qt::AlignRight : Qt::AlignHCenter);
-    end->setAlignment(align);
-    layout->addWidget(end, 2, i);
-  }
-  return row;
 }
 
 // The skin combo's row of the preference's skin: by its file name, or by its name alone, without
@@ -175,7 +136,8 @@ void TForm1::BuildWindow() {
   tsArena = BuildArenaPage();
   tsFightersExplorer = BuildFightersExplorerPage();
   tsOrganizationExplorer = BuildOrganizationExplorerPage();
-  tsConfiguration = BuildConfigurationPage();
+  Configuration = new TConfigurationPage(*AppUtils, BuildApplicationsGroup());
+  tsConfiguration = Configuration;
   pcMain->addTab(tsArena, tr("&Arena"));
   pcMain->addTab(tsFightersExplorer, tr("F&ighters Explorer"));
   // 'r' is the arena's "Repeat".
@@ -185,6 +147,7 @@ void TForm1::BuildWindow() {
   setCentralWidget(pcMain);
   ConnectViews();
   ConnectGridCommands();
+  ConnectConfigurationPage();
   connect(btViewCard, &QPushButton::clicked, this, [this] { btViewCardClick(); });
   resize(1280, 800);
 }
@@ -308,201 +271,6 @@ QWidget* TForm1::BuildArenaPage() {
   return page;
 }
 
-QWidget* TForm1::BuildConfigurationPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tsConfiguration"));
-  auto* grid = new QGridLayout(page);
-
-  // "Simulator configuration"
-  auto* config = new QGroupBox(tr("Simulator configuration"));
-  auto* configLayout = new QVBoxLayout(config);
-  auto* time = new QGroupBox(tr("Time Appearance"));
-  time->setObjectName(QStringLiteral("rgTimeConfig"));
-  auto* timeLayout = new QHBoxLayout(time);
-  rbOldTime = new QRadioButton(tr("Old ZVK time"));
-  rbTextTime = new QRadioButton(tr("In text time"));
-  rbTextTime->setChecked(true);
-  rgTimeConfig = new QButtonGroup(this);
-  rgTimeConfig->addButton(rbOldTime, 0);
-  rgTimeConfig->addButton(rbTextTime, 1);
-  timeLayout->addWidget(rbOldTime);
-  timeLayout->addWidget(rbTextTime);
-  timeLayout->addStretch(1);
-  configLayout->addWidget(time);
-  cbColorComments = Check("cbColorComments", tr("Color comments"),
-                          tr("There will be color comments in the Play by Play"));
-  cbSaveRecords = Check("cbSaveRecords", tr("Save records"),
-                        tr("Fights will be saved in the fighters' records"));
-  cbEnableMoral = Check("cbEnableMoral", tr("Enable moral feature"),
-                        tr("Fighters' moral will be affected by past fights, who is their "
-                           "opponents, etc."));
-  cbSHowRecords = Check("cbSHowRecords", tr("Show records on PBP"),
-                        tr("The records that have been broken will be shown in the Play by Play"));
-  cbRandomCardNames = Check("cbRandomCardNames", tr("Generate Card Names"),
-                            tr("When creating a new card the sim will choose a name randomly. "
-                               "You will be able to change it."));
-  cbLineBreaks = Check("cbLineBreaks", tr("Line breaks in PBP"),
-                       tr("Line breaks between actions chunks will be placed in the Play by Play "
-                          "text"));
-  cbRankingMods = Check("cbRankingMods", tr("Show Ranking Modifications"),
-                        tr("After a fight the sim will write how many ranking points a fighter "
-                           "won or lost"));
-  cbFightPreparation = Check("cbFightPreparation", tr("Enable fighters training status"),
-                             tr("Fighters' preparation for a fight will be variable depending on "
-                                "his stats"));
-  cbCaps = Check("cbCaps", tr("CAPS lock"), tr("The Play by Play will be in upper case"));
-  cbStatsModification = Check("cbStatsModification", tr("Enable fighters stats modifications"));
-  cbTaleOfTheTape = Check("cbTaleOfTheTape", tr("Show Tale of the tape"));
-  cbPlaySounds = Check("cbPlaySounds", tr("Play Sounds"));
-  // The form's designed states; start-up then shows the preferences.
-  for (QCheckBox* box :
-       {cbColorComments, cbSaveRecords, cbEnableMoral, cbSHowRecords, cbRandomCardNames})
-    box->setChecked(true);
-  auto* checks = new QGridLayout;
-  const QList<QCheckBox*> boxes = {cbColorComments,     cbSaveRecords,      cbEnableMoral,
-                                   cbSHowRecords,       cbRandomCardNames,  cbLineBreaks,
-                                   cbRankingMods,       cbFightPreparation, cbCaps,
-                                   cbStatsModification, cbTaleOfTheTape,    cbPlaySounds};
-  for (int i = 0; i < boxes.size(); ++i)
-    checks->addWidget(boxes[i], i % 6, i / 6);
-  configLayout->addLayout(checks);
-  configLayout->addStretch(1);
-  grid->addWidget(config, 0, 0);
-
-  // "Simulation Parameters"
-  auto* parameters = new QGroupBox(tr("Simulation Parameters"));
-  auto* parametersLayout = new QVBoxLayout(parameters);
-  tbRandomness = TrackBar("tbRandomness", 0, 20, 1);
-  tbKOFreq = FrequencyBar("tbKOFreq");
-  tbSubFreq = FrequencyBar("tbSubFreq");
-  tbInjuryFreq = FrequencyBar("tbInjuryFreq");
-  const QStringList lowNormalHigh = {tr("Low"), tr("Normal"), tr("High")};
-  parametersLayout->addWidget(
-      TrackBarRow(tbRandomness, tr("Simulation &Randomness"), {tr("Normal"), tr("High")}));
-  parametersLayout->addWidget(TrackBarRow(tbKOFreq, tr("&KO Frequency"), lowNormalHigh));
-  parametersLayout->addWidget(TrackBarRow(tbSubFreq, tr("Su&bmission Frequency"), lowNormalHigh));
-  parametersLayout->addWidget(
-      TrackBarRow(tbInjuryFreq, tr("In&jury/Cut Frequency"), lowNormalHigh));
-  parametersLayout->addStretch(1);
-  grid->addWidget(parameters, 0, 1);
-
-  // "Simulation": the speed bar and Quick Sim.
-  auto* simulation = new QGroupBox(tr("Simulation"));
-  auto* simulationLayout = new QVBoxLayout(simulation);
-  tbSimSpeed = TrackBar("tbSimSpeed", 0, 7, 1);
-  tbSimSpeed->setValue(5);
-  simulationLayout->addWidget(
-      TrackBarRow(tbSimSpeed, tr("Simulation &speed"), {tr("Slow"), tr("Fast")}));
-  cbQUickSim =
-      Check("cbQUickSim", tr("&Quick Sim"), tr("Bouts run at full speed, round after round"));
-  simulationLayout->addWidget(cbQUickSim);
-  simulationLayout->addStretch(1);
-
-  // "Preferences"
-  auto* preferences = new QGroupBox(tr("Preferences"));
-  auto* preferencesLayout = new QFormLayout(preferences);
-  cbDefaultOrg = new QComboBox;
-  cbDefaultOrg->setObjectName(QStringLiteral("cbDefaultOrg"));
-  cbDefaultSkin = new QComboBox;
-  cbDefaultSkin->setObjectName(QStringLiteral("cbDefaultSkin"));
-  for (QComboBox* combo : {cbDefaultOrg, cbDefaultSkin}) {
-    combo->setMinimumContentsLength(20);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  }
-  auto* orgLabel = new QLabel(tr("Default &Organization"));
-  orgLabel->setBuddy(cbDefaultOrg);
-  auto* skinLabel = new QLabel(tr("Default S&kin"));
-  skinLabel->setBuddy(cbDefaultSkin);
-  preferencesLayout->addRow(orgLabel, cbDefaultOrg);
-  preferencesLayout->addRow(skinLabel, cbDefaultSkin);
-  cbDisableSkins =
-      Check("cbDisableSkins", tr("&Disable Skins (Skins may cause Win Vista / Win 7 issues)"));
-  cbMemoryLeaksPrev = Check("cbMemoryLeaksPrev", tr("Enable &Memory Management"));
-  preferencesLayout->addRow(cbDisableSkins);
-  preferencesLayout->addRow(cbMemoryLeaksPrev);
-  // Three columns, so the page fits the height of a small screen.
-  auto* third = new QVBoxLayout;
-  third->addWidget(simulation);
-  third->addWidget(preferences, 1);
-  grid->addLayout(third, 0, 2);
-
-  // "Tools"
-  auto* tools = new QGroupBox(tr("Tools"));
-  auto* toolsLayout = new QGridLayout(tools);
-  btReloadComments = Button("btReloadComments", tr("Reload Co&mments"));
-  btLoadPreferences = Button("btLoadPreferences", tr("&Load Preferences"));
-  btSavePreferences = Button("btSavePreferences", tr("Sa&ve Preferences Now"));
-  btCreateLog = Button("btCreateLog", tr("Create Lo&g"));
-  btDeleteLogs = Button("btDeleteLogs", tr("Delete Lo&gs"));
-  btDeleteRecords = Button("btDeleteRecords", tr("Dele&te Records"),
-                           tr("Deletes the fighters' histories, the organizations' records and "
-                              "the stored events"));
-  btReloadOrgs = Button("btReloadOrgs", tr("Reload Orga&nizations"));
-  btCheckFightersComp = Button("btCheckFightersComp", tr("Check Fighters Com&patibility"));
-  // Two rows, so the page keeps a sensible width at large scaling.
-  const QList<QPushButton*> toolButtons = {btReloadComments, btLoadPreferences,  btSavePreferences,
-                                           btCreateLog,      btDeleteLogs,       btDeleteRecords,
-                                           btReloadOrgs,     btCheckFightersComp};
-  for (int i = 0; i < toolButtons.size(); ++i)
-    toolsLayout->addWidget(toolButtons[i], i / 4, i % 4);
-  connect(btDeleteRecords, &QPushButton::clicked, this, [this] { btDeleteRecordsClick(); });
-  toolsLayout->setColumnStretch(4, 1);
-  grid->addWidget(tools, 1, 0, 1, 2);
-
-  auto* log = new QGroupBox(tr("Log"));
-  auto* logLayout = new QVBoxLayout(log);
-  mLog = new TFollowingText;
-  mLog->setObjectName(QStringLiteral("mLog"));
-  mLog->setReadOnly(true);
-  mLog->setMaximumBlockCount(kLogMemoLines);
-  mLog->setLineWrapMode(QPlainTextEdit::NoWrap);
-  logLayout->addWidget(mLog);
-  grid->addWidget(BuildApplicationsGroup(), 1, 2);
-  grid->addWidget(log, 2, 0, 1, 3);
-  grid->setRowStretch(2, 1);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(2, 1);
-
-  // Every control writes its preference the moment it changes, from code as from the user.
-  const auto toggled = [this](QCheckBox* box, bool TApplicationUtils::*field) {
-    connect(box, &QCheckBox::toggled, this, [this, field](bool on) { (*AppUtils).*field = on; });
-  };
-  toggled(cbColorComments, &TApplicationUtils::ColorComments);
-  toggled(cbSaveRecords, &TApplicationUtils::SaveRecords);
-  toggled(cbEnableMoral, &TApplicationUtils::EnableMoral);
-  toggled(cbSHowRecords, &TApplicationUtils::ShowRecordsOnPBP);
-  toggled(cbRandomCardNames, &TApplicationUtils::GenerateCardNames);
-  toggled(cbLineBreaks, &TApplicationUtils::LineBreaksInPBP);
-  toggled(cbRankingMods, &TApplicationUtils::ShowRankingMods);
-  toggled(cbFightPreparation, &TApplicationUtils::TrainingStatus);
-  toggled(cbCaps, &TApplicationUtils::CapsLock);
-  toggled(cbMemoryLeaksPrev, &TApplicationUtils::MemoryManagement);
-  const auto moved = [this](QSlider* bar, int TApplicationUtils::*field) {
-    connect(bar, &QSlider::valueChanged, this, [this, field](int v) { (*AppUtils).*field = v; });
-  };
-  moved(tbRandomness, &TApplicationUtils::Randomness);
-  moved(tbKOFreq, &TApplicationUtils::KOFrequency);
-  moved(tbSubFreq, &TApplicationUtils::SubFrequency);
-  moved(tbInjuryFreq, &TApplicationUtils::InjuryFrequency);
-  connect(rgTimeConfig, &QButtonGroup::idToggled, this, [this](int, bool on) {
-    if (on) rgTimeConfigClick();
-  });
-  connect(cbDisableSkins, &QCheckBox::toggled, this, [this] { cbDisableSkinsClick(); });
-  connect(cbDefaultOrg, &QComboBox::currentIndexChanged, this, [this] { cbDefaultOrgChange(); });
-  connect(cbDefaultSkin, &QComboBox::currentIndexChanged, this, [this] { cbDefaultSkinChange(); });
-  connect(tbSimSpeed, &QSlider::valueChanged, this, [this] { tbSimSpeedChange(); });
-  connect(cbQUickSim, &QCheckBox::toggled, this, [this] { cbQUickSimClick(); });
-  connect(btReloadComments, &QPushButton::clicked, this, [this] { btReloadCommentsClick(); });
-  connect(btLoadPreferences, &QPushButton::clicked, this, [this] { btLoadPreferencesClick(); });
-  connect(btSavePreferences, &QPushButton::clicked, this, [this] { btSavePreferencesClick(); });
-  connect(btCreateLog, &QPushButton::clicked, this, [this] { btCreateLogClick(); });
-  connect(btDeleteLogs, &QPushButton::clicked, this, [this] { btDeleteLogsClick(); });
-  connect(btReloadOrgs, &QPushButton::clicked, this, [this] { btReloadOrgsClick(); });
-  connect(btCheckFightersComp, &QPushButton::clicked, this, [this] { btCheckFightersCompClick(); });
-  return page;
-}
-
 // ---- Start-up and closing ----
 
 void TForm1::FormCreate() {
@@ -535,13 +303,15 @@ void TForm1::FormCreate() {
 
   {
     // Filling a list selects nothing, as in the form: the handlers run when start-up selects.
-    const QSignalBlocker b1(cbOrganizations), b2(cbDefaultOrg), b3(cbDefaultSkin);
+    const QSignalBlocker b1(cbOrganizations), b2(Configuration->cbDefaultOrg),
+        b3(Configuration->cbDefaultSkin);
     FillOrganizationLists();
-    cbDefaultSkin->clear();
+    Configuration->cbDefaultSkin->clear();
     // The skin's name shown, its file name kept: Preferences.txt and the editors use the file.
     for (const QString& file : SkinNames(AppUtils->UtilsDir + "Skins/"))
-      cbDefaultSkin->addItem(QFileInfo(file).completeBaseName(), file);
-    for (QComboBox* combo : {cbOrganizations, cbDefaultOrg, cbDefaultSkin})
+      Configuration->cbDefaultSkin->addItem(QFileInfo(file).completeBaseName(), file);
+    for (QComboBox* combo :
+         {cbOrganizations, Configuration->cbDefaultOrg, Configuration->cbDefaultSkin})
       combo->setCurrentIndex(-1);
   }
 
@@ -575,8 +345,8 @@ void TForm1::LoadStyleLists() {
 
 void TForm1::PreferencesToControls(bool startUp) {
   TApplicationUtils& u = *AppUtils;
-  tbSimSpeed->setValue(u.SimSpeed);
-  cbQUickSim->setChecked(u.QuickSim);
+  Configuration->tbSimSpeed->setValue(u.SimSpeed);
+  Configuration->cbQUickSim->setChecked(u.QuickSim);
   // Only start-up makes the default organization the current one: "Load Preferences" shows the
   // preference and leaves the organization, the pools and the card being built (perhaps in play)
   // as they are.
@@ -584,33 +354,34 @@ void TForm1::PreferencesToControls(bool startUp) {
   // Copies first: selecting runs the handlers, which may store what they select.
   const QString organization = ToQString(u.DefaultOrganization);
   const QString skin = ToQString(u.SkinName);
-  cbDefaultOrg->setCurrentIndex(cbDefaultOrg->findText(organization, Qt::MatchExactly));
+  Configuration->cbDefaultOrg->setCurrentIndex(
+      Configuration->cbDefaultOrg->findText(organization, Qt::MatchExactly));
   if (startUp)
     cbOrganizations->setCurrentIndex(cbOrganizations->findText(organization, Qt::MatchExactly));
-  cbDefaultSkin->setCurrentIndex(SkinIndex(*cbDefaultSkin, skin));
+  Configuration->cbDefaultSkin->setCurrentIndex(SkinIndex(*Configuration->cbDefaultSkin, skin));
   // The default may name no loaded organization or no skin of the folder: the preferences keep
   // what the file said, so saving them does not lose it.
   u.DefaultOrganization = FromQString(organization);
   u.SkinName = FromQString(skin);
 
   const bool disableSkins = u.DisableSkins;
-  (u.OldTimeAppearance ? rbOldTime : rbTextTime)->setChecked(true);
-  cbSaveRecords->setChecked(u.SaveRecords);
-  cbCaps->setChecked(u.CapsLock);
-  cbSHowRecords->setChecked(u.ShowRecordsOnPBP);
-  cbColorComments->setChecked(u.ColorComments);
-  cbEnableMoral->setChecked(u.EnableMoral);
-  cbRandomCardNames->setChecked(u.GenerateCardNames);
-  cbDisableSkins->setChecked(disableSkins);
-  cbLineBreaks->setChecked(u.LineBreaksInPBP);
-  tbRandomness->setValue(u.Randomness);
-  tbKOFreq->setValue(u.KOFrequency);
-  tbSubFreq->setValue(u.SubFrequency);
-  tbInjuryFreq->setValue(u.InjuryFrequency);
-  cbRankingMods->setChecked(u.ShowRankingMods);
-  cbFightPreparation->setChecked(u.TrainingStatus);
-  cbStatsModification->setChecked(u.StatsModifications);
-  cbMemoryLeaksPrev->setChecked(u.MemoryManagement);
+  (u.OldTimeAppearance ? Configuration->rbOldTime : Configuration->rbTextTime)->setChecked(true);
+  Configuration->cbSaveRecords->setChecked(u.SaveRecords);
+  Configuration->cbCaps->setChecked(u.CapsLock);
+  Configuration->cbSHowRecords->setChecked(u.ShowRecordsOnPBP);
+  Configuration->cbColorComments->setChecked(u.ColorComments);
+  Configuration->cbEnableMoral->setChecked(u.EnableMoral);
+  Configuration->cbRandomCardNames->setChecked(u.GenerateCardNames);
+  Configuration->cbDisableSkins->setChecked(disableSkins);
+  Configuration->cbLineBreaks->setChecked(u.LineBreaksInPBP);
+  Configuration->tbRandomness->setValue(u.Randomness);
+  Configuration->tbKOFreq->setValue(u.KOFrequency);
+  Configuration->tbSubFreq->setValue(u.SubFrequency);
+  Configuration->tbInjuryFreq->setValue(u.InjuryFrequency);
+  Configuration->cbRankingMods->setChecked(u.ShowRankingMods);
+  Configuration->cbFightPreparation->setChecked(u.TrainingStatus);
+  Configuration->cbStatsModification->setChecked(u.StatsModifications);
+  Configuration->cbMemoryLeaksPrev->setChecked(u.MemoryManagement);
   if (startUp) FighterExplorer->Card->Organization = Organization();
   if (u.DisableSkins) cbDisableSkinsClick();
 }
@@ -756,7 +527,7 @@ void TForm1::FlushText() {
     pendingPBP_.clear();
   }
   if (!pendingLog_.isEmpty()) {
-    mLog->AppendLines(pendingLog_);
+    Configuration->mLog->AppendLines(pendingLog_);
     pendingLog_.clear();
   }
 }
@@ -795,13 +566,13 @@ void TForm1::SetControlEnabled(TEngineControl control, bool enabled) {
       Panels[1].tsStrategy->setEnabled(enabled);
       break;
     case TEngineControl::cbEnableMoral:
-      cbEnableMoral->setEnabled(enabled);
+      Configuration->cbEnableMoral->setEnabled(enabled);
       break;
     case TEngineControl::cbQUickSim:
-      cbQUickSim->setEnabled(enabled);
+      Configuration->cbQUickSim->setEnabled(enabled);
       break;
     case TEngineControl::tbSimSpeed:
-      tbSimSpeed->setEnabled(enabled);
+      Configuration->tbSimSpeed->setEnabled(enabled);
       break;
     case TEngineControl::btNextFightCard:
       btNextFightCard->setEnabled(enabled);

@@ -61,6 +61,7 @@ class TMatchMakerModel;
 class TOrganizationExplorer;
 class TScaledPicture;
 class TStoredEventsModel;
+class TConfigurationPage;
 class TfViewFight;
 
 class TForm1 : public QMainWindow,
@@ -158,9 +159,7 @@ class TForm1 : public QMainWindow,
   QCheckBox* cbRecord = nullptr;
   QCheckBox* cbMatchMaker = nullptr;
   QPushButton* btFELoadList = nullptr;
-  QPushButton* TeButton2 = nullptr;  // "Refresh data"
-  QPushButton* btReloadOrgs = nullptr;
-  QPushButton* btCheckFightersComp = nullptr;
+  QPushButton* TeButton2 = nullptr;   // "Refresh data"
   QTableView* cxMainTable = nullptr;  // model(): the sort/filter proxy
   TBandHeader* cxMainTableBands = nullptr;
   TFighterGridModel* FighterGridModel = nullptr;
@@ -300,7 +299,6 @@ class TForm1 : public QMainWindow,
   // The preferences shown in their controls (their handlers run); at start-up the default
   // organization also becomes the current one, with its pools and the card's organization.
   void PreferencesToControls(bool startUp);
-  void rgTimeConfigClick();
   void cbDefaultOrgChange();
   void cbDefaultSkinChange();
   void cbDisableSkinsClick();
@@ -465,7 +463,6 @@ class TForm1 : public QMainWindow,
   QPushButton* btSaveCode = nullptr;
   QPushButton* btCopy = nullptr;
   QPushButton* btFightHistory = nullptr;
-  QPushButton* btDeleteRecords = nullptr;
   QAction* Save1 = nullptr;
   QAction* Copy1 = nullptr;
   QAction* CopyAll1 = nullptr;
@@ -475,7 +472,8 @@ class TForm1 : public QMainWindow,
   QWidget* tsArena = nullptr;
   QWidget* tsFightersExplorer = nullptr;
   QWidget* tsOrganizationExplorer = nullptr;
-  QWidget* tsConfiguration = nullptr;
+  QWidget* tsConfiguration = nullptr;  // the Configuration page
+  TConfigurationPage* Configuration = nullptr;
 
   std::array<TFighterPanel, 2> Panels;
   TFollowingText* reText = nullptr;  // the play-by-play
@@ -495,41 +493,6 @@ class TForm1 : public QMainWindow,
 
   QComboBox* cbOrganizations = nullptr;
 
-  QRadioButton* rbOldTime = nullptr;   // rgTimeConfig item 0 "Old ZVK time"
-  QRadioButton* rbTextTime = nullptr;  // rgTimeConfig item 1 "In text time"
-  QButtonGroup* rgTimeConfig = nullptr;
-  QCheckBox* cbColorComments = nullptr;
-  QCheckBox* cbSaveRecords = nullptr;
-  QCheckBox* cbEnableMoral = nullptr;
-  QCheckBox* cbSHowRecords = nullptr;
-  QCheckBox* cbRandomCardNames = nullptr;
-  QCheckBox* cbLineBreaks = nullptr;
-  QCheckBox* cbRankingMods = nullptr;
-  QCheckBox* cbFightPreparation = nullptr;
-  QCheckBox* cbCaps = nullptr;
-  QCheckBox* cbStatsModification = nullptr;
-  QCheckBox* cbTaleOfTheTape = nullptr;
-  QCheckBox* cbPlaySounds = nullptr;
-  QCheckBox* cbMemoryLeaksPrev = nullptr;
-  QCheckBox* cbDisableSkins = nullptr;
-  QComboBox* cbDefaultOrg = nullptr;
-  QComboBox* cbDefaultSkin = nullptr;
-  QSlider* tbRandomness = nullptr;
-  QSlider* tbKOFreq = nullptr;
-  QSlider* tbSubFreq = nullptr;
-  QSlider* tbInjuryFreq = nullptr;
-  QSlider* tbSimSpeed = nullptr;
-  QCheckBox* cbQUickSim = nullptr;
-  QPushButton* btReloadComments = nullptr;
-  QPushButton* btCreateLog = nullptr;
-  QPushButton* btDeleteLogs = nullptr;
-  QPushButton* btLoadPreferences = nullptr;
-  QPushButton* btSavePreferences = nullptr;
-  TFollowingText* mLog = nullptr;
-
-  // Lines the log memo keeps; the trace log itself and its saved files are not cut.
-  static constexpr int kLogMemoLines = 5000;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -542,7 +505,8 @@ class TForm1 : public QMainWindow,
   QWidget* BuildArenaPage();
   QWidget* BuildFightersExplorerPage();
   QWidget* BuildOrganizationExplorerPage();
-  QWidget* BuildConfigurationPage();
+  // Connects the Configuration page's commands and the changes that need the window.
+  void ConnectConfigurationPage();
   void ConnectFighterPanel(TFighterPanel& panel);
   // Connects what opens the profile, records and results views.
   void ConnectViews();

@@ -2,9 +2,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QSlider>
 
 #include "ApplicationUtils.h"
+#include "ConfigurationPage.h"
 #include "Errors.h"
 #include "ExceptionGuard.h"
 #include "FightEngine.h"
@@ -15,21 +17,40 @@
 
 namespace zvk::simulator {
 
-void TForm1::rgTimeConfigClick() {
-  AppUtils->OldTimeAppearance = rgTimeConfig->checkedId() == 0;
+void TForm1::ConnectConfigurationPage() {
+  const TConfigurationPage& c = *Configuration;
+  connect(c.cbDisableSkins, &QCheckBox::toggled, this, [this] { cbDisableSkinsClick(); });
+  connect(c.cbDefaultOrg, &QComboBox::currentIndexChanged, this, [this] { cbDefaultOrgChange(); });
+  connect(c.cbDefaultSkin, &QComboBox::currentIndexChanged, this,
+          [this] { cbDefaultSkinChange(); });
+  connect(c.tbSimSpeed, &QSlider::valueChanged, this, [this] { tbSimSpeedChange(); });
+  connect(c.cbQUickSim, &QCheckBox::toggled, this, [this] { cbQUickSimClick(); });
+  const auto command = [this](QPushButton* button, void (TForm1::*handler)()) {
+    connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+  };
+  command(c.btReloadComments, &TForm1::btReloadCommentsClick);
+  command(c.btLoadPreferences, &TForm1::btLoadPreferencesClick);
+  command(c.btSavePreferences, &TForm1::btSavePreferencesClick);
+  command(c.btCreateLog, &TForm1::btCreateLogClick);
+  command(c.btDeleteLogs, &TForm1::btDeleteLogsClick);
+  command(c.btDeleteRecords, &TForm1::btDeleteRecordsClick);
+  command(c.btReloadOrgs, &TForm1::btReloadOrgsClick);
+  command(c.btCheckFightersComp, &TForm1::btCheckFightersCompClick);
 }
 
 void TForm1::cbDefaultOrgChange() {
   // Only the preference: the current organization and the pools change through the fighter
   // page's organization list.
   AppUtils->DefaultOrganization =
-      OrganizationExplorer->FindOrganization(FromQString(cbDefaultOrg->currentText()))->Name;
+      OrganizationExplorer
+          ->FindOrganization(FromQString(Configuration->cbDefaultOrg->currentText()))
+          ->Name;
 }
 
 void TForm1::cbDefaultSkinChange() {
-  const std::string name = FromQString(cbDefaultSkin->currentData().toString());
+  const std::string name = FromQString(Configuration->cbDefaultSkin->currentData().toString());
   AppUtils->SkinName = name;
-  if (name.empty() || cbDisableSkins->isChecked()) return;
+  if (name.empty() || Configuration->cbDisableSkins->isChecked()) return;
   QString error;
   // A skin that cannot be read keeps the current look and is reported; whoever selected it
   // (start-up, "Load Preferences") goes on with its other steps.
@@ -39,8 +60,8 @@ void TForm1::cbDefaultSkinChange() {
 }
 
 void TForm1::cbDisableSkinsClick() {
-  const bool disabled = cbDisableSkins->isChecked();
-  cbDefaultSkin->setEnabled(!disabled);
+  const bool disabled = Configuration->cbDisableSkins->isChecked();
+  Configuration->cbDefaultSkin->setEnabled(!disabled);
   AppUtils->DisableSkins = disabled;
   if (disabled)
     DisableSkins();
@@ -56,11 +77,11 @@ void TForm1::MarkStrategyGroupsForTheLook() {
 }
 
 void TForm1::tbSimSpeedChange() {
-  Engine->tbSimSpeedChange(tbSimSpeed->value());
+  Engine->tbSimSpeedChange(Configuration->tbSimSpeed->value());
 }
 
 void TForm1::cbQUickSimClick() {
-  Engine->cbQUickSimClick(cbQUickSim->isChecked());
+  Engine->cbQUickSimClick(Configuration->cbQUickSim->isChecked());
 }
 
 }  // namespace zvk::simulator

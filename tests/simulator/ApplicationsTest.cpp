@@ -20,6 +20,7 @@
 
 #include "About.h"
 #include "ApplicationUtils.h"
+#include "ConfigurationPage.h"
 #include "FightCard.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
@@ -369,8 +370,8 @@ TEST(Screenshots, WizardAndAboutBoxUnderADarkAndALightSkin) {
   TForm1& f = w.form();
   for (const char* skinFile : {"Midnight.qss", "Daylight.qss"}) {
     const QString skin = QString::fromLatin1(skinFile);
-    f.cbDisableSkins->setChecked(false);
-    f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findData(skin));
+    f.Configuration->cbDisableSkins->setChecked(false);
+    f.Configuration->cbDefaultSkin->setCurrentIndex(f.Configuration->cbDefaultSkin->findData(skin));
     ASSERT_EQ(CurrentSkin(), skin);
     const QString tag = QFileInfo(skin).baseName();
     simulator::TfMatchMakerWizard wizard(f);
@@ -387,7 +388,7 @@ TEST(Screenshots, WizardAndAboutBoxUnderADarkAndALightSkin) {
       EXPECT_TRUE(about.grab().save(folder + "/about-" + tag + ".png"));
     }
   }
-  f.cbDisableSkins->setChecked(true);
+  f.Configuration->cbDisableSkins->setChecked(true);
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 

@@ -23,6 +23,7 @@
 
 #include "ApplicationUtils.h"
 #include "CardFigures.h"
+#include "ConfigurationPage.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
@@ -370,8 +371,8 @@ TEST(CardDetails, ScreenshotsOfEachTabUnderADarkAndALightSkin) {
   }
   PlayCard(w);
   for (const char* skin : {"Midnight.qss", "Daylight.qss"}) {
-    f.cbDisableSkins->setChecked(false);
-    f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findData(skin));
+    f.Configuration->cbDisableSkins->setChecked(false);
+    f.Configuration->cbDefaultSkin->setCurrentIndex(f.Configuration->cbDefaultSkin->findData(skin));
     ASSERT_EQ(CurrentSkin(), skin);
     const QString tag = QFileInfo(skin).baseName();
     TfCardDetails d(f);
@@ -384,7 +385,7 @@ TEST(CardDetails, ScreenshotsOfEachTabUnderADarkAndALightSkin) {
       test::SaveScreenshot(d, folder, QStringLiteral("card-details-%1-%2").arg(kTabs[t], tag));
     }
   }
-  f.cbDisableSkins->setChecked(true);
+  f.Configuration->cbDisableSkins->setChecked(true);
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 

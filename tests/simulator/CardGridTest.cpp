@@ -15,6 +15,7 @@
 #include <QTableView>
 
 #include "ApplicationUtils.h"
+#include "ConfigurationPage.h"
 #include "ExceptionGuard.h"
 #include "FightCard.h"
 #include "FightEngine.h"
@@ -334,7 +335,7 @@ TEST(Screenshots, FightersExplorerWithACardUnderEverySkin) {
     QApplication::processEvents();
     test::SaveScreenshot(f, folder, "fighters-explorer-" + test::SkinTag(skin));
   }
-  f.cbDisableSkins->setChecked(true);
+  f.Configuration->cbDisableSkins->setChecked(true);
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 

@@ -14,6 +14,7 @@
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
+#include "ConfigurationPage.h"
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
@@ -82,8 +83,8 @@ std::string ReadWhole(const std::string& path) {
 TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.cbSaveRecords->setChecked(true);
-  f.cbQUickSim->setChecked(false);
+  f.Configuration->cbSaveRecords->setChecked(true);
+  f.Configuration->cbQUickSim->setChecked(false);
   const PFightCard card = BuildCardOfThreeBouts(f);
   ASSERT_EQ(f.FighterExplorer->Bouts->size(), 3u);
   const std::vector<PBout> bouts = *f.FighterExplorer->Bouts;
@@ -185,8 +186,8 @@ TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
 TEST(CardPlay, WithQuickSimAWholeCardPlaysWithoutAClick) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.cbSaveRecords->setChecked(false);
-  f.cbQUickSim->setChecked(true);
+  f.Configuration->cbSaveRecords->setChecked(false);
+  f.Configuration->cbQUickSim->setChecked(true);
   const PFightCard card = BuildCardOfThreeBouts(f);
   const std::vector<PBout> bouts = *f.FighterExplorer->Bouts;
   f.btPlayCard->click();
@@ -209,8 +210,8 @@ TEST(CardPlay, WithQuickSimAWholeCardPlaysWithoutAClick) {
 TEST(CardPlay, EditsTheEditorsSaveWhileACardPlaysSurviveItsEnd) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.cbSaveRecords->setChecked(true);
-  f.cbQUickSim->setChecked(true);
+  f.Configuration->cbSaveRecords->setChecked(true);
+  f.Configuration->cbQUickSim->setChecked(true);
   const PFightCard card = BuildCardOfThreeBouts(f);
   const std::vector<PBout> bouts = *f.FighterExplorer->Bouts;
   const std::string orgs = f.AppUtils->OrganizationsDir;
@@ -270,8 +271,8 @@ TEST(CardPlay, ACardWithoutVenueDoesNotStart) {
 TEST(CardPlay, RepeatX100AfterAFinishedFightStartsAtOnceShowsItsProgressAndStops) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.cbSaveRecords->setChecked(false);
-  f.cbQUickSim->setChecked(true);
+  f.Configuration->cbSaveRecords->setChecked(false);
+  f.Configuration->cbQUickSim->setChecked(true);
   BuildCardOfThreeBouts(f);
   auto bout = std::make_shared<TBout>(*f.FighterExplorer->Bouts->front());
   f.Engine->CurrentBout = bout;
@@ -308,8 +309,8 @@ TEST(CardPlay, RepeatX100AfterAFinishedFightStartsAtOnceShowsItsProgressAndStops
 TEST(CardPlay, RepeatReloadsTheFightersAndTheReplaysRunToTheirEnd) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.cbSaveRecords->setChecked(false);
-  f.cbQUickSim->setChecked(true);
+  f.Configuration->cbSaveRecords->setChecked(false);
+  f.Configuration->cbQUickSim->setChecked(true);
   // Fighters made in memory have no file to reload from.
   f.btRepeatFight->click();
   EXPECT_EQ(w.Messages.Count("Fight cannot begin"), 1);

@@ -19,6 +19,7 @@
 #include "ApplicationUtils.h"
 #include "BandHeader.h"
 #include "Bout.h"
+#include "ConfigurationPage.h"
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
@@ -313,7 +314,7 @@ TEST(FightersExplorer, ReloadOrganizationsRefillsTheListsAndFindsOrganizationsBy
 
   // Meanwhile the organization editor renamed one organization.
   test::SetLine(w.Root.Path("Organizations/KCS.txt"), 0, "Kestrel Combat League");
-  f.btReloadOrgs->click();
+  f.Configuration->btReloadOrgs->click();
   // It says what it read.
   ASSERT_EQ(w.Messages.Count("Reload Organizations"), 1);
   EXPECT_EQ(w.Messages.Shown.back().Text, QString("%1 organizations and %2 stored events read.")
@@ -324,9 +325,9 @@ TEST(FightersExplorer, ReloadOrganizationsRefillsTheListsAndFindsOrganizationsBy
   EXPECT_EQ(f.cbOrganizations->count(), items);
   EXPECT_NE(f.cbOrganizations->findText("Kestrel Combat League"), -1);
   EXPECT_EQ(f.cbOrganizations->findText("Kestrel Combat Series"), -1);
-  EXPECT_NE(f.cbDefaultOrg->findText("Kestrel Combat League"), -1);
+  EXPECT_NE(f.Configuration->cbDefaultOrg->findText("Kestrel Combat League"), -1);
   EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
-  EXPECT_EQ(f.cbDefaultOrg->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.Configuration->cbDefaultOrg->currentText(), "Meridian Fighting League");
   EXPECT_EQ(f.cbOrganizations->itemText(0), ToQString(f.Engine->MiscLine(90)));
 
   const POrganization after = f.Organization();
@@ -339,7 +340,7 @@ TEST(FightersExplorer, ReloadOrganizationsRefillsTheListsAndFindsOrganizationsBy
   // The user's pick of another organization is left for the default's, which loads its rosters.
   f.cbOrganizations->setCurrentIndex(f.cbOrganizations->findText("Kestrel Combat League"));
   EXPECT_EQ(f.Organization()->Name, "Kestrel Combat League");
-  f.btReloadOrgs->click();
+  f.Configuration->btReloadOrgs->click();
   EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
   EXPECT_EQ(f.Organization()->Name, "Meridian Fighting League");
   f.cbLW->setChecked(true);
@@ -353,7 +354,7 @@ TEST(FightersExplorer, CheckFightersCompatibilitySaysSoWhenEveryFileReads) {
   TForm1& f = w.form();
   f.cbOrganizations->setCurrentIndex(0);  // every fighter file
   ASSERT_TRUE(f.FighterLists->IncompatibleFiles.empty());
-  f.btCheckFightersComp->click();  // no viewer opens: nothing would close it here
+  f.Configuration->btCheckFightersComp->click();  // no viewer opens: nothing would close it here
   ASSERT_EQ(w.Messages.Count("Check Fighters Compatibility"), 1);
   EXPECT_EQ(w.Messages.Shown.back().Text, "All fighter files are compatible.");
 }
@@ -383,7 +384,7 @@ TEST(FightersExplorer, CheckFightersCompatibilityListsBrokenFilesAndTheRestLoads
     ASSERT_NE(text, nullptr);
     shown = text->toPlainText();
   });
-  f.btCheckFightersComp->click();
+  f.Configuration->btCheckFightersComp->click();
   EXPECT_EQ(title, "List of non-compatible fighters");
   const TStrings failures = f.OrganizationExplorer->LoadFailures();
   ASSERT_EQ(failures.size(), 1u);
@@ -424,7 +425,7 @@ TEST(FightersExplorer, AShortHistoryLineKeepsTheFighterInTheListsAndTheLineInIts
   // The compatibility check names the history file and the line, not his fighter file.
   QString shown;
   OnNextModal([&](QWidget* modal) { shown = modal->findChild<QPlainTextEdit*>()->toPlainText(); });
-  f.btCheckFightersComp->click();
+  f.Configuration->btCheckFightersComp->click();
   EXPECT_EQ(shown, ToQString("Fight history " + problem));
 
   // His profile opens with his other fights and says what is wrong.
@@ -436,8 +437,8 @@ TEST(FightersExplorer, AShortHistoryLineKeepsTheFighterInTheListsAndTheLineInIts
   // A fight saved in his history at its end keeps the broken line where it stood.
   const PFighter opponent = f.FighterLists->FindFighter(roster[3], kLW);
   ASSERT_NE(opponent, nullptr);
-  f.cbSaveRecords->setChecked(true);
-  f.cbQUickSim->setChecked(true);
+  f.Configuration->cbSaveRecords->setChecked(true);
+  f.Configuration->cbQUickSim->setChecked(true);
   auto bout = std::make_shared<TBout>();
   bout->Fighter1 = fighter;
   bout->Fighter2 = opponent;

@@ -23,6 +23,7 @@
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
+#include "ConfigurationPage.h"
 #include "Errors.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
@@ -77,17 +78,17 @@ TEST(MainWindow, StartUpShowsThePreferencesAndLoadsTheDefaultOrganization) {
   TForm1& f = w.form();
 
   EXPECT_EQ(f.windowTitle(), "Tavrok 2");
-  EXPECT_EQ(f.tbSimSpeed->value(), 6);
+  EXPECT_EQ(f.Configuration->tbSimSpeed->value(), 6);
   EXPECT_EQ(f.Interval(), 250);
-  EXPECT_TRUE(f.rbOldTime->isChecked());
-  EXPECT_TRUE(f.cbSaveRecords->isChecked());
-  EXPECT_TRUE(f.cbCaps->isChecked());
-  EXPECT_EQ(f.tbKOFreq->value(), -7);
+  EXPECT_TRUE(f.Configuration->rbOldTime->isChecked());
+  EXPECT_TRUE(f.Configuration->cbSaveRecords->isChecked());
+  EXPECT_TRUE(f.Configuration->cbCaps->isChecked());
+  EXPECT_EQ(f.Configuration->tbKOFreq->value(), -7);
   EXPECT_EQ(f.AppUtils->KOFrequency, -7);
 
   EXPECT_EQ(f.Organization()->Name, "Meridian Fighting League");
   EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
-  EXPECT_EQ(f.cbDefaultOrg->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.Configuration->cbDefaultOrg->currentText(), "Meridian Fighting League");
   EXPECT_EQ(f.cbOrganizations->count(), 4);  // the all-organizations entry and three leagues
   // The pools hold the organization's rosters.
   EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
@@ -129,18 +130,18 @@ TEST(MainWindow, PlayStopAndQuickSimDriveTheClock) {
   EXPECT_FALSE(f.Panels[0].tsStrategy->isEnabled());
   EXPECT_FALSE(f.Panels[1].tsStrategy->isEnabled());
   // Quick Sim can be switched between two ticks.
-  EXPECT_TRUE(f.cbQUickSim->isEnabled());
+  EXPECT_TRUE(f.Configuration->cbQUickSim->isEnabled());
   f.Timer1Timer();
   f.Timer1Timer();
   f.btPause->click();
   EXPECT_FALSE(f.Enabled());
   EXPECT_TRUE(f.Panels[0].tsStrategy->isEnabled());
-  EXPECT_TRUE(f.cbQUickSim->isEnabled());
+  EXPECT_TRUE(f.Configuration->cbQUickSim->isEnabled());
   EXPECT_GT(f.Engine->CurrentBout->Seconds, 0);
 
-  f.cbQUickSim->setChecked(true);
+  f.Configuration->cbQUickSim->setChecked(true);
   EXPECT_EQ(f.Interval(), 10);
-  EXPECT_FALSE(f.tbSimSpeed->isEnabled());
+  EXPECT_FALSE(f.Configuration->tbSimSpeed->isEnabled());
   f.btPlay->click();
   RunTicks(f);
   // Quick Sim plays round after round without a stop between them, to a finish or the final
@@ -150,9 +151,9 @@ TEST(MainWindow, PlayStopAndQuickSimDriveTheClock) {
   EXPECT_FALSE(f.reText->toPlainText().isEmpty());
   EXPECT_EQ(f.reText->document()->blockCount(), static_cast<int>(f.Engine->PlayByPlay().size()));
 
-  f.cbQUickSim->setChecked(false);
+  f.Configuration->cbQUickSim->setChecked(false);
   EXPECT_EQ(f.Interval(), 250);
-  f.tbSimSpeed->setValue(7);
+  f.Configuration->tbSimSpeed->setValue(7);
   EXPECT_EQ(f.Interval(), 100);
   EXPECT_EQ(f.AppUtils->SimSpeed, 7);
 }
@@ -165,7 +166,7 @@ TEST(MainWindow, ThePlayByPlayFollowsTheFightUntilTheReaderScrollsUp) {
   f.resize(1340, 700);
   f.show();
   PrepareRandomBout(f);
-  f.cbQUickSim->setChecked(true);
+  f.Configuration->cbQUickSim->setChecked(true);
   QScrollBar* bar = f.reText->verticalScrollBar();
   int behind = 0;
   for (int bout = 0; bout < 3; ++bout) {
@@ -205,12 +206,12 @@ TEST(MainWindow, TheClockAndTheCountersFollowTheBoutShown) {
     f.Timer1Timer();
   EXPECT_EQ(f.lbClock->text().toStdString(), f.Engine->RoundClockText());
   EXPECT_NE(f.Label8->text(), "0/0");
-  f.cbQUickSim->setChecked(true);
+  f.Configuration->cbQUickSim->setChecked(true);
   EXPECT_TRUE(f.Enabled());
   EXPECT_EQ(f.Interval(), 10);
   RunTicks(f);
   ASSERT_TRUE(f.Engine->State.FightFinished);
-  EXPECT_TRUE(f.cbQUickSim->isEnabled());  // after a finish too
+  EXPECT_TRUE(f.Configuration->cbQUickSim->isEnabled());  // after a finish too
 
   PrepareRandomBout(f);
   EXPECT_EQ(f.Label8->text(), "0/0");
@@ -363,32 +364,33 @@ TEST(MainWindow, PreferenceControlsWriteThrough) {
   SimulatorWindow w;
   TForm1& f = w.form();
   TApplicationUtils& u = *f.AppUtils;
-  f.tbKOFreq->setValue(-20);
+  f.Configuration->tbKOFreq->setValue(-20);
   EXPECT_EQ(u.KOFrequency, -20);
-  f.tbSubFreq->setValue(8);
+  f.Configuration->tbSubFreq->setValue(8);
   EXPECT_EQ(u.SubFrequency, 8);
-  f.rbOldTime->setChecked(true);
+  f.Configuration->rbOldTime->setChecked(true);
   EXPECT_TRUE(u.OldTimeAppearance);
-  f.rbTextTime->setChecked(true);
+  f.Configuration->rbTextTime->setChecked(true);
   EXPECT_FALSE(u.OldTimeAppearance);
-  f.cbCaps->setChecked(!u.CapsLock);
-  EXPECT_EQ(u.CapsLock, f.cbCaps->isChecked());
-  f.cbMemoryLeaksPrev->setChecked(true);
+  f.Configuration->cbCaps->setChecked(!u.CapsLock);
+  EXPECT_EQ(u.CapsLock, f.Configuration->cbCaps->isChecked());
+  f.Configuration->cbMemoryLeaksPrev->setChecked(true);
   EXPECT_TRUE(u.MemoryManagement);
 
   // Choosing the default organization stores the preference only.
   const POrganization current = f.Organization();
   const int pools = f.FighterLists->FighterCount();
-  f.cbDefaultOrg->setCurrentIndex(f.cbDefaultOrg->findText("Kestrel Combat Series"));
+  f.Configuration->cbDefaultOrg->setCurrentIndex(
+      f.Configuration->cbDefaultOrg->findText("Kestrel Combat Series"));
   EXPECT_EQ(u.DefaultOrganization, "Kestrel Combat Series");
   EXPECT_EQ(f.Organization(), current);
   EXPECT_EQ(f.FighterLists->FighterCount(), pools);
 
-  f.cbDisableSkins->setChecked(true);
+  f.Configuration->cbDisableSkins->setChecked(true);
   EXPECT_TRUE(u.DisableSkins);
-  EXPECT_FALSE(f.cbDefaultSkin->isEnabled());
-  f.cbDisableSkins->setChecked(false);
-  EXPECT_TRUE(f.cbDefaultSkin->isEnabled());
+  EXPECT_FALSE(f.Configuration->cbDefaultSkin->isEnabled());
+  f.Configuration->cbDisableSkins->setChecked(false);
+  EXPECT_TRUE(f.Configuration->cbDefaultSkin->isEnabled());
 }
 
 // "KO Frequency", "Submission Frequency" and "Injury/Cut Frequency": the end labelled "High"
@@ -406,9 +408,9 @@ TEST(MainWindow, FrequencyBarsStoreMoreTowardsTheirHighEnd) {
   const struct {
     QSlider* Bar;
     int TApplicationUtils::*Field;
-  } cases[] = {{f.tbKOFreq, &TApplicationUtils::KOFrequency},
-               {f.tbSubFreq, &TApplicationUtils::SubFrequency},
-               {f.tbInjuryFreq, &TApplicationUtils::InjuryFrequency}};
+  } cases[] = {{f.Configuration->tbKOFreq, &TApplicationUtils::KOFrequency},
+               {f.Configuration->tbSubFreq, &TApplicationUtils::SubFrequency},
+               {f.Configuration->tbInjuryFreq, &TApplicationUtils::InjuryFrequency}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Bar->objectName().toStdString());
     const int high = TApplicationUtils::FrequencyHigh;
@@ -447,9 +449,9 @@ TEST(MainWindow, LoadPreferencesRefreshesTheControlsLeavesTheOrganizationAndClos
   const std::string prefs = w.Root.Path("Utils/Preferences.txt");
   test::SetLine(prefs, 13, "9");
   test::SetLine(prefs, 11, "-1");
-  f.btLoadPreferences->click();
-  EXPECT_EQ(f.tbRandomness->value(), 9);
-  EXPECT_TRUE(f.cbLineBreaks->isChecked());
+  f.Configuration->btLoadPreferences->click();
+  EXPECT_EQ(f.Configuration->tbRandomness->value(), 9);
+  EXPECT_TRUE(f.Configuration->cbLineBreaks->isChecked());
 
   // The organization, its pools and the card being built stay: the default organization is only
   // the preference shown.
@@ -460,16 +462,16 @@ TEST(MainWindow, LoadPreferencesRefreshesTheControlsLeavesTheOrganizationAndClos
   const PFighter pooled = f.FighterLists->AllFighters().front();
   ASSERT_EQ(f.FighterExplorer->Card->Organization, kcs);
   test::SetLine(prefs, 0, "Meridian Fighting League");
-  f.btLoadPreferences->click();
+  f.Configuration->btLoadPreferences->click();
   EXPECT_EQ(f.Organization(), kcs);
   EXPECT_EQ(f.cbOrganizations->currentText(), "Kestrel Combat Series");
   EXPECT_EQ(f.FighterLists->FighterCount(), pools);
   EXPECT_EQ(f.FighterLists->AllFighters().front(), pooled);
   EXPECT_EQ(f.FighterExplorer->Card->Organization, kcs);
-  EXPECT_EQ(f.cbDefaultOrg->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.Configuration->cbDefaultOrg->currentText(), "Meridian Fighting League");
   EXPECT_EQ(f.AppUtils->DefaultOrganization, "Meridian Fighting League");
 
-  f.tbInjuryFreq->setValue(-4);
+  f.Configuration->tbInjuryFreq->setValue(-4);
   f.close();
   EXPECT_EQ(ReadLines(prefs)[16], "-4");
   EXPECT_TRUE(FileExists(w.Root.Path("Organizations/MFL.txt")));
@@ -502,14 +504,14 @@ TEST(MainWindow, TheErrorHandlerStopsTheFightAndWritesAnErrorLogPerSecond) {
 TEST(MainWindow, LogButtons) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.btCreateLog->click();
+  f.Configuration->btCreateLog->click();
   EXPECT_EQ(w.Messages.Count("Log saved"), 1);
   ASSERT_EQ(TApplicationUtils::ListTxtNames(f.AppUtils->LogDir).size(), 1u);
   w.Messages.Answer = 7;
-  f.btDeleteLogs->click();
+  f.Configuration->btDeleteLogs->click();
   EXPECT_EQ(TApplicationUtils::ListTxtNames(f.AppUtils->LogDir).size(), 1u);
   w.Messages.Answer = 6;
-  f.btDeleteLogs->click();
+  f.Configuration->btDeleteLogs->click();
   EXPECT_TRUE(TApplicationUtils::ListTxtNames(f.AppUtils->LogDir).empty());
 }
 
@@ -603,21 +605,24 @@ TEST(MainWindow, MissingWeightClassesAreReportedAndTheWindowStillOpens) {
 TEST(MainWindow, SkinsApplyAndOneThatCannotBeReadIsReportedWhileTheLookStays) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  ASSERT_GE(f.cbDefaultSkin->count(), 3);
+  ASSERT_GE(f.Configuration->cbDefaultSkin->count(), 3);
   // The list shows the skins' names; the preference keeps the file name the editors read.
-  EXPECT_EQ(f.cbDefaultSkin->itemText(f.cbDefaultSkin->findData("Midnight.qss")), "Midnight");
-  f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findData("Midnight.qss"));
+  EXPECT_EQ(f.Configuration->cbDefaultSkin->itemText(
+                f.Configuration->cbDefaultSkin->findData("Midnight.qss")),
+            "Midnight");
+  f.Configuration->cbDefaultSkin->setCurrentIndex(
+      f.Configuration->cbDefaultSkin->findData("Midnight.qss"));
   EXPECT_EQ(f.AppUtils->SkinName, "Midnight.qss");
   EXPECT_EQ(CurrentSkin(), "Midnight.qss");
   const QString sheet = qApp->styleSheet();
 
   // A skin removed from the folder after start-up.
-  f.cbDefaultSkin->addItem("Gone", "Gone.qss");
-  f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->count() - 1);
+  f.Configuration->cbDefaultSkin->addItem("Gone", "Gone.qss");
+  f.Configuration->cbDefaultSkin->setCurrentIndex(f.Configuration->cbDefaultSkin->count() - 1);
   EXPECT_EQ(w.Messages.Count("Error"), 1);
   EXPECT_EQ(qApp->styleSheet(), sheet);
 
-  f.cbDisableSkins->setChecked(true);
+  f.Configuration->cbDisableSkins->setChecked(true);
   EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
 

@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "ApplicationUtils.h"
+#include "ConfigurationPage.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
@@ -378,7 +379,7 @@ TEST(Screenshots, OrganizationExplorerUnderEverySkin) {
       test::SaveScreenshot(f, folder, QString::fromLatin1(sheet.name) + "-" + test::SkinTag(skin));
     }
   }
-  f.cbDisableSkins->setChecked(true);
+  f.Configuration->cbDisableSkins->setChecked(true);
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 

@@ -21,6 +21,7 @@
 #include "ApplicationUtils.h"
 #include "BBCodeSaver.h"
 #include "CardFightViewer.h"
+#include "ConfigurationPage.h"
 #include "CustomFiles.h"
 #include "EngineFakes.h"
 #include "EngineHarness.h"
@@ -557,7 +558,7 @@ TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
   // "No", the close box and Enter (the question's default) delete nothing.
   for (int answer : {TmessageWindow::mrNo, TmessageWindow::mrCancel}) {
     w.Messages.Answer = answer;
-    f.btDeleteRecords->click();
+    f.Configuration->btDeleteRecords->click();
     EXPECT_EQ(w.Messages.Shown.back().Title, "Delete records");
     EXPECT_EQ(w.Messages.Shown.back().Text.toStdString(), question);
     EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
@@ -566,7 +567,7 @@ TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
   }
 
   w.Messages.Answer = TmessageWindow::mrOK;
-  f.btDeleteRecords->click();
+  f.Configuration->btDeleteRecords->click();
   // What was deleted is reported.
   EXPECT_EQ(w.Messages.Shown.back().Title, "Records deleted");
   EXPECT_EQ(w.Messages.Shown.back().Kind, TmessageWindow::mkSuccess);
@@ -583,7 +584,7 @@ TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
   EXPECT_GT(grid.rowCount(), 0);
   EXPECT_EQ(winsShown(), 0);
   // With nothing left to delete, there is nothing to ask.
-  f.btDeleteRecords->click();
+  f.Configuration->btDeleteRecords->click();
   EXPECT_EQ(w.Messages.Shown.back().Text, "There are no saved records to delete.");
   // Closing saves the organizations: the deleted records do not come back from memory.
   f.FormClose();
@@ -609,14 +610,15 @@ TEST(PlayByPlayScreenshots, TheViewerAndTheFormattedSaveUnderADarkAndALightSkin)
   bout->Referee->LoadFromFile(f.AppUtils->RefereesDir + "Dale Brightwater.txt");
   f.Engine->CurrentBout = bout;
   f.Engine->PrepareFight();
-  f.cbQUickSim->setChecked(true);
+  f.Configuration->cbQUickSim->setChecked(true);
   f.btPlay->click();
   for (int ticks = 0; f.Enabled() && ticks < 20000; ++ticks)
     f.Timer1Timer();
   f.FlushText();
   ASSERT_FALSE(bout->PBPLines.empty());
   for (const char* skin : {"Midnight", "Daylight"}) {
-    f.cbDefaultSkin->setCurrentIndex(f.cbDefaultSkin->findData(QString(skin) + ".qss"));
+    f.Configuration->cbDefaultSkin->setCurrentIndex(
+        f.Configuration->cbDefaultSkin->findData(QString(skin) + ".qss"));
     ASSERT_EQ(CurrentSkin(), QString(skin) + ".qss");
     TfViewFight* viewer = f.ViewBoutPBP(bout);
     ASSERT_NE(viewer, nullptr);
@@ -639,7 +641,7 @@ TEST(PlayByPlayScreenshots, TheViewerAndTheFormattedSaveUnderADarkAndALightSkin)
     }
     viewer->close();
   }
-  f.cbDisableSkins->setChecked(true);
+  f.Configuration->cbDisableSkins->setChecked(true);
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 

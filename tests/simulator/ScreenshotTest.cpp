@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "ApplicationUtils.h"
+#include "ConfigurationPage.h"
 #include "FightEngine.h"
 #include "FighterListUtils.h"
 #include "FollowingText.h"
@@ -53,7 +54,7 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
     QApplication::processEvents();
     test::SaveScreenshot(f, folder, "configuration-" + tag);
   }
-  f.cbDisableSkins->setChecked(true);
+  f.Configuration->cbDisableSkins->setChecked(true);
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 

@@ -22,6 +22,7 @@
 #include "ApplicationUtils.h"
 #include "CardDetails.h"
 #include "CardDetailsCloser.h"
+#include "ConfigurationPage.h"
 #include "ExceptionGuard.h"
 #include "LineEdits.h"
 #include "Main.h"
@@ -149,11 +150,12 @@ inline QString SkinTag(const QString& skin) {
 // when the skin asked for is the one applied.
 inline bool UseSkin(simulator::TForm1& form, const QString& skin) {
   if (skin.isEmpty()) {
-    form.cbDisableSkins->setChecked(true);
+    form.Configuration->cbDisableSkins->setChecked(true);
     return true;
   }
-  form.cbDisableSkins->setChecked(false);
-  form.cbDefaultSkin->setCurrentIndex(form.cbDefaultSkin->findData(skin));
+  form.Configuration->cbDisableSkins->setChecked(false);
+  form.Configuration->cbDefaultSkin->setCurrentIndex(
+      form.Configuration->cbDefaultSkin->findData(skin));
   return CurrentSkin() == skin;
 }
 

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "Bout.h"
+#include "ConfigurationPage.h"
 #include "ElidedLabel.h"
 #include "FightEngine.h"
 #include "FighterListUtils.h"
@@ -88,7 +89,7 @@ TEST(WindowFit, EveryPageFitsASmallScreenUnderEverySkin) {
     EXPECT_TRUE(Reachable(f, f.btPlayCard)) << look;
     f.pcMain->setCurrentWidget(f.tsConfiguration);
     QApplication::processEvents();
-    EXPECT_TRUE(Reachable(f, f.btCheckFightersComp)) << look;
+    EXPECT_TRUE(Reachable(f, f.Configuration->btCheckFightersComp)) << look;
     EXPECT_TRUE(Reachable(f, f.btFighterEditor)) << look;
     // The organization's usual values have the room they need beside its logo.
     f.pcMain->setCurrentWidget(f.tsOrganizationExplorer);

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "Bout.h"
+#include "ConfigurationPage.h"
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
@@ -132,7 +133,7 @@ TEST(WindowSettings, ADamagedSettingsFileIsIgnored) {
 TEST(WindowSettings, ClosingMidBoutOrMidCardAsksFirst) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.cbSaveRecords->setChecked(false);
+  f.Configuration->cbSaveRecords->setChecked(false);
   f.show();
 
   EXPECT_TRUE(f.Engine->CloseQuestion().empty());
@@ -173,7 +174,7 @@ TEST(WindowSettings, ClosingMidBoutOrMidCardAsksFirst) {
   EXPECT_TRUE(f.Engine->CloseQuestion().empty());
 
   // A card under way is named with the bout it is at.
-  f.cbQUickSim->setChecked(true);
+  f.Configuration->cbQUickSim->setChecked(true);
   for (int i = 0; i < 2; ++i) {
     const TFighterPair p = f.FighterLists->RandomPairSameClass();
     auto b = std::make_shared<TBout>();

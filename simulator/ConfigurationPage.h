@@ -1,0 +1,72 @@
+// The main window's "Configuration" page. It owns its controls, under the names the program has
+// always given them, and writes each preference into the utilities the moment its control changes
+// (from code as from the user). What needs more than a preference (the skins, the default
+// organization, the speed, Quick Sim, the tools' buttons) the window connects to.
+#pragma once
+
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace zvk {
+class TApplicationUtils;
+class TFollowingText;
+}  // namespace zvk
+
+namespace zvk::simulator {
+
+class TConfigurationPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  // applications: the group of the suite's program buttons, which the window builds and runs.
+  TConfigurationPage(TApplicationUtils& utils, QWidget* applications, QWidget* parent = nullptr);
+
+  // Lines the log memo keeps; the trace log itself and its saved files are not cut.
+  static constexpr int kLogMemoLines = 5000;
+
+  QRadioButton* rbOldTime = nullptr;   // rgTimeConfig item 0 "Old ZVK time"
+  QRadioButton* rbTextTime = nullptr;  // rgTimeConfig item 1 "In text time"
+  QButtonGroup* rgTimeConfig = nullptr;
+  QCheckBox* cbColorComments = nullptr;
+  QCheckBox* cbSaveRecords = nullptr;
+  QCheckBox* cbEnableMoral = nullptr;
+  QCheckBox* cbSHowRecords = nullptr;
+  QCheckBox* cbRandomCardNames = nullptr;
+  QCheckBox* cbLineBreaks = nullptr;
+  QCheckBox* cbRankingMods = nullptr;
+  QCheckBox* cbFightPreparation = nullptr;
+  QCheckBox* cbCaps = nullptr;
+  QCheckBox* cbStatsModification = nullptr;
+  QCheckBox* cbTaleOfTheTape = nullptr;
+  QCheckBox* cbPlaySounds = nullptr;
+  QCheckBox* cbMemoryLeaksPrev = nullptr;
+  QCheckBox* cbDisableSkins = nullptr;
+  QComboBox* cbDefaultOrg = nullptr;
+  QComboBox* cbDefaultSkin = nullptr;
+  QSlider* tbRandomness = nullptr;
+  QSlider* tbKOFreq = nullptr;
+  QSlider* tbSubFreq = nullptr;
+  QSlider* tbInjuryFreq = nullptr;
+  QSlider* tbSimSpeed = nullptr;
+  QCheckBox* cbQUickSim = nullptr;
+  QPushButton* btReloadComments = nullptr;
+  QPushButton* btLoadPreferences = nullptr;
+  QPushButton* btSavePreferences = nullptr;
+  QPushButton* btCreateLog = nullptr;
+  QPushButton* btDeleteLogs = nullptr;
+  QPushButton* btDeleteRecords = nullptr;
+  QPushButton* btReloadOrgs = nullptr;
+  QPushButton* btCheckFightersComp = nullptr;
+  TFollowingText* mLog = nullptr;
+
+ private:
+  TApplicationUtils& utils_;
+};
+
+}  // namespace zvk::simulator
