@@ -17,6 +17,7 @@
 #include "Main.h"
 #include "MatchMakerWizard.h"
 #include "MessageWindow.h"
+#include "OrganizationExplorerPage.h"
 #include "Paths.h"
 #include "ProgramLauncher.h"
 #include "Text1252.h"
@@ -46,12 +47,14 @@ bool Runnable(const QString& program) {
 
 void TForm1::ConnectCardFlowControls() {
   PlaceCardPlayButton();
-  connect(btOpenOrgInEditor, &QPushButton::clicked, this, [this] { btOpenOrgInEditorClick(); });
+  connect(OrganizationPage->btOpenOrgInEditor, &QPushButton::clicked, this,
+          [this] { btOpenOrgInEditorClick(); });
   connect(btMatchMakerWizard, &QPushButton::clicked, this, [this] { btMatchMakerWizardClick(); });
   connect(OpeninEditor1, &QAction::triggered, this,
           [this] { OpenFighterInEditor(FocusedFighter()); });
   // "Refresh" of the organization page rereads every organization, as "Reload Organizations".
-  connect(TeEffectButton2, &QPushButton::clicked, this, [this] { btReloadOrgsClick(); });
+  connect(OrganizationPage->TeEffectButton2, &QPushButton::clicked, this,
+          [this] { btReloadOrgsClick(); });
   connect(Fighterinfo1, &QAction::triggered, this, [this] {
     if (const PFighter fighter = FocusedFighter()) ShowFighterProfile(fighter->FileName, this);
   });

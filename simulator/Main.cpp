@@ -52,6 +52,7 @@
 #include "MessageWindow.h"
 #include "Numbers.h"
 #include "OrganizationExplorer.h"
+#include "OrganizationExplorerPage.h"
 #include "Paths.h"
 #include "PictureCache.h"
 #include "RequiredFiles.h"
@@ -135,7 +136,8 @@ void TForm1::BuildWindow() {
   pcMain->setObjectName(QStringLiteral("pcMain"));
   tsArena = BuildArenaPage();
   tsFightersExplorer = BuildFightersExplorerPage();
-  tsOrganizationExplorer = BuildOrganizationExplorerPage();
+  OrganizationPage = new TOrganizationExplorerPage(AppUtils->ImagesDir);
+  tsOrganizationExplorer = OrganizationPage;
   Configuration = new TConfigurationPage(*AppUtils, BuildApplicationsGroup());
   tsConfiguration = Configuration;
   pcMain->addTab(tsArena, tr("&Arena"));
@@ -148,6 +150,7 @@ void TForm1::BuildWindow() {
   ConnectViews();
   ConnectGridCommands();
   ConnectConfigurationPage();
+  ConnectOrganizationExplorerPage();
   connect(btViewCard, &QPushButton::clicked, this, [this] { btViewCardClick(); });
   resize(1280, 800);
 }
@@ -288,8 +291,11 @@ void TForm1::FormCreate() {
   if (!FighterLists)
     FighterLists = std::make_unique<TFighterListUtils>(*AppUtils, &LogLines, false);
   FighterExplorer = std::make_unique<TFighterExplorer>(*AppUtils, *FighterLists);
-  OrganizationExplorer = std::make_unique<TOrganizationExplorer>(*this, AppUtils->OrganizationsDir,
-                                                                 AppUtils->EventsDir, &LogLines);
+  OrganizationExplorer = std::make_unique<TOrganizationExplorer>(
+      TOrganizationExplorerView{*OrganizationPage, [this] { return Organization(); }, *FighterLists,
+                                *AppUtils,
+                                [this](const std::string& name) { PickOrganization(name); }},
+      AppUtils->OrganizationsDir, AppUtils->EventsDir, &LogLines);
   // At a card's end and on closing the organization editor, after a fight the fighter editor, may
   // have saved the same lines.
   OrganizationExplorer->AskConflict = TConflictDialog::Resolver(this, false);

@@ -62,6 +62,7 @@ class TOrganizationExplorer;
 class TScaledPicture;
 class TStoredEventsModel;
 class TConfigurationPage;
+class TOrganizationExplorerPage;
 class TfViewFight;
 
 class TForm1 : public QMainWindow,
@@ -389,41 +390,12 @@ class TForm1 : public QMainWindow,
   // The stored event of the events list's current row as shown (sorted), or null.
   PFightCard FocusedStoredEvent() const;
   void OrgExplorerShow();  // the page is shown: the logo strip is rebuilt
+  // An organization's logo was clicked: it is picked in the organization list by its name (the
+  // lists may have been reloaded since the strip was built), running the organization switch.
+  void PickOrganization(const std::string& name);
   void btPreviousClick();
   void btNextClick();
-  QWidget* panelOrgElements = nullptr;  // the logo strip
-  QTabWidget* pcOrganization = nullptr;
-  QLabel* lbOrganization = nullptr;
-  QLabel* lbFightersUnderContract = nullptr;
-  QLabel* lbOrgHype = nullptr;
-  QLabel* lbBestRep = nullptr;
-  QLabel* lbWorstRep = nullptr;
-  QLabel* lbFavouriteFighters = nullptr;
-  QLabel* lbChairman = nullptr;
-  QLabel* lbPresident = nullptr;
-  QLabel* lbHeadQuarters = nullptr;
-  QLabel* lbBudget = nullptr;
-  TScaledPicture* imOrg = nullptr;
-  QPushButton* btPrevious = nullptr;
-  QPushButton* btNext = nullptr;
-  QPushButton* btOpenOrgInEditor = nullptr;  // "Open in Editor"
-  QPushButton* btShowOrgRecords = nullptr;   // "Records"
-  QPushButton* TeEffectButton2 = nullptr;    // "Refresh"
-  // Regions 1..6: lbNorthAmericaRep .. lbAustraliaRep (entry 0 unused).
-  std::array<QLabel*, 7> lbRegionReps{};
-  QTableView* cxEvents = nullptr;
-  TStoredEventsModel* cxEventsModel = nullptr;
-  QMenu* PopupMenu3 = nullptr;     // the events list's popup
-  QAction* ViewFights1 = nullptr;  // "View Fights"
-  // Per weight class 0..7 (BW .. SHW): lbBWChamp .., and lbBWCont1..3 ...
-  std::array<QLabel*, 8> lbChamps{};
-  std::array<std::array<QLabel*, 3>, 8> lbContenders{};
-  QLabel* lbFastKO = nullptr;
-  QLabel* lbFastSub = nullptr;
-  QLabel* lbMoreDmageFight = nullptr;
-  QLabel* lbMoreDamageHit = nullptr;
-  QLabel* lbBestFight = nullptr;
-  QLabel* lbWorstFight = nullptr;
+  TOrganizationExplorerPage* OrganizationPage = nullptr;  // tsOrganizationExplorer
 
   // Shows the play-by-play and trace lines written since the last call (they are gathered so a
   // tick appends its text in one go).
@@ -504,9 +476,10 @@ class TForm1 : public QMainWindow,
   void ConnectGridCommands();
   QWidget* BuildArenaPage();
   QWidget* BuildFightersExplorerPage();
-  QWidget* BuildOrganizationExplorerPage();
   // Connects the Configuration page's commands and the changes that need the window.
   void ConnectConfigurationPage();
+  // Connects the Organization Explorer page's buttons and its showing.
+  void ConnectOrganizationExplorerPage();
   void ConnectFighterPanel(TFighterPanel& panel);
   // Connects what opens the profile, records and results views.
   void ConnectViews();

@@ -13,8 +13,8 @@
 #include "ApplicationUtils.h"
 #include "ChampionsAndRecords.h"
 #include "FighterListUtils.h"
-#include "Main.h"
 #include "Numbers.h"
+#include "OrganizationExplorerPage.h"
 #include "OrganizationTexts.h"
 #include "Paths.h"
 #include "PictureCache.h"
@@ -108,34 +108,37 @@ void TOrganizationLogo::leaveEvent(QEvent* event) {
 
 // ---- The explorer ----
 
-TOrganizationExplorer::TOrganizationExplorer(TForm1& form, std::string organizationsDir,
-                                             std::string eventsDir, TTraceLog* log)
-    : TOrganizationList(std::move(organizationsDir), std::move(eventsDir), log), form_(form) {}
+TOrganizationExplorer::TOrganizationExplorer(TOrganizationExplorerView view,
+                                             std::string organizationsDir, std::string eventsDir,
+                                             TTraceLog* log)
+    : TOrganizationList(std::move(organizationsDir), std::move(eventsDir), log),
+      view_(std::move(view)) {}
 
 void TOrganizationExplorer::ClearLogoStrip() {
   const auto logos =
-      form_.panelOrgElements->findChildren<TOrganizationLogo*>(Qt::FindDirectChildrenOnly);
+      view_.Page.panelOrgElements->findChildren<TOrganizationLogo*>(Qt::FindDirectChildrenOnly);
   for (auto it = logos.rbegin(); it != logos.rend(); ++it)
     delete *it;
 }
 
 void TOrganizationExplorer::BuildLogoStrip() {
   ClearLogoStrip();
-  auto* grid = static_cast<QGridLayout*>(form_.panelOrgElements->layout());
-  const std::string logos = JoinPath(form_.AppUtils->OrganizationsDir, "Logos/");
-  const std::string fallback = form_.AppUtils->ImagesDir + "ZVK-logo.jpg";
+  auto* grid = static_cast<QGridLayout*>(view_.Page.panelOrgElements->layout());
+  const std::string logos = JoinPath(view_.Utils.OrganizationsDir, "Logos/");
+  const std::string fallback = view_.Utils.ImagesDir + "ZVK-logo.jpg";
   constexpr int kPerRow = 10;
   int index = 0;
   for (const POrganization& organization : Organizations) {
     if (organization->FighterCount() < 3) continue;
-    auto* logo = new TOrganizationLogo(organization->Name, form_.panelOrgElements);
+    auto* logo = new TOrganizationLogo(organization->Name, view_.Page.panelOrgElements);
     logo->setObjectName(QStringLiteral("imLogo%1").arg(index + 1));
     QPixmap picture;
     if (IsSafeFileName(organization->Acronym))
       picture = TPictureCache::Get(logos + FileNameOf(organization->Acronym + ".jpg"));
     logo->SetPicture(picture.isNull() ? TPictureCache::Get(fallback) : picture);
     const std::string name = organization->Name;
-    QObject::connect(logo, &TScaledPicture::clicked, &form_, [this, name] { LogoClick(name); });
+    QObject::connect(logo, &TScaledPicture::clicked, &view_.Page,
+                     [this, name] { LogoClick(name); });
     // Row 0 holds the strip's caption; a cell leaves room for the grown logo.
     grid->addWidget(logo, 1 + index / kPerRow, index % kPerRow, Qt::AlignCenter);
     ++index;
@@ -144,51 +147,41 @@ void TOrganizationExplorer::BuildLogoStrip() {
 }
 
 void TOrganizationExplorer::LogoClick(const std::string& organizationName) {
-  QComboBox* combo = form_.cbOrganizations;
-  const int entry = combo->findText(ToQString(organizationName), Qt::MatchExactly);
-  // Entry 0 is the all-organizations entry, whatever its text.
-  if (entry <= 0) {
-    form_.LogLines.AddLogEntry("LogoClick", "not in the organization list: " + organizationName);
-    return;
-  }
-  if (combo->currentIndex() != entry)
-    combo->setCurrentIndex(entry);  // runs the organization switch
-  else
-    form_.cbOrganizationsChange();
+  view_.PickOrganization(organizationName);
 }
 
 void TOrganizationExplorer::ShowOrganization() {
-  const TOrganization& org = *form_.Organization();
-  SetText(form_.lbOrganization, org.Name + " (" + org.Acronym + ")");
-  SetText(form_.lbChairman, org.Chairman);
-  SetText(form_.lbPresident, org.President);
-  SetText(form_.lbHeadQuarters, org.Headquarters);
-  SetText(form_.lbBestRep, org.BestRegionText());
-  SetText(form_.lbWorstRep, org.WorstRegionText());
+  const TOrganization& org = *view_.Organization();
+  SetText(view_.Page.lbOrganization, org.Name + " (" + org.Acronym + ")");
+  SetText(view_.Page.lbChairman, org.Chairman);
+  SetText(view_.Page.lbPresident, org.President);
+  SetText(view_.Page.lbHeadQuarters, org.Headquarters);
+  SetText(view_.Page.lbBestRep, org.BestRegionText());
+  SetText(view_.Page.lbWorstRep, org.WorstRegionText());
   const double hype = org.Hype();
-  SetText(form_.lbOrgHype, HypeText(hype));
-  SetText(form_.lbFavouriteFighters, FavouriteFightersText());
+  SetText(view_.Page.lbOrgHype, HypeText(hype));
+  SetText(view_.Page.lbFavouriteFighters, FavouriteFightersText());
   // The band colours sit on a dark chip that every skin leaves alone, so yellow and lime stay
   // readable on a light skin; the bands too dark for the chip (red, green, blue) are shown in the
   // first lighter shade of their hue that reads on it.
   const THypeColour colour = HypeColour(hype);
-  form_.lbOrgHype->setStyleSheet(
+  view_.Page.lbOrgHype->setStyleSheet(
       QStringLiteral("color: %1; font-weight: %2; background: %3; border-radius: 3px; "
                      "padding: 1px 6px;")
           .arg(StyleColour(ReadableColour(colour.Colour, kHypeChip)),
                colour.Bold ? QStringLiteral("bold") : QStringLiteral("normal"),
                StyleColour(kHypeChip)));
-  SetText(form_.lbBudget, BudgetText(org.Budget));
-  SetText(form_.lbFightersUnderContract, IntToStr(form_.FighterLists->FighterCount()));
+  SetText(view_.Page.lbBudget, BudgetText(org.Budget));
+  SetText(view_.Page.lbFightersUnderContract, IntToStr(view_.Lists.FighterCount()));
   // A missing logo leaves the picture shown before.
   if (IsSafeFileName(org.Acronym)) {
     const QPixmap logo = TPictureCache::Get(
-        JoinPath(form_.AppUtils->OrganizationsDir, "Logos/" + FileNameOf(org.Acronym + ".jpg")));
-    if (!logo.isNull()) form_.imOrg->SetPicture(logo);
+        JoinPath(view_.Utils.OrganizationsDir, "Logos/" + FileNameOf(org.Acronym + ".jpg")));
+    if (!logo.isNull()) view_.Page.imOrg->SetPicture(logo);
   }
   ShowEvents();
   for (int r = 1; r <= 6; ++r)
-    SetText(form_.lbRegionReps[static_cast<size_t>(r)],
+    SetText(view_.Page.lbRegionReps[static_cast<size_t>(r)],
             FormatFloat("0.00", ClampFinite(org.RegionHype[static_cast<size_t>(r)])));
   ShowChampions();
 }
@@ -196,25 +189,26 @@ void TOrganizationExplorer::ShowOrganization() {
 void TOrganizationExplorer::ShowEvents() {
   // A reload makes new card objects: the event shown is found again by its name (one stored
   // file per name and organization).
-  const PFightCard current = form_.FocusedStoredEvent();
-  form_.cxEventsModel->SetEvents(EventsOf(form_.Organization()->Name));
+  const PFightCard current = view_.Page.FocusedStoredEvent();
+  view_.Page.cxEventsModel->SetEvents(EventsOf(view_.Organization()->Name));
   if (!current) return;
-  for (int row = 0; row < form_.cxEventsModel->rowCount(); ++row) {
-    if (form_.cxEventsModel->EventAt(row)->Name != current->Name) continue;
-    auto* proxy = static_cast<QSortFilterProxyModel*>(form_.cxEvents->model());
-    form_.cxEvents->setCurrentIndex(proxy->mapFromSource(form_.cxEventsModel->index(row, 0)));
+  for (int row = 0; row < view_.Page.cxEventsModel->rowCount(); ++row) {
+    if (view_.Page.cxEventsModel->EventAt(row)->Name != current->Name) continue;
+    auto* proxy = static_cast<QSortFilterProxyModel*>(view_.Page.cxEvents->model());
+    view_.Page.cxEvents->setCurrentIndex(
+        proxy->mapFromSource(view_.Page.cxEventsModel->index(row, 0)));
     break;
   }
 }
 
 std::string TOrganizationExplorer::FavouriteFightersText() const {
-  return zvk::FavouriteFightersText(form_.FighterLists->FavouriteFighters(*form_.Organization()));
+  return zvk::FavouriteFightersText(view_.Lists.FavouriteFighters(*view_.Organization()));
 }
 
 void TOrganizationExplorer::ShowChampions() {
-  const TOrganization& org = *form_.Organization();
+  const TOrganization& org = *view_.Organization();
   for (int c = kWeightClassCount - 1; c >= 0; --c)
-    SetText(form_.lbChamps[static_cast<size_t>(c)], ChampionText(org, c));
+    SetText(view_.Page.lbChamps[static_cast<size_t>(c)], ChampionText(org, c));
   for (int c = kWeightClassCount - 1; c >= 0; --c)
     ShowContenders(c);
   ShowRecords();
@@ -223,13 +217,13 @@ void TOrganizationExplorer::ShowChampions() {
 void TOrganizationExplorer::ShowContenders(int weightClass) {
   if (weightClass < 0 || weightClass >= kWeightClassCount) return;
   const auto names =
-      Contenders(form_.FighterLists->RankedClass(weightClass), *form_.Organization(), weightClass);
+      Contenders(view_.Lists.RankedClass(weightClass), *view_.Organization(), weightClass);
   for (size_t i = 0; i < names.size(); ++i)
-    SetText(form_.lbContenders[static_cast<size_t>(weightClass)][i], names[i]);
+    SetText(view_.Page.lbContenders[static_cast<size_t>(weightClass)][i], names[i]);
 }
 
 void TOrganizationExplorer::ShowRecords() {
-  const TOrganization& org = *form_.Organization();
+  const TOrganization& org = *view_.Organization();
   // The records' wording wants all eight champion lines; a short list written by hand shows the
   // missing titles vacant here rather than stopping the page half filled.
   TOrganization padded;
@@ -238,17 +232,17 @@ void TOrganizationExplorer::ShowRecords() {
     padded = org;
     padded.Champions.resize(kWeightClassCount);
   }
-  const TChampionsAndRecords texts(shortList ? padded : org, form_.AppUtils->Misc);
-  SetText(form_.lbFastKO, texts.FastKO);
-  SetText(form_.lbFastSub, texts.FastSub);
-  SetText(form_.lbMoreDamageHit, texts.MoreDamHit);
-  SetText(form_.lbMoreDmageFight, texts.MoreDamageFight);
-  SetText(form_.lbBestFight, texts.BestFight);
-  SetText(form_.lbWorstFight, texts.WorstFight);
+  const TChampionsAndRecords texts(shortList ? padded : org, view_.Utils.Misc);
+  SetText(view_.Page.lbFastKO, texts.FastKO);
+  SetText(view_.Page.lbFastSub, texts.FastSub);
+  SetText(view_.Page.lbMoreDamageHit, texts.MoreDamHit);
+  SetText(view_.Page.lbMoreDmageFight, texts.MoreDamageFight);
+  SetText(view_.Page.lbBestFight, texts.BestFight);
+  SetText(view_.Page.lbWorstFight, texts.WorstFight);
 }
 
 std::string TOrganizationExplorer::RecordText(const TOrganizationRecord& record) const {
-  return TChampionsAndRecords::RecordText(record, form_.AppUtils->Misc);
+  return TChampionsAndRecords::RecordText(record, view_.Utils.Misc);
 }
 
 }  // namespace zvk::simulator

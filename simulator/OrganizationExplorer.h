@@ -3,6 +3,7 @@
 // the "Organization Explorer" page of the main window from them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,24 @@
 #include "RowTableModel.h"
 #include "ScaledPicture.h"
 
+namespace zvk {
+class TApplicationUtils;
+class TFighterListUtils;
+}  // namespace zvk
+
 namespace zvk::simulator {
 
-class TForm1;
+class TOrganizationExplorerPage;
+
+// What the explorer shows and where: the page it fills, the window's current organization, the
+// fighter pools, the utilities (folders, Misc lines) and how a logo picks an organization.
+struct TOrganizationExplorerView {
+  TOrganizationExplorerPage& Page;
+  std::function<POrganization()> Organization;
+  const TFighterListUtils& Lists;
+  const TApplicationUtils& Utils;
+  std::function<void(const std::string& name)> PickOrganization;
+};
 
 // The events list (cxEvents): the stored cards of one organization, one row each; numbers sort as
 // numbers.
@@ -46,16 +62,16 @@ class TOrganizationLogo : public TScaledPicture {
 
 class TOrganizationExplorer : public TOrganizationList {
  public:
-  // The page's controls belong to form; the lists to the explorer.
-  TOrganizationExplorer(TForm1& form, std::string organizationsDir, std::string eventsDir,
-                        TTraceLog* log = nullptr);
+  // The page's controls belong to the page; the lists to the explorer.
+  TOrganizationExplorer(TOrganizationExplorerView view, std::string organizationsDir,
+                        std::string eventsDir, TTraceLog* log = nullptr);
 
   // The logo strip: one logo for each organization that can fill the pools (more than two roster
   // names), in list order, ten to a row.
   void ClearLogoStrip();
   void BuildLogoStrip();
-  // Picks the organization of a logo in the organization combo by its name (the lists may have
-  // been reloaded since the combo was filled), running the organization switch.
+  // Picks the organization of a logo by its name (the lists may have been reloaded since the
+  // strip was built).
   void LogoClick(const std::string& organizationName);
 
   // Fills the page from the window's current organization and the fighter pools.
@@ -70,7 +86,7 @@ class TOrganizationExplorer : public TOrganizationList {
   std::string RecordText(const TOrganizationRecord& record) const;
 
  private:
-  TForm1& form_;
+  TOrganizationExplorerView view_;
 };
 
 }  // namespace zvk::simulator

@@ -22,9 +22,11 @@
 #include "FighterExplorer.h"
 #include "Main.h"
 #include "OrganizationExplorer.h"
+#include "OrganizationExplorerPage.h"
 #include "PictureCache.h"
 #include "ReputationMap.h"
 #include "ScaledPicture.h"
+#include "Text1252.h"
 #include "Widgets.h"
 
 namespace zvk::simulator {
@@ -52,10 +54,10 @@ QLabel* Caption(const QString& text) {
 
 }  // namespace
 
-QWidget* TForm1::BuildOrganizationExplorerPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tsOrganizationExplorer"));
-  auto* layout = new QVBoxLayout(page);
+TOrganizationExplorerPage::TOrganizationExplorerPage(const std::string& imagesDir, QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(QStringLiteral("tsOrganizationExplorer"));
+  auto* layout = new QVBoxLayout(this);
 
   // The logo strip: its logos are made each time the page is shown.
   panelOrgElements = new QFrame;
@@ -142,7 +144,7 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
   auto* map = new TReputationMap;
   map->setObjectName(QStringLiteral("imWorldMap"));
   // Without the picture the figures keep their places on the sheet's background.
-  map->SetPicture(TPictureCache::Get(AppUtils->ImagesDir + "WorldMap.png"));
+  map->SetPicture(TPictureCache::Get(imagesDir + "WorldMap.png"));
   const struct {
     const char* name;
     const char* region;
@@ -207,7 +209,7 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
       {"BW", "Bantamweight"}, {"FW", "Featherweight"},    {"LW", "Lightweight"},
       {"WW", "Welterweight"}, {"MW", "Middleweight"},     {"LHW", "Light Heavyweight"},
       {"HW", "Heavyweight"},  {"SHW", "SuperHeavyweight"}};
-  const QPixmap belt = TPictureCache::Get(AppUtils->ImagesDir + "BeltIcon.png");
+  const QPixmap belt = TPictureCache::Get(imagesDir + "BeltIcon.png");
   for (int c = 0; c < kWeightClassCount; ++c) {
     const QString cls = QString::fromLatin1(kClasses[c][0]);
     auto* box = new QGroupBox(tr(kClasses[c][1]));
@@ -260,24 +262,42 @@ QWidget* TForm1::BuildOrganizationExplorerPage() {
   champLayout->addWidget(records, 2, 0, 1, 4);
   champLayout->setRowStretch(3, 1);
   pcOrganization->addTab(champions, tr("C&hampions and Records"));
+}
 
-  connect(btPrevious, &QPushButton::clicked, this, [this] { btPreviousClick(); });
-  connect(btNext, &QPushButton::clicked, this, [this] { btNextClick(); });
+void TForm1::ConnectOrganizationExplorerPage() {
+  connect(OrganizationPage->btPrevious, &QPushButton::clicked, this, [this] { btPreviousClick(); });
+  connect(OrganizationPage->btNext, &QPushButton::clicked, this, [this] { btNextClick(); });
   connect(pcMain, &QTabWidget::currentChanged, this, [this] {
     if (pcMain->currentWidget() == tsOrganizationExplorer) OrgExplorerShow();
   });
-  return page;
 }
 
 void TForm1::OrgExplorerShow() {
   OrganizationExplorer->BuildLogoStrip();
 }
 
-PFightCard TForm1::FocusedStoredEvent() const {
+PFightCard TOrganizationExplorerPage::FocusedStoredEvent() const {
   const QModelIndex shown = cxEvents->currentIndex();
   if (!shown.isValid()) return nullptr;
   const auto* sorted = static_cast<const QSortFilterProxyModel*>(cxEvents->model());
   return cxEventsModel->EventAt(sorted->mapToSource(shown).row());
+}
+
+PFightCard TForm1::FocusedStoredEvent() const {
+  return OrganizationPage->FocusedStoredEvent();
+}
+
+void TForm1::PickOrganization(const std::string& name) {
+  const int entry = cbOrganizations->findText(ToQString(name), Qt::MatchExactly);
+  // Entry 0 is the all-organizations entry, whatever its text.
+  if (entry <= 0) {
+    LogLines.AddLogEntry("LogoClick", "not in the organization list: " + name);
+    return;
+  }
+  if (cbOrganizations->currentIndex() != entry)
+    cbOrganizations->setCurrentIndex(entry);  // runs the organization switch
+  else
+    cbOrganizationsChange();
 }
 
 void TForm1::btNextClick() {

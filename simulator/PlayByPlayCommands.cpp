@@ -28,6 +28,7 @@
 #include "MessageWindow.h"
 #include "Numbers.h"
 #include "OrganizationExplorer.h"
+#include "OrganizationExplorerPage.h"
 #include "Paths.h"
 #include "SaveFileDialog.h"
 #include "Text1252.h"
@@ -59,7 +60,7 @@ QLayout* TForm1::BuildPBPButtons() {
 }
 
 void TForm1::ConnectGridCommands() {
-  connect(ViewFights1, &QAction::triggered, this, [this] { ViewFights1Click(); });
+  connect(OrganizationPage->ViewFights1, &QAction::triggered, this, [this] { ViewFights1Click(); });
   connect(SeePBP1, &QAction::triggered, this, [this] { SeePBP1Click(); });
   connect(ExporttoExcel1, &QAction::triggered, this, [this] { ExporttoExcel1Click(); });
   connect(ExporttoHTML1, &QAction::triggered, this, [this] { ExporttoHTML1Click(); });

@@ -7,6 +7,7 @@
 #include "FightEngine.h"
 #include "FighterListUtils.h"
 #include "Main.h"
+#include "OrganizationExplorerPage.h"
 #include "ScaledPicture.h"
 #include "ViewFighter.h"
 #include "ViewRecords.h"
@@ -17,7 +18,8 @@ namespace zvk::simulator {
 void TForm1::ConnectViews() {
   connect(Panels[0].imFighter, &TScaledPicture::clicked, this, [this] { imFighter1Click(); });
   connect(Panels[1].imFighter, &TScaledPicture::clicked, this, [this] { imFighter2Click(); });
-  connect(btShowOrgRecords, &QPushButton::clicked, this, [this] { btShowOrgRecordsClick(); });
+  connect(OrganizationPage->btShowOrgRecords, &QPushButton::clicked, this,
+          [this] { btShowOrgRecordsClick(); });
 }
 
 void TForm1::ShowFighterProfile(const std::string& fighterFile, QWidget* owner) {

@@ -12,6 +12,7 @@
 
 #include "ApplicationUtils.h"
 #include "Main.h"
+#include "OrganizationExplorerPage.h"
 #include "Text1252.h"
 
 namespace zvk::simulator {
@@ -70,7 +71,7 @@ void TForm1::SaveWindowSettings() {
   settings.setValue(QStringLiteral("FightersExplorer/filterShown"), FilterBoxShown());
   settings.setValue(QStringLiteral("FightersExplorer/filterColumn"), cbFilterColumn->currentData());
   settings.setValue(QStringLiteral("FightersExplorer/filterText"), edFilter->text());
-  SaveSort(settings, QStringLiteral("OrganizationExplorer/events"), *cxEvents);
+  SaveSort(settings, QStringLiteral("OrganizationExplorer/events"), *OrganizationPage->cxEvents);
   settings.sync();
   // Losing them costs the user a few clicks next time, not data: the trace log says so, without a
   // message in the way of closing.
@@ -110,7 +111,7 @@ void TForm1::RestoreWindowSettings() {
   if (settings.value(QStringLiteral("FightersExplorer/filterShown"), false).toBool() !=
       FilterBoxShown())
     Filter1Click();
-  RestoreSort(settings, QStringLiteral("OrganizationExplorer/events"), *cxEvents);
+  RestoreSort(settings, QStringLiteral("OrganizationExplorer/events"), *OrganizationPage->cxEvents);
 }
 
 }  // namespace zvk::simulator

@@ -27,6 +27,7 @@
 #include "MatchMakerModel.h"
 #include "MatchMakerWizard.h"
 #include "OrganizationExplorer.h"
+#include "OrganizationExplorerPage.h"
 #include "ProgramLauncher.h"
 #include "ScaledPicture.h"
 #include "Screenshots.h"
@@ -131,7 +132,7 @@ TEST(Applications, OpenInEditorPassesTheFileAsOneArgument) {
   EXPECT_EQ(lw.launcher->started.size(), 1u);
 
   // The organization page's "Open in Editor": the organization's file, one argument.
-  f.btOpenOrgInEditor->click();
+  f.OrganizationPage->btOpenOrgInEditor->click();
   ASSERT_EQ(lw.launcher->started.size(), 2u);
   EXPECT_EQ(lw.launcher->started[1].Program, f.OrganizationEditorPath());
   EXPECT_EQ(lw.launcher->started[1].Args,
@@ -184,7 +185,7 @@ TEST(Applications, TheFighterGridsPopupOpensTheFocusedFighterInTheEditorAndHisPr
 
   // "Refresh" of the organization page reads every organization again and keeps the one shown.
   const POrganization before = f.Organization();
-  f.TeEffectButton2->click();
+  f.OrganizationPage->TeEffectButton2->click();
   ASSERT_NE(f.Organization(), nullptr);
   EXPECT_NE(f.Organization(), before);
   EXPECT_EQ(f.Organization()->Name, before->Name);

@@ -23,6 +23,7 @@
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
 #include "OrganizationExplorer.h"
+#include "OrganizationExplorerPage.h"
 #include "Paths.h"
 #include "ReputationMap.h"
 #include "ScaledPicture.h"
@@ -40,7 +41,8 @@ using simulator::TOrganizationLogo;
 using test::SimulatorWindow;
 
 QList<TOrganizationLogo*> Logos(TForm1& f) {
-  return f.panelOrgElements->findChildren<TOrganizationLogo*>(Qt::FindDirectChildrenOnly);
+  return f.OrganizationPage->panelOrgElements->findChildren<TOrganizationLogo*>(
+      Qt::FindDirectChildrenOnly);
 }
 
 TOrganizationLogo* LogoOf(TForm1& f, const std::string& name) {
@@ -81,24 +83,26 @@ TEST(OrganizationExplorer, ShowsTheOrganizationItsChampionsContendersAndRecords)
   const TOrganization& org = *f.Organization();
   ASSERT_EQ(org.Name, "Meridian Fighting League");
 
-  EXPECT_EQ(Text(f.lbOrganization), "Meridian Fighting League (MFL)");
-  EXPECT_EQ(Text(f.lbChairman), "Douglas Halvorsen");
-  EXPECT_EQ(Text(f.lbPresident), "Celia Marchetti");
-  EXPECT_EQ(Text(f.lbHeadQuarters), "Port Calloway, United States");
-  EXPECT_EQ(Text(f.lbBudget), "Rich");
-  EXPECT_EQ(Text(f.lbOrgHype), "82,00 %");
-  EXPECT_TRUE(f.lbOrgHype->styleSheet().contains("color: #00ff00")) << "lime band";
-  EXPECT_TRUE(f.lbOrgHype->styleSheet().contains("font-weight: normal"));
-  EXPECT_EQ(Text(f.lbFightersUnderContract), std::to_string(f.FighterLists->FighterCount()));
+  EXPECT_EQ(Text(f.OrganizationPage->lbOrganization), "Meridian Fighting League (MFL)");
+  EXPECT_EQ(Text(f.OrganizationPage->lbChairman), "Douglas Halvorsen");
+  EXPECT_EQ(Text(f.OrganizationPage->lbPresident), "Celia Marchetti");
+  EXPECT_EQ(Text(f.OrganizationPage->lbHeadQuarters), "Port Calloway, United States");
+  EXPECT_EQ(Text(f.OrganizationPage->lbBudget), "Rich");
+  EXPECT_EQ(Text(f.OrganizationPage->lbOrgHype), "82,00 %");
+  EXPECT_TRUE(f.OrganizationPage->lbOrgHype->styleSheet().contains("color: #00ff00"))
+      << "lime band";
+  EXPECT_TRUE(f.OrganizationPage->lbOrgHype->styleSheet().contains("font-weight: normal"));
+  EXPECT_EQ(Text(f.OrganizationPage->lbFightersUnderContract),
+            std::to_string(f.FighterLists->FighterCount()));
   EXPECT_GT(f.FighterLists->FighterCount(), 20);
   // More than twenty fighters: at least two favourite names.
-  EXPECT_NE(Text(f.lbFavouriteFighters).find(", "), std::string::npos);
-  EXPECT_EQ(Text(f.lbRegionReps[1]), "82,00");
-  EXPECT_EQ(Text(f.lbRegionReps[6]), "82,00");
-  EXPECT_FALSE(f.imOrg->Picture().isNull());
+  EXPECT_NE(Text(f.OrganizationPage->lbFavouriteFighters).find(", "), std::string::npos);
+  EXPECT_EQ(Text(f.OrganizationPage->lbRegionReps[1]), "82,00");
+  EXPECT_EQ(Text(f.OrganizationPage->lbRegionReps[6]), "82,00");
+  EXPECT_FALSE(f.OrganizationPage->imOrg->Picture().isNull());
 
   for (int c = 0; c < kWeightClassCount; ++c) {
-    EXPECT_EQ(Text(f.lbChamps[static_cast<size_t>(c)]), org.ChampionOf(c));
+    EXPECT_EQ(Text(f.OrganizationPage->lbChamps[static_cast<size_t>(c)]), org.ChampionOf(c));
     // The best ranked fighters other than the champion, in ranking order.
     std::vector<std::string> expected;
     for (const PFighter& fighter : f.FighterLists->RankedClass(c))
@@ -106,15 +110,16 @@ TEST(OrganizationExplorer, ShowsTheOrganizationItsChampionsContendersAndRecords)
         expected.push_back(fighter->Name);
     expected.resize(3);
     for (size_t k = 0; k < 3; ++k)
-      EXPECT_EQ(Text(f.lbContenders[static_cast<size_t>(c)][k]), expected[k]) << c << " " << k;
+      EXPECT_EQ(Text(f.OrganizationPage->lbContenders[static_cast<size_t>(c)][k]), expected[k])
+          << c << " " << k;
   }
   ASSERT_EQ(f.Engine->MiscLine(91), "Unknown");  // the event of a fight outside any card
-  EXPECT_EQ(Text(f.lbBestFight), "Ann (vs Bea) in Embers 612,50 Points");
-  EXPECT_EQ(Text(f.lbWorstFight), "Cid (vs Dan) in Embers 12,25 Points");
-  EXPECT_EQ(Text(f.lbFastKO), "Eve (vs Fay) 1:15 Minutes");
-  EXPECT_EQ(Text(f.lbFastSub), "Gus (vs Hal) in Night Two 2:10 Minutes");
-  EXPECT_EQ(Text(f.lbMoreDmageFight), "Ida (vs Jo) in Embers 301,46 HP");
-  EXPECT_EQ(Text(f.lbMoreDamageHit), "Kim (vs Lou) in Embers 44,40 HP");
+  EXPECT_EQ(Text(f.OrganizationPage->lbBestFight), "Ann (vs Bea) in Embers 612,50 Points");
+  EXPECT_EQ(Text(f.OrganizationPage->lbWorstFight), "Cid (vs Dan) in Embers 12,25 Points");
+  EXPECT_EQ(Text(f.OrganizationPage->lbFastKO), "Eve (vs Fay) 1:15 Minutes");
+  EXPECT_EQ(Text(f.OrganizationPage->lbFastSub), "Gus (vs Hal) in Night Two 2:10 Minutes");
+  EXPECT_EQ(Text(f.OrganizationPage->lbMoreDmageFight), "Ida (vs Jo) in Embers 301,46 HP");
+  EXPECT_EQ(Text(f.OrganizationPage->lbMoreDamageHit), "Kim (vs Lou) in Embers 44,40 HP");
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 
@@ -140,21 +145,21 @@ TEST(OrganizationExplorer, LogoStripPicksByNameAndPreviousNextWalkTheCombo) {
   emit LogoOf(f, "Redwater Cage Circuit")->clicked();
   EXPECT_EQ(f.cbOrganizations->currentText(), "Redwater Cage Circuit");
   EXPECT_EQ(f.Organization()->Acronym, "RCC");
-  EXPECT_EQ(Text(f.lbOrganization), "Redwater Cage Circuit (RCC)");
+  EXPECT_EQ(Text(f.OrganizationPage->lbOrganization), "Redwater Cage Circuit (RCC)");
   EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
 
   // Next from the last goes round to entry 1; Previous from entry 1 to the last.
-  f.btNext->click();
+  f.OrganizationPage->btNext->click();
   EXPECT_EQ(f.cbOrganizations->currentIndex(), 1);
-  EXPECT_EQ(Text(f.lbOrganization), "Kestrel Combat Series (KCS)");
-  f.btNext->click();
+  EXPECT_EQ(Text(f.OrganizationPage->lbOrganization), "Kestrel Combat Series (KCS)");
+  f.OrganizationPage->btNext->click();
   EXPECT_EQ(f.cbOrganizations->currentIndex(), 2);
-  f.btPrevious->click();
-  f.btPrevious->click();
+  f.OrganizationPage->btPrevious->click();
+  f.OrganizationPage->btPrevious->click();
   EXPECT_EQ(f.cbOrganizations->currentIndex(), 3);
-  EXPECT_EQ(Text(f.lbOrganization), "Redwater Cage Circuit (RCC)");
+  EXPECT_EQ(Text(f.OrganizationPage->lbOrganization), "Redwater Cage Circuit (RCC)");
   f.cbOrganizations->setCurrentIndex(0);  // the all-organizations entry: never reached by them
-  f.btPrevious->click();
+  f.OrganizationPage->btPrevious->click();
   EXPECT_EQ(f.cbOrganizations->currentIndex(), 3);
 
   // Kestrel leaves the disk: the strip now starts with Meridian, which is combo entry 2.
@@ -166,14 +171,14 @@ TEST(OrganizationExplorer, LogoStripPicksByNameAndPreviousNextWalkTheCombo) {
   EXPECT_EQ(logos[0]->OrganizationName(), "Meridian Fighting League");
   emit logos[0]->clicked();
   EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
-  EXPECT_EQ(Text(f.lbOrganization), "Meridian Fighting League (MFL)");
+  EXPECT_EQ(Text(f.OrganizationPage->lbOrganization), "Meridian Fighting League (MFL)");
 
   // Clicking the logo of the organization shown runs the switch again.
   f.Organization()->Chairman = "Changed Here";
   f.FighterLists->ClassLists[0].clear();
   emit logos[0]->clicked();
   EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
-  EXPECT_EQ(Text(f.lbChairman), "Changed Here");
+  EXPECT_EQ(Text(f.OrganizationPage->lbChairman), "Changed Here");
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 
@@ -194,7 +199,7 @@ TEST(OrganizationExplorer, EventsListShowsTheOrganizationsCardsAndGivesTheRowSho
     traced |= line.find("[LoadEvents ERROR] MFL 49 - Broken") != std::string::npos;
   EXPECT_TRUE(traced);
 
-  QAbstractItemModel* shown = f.cxEvents->model();
+  QAbstractItemModel* shown = f.OrganizationPage->cxEvents->model();
   ASSERT_EQ(shown->rowCount(), 3);  // the shipped "MFL 48 - Embers" and the two new ones
   EXPECT_EQ(shown->headerData(0, Qt::Horizontal).toString(), "Event name");
   EXPECT_EQ(shown->headerData(2, Qt::Horizontal).toString(), "Entrance");
@@ -205,13 +210,13 @@ TEST(OrganizationExplorer, EventsListShowsTheOrganizationsCardsAndGivesTheRowSho
 
   // Sorted by entrance, highest first: Beta (20000), Embers (9775), Alpha (1000); the first row
   // is Beta, not the first card stored.
-  f.cxEvents->sortByColumn(2, Qt::DescendingOrder);
-  f.cxEvents->setCurrentIndex(shown->index(0, 0));
+  f.OrganizationPage->cxEvents->sortByColumn(2, Qt::DescendingOrder);
+  f.OrganizationPage->cxEvents->setCurrentIndex(shown->index(0, 0));
   ASSERT_TRUE(f.FocusedStoredEvent());
   EXPECT_EQ(f.FocusedStoredEvent()->Name, "MFL 51 - Beta");
-  f.cxEvents->setCurrentIndex(shown->index(2, 3));
+  f.OrganizationPage->cxEvents->setCurrentIndex(shown->index(2, 3));
   EXPECT_EQ(f.FocusedStoredEvent()->Name, "MFL 50 - Alpha");
-  EXPECT_EQ(f.ViewFights1->text(), "&View Fights");
+  EXPECT_EQ(f.OrganizationPage->ViewFights1->text(), "&View Fights");
 
   // Stored events reloaded (a card's end): the list follows and keeps the event shown.
   SaveCard(events, "MFL 52 - Gamma", "Meridian Fighting League", 100);
@@ -244,7 +249,7 @@ TEST(OrganizationExplorer, ClosingSavesOnlyChangedOrganizationsAndReloadsFindByN
   EXPECT_EQ(after->Chairman, "Editor Chairman");
   EXPECT_EQ(after, f.OrganizationExplorer->FindLoaded("Meridian Fighting League"));
   EXPECT_EQ(f.FighterExplorer->Card->Organization, after);
-  EXPECT_EQ(Text(f.lbChairman), "Editor Chairman");
+  EXPECT_EQ(Text(f.OrganizationPage->lbChairman), "Editor Chairman");
 
   // Meanwhile the editor changes Kestrel; this run changes Meridian's hype only.
   test::SetLine(w.Root.Path("Organizations/KCS.txt"), 37, "Editor President");
@@ -289,7 +294,7 @@ TEST(OrganizationExplorer, ACardsEndWritesOnlyTheOrganizationsTheRunChanged) {
   // The window holds, and the page shows, the organization read back.
   EXPECT_EQ(f.Organization(), f.OrganizationExplorer->FindLoaded("Meridian Fighting League"));
   EXPECT_EQ(f.Organization()->Records[rsBestFight].Holder, "Night Hero");
-  EXPECT_EQ(Text(f.lbBestFight).rfind("Night Hero (vs ", 0), 0u);
+  EXPECT_EQ(Text(f.OrganizationPage->lbBestFight).rfind("Night Hero (vs ", 0), 0u);
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 
@@ -308,12 +313,12 @@ TEST(OrganizationExplorer, AnUnreadableRosterIsListedAndItsOrganizationStillLoad
   const TStrings failures = f.OrganizationExplorer->LoadFailures();
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(std::filesystem::path(failures[0]).lexically_normal(), roster);
-  EXPECT_EQ(Text(f.lbOrganization), "Redwater Cage Circuit (RCC)");
-  EXPECT_EQ(Text(f.lbChamps[0]), "Ann");
-  EXPECT_EQ(Text(f.lbChamps[1]), "Vacant");
-  EXPECT_EQ(Text(f.lbChamps[2]), "Cid");
-  EXPECT_EQ(Text(f.lbChamps[7]), "Vacant");
-  EXPECT_FALSE(Text(f.lbFastKO).empty());
+  EXPECT_EQ(Text(f.OrganizationPage->lbOrganization), "Redwater Cage Circuit (RCC)");
+  EXPECT_EQ(Text(f.OrganizationPage->lbChamps[0]), "Ann");
+  EXPECT_EQ(Text(f.OrganizationPage->lbChamps[1]), "Vacant");
+  EXPECT_EQ(Text(f.OrganizationPage->lbChamps[2]), "Cid");
+  EXPECT_EQ(Text(f.OrganizationPage->lbChamps[7]), "Vacant");
+  EXPECT_FALSE(Text(f.OrganizationPage->lbFastKO).empty());
   EXPECT_EQ(f.FighterExplorer->Card->Organization, f.Organization());
   // A change and a save leave the roster the simulator could not read as it is.
   f.Organization()->Chairman = "Someone New";
@@ -331,7 +336,7 @@ TEST(OrganizationExplorerPage, TheReputationSheetSetsTheSixFiguresOverTheWorldMa
   f.resize(test::ScreenshotSize());
   f.show();
   ShowPage(f);
-  f.pcOrganization->setCurrentIndex(1);
+  f.OrganizationPage->pcOrganization->setCurrentIndex(1);
   QApplication::processEvents();
   const auto check = [&](const QSize& size) {
     map->resize(size);
@@ -340,7 +345,7 @@ TEST(OrganizationExplorerPage, TheReputationSheetSetsTheSixFiguresOverTheWorldMa
     for (int r = 1; r <= 6; ++r) {
       const QWidget* figure = map->Figure(r);
       ASSERT_NE(figure, nullptr);
-      EXPECT_TRUE(figure->isAncestorOf(f.lbRegionReps[static_cast<size_t>(r)]));
+      EXPECT_TRUE(figure->isAncestorOf(f.OrganizationPage->lbRegionReps[static_cast<size_t>(r)]));
       EXPECT_TRUE(map->rect().contains(figure->geometry())) << r;
       const TMapPoint at = RegionFigurePoint(r);
       const QPoint spot(drawn.left() + static_cast<int>(at.X * drawn.width()),
@@ -367,14 +372,14 @@ TEST(Screenshots, OrganizationExplorerUnderEverySkin) {
   const struct {
     QWidget* sheet;
     const char* name;
-  } sheets[] = {{f.pcOrganization->widget(0), "organization-explorer"},
-                {f.pcOrganization->widget(1), "organization-reputation"},
-                {f.pcOrganization->widget(3), "organization-champions"},
-                {f.pcOrganization->widget(2), "organization-events"}};
+  } sheets[] = {{f.OrganizationPage->pcOrganization->widget(0), "organization-explorer"},
+                {f.OrganizationPage->pcOrganization->widget(1), "organization-reputation"},
+                {f.OrganizationPage->pcOrganization->widget(3), "organization-champions"},
+                {f.OrganizationPage->pcOrganization->widget(2), "organization-events"}};
   for (const QString& skin : test::SkinsAndFusion(f)) {
     ASSERT_TRUE(test::UseSkin(f, skin)) << skin.toStdString();
     for (const auto& sheet : sheets) {
-      f.pcOrganization->setCurrentWidget(sheet.sheet);
+      f.OrganizationPage->pcOrganization->setCurrentWidget(sheet.sheet);
       QApplication::processEvents();
       test::SaveScreenshot(f, folder, QString::fromLatin1(sheet.name) + "-" + test::SkinTag(skin));
     }

@@ -32,6 +32,7 @@
 #include "FighterListUtils.h"
 #include "Numbers.h"
 #include "OrganizationExplorer.h"
+#include "OrganizationExplorerPage.h"
 #include "Paths.h"
 #include "RandomSource.h"
 #include "Referee.h"
@@ -421,13 +422,14 @@ TEST(PlayByPlayWindow, ViewFightsOpensTheEventShown) {
   const PFightCard alpha = StoredEvent("Alpha Night", "alpha result");
   const PFightCard zeta = StoredEvent("Zeta Night", "zeta result");
   f.OrganizationExplorer->Events = {alpha, zeta};
-  f.cxEventsModel->SetEvents({alpha, zeta});
-  f.cxEvents->sortByColumn(0, Qt::DescendingOrder);
-  f.cxEvents->setCurrentIndex(f.cxEvents->model()->index(0, 0));  // Zeta, shown first
-  EXPECT_EQ(FirstResultShown([&] { f.ViewFights1->trigger(); }), "zeta result");
+  f.OrganizationPage->cxEventsModel->SetEvents({alpha, zeta});
+  f.OrganizationPage->cxEvents->sortByColumn(0, Qt::DescendingOrder);
+  f.OrganizationPage->cxEvents->setCurrentIndex(
+      f.OrganizationPage->cxEvents->model()->index(0, 0));  // Zeta, shown first
+  EXPECT_EQ(FirstResultShown([&] { f.OrganizationPage->ViewFights1->trigger(); }), "zeta result");
   // Nothing focused: nothing opens.
-  f.cxEvents->setCurrentIndex(QModelIndex());
-  f.ViewFights1->trigger();
+  f.OrganizationPage->cxEvents->setCurrentIndex(QModelIndex());
+  f.OrganizationPage->ViewFights1->trigger();
 }
 
 // The card grid's view and export items over a card of two bouts made with "Add to fight".

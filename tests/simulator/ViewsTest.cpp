@@ -27,6 +27,7 @@
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterListUtils.h"
+#include "OrganizationExplorerPage.h"
 #include "Paths.h"
 #include "RandomSource.h"
 #include "ScaledPicture.h"
@@ -433,8 +434,8 @@ TEST(ViewOpeners, TheMainWindowAndTheSingleFightDialogOpenTheViews) {
   EXPECT_TRUE(ProfileOpened([&] { f.imFighter1Click(); }, &shown));
   EXPECT_EQ(shown, f.Engine->Fighters[0]->Name);
 
-  EXPECT_TRUE(
-      WhileModal<TfViewRecords>([&] { f.btShowOrgRecords->click(); }, [](TfViewRecords&) {}));
+  EXPECT_TRUE(WhileModal<TfViewRecords>([&] { f.OrganizationPage->btShowOrgRecords->click(); },
+                                        [](TfViewRecords&) {}));
   EXPECT_TRUE(WhileModal<TfViewResults>(
       [&] { f.btFightHistoryClick(); },
       [](TfViewResults& v) { EXPECT_EQ(v.cxFightHistory->rowCount(), 0); }));

@@ -18,6 +18,7 @@
 #include "FightEngine.h"
 #include "FighterListUtils.h"
 #include "OrganizationExplorer.h"
+#include "OrganizationExplorerPage.h"
 #include "ScaledPicture.h"
 #include "SimulatorHarness.h"
 
@@ -93,9 +94,10 @@ TEST(WindowFit, EveryPageFitsASmallScreenUnderEverySkin) {
     EXPECT_TRUE(Reachable(f, f.btFighterEditor)) << look;
     // The organization's usual values have the room they need beside its logo.
     f.pcMain->setCurrentWidget(f.tsOrganizationExplorer);
-    f.pcOrganization->setCurrentIndex(0);
+    f.OrganizationPage->pcOrganization->setCurrentIndex(0);
     QApplication::processEvents();
-    for (QLabel* value : {f.lbOrganization, f.lbChairman, f.lbHeadQuarters, f.lbBestRep}) {
+    for (QLabel* value : {f.OrganizationPage->lbOrganization, f.OrganizationPage->lbChairman,
+                          f.OrganizationPage->lbHeadQuarters, f.OrganizationPage->lbBestRep}) {
       auto* elided = qobject_cast<TElidedLabel*>(value);
       ASSERT_NE(elided, nullptr);
       EXPECT_FALSE(elided->IsElided()) << look << " " << value->objectName().toStdString();
@@ -129,7 +131,7 @@ TEST(WindowFit, LongNamesAreElidedWithTheWholeNameAsTheirHint) {
   f.OrganizationExplorer->ShowOrganization();
   f.pcMain->setCurrentWidget(f.tsOrganizationExplorer);
   ExpectFitsSmallScreen(f, "organization page");
-  EXPECT_EQ(f.lbChamps[2]->text().toStdString(), kLongWord);
+  EXPECT_EQ(f.OrganizationPage->lbChamps[2]->text().toStdString(), kLongWord);
 
   // The fighter grid's record breakdown names the fighter of the current row.
   f.cbOrganizations->setCurrentIndex(0);

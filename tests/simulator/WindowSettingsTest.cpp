@@ -19,6 +19,7 @@
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "OrganizationExplorerPage.h"
 #include "SimulatorHarness.h"
 #include "TextFile.h"
 
@@ -73,7 +74,7 @@ TEST(WindowSettings, PlaceSizeSplittersAndTheExplorersChoicesComeBackOnTheNextSt
   f.cbStats->setChecked(!f.cbStats->isChecked());
   const bool stats = f.cbStats->isChecked();
   f.cxMainTable->sortByColumn(3, Qt::DescendingOrder);
-  f.cxEvents->sortByColumn(1, Qt::AscendingOrder);
+  f.OrganizationPage->cxEvents->sortByColumn(1, Qt::AscendingOrder);
   f.Filter1Click();
   ASSERT_TRUE(f.FilterBoxShown());
   f.cbFilterColumn->setCurrentIndex(2);
@@ -90,7 +91,7 @@ TEST(WindowSettings, PlaceSizeSplittersAndTheExplorersChoicesComeBackOnTheNextSt
   EXPECT_EQ(g.cbStats->isChecked(), stats);
   EXPECT_EQ(g.cxMainTable->horizontalHeader()->sortIndicatorSection(), 3);
   EXPECT_EQ(g.cxMainTable->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
-  EXPECT_EQ(g.cxEvents->horizontalHeader()->sortIndicatorSection(), 1);
+  EXPECT_EQ(g.OrganizationPage->cxEvents->horizontalHeader()->sortIndicatorSection(), 1);
   EXPECT_TRUE(g.FilterBoxShown());
   EXPECT_EQ(g.cbFilterColumn->currentData(), filterColumn);
   EXPECT_EQ(g.edFilter->text(), "an");
