@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "ApplicationUtils.h"
 #include "FollowingText.h"
@@ -65,6 +66,40 @@ QWidget* TrackBarRow(QSlider* bar, const QString& caption, const QStringList& en
 }
 
 }  // namespace
+
+const std::vector<TConfigurationPage::TPreferenceBox>& TConfigurationPage::PreferenceBoxes() {
+  static const std::vector<TPreferenceBox> boxes = {
+      {&TConfigurationPage::cbSaveRecords, &TApplicationUtils::SaveRecords},
+      {&TConfigurationPage::cbCaps, &TApplicationUtils::CapsLock},
+      {&TConfigurationPage::cbSHowRecords, &TApplicationUtils::ShowRecordsOnPBP},
+      {&TConfigurationPage::cbColorComments, &TApplicationUtils::ColorComments},
+      {&TConfigurationPage::cbEnableMoral, &TApplicationUtils::EnableMoral},
+      {&TConfigurationPage::cbRandomCardNames, &TApplicationUtils::GenerateCardNames},
+      {&TConfigurationPage::cbLineBreaks, &TApplicationUtils::LineBreaksInPBP},
+      {&TConfigurationPage::cbRankingMods, &TApplicationUtils::ShowRankingMods},
+      {&TConfigurationPage::cbFightPreparation, &TApplicationUtils::TrainingStatus},
+      {&TConfigurationPage::cbMemoryLeaksPrev, &TApplicationUtils::MemoryManagement}};
+  return boxes;
+}
+
+const std::vector<TConfigurationPage::TPreferenceBar>& TConfigurationPage::PreferenceBars() {
+  static const std::vector<TPreferenceBar> bars = {
+      {&TConfigurationPage::tbRandomness, &TApplicationUtils::Randomness},
+      {&TConfigurationPage::tbKOFreq, &TApplicationUtils::KOFrequency},
+      {&TConfigurationPage::tbSubFreq, &TApplicationUtils::SubFrequency},
+      {&TConfigurationPage::tbInjuryFreq, &TApplicationUtils::InjuryFrequency}};
+  return bars;
+}
+
+void TConfigurationPage::ShowPreferences() {
+  const TApplicationUtils& u = utils_;
+  (u.OldTimeAppearance ? rbOldTime : rbTextTime)->setChecked(true);
+  for (const TPreferenceBox& p : PreferenceBoxes())
+    (this->*p.Box)->setChecked(u.*p.Field);
+  for (const TPreferenceBar& p : PreferenceBars())
+    (this->*p.Bar)->setValue(u.*p.Field);
+  cbStatsModification->setChecked(u.StatsModifications);
+}
 
 TConfigurationPage::TConfigurationPage(TApplicationUtils& utils, QWidget* applications,
                                        QWidget* parent)
@@ -223,26 +258,16 @@ TConfigurationPage::TConfigurationPage(TApplicationUtils& utils, QWidget* applic
   grid->setColumnStretch(2, 1);
 
   // Every control writes its preference the moment it changes, from code as from the user.
-  const auto toggled = [this](QCheckBox* box, bool TApplicationUtils::*field) {
-    connect(box, &QCheckBox::toggled, this, [this, field](bool on) { utils_.*field = on; });
-  };
-  toggled(cbColorComments, &TApplicationUtils::ColorComments);
-  toggled(cbSaveRecords, &TApplicationUtils::SaveRecords);
-  toggled(cbEnableMoral, &TApplicationUtils::EnableMoral);
-  toggled(cbSHowRecords, &TApplicationUtils::ShowRecordsOnPBP);
-  toggled(cbRandomCardNames, &TApplicationUtils::GenerateCardNames);
-  toggled(cbLineBreaks, &TApplicationUtils::LineBreaksInPBP);
-  toggled(cbRankingMods, &TApplicationUtils::ShowRankingMods);
-  toggled(cbFightPreparation, &TApplicationUtils::TrainingStatus);
-  toggled(cbCaps, &TApplicationUtils::CapsLock);
-  toggled(cbMemoryLeaksPrev, &TApplicationUtils::MemoryManagement);
-  const auto moved = [this](QSlider* bar, int TApplicationUtils::*field) {
-    connect(bar, &QSlider::valueChanged, this, [this, field](int v) { utils_.*field = v; });
-  };
-  moved(tbRandomness, &TApplicationUtils::Randomness);
-  moved(tbKOFreq, &TApplicationUtils::KOFrequency);
-  moved(tbSubFreq, &TApplicationUtils::SubFrequency);
-  moved(tbInjuryFreq, &TApplicationUtils::InjuryFrequency);
+  for (const TPreferenceBox& p : PreferenceBoxes()) {
+    bool TApplicationUtils::*field = p.Field;
+    connect(this->*p.Box, &QCheckBox::toggled, this,
+            [this, field](bool on) { utils_.*field = on; });
+  }
+  for (const TPreferenceBar& p : PreferenceBars()) {
+    int TApplicationUtils::*field = p.Field;
+    connect(this->*p.Bar, &QSlider::valueChanged, this,
+            [this, field](int v) { utils_.*field = v; });
+  }
   connect(rgTimeConfig, &QButtonGroup::idToggled, this, [this](int, bool on) {
     if (on) utils_.OldTimeAppearance = rgTimeConfig->checkedId() == 0;
   });

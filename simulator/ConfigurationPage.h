@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,6 +27,11 @@ class TConfigurationPage : public QWidget {
  public:
   // applications: the group of the suite's program buttons, which the window builds and runs.
   TConfigurationPage(TApplicationUtils& utils, QWidget* applications, QWidget* parent = nullptr);
+
+  // Sets the time, the check boxes and the parameter bars from the preferences (each writes back
+  // what it shows: the same value). The skin, organization, speed and Quick Sim controls are the
+  // window's to set.
+  void ShowPreferences();
 
   // Lines the log memo keeps; the trace log itself and its saved files are not cut.
   static constexpr int kLogMemoLines = 5000;
@@ -66,6 +72,18 @@ class TConfigurationPage : public QWidget {
   TFollowingText* mLog = nullptr;
 
  private:
+  // A preference and the control that shows and writes it.
+  struct TPreferenceBox {
+    QCheckBox* TConfigurationPage::*Box;
+    bool TApplicationUtils::*Field;
+  };
+  struct TPreferenceBar {
+    QSlider* TConfigurationPage::*Bar;
+    int TApplicationUtils::*Field;
+  };
+  static const std::vector<TPreferenceBox>& PreferenceBoxes();
+  static const std::vector<TPreferenceBar>& PreferenceBars();
+
   TApplicationUtils& utils_;
 };
 

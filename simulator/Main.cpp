@@ -371,23 +371,8 @@ void TForm1::PreferencesToControls(bool startUp) {
   u.SkinName = FromQString(skin);
 
   const bool disableSkins = u.DisableSkins;
-  (u.OldTimeAppearance ? Configuration->rbOldTime : Configuration->rbTextTime)->setChecked(true);
-  Configuration->cbSaveRecords->setChecked(u.SaveRecords);
-  Configuration->cbCaps->setChecked(u.CapsLock);
-  Configuration->cbSHowRecords->setChecked(u.ShowRecordsOnPBP);
-  Configuration->cbColorComments->setChecked(u.ColorComments);
-  Configuration->cbEnableMoral->setChecked(u.EnableMoral);
-  Configuration->cbRandomCardNames->setChecked(u.GenerateCardNames);
+  Configuration->ShowPreferences();
   Configuration->cbDisableSkins->setChecked(disableSkins);
-  Configuration->cbLineBreaks->setChecked(u.LineBreaksInPBP);
-  Configuration->tbRandomness->setValue(u.Randomness);
-  Configuration->tbKOFreq->setValue(u.KOFrequency);
-  Configuration->tbSubFreq->setValue(u.SubFrequency);
-  Configuration->tbInjuryFreq->setValue(u.InjuryFrequency);
-  Configuration->cbRankingMods->setChecked(u.ShowRankingMods);
-  Configuration->cbFightPreparation->setChecked(u.TrainingStatus);
-  Configuration->cbStatsModification->setChecked(u.StatsModifications);
-  Configuration->cbMemoryLeaksPrev->setChecked(u.MemoryManagement);
   if (startUp) FighterExplorer->Card->Organization = Organization();
   if (u.DisableSkins) cbDisableSkinsClick();
 }
