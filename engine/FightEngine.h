@@ -49,6 +49,7 @@ class TFightEngine {
   std::shared_ptr<TApplicationUtils> AppUtils;
   // Asked when the fighter editor changed the same lines of a history the fight's result goes
   // into (TFighter::SaveHistory); without it such a history is not written and the view says so.
+  // Set by the window through SetConflictResolver.
   TConflictResolver AskConflict;
   std::shared_ptr<TBout> CurrentBout;
   std::shared_ptr<TFightCard> CurrentCard;
@@ -89,6 +90,8 @@ class TFightEngine {
   void PrepareFight(std::shared_ptr<TBout> bout);
   // The organization selected in the main window; none stands for a blank one.
   void SelectOrganization(std::shared_ptr<TOrganization> organization);
+  // The question the engine asks when a history it saves was changed meanwhile (AskConflict).
+  void SetConflictResolver(TConflictResolver ask);
   // After the organizations were loaded again: the engine's organization and those of its card,
   // the card's bouts and the current bout become the loaded ones of their names (through the
   // organization store), so nothing goes on changing or reading one that is no longer saved.

@@ -150,6 +150,10 @@ void TFightEngine::SelectOrganization(std::shared_ptr<TOrganization> organizatio
   Organization = organization ? std::move(organization) : std::make_shared<TOrganization>();
 }
 
+void TFightEngine::SetConflictResolver(TConflictResolver ask) {
+  AskConflict = std::move(ask);
+}
+
 void TFightEngine::PrepareRound() {
   TBout& bout = *CurrentBout;
   bout.Seconds = 0;

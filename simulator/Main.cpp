@@ -299,7 +299,7 @@ void TForm1::FormCreate() {
   // At a card's end and on closing the organization editor, after a fight the fighter editor, may
   // have saved the same lines.
   OrganizationExplorer->AskConflict = TConflictDialog::Resolver(this, false);
-  Engine->AskConflict = OrganizationExplorer->AskConflict;
+  Engine->SetConflictResolver(OrganizationExplorer->AskConflict);
   Step([this] { OrganizationExplorer->loadOrgList(); });
   Step([this] { OrganizationExplorer->LoadEvents(); });
 
