@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build git pkg-config
-  qt6-base-dev libgl-dev libxlsxwriter-dev
+  qt6-base-dev libgl-dev libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth

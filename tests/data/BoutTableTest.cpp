@@ -89,7 +89,7 @@ TEST(BoutTable, SeededBoutsOfTheShippedRootEndSoundlyAndPlayTheSameTwice) {
 }
 
 // The sample world plays like the sport as far as the engine's rules let it (tools/worldgen
-// shapes it for this; its closing figures over 10,000 bouts are in docs/ARCHITECTURE.md). The
+// shapes it for this; its closing figures over 10,000 bouts are in tools/README.md). The
 // bounds are wider than the world's own figures, so that a change of the engine's draws does not
 // trip them, and narrow enough that the world as it was (the better-ranked fighter winning 78%,
 // 6% decisions, lightweight submissions 30 points above another class) fails.

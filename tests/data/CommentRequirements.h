@@ -153,8 +153,8 @@ struct PlainCommentList {
   int Params;  // highest %param the engine fills in its lines
 };
 
-// Lists that no reader draws from still have to exist: a missing one stops the loading of every
-// list after it.
+// Every list of the catalogue, drawn from or not: a missing one is reported at start-up, so the
+// shipped world keeps them all.
 inline constexpr std::array kPlainCommentLists{
     PlainCommentList{"FirstRound.txt", 8, 0}, PlainCommentList{"EndRound.txt", 8, 0},
     PlainCommentList{"StandingKO.txt", 8, 0}, PlainCommentList{"GroundKO.txt", 8, 0},
@@ -177,13 +177,12 @@ inline constexpr std::array kPlainCommentLists{
     PlainCommentList{"Healthy.txt", 8, 0}, PlainCommentList{"Bleeding.txt", 8, 0},
     PlainCommentList{"Cutman.txt", 8, 0}, PlainCommentList{"RoundWinner.txt", 8, 0},
     PlainCommentList{"RoundEven.txt", 8, 0}, PlainCommentList{"TitleFight.txt", 8, 0},
-    PlainCommentList{"CrowdSlightlyBoo.txt", 20,
-                     0},  // drawn many times a fight PlainCommentList{"CrowdBoo.txt", 20, 0},  //
-                          // drawn many times a fight
+    // The crowd's lists are drawn many times a fight.
+    PlainCommentList{"CrowdSlightlyBoo.txt", 20, 0}, PlainCommentList{"CrowdBoo.txt", 20, 0},
     PlainCommentList{"DangerousStriker.txt", 8, 0}, PlainCommentList{"DangerousGnP.txt", 8, 0},
     PlainCommentList{"DangerousSub.txt", 8, 0}, PlainCommentList{"DangerousClinch.txt", 8, 0},
-    PlainCommentList{"Staggered.txt", 20,
-                     0},  // drawn many times a fight PlainCommentList{"OneStandUp.txt", 8, 0},
+    // Staggered is drawn many times a fight.
+    PlainCommentList{"Staggered.txt", 20, 0}, PlainCommentList{"OneStandUp.txt", 8, 0},
     PlainCommentList{"BothStandUp.txt", 8, 0},
     PlainCommentList{"OneSided.txt", 8, 0},  // read only when FightOneSided.txt is missing
     PlainCommentList{"FightOneSided.txt", 8, 0}, PlainCommentList{"EvenMatch.txt", 8, 0},
