@@ -14,6 +14,7 @@
 #include "FightCard.h"
 #include "Fighter.h"
 #include "FighterExplorer.h"
+#include "FightersExplorerPage.h"
 #include "Main.h"
 #include "MatchMakerWizard.h"
 #include "MessageWindow.h"
@@ -49,13 +50,14 @@ void TForm1::ConnectCardFlowControls() {
   PlaceCardPlayButton();
   connect(OrganizationPage->btOpenOrgInEditor, &QPushButton::clicked, this,
           [this] { btOpenOrgInEditorClick(); });
-  connect(btMatchMakerWizard, &QPushButton::clicked, this, [this] { btMatchMakerWizardClick(); });
-  connect(OpeninEditor1, &QAction::triggered, this,
+  connect(FightersPage->btMatchMakerWizard, &QPushButton::clicked, this,
+          [this] { btMatchMakerWizardClick(); });
+  connect(FightersPage->OpeninEditor1, &QAction::triggered, this,
           [this] { OpenFighterInEditor(FocusedFighter()); });
   // "Refresh" of the organization page rereads every organization, as "Reload Organizations".
   connect(OrganizationPage->TeEffectButton2, &QPushButton::clicked, this,
           [this] { btReloadOrgsClick(); });
-  connect(Fighterinfo1, &QAction::triggered, this, [this] {
+  connect(FightersPage->Fighterinfo1, &QAction::triggered, this, [this] {
     if (const PFighter fighter = FocusedFighter()) ShowFighterProfile(fighter->FileName, this);
   });
 }

@@ -19,6 +19,7 @@
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
+#include "FightersExplorerPage.h"
 #include "Main.h"
 #include "MatchMakerModel.h"
 #include "MessageWindow.h"
@@ -80,7 +81,7 @@ QString LiteralCaption(const QString& text) {
 
 }  // namespace
 
-void TForm1::BuildCardGridPanel(QWidget* host) {
+void TFightersExplorerPage::BuildCardGridPanel(QWidget* host) {
   auto* layout = new QVBoxLayout(host);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* group = new QGroupBox(tr("Event card"));
@@ -124,8 +125,6 @@ void TForm1::BuildCardGridPanel(QWidget* host) {
          tr("Name, venue and options of the card, and its results once played"));
   buttons->addStretch(1);
   button(btClearCard, "btClearCard", tr("C&lear Card"), tr("Delete every bout of the card"));
-  // Card play builds its button; it belongs beside the card it plays.
-  if (btPlayCard) buttons->addWidget(btPlayCard);
   groupLayout->addLayout(buttons);
   CardGridButtons = buttons;
   layout->addWidget(group);
@@ -146,7 +145,6 @@ void TForm1::BuildCardGridPanel(QWidget* host) {
     item->setObjectName(QStringLiteral("N%1").arg(tag) + QLatin1Char('1'));
     item->setData(tag);
     *rounds[tag - 1] = item;
-    connect(item, &QAction::triggered, this, [this, tag] { N11Click(tag); });
   }
   Notimelimits1 = Item(Rounds1, "Notimelimits1", tr("&No time limits"));
   Notimelimits1->setData(0);
@@ -166,30 +164,39 @@ void TForm1::BuildCardGridPanel(QWidget* host) {
   PopupMenu2->addSeparator();
   Deletefight1 = Item(PopupMenu2, "Deletefight1", tr("De&lete fight"));
 
-  connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { PopupMenu2Popup(); });
   // A right click focuses the bout under the pointer before this runs; the menu key keeps the
   // focused bout. The commands act on the focused bout either way.
   connect(cxMatchMakerTable, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     PopupMenu2->popup(cxMatchMakerTable->viewport()->mapToGlobal(at));
   });
-  connect(Moveup1, &QAction::triggered, this, [this] { Moveup1Click(); });
-  connect(Movedown1, &QAction::triggered, this, [this] { Movedown1Click(); });
-  connect(Deletefight1, &QAction::triggered, this, [this] { Deletefight1Click(); });
-  connect(itleBout1, &QAction::triggered, this, [this] { itleBout1Click(); });
-  connect(Notimelimits1, &QAction::triggered, this, [this] { N11Click(0); });
-  connect(Catchweight1, &QAction::triggered, this, [this] { Catchweight1Click(); });
-  connect(Mainevent1, &QAction::triggered, this, [this] { Mainevent1Click(); });
-  connect(CoMainevent1, &QAction::triggered, this, [this] { CoMainevent1Click(); });
-  connect(Maincard1, &QAction::triggered, this, [this] { Maincard1Click(); });
-  connect(Prelimevent1, &QAction::triggered, this, [this] { Prelimevent1Click(); });
-  connect(ournament1, &QAction::triggered, this, [this] { ournament1Click(); });
-  connect(btClearCard, &QPushButton::clicked, this, [this] { btClearCardClick(); });
+}
+
+void TForm1::ConnectCardGrid() {
+  const QList<QAction*> rounds = {FightersPage->N11, FightersPage->N21, FightersPage->N31,
+                                  FightersPage->N41, FightersPage->N51, FightersPage->N61,
+                                  FightersPage->N71, FightersPage->N81, FightersPage->N91,
+                                  FightersPage->N101};
+  for (int tag = 1; tag <= 10; ++tag)
+    connect(rounds[tag - 1], &QAction::triggered, this, [this, tag] { N11Click(tag); });
+  connect(FightersPage->PopupMenu2, &QMenu::aboutToShow, this, [this] { PopupMenu2Popup(); });
+  connect(FightersPage->Moveup1, &QAction::triggered, this, [this] { Moveup1Click(); });
+  connect(FightersPage->Movedown1, &QAction::triggered, this, [this] { Movedown1Click(); });
+  connect(FightersPage->Deletefight1, &QAction::triggered, this, [this] { Deletefight1Click(); });
+  connect(FightersPage->itleBout1, &QAction::triggered, this, [this] { itleBout1Click(); });
+  connect(FightersPage->Notimelimits1, &QAction::triggered, this, [this] { N11Click(0); });
+  connect(FightersPage->Catchweight1, &QAction::triggered, this, [this] { Catchweight1Click(); });
+  connect(FightersPage->Mainevent1, &QAction::triggered, this, [this] { Mainevent1Click(); });
+  connect(FightersPage->CoMainevent1, &QAction::triggered, this, [this] { CoMainevent1Click(); });
+  connect(FightersPage->Maincard1, &QAction::triggered, this, [this] { Maincard1Click(); });
+  connect(FightersPage->Prelimevent1, &QAction::triggered, this, [this] { Prelimevent1Click(); });
+  connect(FightersPage->ournament1, &QAction::triggered, this, [this] { ournament1Click(); });
+  connect(FightersPage->btClearCard, &QPushButton::clicked, this, [this] { btClearCardClick(); });
   RefreshCardGrid();
 }
 
 void TForm1::RefreshCardGrid() {
   // The grid is built before start-up makes the explorer.
-  if (!MatchMakerModel || !FighterExplorer) return;
+  if (!FightersPage->MatchMakerModel || !FighterExplorer) return;
   const int focused = FocusedBoutIndex();
   // Every text is worded before the grid changes: a Misc line missing raises here and the grid
   // keeps its rows.
@@ -208,24 +215,24 @@ void TForm1::RefreshCardGrid() {
     row.Rounds = bout->GetRounds();
     rows.push_back(std::move(row));
   }
-  MatchMakerModel->SetRows(std::move(rows));
-  SetFocusedBout(std::min(focused, MatchMakerModel->rowCount() - 1));
+  FightersPage->MatchMakerModel->SetRows(std::move(rows));
+  SetFocusedBout(std::min(focused, FightersPage->MatchMakerModel->rowCount() - 1));
 }
 
 int TForm1::FocusedBoutIndex() const {
-  if (!cxMatchMakerTable) return -1;
-  const QModelIndex current = cxMatchMakerTable->currentIndex();
+  if (!FightersPage->cxMatchMakerTable) return -1;
+  const QModelIndex current = FightersPage->cxMatchMakerTable->currentIndex();
   return current.isValid() ? current.row() : -1;
 }
 
 void TForm1::SetFocusedBout(int index) {
-  if (!cxMatchMakerTable) return;
-  if (index < 0 || index >= MatchMakerModel->rowCount()) {
-    cxMatchMakerTable->setCurrentIndex(QModelIndex());
+  if (!FightersPage->cxMatchMakerTable) return;
+  if (index < 0 || index >= FightersPage->MatchMakerModel->rowCount()) {
+    FightersPage->cxMatchMakerTable->setCurrentIndex(QModelIndex());
     return;
   }
-  cxMatchMakerTable->setCurrentIndex(MatchMakerModel->index(index, 0));
-  cxMatchMakerTable->selectRow(index);
+  FightersPage->cxMatchMakerTable->setCurrentIndex(FightersPage->MatchMakerModel->index(index, 0));
+  FightersPage->cxMatchMakerTable->selectRow(index);
 }
 
 // ---- The fighter grid's "Add to fight" items ----
@@ -288,14 +295,14 @@ void TForm1::AddtofightandfindandopponentSW1Click(const std::shared_ptr<TFighter
 
 void TForm1::PopupMenu2Popup() {
   // The items are the main window's: clearing the submenu would leave them alive.
-  for (QAction* item : Changereferee1->actions()) {
-    Changereferee1->removeAction(item);
+  for (QAction* item : FightersPage->Changereferee1->actions()) {
+    FightersPage->Changereferee1->removeAction(item);
     item->deleteLater();
   }
   const POrganization& organization = FighterExplorer->Card->Organization;
   if (!organization || organization->Name.empty()) return;
   for (const std::string& name : organization->Referees) {
-    QAction* item = Changereferee1->addAction(LiteralCaption(ToQString(name)));
+    QAction* item = FightersPage->Changereferee1->addAction(LiteralCaption(ToQString(name)));
     item->setParent(this);
     connect(item, &QAction::triggered, this, [this, name] { RefereePopupClick(name); });
   }

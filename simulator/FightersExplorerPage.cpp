@@ -1,6 +1,7 @@
-// The "Fighters Explorer" page's fighter side: which pools the grid lists and how, its bands,
-// colours, filter box and detail pane, "Remove from view", "Load List" / "Refresh data", and the
-// Configuration page's "Reload Organizations" and "Check Fighters Compatibility".
+// The "Fighters Explorer" page (TFightersExplorerPage): its controls, built here (the card grid's
+// in CardGrid.cpp), and the window's fighter side of it: which pools the grid lists and how, its
+// bands, colours, filter box and detail pane, "Remove from view", "Load List" / "Refresh data", and
+// the Configuration page's "Reload Organizations" and "Check Fighters Compatibility".
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include "FighterExplorer.h"
 #include "FighterGridModel.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "Main.h"
 #include "MessageWindow.h"
 #include "NamedLines.h"
@@ -68,10 +70,9 @@ void SetColumnWidths(QTableView* table) {
 
 }  // namespace
 
-QWidget* TForm1::BuildFightersExplorerPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tsFightersExplorer"));
-  auto* layout = new QVBoxLayout(page);
+TFightersExplorerPage::TFightersExplorerPage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("tsFightersExplorer"));
+  auto* layout = new QVBoxLayout(this);
 
   // ---- The filters above the grid ----
   auto* top = new QHBoxLayout;
@@ -161,10 +162,6 @@ QWidget* TForm1::BuildFightersExplorerPage() {
 
   // ---- The grid with its band row and the detail pane ----
   FighterGridModel = new TFighterGridModel(this);
-  FighterGridModel->SetColourOf([this](const TFighterGridRow& row) {
-    return FighterRowColour(row.Name(), row.WeightClass(), *Organization(), *FighterLists,
-                            cbSHowRetired->isChecked());
-  });
   FighterGridProxy = new TFighterGridProxy(FighterGridModel, this);
   cxMainTable = new QTableView;
   cxMainTable->setObjectName(QStringLiteral("cxMainTable"));
@@ -274,24 +271,9 @@ QWidget* TForm1::BuildFightersExplorerPage() {
   }
 
   // ---- Connections ----
-  connect(cbOrganizations, &QComboBox::currentIndexChanged, this,
-          [this] { cbOrganizationsChange(); });
-  connect(btFELoadList, &QPushButton::clicked, this, [this] { btFELoadListClick(); });
-  connect(TeButton2, &QPushButton::clicked, this, [this] { btFELoadListClick(); });
-  connect(cbStats, &QCheckBox::toggled, this, [this] { cbStatsClick(); });
-  connect(cbRecord, &QCheckBox::toggled, this, [this] { cbRecordClick(); });
-  connect(cbMatchMaker, &QCheckBox::toggled, this, [this] { cbMatchMakerClick(); });
   // Colours follow the switch as soon as the rows are drawn again.
   connect(cbSHowRetired, &QCheckBox::toggled, cxMainTable->viewport(),
           qOverload<>(&QWidget::update));
-  connect(Addtofight1, &QAction::triggered, this, [this] { Addtofight1Click(FocusedFighter()); });
-  connect(Addtofightandfindandopponent1, &QAction::triggered, this,
-          [this] { Addtofightandfindandopponent1Click(FocusedFighter()); });
-  connect(AddtofightandfindandopponentSW1, &QAction::triggered, this,
-          [this] { AddtofightandfindandopponentSW1Click(FocusedFighter()); });
-  connect(Removefromview1, &QAction::triggered, this, [this] { Removefromview1Click(); });
-  connect(Filter1, &QAction::triggered, this, [this] { Filter1Click(); });
-  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
   connect(cxMainTable, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     PopupMenu1->popup(cxMainTable->viewport()->mapToGlobal(at));
   });
@@ -328,85 +310,123 @@ QWidget* TForm1::BuildFightersExplorerPage() {
   connect(FighterGridProxy, &QAbstractItemModel::rowsRemoved, this, showDetail);
 
   QWidget::setTabOrder(cbBW, cbFW);
-  return page;
+}
+
+bool TFightersExplorerPage::FilterBoxShown() const {
+  return !FilterBox->isHidden();
+}
+
+void TForm1::ConnectFightersExplorerPage() {
+  TFightersExplorerPage* page = FightersPage;
+  page->FighterGridModel->SetColourOf([this](const TFighterGridRow& row) {
+    return FighterRowColour(row.Name(), row.WeightClass(), *Organization(), *FighterLists,
+                            FightersPage->cbSHowRetired->isChecked());
+  });
+  connect(page->cbOrganizations, &QComboBox::currentIndexChanged, this,
+          [this] { cbOrganizationsChange(); });
+  connect(page->btFELoadList, &QPushButton::clicked, this, [this] { btFELoadListClick(); });
+  connect(page->TeButton2, &QPushButton::clicked, this, [this] { btFELoadListClick(); });
+  connect(page->cbStats, &QCheckBox::toggled, this, [this] { cbStatsClick(); });
+  connect(page->cbRecord, &QCheckBox::toggled, this, [this] { cbRecordClick(); });
+  connect(page->cbMatchMaker, &QCheckBox::toggled, this, [this] { cbMatchMakerClick(); });
+  connect(page->Addtofight1, &QAction::triggered, this,
+          [this] { Addtofight1Click(FocusedFighter()); });
+  connect(page->Addtofightandfindandopponent1, &QAction::triggered, this,
+          [this] { Addtofightandfindandopponent1Click(FocusedFighter()); });
+  connect(page->AddtofightandfindandopponentSW1, &QAction::triggered, this,
+          [this] { AddtofightandfindandopponentSW1Click(FocusedFighter()); });
+  connect(page->Removefromview1, &QAction::triggered, this, [this] { Removefromview1Click(); });
+  connect(page->Filter1, &QAction::triggered, this, [this] { Filter1Click(); });
+  connect(page->PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+  ConnectCardGrid();
 }
 
 // ---- Filling the grid ----
 
 TFighterGridFilter TForm1::FighterGridFilter() const {
   TFighterGridFilter filter;
-  const QCheckBox* classes[] = {cbBW, cbFW, cbLW, cbWW, cbMW, cbLHW, cbHW, cbSHW};
+  const QCheckBox* classes[] = {FightersPage->cbBW, FightersPage->cbFW, FightersPage->cbLW,
+                                FightersPage->cbWW, FightersPage->cbMW, FightersPage->cbLHW,
+                                FightersPage->cbHW, FightersPage->cbSHW};
   for (size_t i = 0; i < filter.Classes.size(); ++i)
     filter.Classes[i] = classes[i]->isChecked();
-  filter.ShowRetired = cbSHowRetired->isChecked();
+  filter.ShowRetired = FightersPage->cbSHowRetired->isChecked();
   return filter;
 }
 
 void TForm1::FillFighterGrid() {
-  FighterGridModel->Fill(ListedFighters(*FighterLists, FighterGridFilter()),
-                         AppUtils->WeightClasses, AppUtils->Misc);
+  FightersPage->FighterGridModel->Fill(ListedFighters(*FighterLists, FighterGridFilter()),
+                                       AppUtils->WeightClasses, AppUtils->Misc);
 }
 
 std::shared_ptr<TFighter> TForm1::FocusedFighter() const {
-  const QModelIndex current = cxMainTable->currentIndex();
+  const QModelIndex current = FightersPage->cxMainTable->currentIndex();
   if (!current.isValid()) return nullptr;
-  const TFighterGridRow& row = FighterGridModel->Row(FighterGridProxy->mapToSource(current).row());
+  const TFighterGridRow& row = FightersPage->FighterGridModel->Row(
+      FightersPage->FighterGridProxy->mapToSource(current).row());
   return FighterLists->FindFighter(row.Name(), row.WeightClass());
 }
 
 // ---- Bands, filter box, popup ----
 
 void TForm1::cbMatchMakerClick() {
-  const bool shown = cbMatchMaker->isChecked();
-  cxMatchMakerTable->setVisible(shown);
+  const bool shown = FightersPage->cbMatchMaker->isChecked();
+  FightersPage->cxMatchMakerTable->setVisible(shown);
   // The layouts measure the card side again at once, without the grid.
-  cxMatchMakerTable->parentWidget()->layout()->activate();
-  pnCardGrid->layout()->activate();
+  FightersPage->cxMatchMakerTable->parentWidget()->layout()->activate();
+  FightersPage->pnCardGrid->layout()->activate();
   // Without the grid the card side keeps only its buttons: the fighter grid takes the room.
-  pnCardGrid->setMaximumHeight(shown ? QWIDGETSIZE_MAX : pnCardGrid->minimumSizeHint().height());
+  FightersPage->pnCardGrid->setMaximumHeight(
+      shown ? QWIDGETSIZE_MAX : FightersPage->pnCardGrid->minimumSizeHint().height());
 }
 
 void TForm1::cbStatsClick() {
-  cxMainTableBands->SetBandVisible(gbStats, cbStats->isChecked());
+  FightersPage->cxMainTableBands->SetBandVisible(gbStats, FightersPage->cbStats->isChecked());
 }
 
 void TForm1::cbRecordClick() {
-  cxMainTableBands->SetBandVisible(gbRecord, cbRecord->isChecked());
+  FightersPage->cxMainTableBands->SetBandVisible(gbRecord, FightersPage->cbRecord->isChecked());
 }
 
 bool TForm1::FilterBoxShown() const {
-  return !FilterBox->isHidden();
+  return FightersPage->FilterBoxShown();
 }
 
 void TForm1::Filter1Click() {
-  FilterBox->setVisible(!FilterBoxShown());
+  FightersPage->FilterBox->setVisible(!FilterBoxShown());
   // A hidden box filters nothing; its text comes back with it.
-  FighterGridProxy->SetCondition(FilterBoxShown() ? cbFilterColumn->currentData().toInt() : -1,
-                                 FilterBoxShown() ? FromQString(edFilter->text()) : std::string());
-  if (FilterBoxShown()) edFilter->setFocus();
+  FightersPage->FighterGridProxy->SetCondition(
+      FilterBoxShown() ? FightersPage->cbFilterColumn->currentData().toInt() : -1,
+      FilterBoxShown() ? FromQString(FightersPage->edFilter->text()) : std::string());
+  if (FilterBoxShown()) FightersPage->edFilter->setFocus();
 }
 
 void TForm1::PopupMenu1Popup() {
-  Filter1->setText(FilterBoxShown() ? tr("Hide Filter Box") : tr("Show Filter Box"));
-  const bool rows = FighterGridProxy->rowCount() > 0;
+  FightersPage->Filter1->setText(FilterBoxShown() ? tr("Hide Filter Box") : tr("Show Filter Box"));
+  const bool rows = FightersPage->FighterGridProxy->rowCount() > 0;
   const bool open = rows && !FighterExplorer->Card->Finished;
-  for (QAction* add : {Addtofight1, Addtofightandfindandopponent1, AddtofightandfindandopponentSW1})
+  for (QAction* add : {FightersPage->Addtofight1, FightersPage->Addtofightandfindandopponent1,
+                       FightersPage->AddtofightandfindandopponentSW1})
     add->setEnabled(open);
-  for (QAction* item : {OpeninEditor1, Fighterinfo1, Removefromview1})
+  for (QAction* item :
+       {FightersPage->OpeninEditor1, FightersPage->Fighterinfo1, FightersPage->Removefromview1})
     item->setEnabled(rows);
 }
 
 void TForm1::Removefromview1Click() {
-  const QModelIndex current = cxMainTable->currentIndex();
+  const QModelIndex current = FightersPage->cxMainTable->currentIndex();
   if (!current.isValid()) return;
   const int at = current.row();
-  const TFighterGridRow& row = FighterGridModel->Row(FighterGridProxy->mapToSource(current).row());
+  const TFighterGridRow& row = FightersPage->FighterGridModel->Row(
+      FightersPage->FighterGridProxy->mapToSource(current).row());
   // A fighter the pools no longer hold (reloaded since the grid was filled) removes nobody.
   FighterLists->RemoveFighter(row.Name(), row.WeightClass());
   FillFighterGrid();
   // The next fighter takes the removed one's place under the cursor.
-  const int rows = FighterGridProxy->rowCount();
-  if (rows > 0) cxMainTable->setCurrentIndex(FighterGridProxy->index(std::min(at, rows - 1), 0));
+  const int rows = FightersPage->FighterGridProxy->rowCount();
+  if (rows > 0)
+    FightersPage->cxMainTable->setCurrentIndex(
+        FightersPage->FighterGridProxy->index(std::min(at, rows - 1), 0));
 }
 
 // ---- Loading ----
@@ -447,19 +467,19 @@ void TForm1::btCheckFightersCompClick() {
 }
 
 void TForm1::FillOrganizationLists() {
-  cbOrganizations->clear();
+  FightersPage->cbOrganizations->clear();
   // The first entry stands for every organization; its flag, not its caption, says so, as an
   // organization may bear any name.
-  cbOrganizations->addItem(ToQString(Engine->MiscLine(mlAllOrganizations)), true);
+  FightersPage->cbOrganizations->addItem(ToQString(Engine->MiscLine(mlAllOrganizations)), true);
   for (const std::string& name : OrganizationExplorer->ActiveOrganizationNames())
-    cbOrganizations->addItem(ToQString(name));
+    FightersPage->cbOrganizations->addItem(ToQString(name));
   Configuration->cbDefaultOrg->clear();
   for (const std::string& name : OrganizationExplorer->OrganizationNames())
     Configuration->cbDefaultOrg->addItem(ToQString(name));
 }
 
 bool TForm1::AllOrganizationsShown() const {
-  return cbOrganizations->currentData().toBool();
+  return FightersPage->cbOrganizations->currentData().toBool();
 }
 
 void TForm1::btReloadOrgsClick() {
@@ -469,13 +489,13 @@ void TForm1::btReloadOrgsClick() {
 
   // New organization files are offered, removed ones no longer: both lists are filled again and
   // keep the entry they showed when it is still there.
-  const QString shownOrganization = cbOrganizations->currentText();
+  const QString shownOrganization = FightersPage->cbOrganizations->currentText();
   const QString shownDefault = Configuration->cbDefaultOrg->currentText();
   {
-    const QSignalBlocker b1(cbOrganizations), b2(Configuration->cbDefaultOrg);
+    const QSignalBlocker b1(FightersPage->cbOrganizations), b2(Configuration->cbDefaultOrg);
     FillOrganizationLists();
-    cbOrganizations->setCurrentIndex(
-        cbOrganizations->findText(shownOrganization, Qt::MatchExactly));
+    FightersPage->cbOrganizations->setCurrentIndex(
+        FightersPage->cbOrganizations->findText(shownOrganization, Qt::MatchExactly));
     Configuration->cbDefaultOrg->setCurrentIndex(
         Configuration->cbDefaultOrg->findText(shownDefault, Qt::MatchExactly));
   }
@@ -483,7 +503,8 @@ void TForm1::btReloadOrgsClick() {
   const QString organization = ToQString(AppUtils->DefaultOrganization);
   Configuration->cbDefaultOrg->setCurrentIndex(
       Configuration->cbDefaultOrg->findText(organization, Qt::MatchExactly));
-  cbOrganizations->setCurrentIndex(cbOrganizations->findText(organization, Qt::MatchExactly));
+  FightersPage->cbOrganizations->setCurrentIndex(
+      FightersPage->cbOrganizations->findText(organization, Qt::MatchExactly));
   FindOrganizationsAgain();
   // Says what was read, and whether anything was left out.
   const size_t failures = OrganizationExplorer->LoadFailures().size();

@@ -46,6 +46,7 @@
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "FlowLayout.h"
 #include "FollowingText.h"
 #include "ListCombos.h"
@@ -135,7 +136,11 @@ void TForm1::BuildWindow() {
   pcMain = new QTabWidget;
   pcMain->setObjectName(QStringLiteral("pcMain"));
   tsArena = BuildArenaPage();
-  tsFightersExplorer = BuildFightersExplorerPage();
+  FightersPage = new TFightersExplorerPage;
+  tsFightersExplorer = FightersPage;
+  // Card play builds its button with the arena; it belongs beside the card it plays.
+  if (btPlayCard) FightersPage->CardGridButtons->addWidget(btPlayCard);
+  ConnectFightersExplorerPage();
   OrganizationPage = new TOrganizationExplorerPage(AppUtils->ImagesDir);
   tsOrganizationExplorer = OrganizationPage;
   Configuration = new TConfigurationPage(*AppUtils, BuildApplicationsGroup());
@@ -151,7 +156,7 @@ void TForm1::BuildWindow() {
   ConnectGridCommands();
   ConnectConfigurationPage();
   ConnectOrganizationExplorerPage();
-  connect(btViewCard, &QPushButton::clicked, this, [this] { btViewCardClick(); });
+  connect(FightersPage->btViewCard, &QPushButton::clicked, this, [this] { btViewCardClick(); });
   resize(1280, 800);
 }
 
@@ -309,7 +314,7 @@ void TForm1::FormCreate() {
 
   {
     // Filling a list selects nothing, as in the form: the handlers run when start-up selects.
-    const QSignalBlocker b1(cbOrganizations), b2(Configuration->cbDefaultOrg),
+    const QSignalBlocker b1(FightersPage->cbOrganizations), b2(Configuration->cbDefaultOrg),
         b3(Configuration->cbDefaultSkin);
     FillOrganizationLists();
     Configuration->cbDefaultSkin->clear();
@@ -317,7 +322,7 @@ void TForm1::FormCreate() {
     for (const QString& file : SkinNames(AppUtils->UtilsDir + "Skins/"))
       Configuration->cbDefaultSkin->addItem(QFileInfo(file).completeBaseName(), file);
     for (QComboBox* combo :
-         {cbOrganizations, Configuration->cbDefaultOrg, Configuration->cbDefaultSkin})
+         {FightersPage->cbOrganizations, Configuration->cbDefaultOrg, Configuration->cbDefaultSkin})
       combo->setCurrentIndex(-1);
   }
 
@@ -363,7 +368,8 @@ void TForm1::PreferencesToControls(bool startUp) {
   Configuration->cbDefaultOrg->setCurrentIndex(
       Configuration->cbDefaultOrg->findText(organization, Qt::MatchExactly));
   if (startUp)
-    cbOrganizations->setCurrentIndex(cbOrganizations->findText(organization, Qt::MatchExactly));
+    FightersPage->cbOrganizations->setCurrentIndex(
+        FightersPage->cbOrganizations->findText(organization, Qt::MatchExactly));
   Configuration->cbDefaultSkin->setCurrentIndex(SkinIndex(*Configuration->cbDefaultSkin, skin));
   // The default may name no loaded organization or no skin of the folder: the preferences keep
   // what the file said, so saving them does not lose it.
@@ -471,11 +477,11 @@ void TForm1::btReloadCommentsClick() {
 
 void TForm1::cbOrganizationsChange() {
   // Only a picked entry counts: a list left without a selection picks nobody.
-  if (cbOrganizations->currentIndex() < 0) return;
+  if (FightersPage->cbOrganizations->currentIndex() < 0) return;
   const bool all = AllOrganizationsShown();
-  SetOrganization(
-      all ? std::make_shared<TOrganization>()
-          : OrganizationExplorer->FindOrganization(FromQString(cbOrganizations->currentText())));
+  SetOrganization(all ? std::make_shared<TOrganization>()
+                      : OrganizationExplorer->FindOrganization(
+                            FromQString(FightersPage->cbOrganizations->currentText())));
   if (!all) {
     UpdateFighterLists();
     OrganizationExplorer->ShowOrganization();

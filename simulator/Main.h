@@ -63,6 +63,7 @@ class TScaledPicture;
 class TStoredEventsModel;
 class TConfigurationPage;
 class TOrganizationExplorerPage;
+class TFightersExplorerPage;
 class TfViewFight;
 
 class TForm1 : public QMainWindow,
@@ -147,39 +148,6 @@ class TForm1 : public QMainWindow,
   // Whether the organization list shows its first entry, every organization's fighters.
   bool AllOrganizationsShown() const;
   void PopupMenu1Popup();
-  QCheckBox* cbBW = nullptr;
-  QCheckBox* cbFW = nullptr;
-  QCheckBox* cbLW = nullptr;
-  QCheckBox* cbWW = nullptr;
-  QCheckBox* cbMW = nullptr;
-  QCheckBox* cbLHW = nullptr;
-  QCheckBox* cbHW = nullptr;
-  QCheckBox* cbSHW = nullptr;
-  QCheckBox* cbSHowRetired = nullptr;
-  QCheckBox* cbStats = nullptr;
-  QCheckBox* cbRecord = nullptr;
-  QCheckBox* cbMatchMaker = nullptr;
-  QPushButton* btFELoadList = nullptr;
-  QPushButton* TeButton2 = nullptr;   // "Refresh data"
-  QTableView* cxMainTable = nullptr;  // model(): the sort/filter proxy
-  TBandHeader* cxMainTableBands = nullptr;
-  TFighterGridModel* FighterGridModel = nullptr;
-  TFighterGridProxy* FighterGridProxy = nullptr;
-  QTableView* cxGrid1TableView1 = nullptr;  // the current row's record breakdown
-  QWidget* FilterBox = nullptr;
-  QComboBox* cbFilterColumn = nullptr;
-  QLineEdit* edFilter = nullptr;
-  QMenu* PopupMenu1 = nullptr;
-  QAction* Addtofight1 = nullptr;
-  QAction* Addtofightandfindandopponent1 = nullptr;
-  QAction* AddtofightandfindandopponentSW1 = nullptr;
-  QAction* OpeninEditor1 = nullptr;
-  QAction* Fighterinfo1 = nullptr;
-  QAction* Removefromview1 = nullptr;
-  QAction* Filter1 = nullptr;
-  QAction* ExporttoHTML2 = nullptr;
-  QAction* ExporttoExcel2 = nullptr;
-  QWidget* pnCardGrid = nullptr;  // the card grid's side of the page goes in here
 
   // ---- Arena panels ----
   void UpdateFightersInfo();
@@ -230,8 +198,6 @@ class TForm1 : public QMainWindow,
   void Small1Click(int pointSize);
 
   // ---- The card grid (the card being built; CardGrid.cpp) ----
-  // Fills host (the Fighters Explorer page's card side) with the card grid and its buttons.
-  void BuildCardGridPanel(QWidget* host);
   // Refills the card grid from FighterExplorer's bouts, keeping the focused row where it can.
   void RefreshCardGrid();
   // The focused bout's index in FighterExplorer->Bouts, -1 for none; focusing one.
@@ -257,44 +223,6 @@ class TForm1 : public QMainWindow,
   // mnemonic).
   void RefereePopupClick(const std::string& refereeName);
   void btClearCardClick();
-
-  QTableView* cxMatchMakerTable = nullptr;
-  TMatchMakerModel* MatchMakerModel = nullptr;
-  QMenu* PopupMenu2 = nullptr;
-  QAction* Moveup1 = nullptr;
-  QAction* Movedown1 = nullptr;
-  QMenu* Changereferee1 = nullptr;
-  QMenu* Rules1 = nullptr;
-  QAction* itleBout1 = nullptr;
-  QMenu* Rounds1 = nullptr;
-  QAction* N11 = nullptr;
-  QAction* N21 = nullptr;
-  QAction* N31 = nullptr;
-  QAction* N41 = nullptr;
-  QAction* N51 = nullptr;
-  QAction* N61 = nullptr;
-  QAction* N71 = nullptr;
-  QAction* N81 = nullptr;
-  QAction* N91 = nullptr;
-  QAction* N101 = nullptr;
-  QAction* Notimelimits1 = nullptr;
-  QAction* Catchweight1 = nullptr;
-  QMenu* Eventcategory1 = nullptr;
-  QAction* Mainevent1 = nullptr;
-  QAction* CoMainevent1 = nullptr;
-  QAction* Maincard1 = nullptr;
-  QAction* Prelimevent1 = nullptr;
-  QAction* ournament1 = nullptr;
-  QAction* SeePBP1 = nullptr;
-  QAction* ExporttoHTML1 = nullptr;
-  QAction* ExporttoExcel1 = nullptr;
-  QAction* ExportasText1 = nullptr;
-  QAction* SavePBPstofiles1 = nullptr;
-  QAction* Deletefight1 = nullptr;
-  QPushButton* btClearCard = nullptr;
-  QPushButton* btViewCard = nullptr;          // "Card details": connected by its dialog's owner
-  QPushButton* btMatchMakerWizard = nullptr;  // connected by the wizard's owner
-  QBoxLayout* CardGridButtons = nullptr;      // the card's button row, for card play's button
 
   // ---- Configuration page ----
   // The preferences shown in their controls (their handlers run); at start-up the default
@@ -446,6 +374,7 @@ class TForm1 : public QMainWindow,
   QWidget* tsOrganizationExplorer = nullptr;
   QWidget* tsConfiguration = nullptr;  // the Configuration page
   TConfigurationPage* Configuration = nullptr;
+  TFightersExplorerPage* FightersPage = nullptr;  // tsFightersExplorer
 
   std::array<TFighterPanel, 2> Panels;
   TFollowingText* reText = nullptr;  // the play-by-play
@@ -463,8 +392,6 @@ class TForm1 : public QMainWindow,
   QPushButton* btStopSeries = nullptr;
   QTimer Timer1;
 
-  QComboBox* cbOrganizations = nullptr;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -475,7 +402,10 @@ class TForm1 : public QMainWindow,
   // The grids' view and export items, once every page is built.
   void ConnectGridCommands();
   QWidget* BuildArenaPage();
-  QWidget* BuildFightersExplorerPage();
+  // Connects the Fighters Explorer page's controls to the window's commands.
+  void ConnectFightersExplorerPage();
+  // Connects the card grid's popup and buttons to the card commands (CardGrid.cpp).
+  void ConnectCardGrid();
   // Connects the Configuration page's commands and the changes that need the window.
   void ConnectConfigurationPage();
   // Connects the Organization Explorer page's buttons and its showing.

@@ -16,6 +16,7 @@
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
+#include "FightersExplorerPage.h"
 #include "Main.h"
 #include "MessageWindow.h"
 #include "NamedLines.h"
@@ -144,8 +145,8 @@ void TfMatchMakerWizard::FormCreate() {
     // handler as a user's choice does.
     const QSignalBlocker blocker(cbOrganizations);
     cbOrganizations->clear();
-    for (int i = 0; i < form_.cbOrganizations->count(); ++i)
-      cbOrganizations->addItem(form_.cbOrganizations->itemText(i));
+    for (int i = 0; i < form_.FightersPage->cbOrganizations->count(); ++i)
+      cbOrganizations->addItem(form_.FightersPage->cbOrganizations->itemText(i));
     cbOrganizations->setCurrentIndex(-1);
   }
   cbOrganizations->setCurrentIndex(
@@ -156,13 +157,13 @@ void TfMatchMakerWizard::cbOrganizationsChange() {
   if (cbOrganizations->currentIndex() < 0) return;
   // The list is the window's, entry for entry (the first, every organization, included).
   const int entry = cbOrganizations->currentIndex();
-  form_.SetOrganization(form_.cbOrganizations->itemData(entry).toBool()
+  form_.SetOrganization(form_.FightersPage->cbOrganizations->itemData(entry).toBool()
                             ? std::make_shared<TOrganization>()
                             : form_.OrganizationExplorer->FindOrganization(
                                   FromQString(cbOrganizations->currentText())));
   form_.FighterExplorer->Card->Organization = form_.Organization();
   // The window's list runs its own handler, which loads that organization's rosters.
-  form_.cbOrganizations->setCurrentIndex(entry);
+  form_.FightersPage->cbOrganizations->setCurrentIndex(entry);
 }
 
 void TfMatchMakerWizard::cbSimpleCardClick() {

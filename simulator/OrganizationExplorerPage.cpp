@@ -20,6 +20,7 @@
 #include "ElidedLabel.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
+#include "FightersExplorerPage.h"
 #include "Main.h"
 #include "OrganizationExplorer.h"
 #include "OrganizationExplorerPage.h"
@@ -288,30 +289,30 @@ PFightCard TForm1::FocusedStoredEvent() const {
 }
 
 void TForm1::PickOrganization(const std::string& name) {
-  const int entry = cbOrganizations->findText(ToQString(name), Qt::MatchExactly);
+  const int entry = FightersPage->cbOrganizations->findText(ToQString(name), Qt::MatchExactly);
   // Entry 0 is the all-organizations entry, whatever its text.
   if (entry <= 0) {
     LogLines.AddLogEntry("LogoClick", "not in the organization list: " + name);
     return;
   }
-  if (cbOrganizations->currentIndex() != entry)
-    cbOrganizations->setCurrentIndex(entry);  // runs the organization switch
+  if (FightersPage->cbOrganizations->currentIndex() != entry)
+    FightersPage->cbOrganizations->setCurrentIndex(entry);  // runs the organization switch
   else
     cbOrganizationsChange();
 }
 
 void TForm1::btNextClick() {
-  const int last = cbOrganizations->count() - 1;
+  const int last = FightersPage->cbOrganizations->count() - 1;
   if (last < 1) return;  // no organization besides the all-organizations entry
-  const int index = cbOrganizations->currentIndex();
-  cbOrganizations->setCurrentIndex(index < last ? index + 1 : 1);
+  const int index = FightersPage->cbOrganizations->currentIndex();
+  FightersPage->cbOrganizations->setCurrentIndex(index < last ? index + 1 : 1);
 }
 
 void TForm1::btPreviousClick() {
-  const int last = cbOrganizations->count() - 1;
+  const int last = FightersPage->cbOrganizations->count() - 1;
   if (last < 1) return;
-  const int index = cbOrganizations->currentIndex();
-  cbOrganizations->setCurrentIndex(index >= 2 ? index - 1 : last);
+  const int index = FightersPage->cbOrganizations->currentIndex();
+  FightersPage->cbOrganizations->setCurrentIndex(index >= 2 ? index - 1 : last);
 }
 
 // ---- The engine's organization store ----

@@ -22,6 +22,7 @@
 #include "FightViewer.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "FlowLayout.h"
 #include "GridExport.h"
 #include "Main.h"
@@ -61,13 +62,16 @@ QLayout* TForm1::BuildPBPButtons() {
 
 void TForm1::ConnectGridCommands() {
   connect(OrganizationPage->ViewFights1, &QAction::triggered, this, [this] { ViewFights1Click(); });
-  connect(SeePBP1, &QAction::triggered, this, [this] { SeePBP1Click(); });
-  connect(ExporttoExcel1, &QAction::triggered, this, [this] { ExporttoExcel1Click(); });
-  connect(ExporttoHTML1, &QAction::triggered, this, [this] { ExporttoHTML1Click(); });
-  connect(ExportasText1, &QAction::triggered, this, [this] { ExportasText1Click(); });
-  connect(SavePBPstofiles1, &QAction::triggered, this, [this] { SavePBPstofiles1Click(); });
-  connect(ExporttoExcel2, &QAction::triggered, this, [this] { ExporttoExcel2Click(); });
-  connect(ExporttoHTML2, &QAction::triggered, this, [this] { ExporttoHTML2Click(); });
+  connect(FightersPage->SeePBP1, &QAction::triggered, this, [this] { SeePBP1Click(); });
+  connect(FightersPage->ExporttoExcel1, &QAction::triggered, this,
+          [this] { ExporttoExcel1Click(); });
+  connect(FightersPage->ExporttoHTML1, &QAction::triggered, this, [this] { ExporttoHTML1Click(); });
+  connect(FightersPage->ExportasText1, &QAction::triggered, this, [this] { ExportasText1Click(); });
+  connect(FightersPage->SavePBPstofiles1, &QAction::triggered, this,
+          [this] { SavePBPstofiles1Click(); });
+  connect(FightersPage->ExporttoExcel2, &QAction::triggered, this,
+          [this] { ExporttoExcel2Click(); });
+  connect(FightersPage->ExporttoHTML2, &QAction::triggered, this, [this] { ExporttoHTML2Click(); });
 }
 
 void TForm1::AddPBPPopupItems() {
@@ -247,22 +251,22 @@ std::string TForm1::ExportGridFile(const QTableView& view, const std::string& ba
 }
 
 void TForm1::ExporttoExcel1Click() {
-  ExportGridFile(*cxMatchMakerTable, FighterExplorer->Card->Name, false, tr("Card saved"),
-                 "Card saved in ");
+  ExportGridFile(*FightersPage->cxMatchMakerTable, FighterExplorer->Card->Name, false,
+                 tr("Card saved"), "Card saved in ");
 }
 
 void TForm1::ExporttoHTML1Click() {
-  ExportGridFile(*cxMatchMakerTable, FighterExplorer->Card->Name, true, tr("Card saved"),
-                 "Card saved in ");
+  ExportGridFile(*FightersPage->cxMatchMakerTable, FighterExplorer->Card->Name, true,
+                 tr("Card saved"), "Card saved in ");
 }
 
 void TForm1::ExporttoExcel2Click() {
-  ExportGridFile(*cxMainTable, "Fighter List", false, tr("Fighter list saved"),
+  ExportGridFile(*FightersPage->cxMainTable, "Fighter List", false, tr("Fighter list saved"),
                  "Fighter list saved in ");
 }
 
 void TForm1::ExporttoHTML2Click() {
-  ExportGridFile(*cxMainTable, "Fighter List", true, tr("Fighter list saved"),
+  ExportGridFile(*FightersPage->cxMainTable, "Fighter List", true, tr("Fighter list saved"),
                  "Fighter list saved in ");
 }
 
@@ -358,7 +362,8 @@ void TForm1::ReloadDeletedRecords() {
   UpdateFightersInfo();
   // The fighter grid shows record columns: a grid already listed is listed again; one never
   // loaded stays empty, as at start-up.
-  const auto* shown = qobject_cast<const QSortFilterProxyModel*>(cxMainTable->model());
+  const auto* shown =
+      qobject_cast<const QSortFilterProxyModel*>(FightersPage->cxMainTable->model());
   if (shown && shown->sourceModel() && shown->sourceModel()->rowCount() > 0) FillFighterGrid();
 }
 

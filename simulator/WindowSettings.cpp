@@ -11,6 +11,7 @@
 #include <QTableView>
 
 #include "ApplicationUtils.h"
+#include "FightersExplorerPage.h"
 #include "Main.h"
 #include "OrganizationExplorerPage.h"
 #include "Text1252.h"
@@ -60,17 +61,22 @@ void TForm1::SaveWindowSettings() {
     SaveSplitter(settings, QString::fromLatin1(key), *this);
 
   QStringList classes;
-  const QCheckBox* boxes[] = {cbBW, cbFW, cbLW, cbWW, cbMW, cbLHW, cbHW, cbSHW};
+  const QCheckBox* boxes[] = {FightersPage->cbBW, FightersPage->cbFW, FightersPage->cbLW,
+                              FightersPage->cbWW, FightersPage->cbMW, FightersPage->cbLHW,
+                              FightersPage->cbHW, FightersPage->cbSHW};
   for (const QCheckBox* box : boxes)
     if (box->isChecked()) classes << box->text();
   settings.setValue(QStringLiteral("FightersExplorer/classes"), classes);
-  settings.setValue(QStringLiteral("FightersExplorer/retired"), cbSHowRetired->isChecked());
-  settings.setValue(QStringLiteral("FightersExplorer/statistics"), cbStats->isChecked());
-  settings.setValue(QStringLiteral("FightersExplorer/record"), cbRecord->isChecked());
-  SaveSort(settings, QStringLiteral("FightersExplorer"), *cxMainTable);
+  settings.setValue(QStringLiteral("FightersExplorer/retired"),
+                    FightersPage->cbSHowRetired->isChecked());
+  settings.setValue(QStringLiteral("FightersExplorer/statistics"),
+                    FightersPage->cbStats->isChecked());
+  settings.setValue(QStringLiteral("FightersExplorer/record"), FightersPage->cbRecord->isChecked());
+  SaveSort(settings, QStringLiteral("FightersExplorer"), *FightersPage->cxMainTable);
   settings.setValue(QStringLiteral("FightersExplorer/filterShown"), FilterBoxShown());
-  settings.setValue(QStringLiteral("FightersExplorer/filterColumn"), cbFilterColumn->currentData());
-  settings.setValue(QStringLiteral("FightersExplorer/filterText"), edFilter->text());
+  settings.setValue(QStringLiteral("FightersExplorer/filterColumn"),
+                    FightersPage->cbFilterColumn->currentData());
+  settings.setValue(QStringLiteral("FightersExplorer/filterText"), FightersPage->edFilter->text());
   SaveSort(settings, QStringLiteral("OrganizationExplorer/events"), *OrganizationPage->cxEvents);
   settings.sync();
   // Losing them costs the user a few clicks next time, not data: the trace log says so, without a
@@ -92,7 +98,9 @@ void TForm1::RestoreWindowSettings() {
   if (settings.contains(QStringLiteral("FightersExplorer/classes"))) {
     const QStringList classes =
         settings.value(QStringLiteral("FightersExplorer/classes")).toStringList();
-    QCheckBox* boxes[] = {cbBW, cbFW, cbLW, cbWW, cbMW, cbLHW, cbHW, cbSHW};
+    QCheckBox* boxes[] = {FightersPage->cbBW, FightersPage->cbFW, FightersPage->cbLW,
+                          FightersPage->cbWW, FightersPage->cbMW, FightersPage->cbLHW,
+                          FightersPage->cbHW, FightersPage->cbSHW};
     for (QCheckBox* box : boxes)
       box->setChecked(classes.contains(box->text()));
   }
@@ -100,14 +108,15 @@ void TForm1::RestoreWindowSettings() {
     const QString name = QStringLiteral("FightersExplorer/") + QString::fromLatin1(key);
     if (settings.contains(name)) box->setChecked(settings.value(name).toBool());
   };
-  check(cbSHowRetired, "retired");
-  check(cbStats, "statistics");
-  check(cbRecord, "record");
-  RestoreSort(settings, QStringLiteral("FightersExplorer"), *cxMainTable);
-  const int column =
-      cbFilterColumn->findData(settings.value(QStringLiteral("FightersExplorer/filterColumn"), -1));
-  if (column >= 0) cbFilterColumn->setCurrentIndex(column);
-  edFilter->setText(settings.value(QStringLiteral("FightersExplorer/filterText")).toString());
+  check(FightersPage->cbSHowRetired, "retired");
+  check(FightersPage->cbStats, "statistics");
+  check(FightersPage->cbRecord, "record");
+  RestoreSort(settings, QStringLiteral("FightersExplorer"), *FightersPage->cxMainTable);
+  const int column = FightersPage->cbFilterColumn->findData(
+      settings.value(QStringLiteral("FightersExplorer/filterColumn"), -1));
+  if (column >= 0) FightersPage->cbFilterColumn->setCurrentIndex(column);
+  FightersPage->edFilter->setText(
+      settings.value(QStringLiteral("FightersExplorer/filterText")).toString());
   if (settings.value(QStringLiteral("FightersExplorer/filterShown"), false).toBool() !=
       FilterBoxShown())
     Filter1Click();

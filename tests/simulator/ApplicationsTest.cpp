@@ -24,6 +24,7 @@
 #include "FightCard.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "MatchMakerModel.h"
 #include "MatchMakerWizard.h"
 #include "OrganizationExplorer.h"
@@ -160,14 +161,14 @@ TEST(Applications, TheFighterGridsPopupOpensTheFocusedFighterInTheEditorAndHisPr
   LauncherWindow lw;
   TForm1& f = lw.form();
   PlaceProgram(f.FighterEditorPath());
-  f.cbLW->setChecked(true);
-  f.btFELoadList->click();
-  ASSERT_GT(f.cxMainTable->model()->rowCount(), 1);
-  f.cxMainTable->setCurrentIndex(f.cxMainTable->model()->index(1, 0));
+  f.FightersPage->cbLW->setChecked(true);
+  f.FightersPage->btFELoadList->click();
+  ASSERT_GT(f.FightersPage->cxMainTable->model()->rowCount(), 1);
+  f.FightersPage->cxMainTable->setCurrentIndex(f.FightersPage->cxMainTable->model()->index(1, 0));
   const PFighter fighter = f.FocusedFighter();
   ASSERT_NE(fighter, nullptr);
 
-  f.OpeninEditor1->trigger();
+  f.FightersPage->OpeninEditor1->trigger();
   ASSERT_EQ(lw.launcher->started.size(), 1u);
   EXPECT_EQ(lw.launcher->started[0].Program, f.FighterEditorPath());
   EXPECT_EQ(lw.launcher->started[0].Args, QStringList{ToQString(fighter->FileName)});
@@ -179,7 +180,7 @@ TEST(Applications, TheFighterGridsPopupOpensTheFocusedFighterInTheEditorAndHisPr
       v->close();
     }
   });
-  f.Fighterinfo1->trigger();
+  f.FightersPage->Fighterinfo1->trigger();
   QApplication::processEvents();
   EXPECT_EQ(shown, ToQString(fighter->Name));
 
@@ -228,7 +229,7 @@ TEST(MatchMakerWizard, ASimpleCardFillsTheCardBeingBuilt) {
   simulator::TfMatchMakerWizard wizard(f);
   EXPECT_EQ(wizard.cbQuality->count(), 4);
   EXPECT_EQ(wizard.cbQuality->currentText(), "Any hype");
-  EXPECT_EQ(wizard.cbOrganizations->count(), f.cbOrganizations->count());
+  EXPECT_EQ(wizard.cbOrganizations->count(), f.FightersPage->cbOrganizations->count());
   EXPECT_EQ(wizard.cbOrganizations->currentText(), "Meridian Fighting League");
   EXPECT_TRUE(wizard.cbSimpleCard->isChecked());
 
@@ -251,7 +252,8 @@ TEST(MatchMakerWizard, ASimpleCardFillsTheCardBeingBuilt) {
   EXPECT_EQ(names.size(), 6u);  // "Don't repeat fighters"
   EXPECT_EQ(w.Messages.Count("Troubles creating the card!"), 0);
   // The card grid shows the new card.
-  const std::vector<simulator::TMatchMakerModel::TRow>& rows = f.MatchMakerModel->Rows();
+  const std::vector<simulator::TMatchMakerModel::TRow>& rows =
+      f.FightersPage->MatchMakerModel->Rows();
   ASSERT_EQ(rows.size(), 3u);
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(FromQString(rows[i].Fighter1), bouts[i]->Fighter1->Name);
@@ -276,7 +278,7 @@ TEST(MatchMakerWizard, TheCardPagesButtonOpensItAndAStartedCardIsOfferedToBeClea
       opened = wizard != nullptr;
       if (wizard) wizard->btCancel->click();
     });
-    f.btMatchMakerWizard->click();
+    f.FightersPage->btMatchMakerWizard->click();
     return opened;
   };
   // "No" to clearing: the started card stays as it is and the wizard opens all the same.
@@ -353,7 +355,7 @@ TEST(MatchMakerWizard, ChoosingAnOrganizationSwitchesTheWindowsAndARandomWeightI
   wizard.cbOrganizations->setCurrentIndex(
       wizard.cbOrganizations->findText("Kestrel Combat Series"));
   EXPECT_EQ(f.Organization()->Acronym, "KCS");
-  EXPECT_EQ(f.cbOrganizations->currentText(), "Kestrel Combat Series");
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentText(), "Kestrel Combat Series");
   EXPECT_EQ(f.FighterExplorer->Card->Organization, f.Organization());
   EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
 

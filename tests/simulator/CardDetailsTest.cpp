@@ -27,6 +27,7 @@
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "Numbers.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
@@ -210,7 +211,8 @@ TEST(CardDetails, APlayedCardFillsEveryTabAndItsChampionGoesToTheFinalsOrganizat
   // The window now holds another organization than the one the card was fought in.
   const POrganization finalOrg = card->Bouts->back()->Organization;
   ASSERT_EQ(finalOrg->Name, cardOrg->Name);
-  f.cbOrganizations->setCurrentIndex(f.cbOrganizations->findText("Kestrel Combat Series"));
+  f.FightersPage->cbOrganizations->setCurrentIndex(
+      f.FightersPage->cbOrganizations->findText("Kestrel Combat Series"));
   ASSERT_EQ(f.Organization()->Acronym, "KCS");
   const TStrings windowChampions = f.Organization()->Champions;
 
@@ -349,7 +351,7 @@ TEST(CardDetails, SaveCardAsksBeforeReplacingAStoredEventOfTheSameName) {
 TEST(CardDetails, TheCardDetailsButtonOpensTheDialogModally) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.btViewCard->click();
+  f.FightersPage->btViewCard->click();
   EXPECT_EQ(w.CardDetails.Closed, 1);
 }
 

@@ -22,6 +22,7 @@
 #include "FighterExplorer.h"
 #include "FighterGrid.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "MatchMakerModel.h"
 #include "Screenshots.h"
 #include "SimulatorHarness.h"
@@ -40,20 +41,21 @@ PFighter Pool(TForm1& f, int weightClass, int i) {
 }
 
 QString Cell(TForm1& f, int row, int column) {
-  return f.MatchMakerModel->index(row, column).data().toString();
+  return f.FightersPage->MatchMakerModel->index(row, column).data().toString();
 }
 
 bool Checked(TForm1& f, int row, int column) {
-  return f.MatchMakerModel->index(row, column).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+  return f.FightersPage->MatchMakerModel->index(row, column).data(Qt::CheckStateRole).toInt() ==
+         Qt::Checked;
 }
 
 // Focuses the fighter's row of the fighter grid (name and class); false when he is not listed.
 bool FocusInGrid(TForm1& f, const PFighter& fighter) {
-  const QAbstractItemModel& grid = *f.cxMainTable->model();
+  const QAbstractItemModel& grid = *f.FightersPage->cxMainTable->model();
   for (int r = 0; r < grid.rowCount(); ++r) {
     if (FromQString(grid.index(r, kGridNameColumn).data().toString()) == fighter->Name &&
         grid.index(r, kGridWeightClassIDColumn).data().toInt() == fighter->WeightClass) {
-      f.cxMainTable->setCurrentIndex(grid.index(r, kGridNameColumn));
+      f.FightersPage->cxMainTable->setCurrentIndex(grid.index(r, kGridNameColumn));
       return true;
     }
   }
@@ -67,18 +69,18 @@ class CardGridTest : public ::testing::Test {
   void SetUp() override {
     TForm1& f = w.form();
     ASSERT_GE(f.FighterLists->ClassLists[2].size(), 4u);
-    f.cbLW->setChecked(true);
-    f.cbWW->setChecked(true);
-    f.btFELoadList->click();
+    f.FightersPage->cbLW->setChecked(true);
+    f.FightersPage->cbWW->setChecked(true);
+    f.FightersPage->btFELoadList->click();
     const auto add = [&](QAction* item, const PFighter& fighter) {
       ASSERT_TRUE(FocusInGrid(f, fighter)) << fighter->Name;
       item->trigger();
     };
-    add(f.Addtofight1, Pool(f, 2, 0));
-    add(f.Addtofight1, Pool(f, 2, 1));
-    add(f.Addtofight1, Pool(f, 3, 0));
-    add(f.Addtofight1, Pool(f, 2, 2));  // a lightweight against a welterweight
-    add(f.AddtofightandfindandopponentSW1, Pool(f, 2, 3));
+    add(f.FightersPage->Addtofight1, Pool(f, 2, 0));
+    add(f.FightersPage->Addtofight1, Pool(f, 2, 1));
+    add(f.FightersPage->Addtofight1, Pool(f, 3, 0));
+    add(f.FightersPage->Addtofight1, Pool(f, 2, 2));  // a lightweight against a welterweight
+    add(f.FightersPage->AddtofightandfindandopponentSW1, Pool(f, 2, 3));
     ASSERT_EQ(f.FighterExplorer->Bouts->size(), 3u);
   }
   const TBout& Bout(int i) { return *w.form().FighterExplorer->Bouts->at(static_cast<size_t>(i)); }
@@ -88,8 +90,8 @@ class CardGridTest : public ::testing::Test {
 
 TEST_F(CardGridTest, TheGridShowsTheBoutsInCardOrder) {
   TForm1& f = w.form();
-  ASSERT_EQ(f.MatchMakerModel->rowCount(), 3);
-  EXPECT_EQ(f.MatchMakerModel->columnCount(), 13);
+  ASSERT_EQ(f.FightersPage->MatchMakerModel->rowCount(), 3);
+  EXPECT_EQ(f.FightersPage->MatchMakerModel->columnCount(), 13);
   EXPECT_EQ(Cell(f, 0, TMatchMakerModel::colFighter1).toStdString(), Pool(f, 2, 0)->Name);
   EXPECT_EQ(Cell(f, 0, TMatchMakerModel::colFighter2).toStdString(), Pool(f, 2, 1)->Name);
   EXPECT_EQ(Cell(f, 2, TMatchMakerModel::colFighter1).toStdString(), Pool(f, 2, 3)->Name);
@@ -104,7 +106,8 @@ TEST_F(CardGridTest, TheGridShowsTheBoutsInCardOrder) {
               f.AppUtils->MiscLine(58 + Bout(row).Reaction));
     EXPECT_FALSE(Cell(f, row, TMatchMakerModel::colReferee).isEmpty());
   }
-  EXPECT_EQ(f.MatchMakerModel->headerData(4, Qt::Horizontal, Qt::DisplayRole), "Main Event");
+  EXPECT_EQ(f.FightersPage->MatchMakerModel->headerData(4, Qt::Horizontal, Qt::DisplayRole),
+            "Main Event");
   // Every bout is fought on the card being built.
   EXPECT_EQ(f.FighterExplorer->GetCard()->Bouts, f.FighterExplorer->Bouts);
   EXPECT_EQ(f.FighterExplorer->Card->Organization, f.Organization());
@@ -113,46 +116,46 @@ TEST_F(CardGridTest, TheGridShowsTheBoutsInCardOrder) {
 TEST_F(CardGridTest, PopupCommandsArrangeTheCard) {
   TForm1& f = w.form();
   f.SetFocusedBout(0);
-  f.Mainevent1->trigger();
+  f.FightersPage->Mainevent1->trigger();
   f.SetFocusedBout(2);
-  f.Mainevent1->trigger();
+  f.FightersPage->Mainevent1->trigger();
   EXPECT_TRUE(Bout(2).MainEvent);
   EXPECT_FALSE(Bout(0).MainEvent);
   EXPECT_TRUE(Checked(f, 0, TMatchMakerModel::colMainCard));
   EXPECT_TRUE(Checked(f, 2, TMatchMakerModel::colMainEvent));
   EXPECT_EQ(f.FocusedBoutIndex(), 2);  // the focus stays on the bout
 
-  f.Moveup1->trigger();  // the main event moves to the middle
+  f.FightersPage->Moveup1->trigger();  // the main event moves to the middle
   EXPECT_EQ(f.FocusedBoutIndex(), 1);
   EXPECT_TRUE(Checked(f, 1, TMatchMakerModel::colMainEvent));
   f.SetFocusedBout(0);
-  f.Moveup1->trigger();  // the first bout stays first
+  f.FightersPage->Moveup1->trigger();  // the first bout stays first
   EXPECT_EQ(f.FocusedBoutIndex(), 0);
   f.SetFocusedBout(2);
-  f.Movedown1->trigger();  // the last stays last
+  f.FightersPage->Movedown1->trigger();  // the last stays last
   EXPECT_EQ(f.FocusedBoutIndex(), 2);
 
   f.SetFocusedBout(0);
-  f.CoMainevent1->trigger();
-  f.Prelimevent1->trigger();
+  f.FightersPage->CoMainevent1->trigger();
+  f.FightersPage->Prelimevent1->trigger();
   EXPECT_TRUE(Checked(f, 0, TMatchMakerModel::colPrelimFight));
   EXPECT_FALSE(Checked(f, 0, TMatchMakerModel::colCoMainEvent));
-  f.ournament1->trigger();
-  f.Maincard1->trigger();
+  f.FightersPage->ournament1->trigger();
+  f.FightersPage->Maincard1->trigger();
   EXPECT_TRUE(Checked(f, 0, TMatchMakerModel::colTournament));
   EXPECT_TRUE(Checked(f, 0, TMatchMakerModel::colMainCard));
 
-  f.Notimelimits1->trigger();
+  f.FightersPage->Notimelimits1->trigger();
   EXPECT_EQ(Cell(f, 0, TMatchMakerModel::colRounds), "1");
-  f.N31->trigger();
+  f.FightersPage->N31->trigger();
   EXPECT_EQ(Cell(f, 0, TMatchMakerModel::colRounds), "3");
   EXPECT_TRUE(Bout(0).NoTimeLimits);
-  f.N101->trigger();
+  f.FightersPage->N101->trigger();
   EXPECT_EQ(Cell(f, 0, TMatchMakerModel::colRounds), "10");
-  f.Catchweight1->trigger();
+  f.FightersPage->Catchweight1->trigger();
   EXPECT_TRUE(Bout(0).CatchWeight);
 
-  f.itleBout1->trigger();
+  f.FightersPage->itleBout1->trigger();
   EXPECT_TRUE(Checked(f, 0, TMatchMakerModel::colTitleBout));
   EXPECT_EQ(w.Messages.Shown.size(), 0u);
   // The lightweight against the welterweight: refused, naming both.
@@ -161,7 +164,7 @@ TEST_F(CardGridTest, PopupCommandsArrangeTheCard) {
     if (Bout(i).Fighter1->WeightClass != Bout(i).Fighter2->WeightClass) mixed = i;
   ASSERT_GE(mixed, 0);
   f.SetFocusedBout(mixed);
-  f.itleBout1->trigger();
+  f.FightersPage->itleBout1->trigger();
   ASSERT_EQ(w.Messages.Count("This fight cannot be a title fight"), 1);
   EXPECT_EQ(w.Messages.Shown.back().Text.toStdString(), Bout(mixed).Fighter1->Name + " and " +
                                                             Bout(mixed).Fighter2->Name +
@@ -170,14 +173,14 @@ TEST_F(CardGridTest, PopupCommandsArrangeTheCard) {
 
   const PBout gone = f.FighterExplorer->Bouts->at(1);
   f.SetFocusedBout(1);
-  f.Deletefight1->trigger();
-  EXPECT_EQ(f.MatchMakerModel->rowCount(), 2);
+  f.FightersPage->Deletefight1->trigger();
+  EXPECT_EQ(f.FightersPage->MatchMakerModel->rowCount(), 2);
   for (const PBout& b : *f.FighterExplorer->Bouts)
     EXPECT_NE(b, gone);
   f.SetFocusedBout(-1);  // nothing focused: nothing moves or goes
-  f.Deletefight1->trigger();
-  f.Moveup1->trigger();
-  EXPECT_EQ(f.MatchMakerModel->rowCount(), 2);
+  f.FightersPage->Deletefight1->trigger();
+  f.FightersPage->Moveup1->trigger();
+  EXPECT_EQ(f.FightersPage->MatchMakerModel->rowCount(), 2);
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 
@@ -185,14 +188,14 @@ TEST_F(CardGridTest, ClearCardAsksFirst) {
   TForm1& f = w.form();
   const PFightCard card = f.FighterExplorer->Card;
   w.Messages.Answer = 7;
-  f.btClearCard->click();
+  f.FightersPage->btClearCard->click();
   EXPECT_EQ(w.Messages.Count("Delete card"), 1);
   EXPECT_EQ(f.FighterExplorer->Bouts->size(), 3u);
   f.Engine->CardMode = true;
   w.Messages.Answer = 6;
-  f.btClearCard->click();
+  f.FightersPage->btClearCard->click();
   EXPECT_TRUE(f.FighterExplorer->Bouts->empty());
-  EXPECT_EQ(f.MatchMakerModel->rowCount(), 0);
+  EXPECT_EQ(f.FightersPage->MatchMakerModel->rowCount(), 0);
   EXPECT_NE(f.FighterExplorer->Card, card);
   EXPECT_EQ(f.FighterExplorer->Card->Organization, f.Organization());
   EXPECT_FALSE(f.Engine->CardMode);
@@ -205,23 +208,23 @@ TEST_F(CardGridTest, TheMatchMakerBoxShowsAndHidesTheCardGrid) {
   f.show();
   f.pcMain->setCurrentWidget(f.tsFightersExplorer);
   QApplication::processEvents();
-  EXPECT_TRUE(f.cbMatchMaker->isChecked());
-  ASSERT_TRUE(f.cxMatchMakerTable->isVisible());
-  const int gridHeight = f.cxMainTable->height();
-  f.cbMatchMaker->setChecked(false);
+  EXPECT_TRUE(f.FightersPage->cbMatchMaker->isChecked());
+  ASSERT_TRUE(f.FightersPage->cxMatchMakerTable->isVisible());
+  const int gridHeight = f.FightersPage->cxMainTable->height();
+  f.FightersPage->cbMatchMaker->setChecked(false);
   QApplication::processEvents();
-  EXPECT_FALSE(f.cxMatchMakerTable->isVisible());
+  EXPECT_FALSE(f.FightersPage->cxMatchMakerTable->isVisible());
   // The card's buttons stay; the fighter grid takes the room the card grid had.
-  EXPECT_TRUE(f.btMatchMakerWizard->isVisible());
-  EXPECT_GT(f.cxMainTable->height(), gridHeight);
+  EXPECT_TRUE(f.FightersPage->btMatchMakerWizard->isVisible());
+  EXPECT_GT(f.FightersPage->cxMainTable->height(), gridHeight);
   test::SaveScreenshot(f, test::ScreenshotFolder(QStringLiteral("simulator")),
                        "fighters-explorer-without-card-grid");
   // Hidden, the card is still the card: its bouts stay.
   EXPECT_EQ(f.FighterExplorer->Bouts->size(), 3u);
-  f.cbMatchMaker->setChecked(true);
+  f.FightersPage->cbMatchMaker->setChecked(true);
   QApplication::processEvents();
-  EXPECT_TRUE(f.cxMatchMakerTable->isVisible());
-  EXPECT_EQ(f.MatchMakerModel->rowCount(), 3);
+  EXPECT_TRUE(f.FightersPage->cxMatchMakerTable->isVisible());
+  EXPECT_EQ(f.FightersPage->MatchMakerModel->rowCount(), 3);
 }
 
 TEST_F(CardGridTest, AddToFightRefusals) {
@@ -270,7 +273,7 @@ TEST(CardGridReferees, ChangeRefereeFromTheOrganizationsList) {
   f.SetFocusedBout(0);
   f.PopupMenu2Popup();
   f.PopupMenu2Popup();  // opening again lists each referee once
-  const QList<QAction*> items = f.Changereferee1->actions();
+  const QList<QAction*> items = f.FightersPage->Changereferee1->actions();
   ASSERT_EQ(items.size(), static_cast<int>(f.Organization()->Referees.size()));
   QAction* last = items.back();
   EXPECT_EQ(last->text(), "Tom && Jerry");
@@ -283,13 +286,13 @@ TEST(CardGridReferees, ChangeRefereeFromTheOrganizationsList) {
   f.Organization()->Referees.push_back("Nobody Here");
   f.PopupMenu2Popup();
   // As from the menu: the event loop's guard takes the error.
-  GuardCall([&] { f.Changereferee1->actions().back()->trigger(); });
+  GuardCall([&] { f.FightersPage->Changereferee1->actions().back()->trigger(); });
   EXPECT_EQ(w.Messages.Count("Error"), 1);
   EXPECT_EQ(f.FighterExplorer->Bouts->at(0)->Referee->Name, "Tom & Jerry");
   // Without an organization the submenu stays empty.
   f.FighterExplorer->Card->Organization = std::make_shared<TOrganization>();
   f.PopupMenu2Popup();
-  EXPECT_TRUE(f.Changereferee1->actions().isEmpty());
+  EXPECT_TRUE(f.FightersPage->Changereferee1->actions().isEmpty());
 }
 
 }  // namespace
@@ -309,23 +312,23 @@ TEST(Screenshots, FightersExplorerWithACardUnderEverySkin) {
   test::SetLine(w.Root.Path("Fighters/LW/" + roster.at(3) + ".txt"), 54, "-1");
   w.Create();
   TForm1& f = w.form();
-  for (QCheckBox* box : {f.cbLW, f.cbWW, f.cbSHowRetired})
+  for (QCheckBox* box : {f.FightersPage->cbLW, f.FightersPage->cbWW, f.FightersPage->cbSHowRetired})
     box->setChecked(true);
-  f.btFELoadList->click();
-  f.cxMainTable->setCurrentIndex(f.cxMainTable->model()->index(2, 0));
+  f.FightersPage->btFELoadList->click();
+  f.FightersPage->cxMainTable->setCurrentIndex(f.FightersPage->cxMainTable->model()->index(2, 0));
   for (int c = 1; c <= 4; ++c) {
     f.Addtofight1Click(Pool(f, c, 0));
     f.Addtofight1Click(Pool(f, c, 1));
   }
   f.Addtofight1Click(Pool(f, 5, 0));  // a half bout waiting for its second fighter
   f.SetFocusedBout(3);
-  f.Mainevent1->trigger();
-  f.itleBout1->trigger();
-  f.N51->trigger();
+  f.FightersPage->Mainevent1->trigger();
+  f.FightersPage->itleBout1->trigger();
+  f.FightersPage->N51->trigger();
   f.SetFocusedBout(2);
-  f.CoMainevent1->trigger();
+  f.FightersPage->CoMainevent1->trigger();
   f.SetFocusedBout(0);
-  f.Prelimevent1->trigger();
+  f.FightersPage->Prelimevent1->trigger();
   f.SetFocusedBout(1);
   for (const QString& skin : test::SkinsAndFusion(f)) {
     ASSERT_TRUE(test::UseSkin(f, skin)) << skin.toStdString();
@@ -356,8 +359,9 @@ TEST(CardGridPopup, ARightClickFocusesTheBoutUnderThePointer) {
   f.pcMain->setCurrentWidget(f.tsFightersExplorer);
   QApplication::processEvents();
   f.SetFocusedBout(0);
-  const QRect second = f.cxMatchMakerTable->visualRect(f.MatchMakerModel->index(1, 0));
-  QWidget* viewport = f.cxMatchMakerTable->viewport();
+  const QRect second =
+      f.FightersPage->cxMatchMakerTable->visualRect(f.FightersPage->MatchMakerModel->index(1, 0));
+  QWidget* viewport = f.FightersPage->cxMatchMakerTable->viewport();
   const QPointF at = second.center();
   QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
@@ -366,7 +370,7 @@ TEST(CardGridPopup, ARightClickFocusesTheBoutUnderThePointer) {
                       Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(viewport, &release);
   EXPECT_EQ(f.FocusedBoutIndex(), 1);
-  f.PopupMenu2->close();
+  f.FightersPage->PopupMenu2->close();
 }
 
 }  // namespace

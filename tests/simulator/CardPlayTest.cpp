@@ -20,6 +20,7 @@
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
 #include "FighterPanel.h"
+#include "FightersExplorerPage.h"
 #include "MatchMakerModel.h"
 #include "OrganizationEditing.h"
 #include "OrganizationExplorer.h"
@@ -141,7 +142,8 @@ TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
     EXPECT_NE(b->ResultText, "N/A");
   EXPECT_GT(card->Attendance, 0);
   // The card grid shows each bout's result.
-  const std::vector<simulator::TMatchMakerModel::TRow>& rows = f.MatchMakerModel->Rows();
+  const std::vector<simulator::TMatchMakerModel::TRow>& rows =
+      f.FightersPage->MatchMakerModel->Rows();
   ASSERT_EQ(rows.size(), 3u);
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(FromQString(rows[i].Fighter1), bouts[i]->Fighter1->Name);

@@ -26,6 +26,7 @@
 #include "FighterGridModel.h"
 #include "FighterListUtils.h"
 #include "FighterSave.h"
+#include "FightersExplorerPage.h"
 #include "Numbers.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
@@ -42,7 +43,7 @@ using test::SimulatorWindow;
 constexpr int kLW = 2;
 
 QAbstractItemModel& Grid(TForm1& f) {
-  return *f.cxMainTable->model();
+  return *f.FightersPage->cxMainTable->model();
 }
 
 std::vector<std::string> GridNames(TForm1& f) {
@@ -90,28 +91,28 @@ TEST(FightersExplorer, LoadListListsTheCheckedClassesWithRetiredAndChampionColou
   TForm1& f = w.form();
 
   // Start-up fills the pools from the default organization but not the grid.
-  EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentText(), "Meridian Fighting League");
   EXPECT_EQ(Grid(f).rowCount(), 0);
   // No class checked: the list loads and the grid stays empty.
-  f.btFELoadList->click();
+  f.FightersPage->btFELoadList->click();
   EXPECT_EQ(Grid(f).rowCount(), 0);
 
-  f.cbLW->setChecked(true);
-  f.btFELoadList->click();
+  f.FightersPage->cbLW->setChecked(true);
+  f.FightersPage->btFELoadList->click();
   std::vector<std::string> expected;
   for (const std::string& name : roster)
     if (name != retired && name != champion) expected.push_back(name);
   EXPECT_EQ(GridNames(f), expected);
   EXPECT_EQ(RowOf(f, retired), -1);
 
-  f.cbSHowRetired->setChecked(true);
-  f.TeButton2->click();  // "Refresh data" does the same
+  f.FightersPage->cbSHowRetired->setChecked(true);
+  f.FightersPage->TeButton2->click();  // "Refresh data" does the same
   EXPECT_EQ(GridNames(f), std::vector<std::string>(roster.begin(), roster.end()));
   EXPECT_EQ(Background(f, RowOf(f, retired)), QColor(192, 192, 192));
   EXPECT_EQ(Background(f, RowOf(f, champion)), QColor(255, 255, 0));
   EXPECT_FALSE(Grid(f).index(RowOf(f, expected[0]), 5).data(Qt::BackgroundRole).isValid());
   // The switch is read when the cells are drawn: unchecked, the retired row is plain again.
-  f.cbSHowRetired->setChecked(false);
+  f.FightersPage->cbSHowRetired->setChecked(false);
   EXPECT_FALSE(Grid(f).index(RowOf(f, retired), 5).data(Qt::BackgroundRole).isValid());
   EXPECT_EQ(Background(f, RowOf(f, champion)), QColor(255, 255, 0));
 
@@ -121,9 +122,9 @@ TEST(FightersExplorer, LoadListListsTheCheckedClassesWithRetiredAndChampionColou
   ASSERT_NE(fighter, nullptr);
   EXPECT_EQ(Grid(f).index(row, 23).data().toInt(), fighter->History.Wins());
   EXPECT_EQ(Grid(f).index(row, kGridWeightClassIDColumn).data().toInt(), kLW);
-  f.cxMainTable->setCurrentIndex(Grid(f).index(row, 0));
+  f.FightersPage->cxMainTable->setCurrentIndex(Grid(f).index(row, 0));
   EXPECT_EQ(f.FocusedFighter(), fighter);
-  QAbstractItemModel& detail = *f.cxGrid1TableView1->model();
+  QAbstractItemModel& detail = *f.FightersPage->cxGrid1TableView1->model();
   EXPECT_EQ(detail.index(0, 0).data().toInt(), fighter->History.Wins());
   EXPECT_EQ(detail.index(0, 1).data().toInt(), fighter->History.WinsByKO());
   EXPECT_EQ(detail.index(0, 5).data().toInt(), fighter->History.LossesBySub());
@@ -139,19 +140,19 @@ TEST(FightersExplorer, LoadListListsTheCheckedClassesWithRetiredAndChampionColou
     return index.data().toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
   };
   for (const int column : {6, kGridPercentColumn}) {
-    f.cxMainTable->sortByColumn(column, Qt::DescendingOrder);
+    f.FightersPage->cxMainTable->sortByColumn(column, Qt::DescendingOrder);
     for (int r = 1; r < Grid(f).rowCount(); ++r) {
-      const QModelIndex above = f.cxMainTable->model()->index(r - 1, column);
-      const QModelIndex below = f.cxMainTable->model()->index(r, column);
+      const QModelIndex above = f.FightersPage->cxMainTable->model()->index(r - 1, column);
+      const QModelIndex below = f.FightersPage->cxMainTable->model()->index(r, column);
       EXPECT_GE(number(above), number(below)) << above.data().toString().toStdString() << " above "
                                               << below.data().toString().toStdString();
     }
   }
 
   // Other classes and the all-organizations entry: every fighter of the class folder.
-  f.cbOrganizations->setCurrentIndex(0);
+  f.FightersPage->cbOrganizations->setCurrentIndex(0);
   EXPECT_TRUE(f.Organization()->Name.empty());
-  f.btFELoadList->click();
+  f.FightersPage->btFELoadList->click();
   EXPECT_EQ(static_cast<size_t>(Grid(f).rowCount()),
             static_cast<size_t>(VisibleCount(f.FighterLists->ClassLists[kLW], false)));
   EXPECT_GT(Grid(f).rowCount(), static_cast<int>(expected.size()));
@@ -177,8 +178,8 @@ TEST(FightersExplorer, AnAccentedFighterUnderAnAccentedRootIsListed) {
   test::AddLine(w.Root.Path("Organizations/Fighters/MFL LW.txt"), jose.Name);
   w.Create();
   TForm1& f = w.form();
-  f.cbLW->setChecked(true);
-  f.btFELoadList->click();
+  f.FightersPage->cbLW->setChecked(true);
+  f.FightersPage->btFELoadList->click();
   const int row = RowOf(f, jose.Name);
   ASSERT_NE(row, -1);
   EXPECT_EQ(Grid(f).index(row, kGridNameColumn).data().toString(),
@@ -196,49 +197,49 @@ TEST(FightersExplorer, BandsSwitchTheirColumns) {
   const auto hidden = [&] {
     int n = 0;
     for (int c = 0; c < kFighterGridColumnCount; ++c)
-      n += f.cxMainTable->isColumnHidden(c);
+      n += f.FightersPage->cxMainTable->isColumnHidden(c);
     return n;
   };
   EXPECT_EQ(hidden(), 1);  // WeightClassID
-  f.cbStats->setChecked(false);
+  f.FightersPage->cbStats->setChecked(false);
   EXPECT_EQ(hidden(), 1 + 19);
-  EXPECT_FALSE(f.cxMainTableBands->BandVisible(gbStats));
-  EXPECT_EQ(f.cxMainTableBands->BandWidth(gbStats), 0);
-  f.cbRecord->setChecked(false);
+  EXPECT_FALSE(f.FightersPage->cxMainTableBands->BandVisible(gbStats));
+  EXPECT_EQ(f.FightersPage->cxMainTableBands->BandWidth(gbStats), 0);
+  f.FightersPage->cbRecord->setChecked(false);
   EXPECT_EQ(hidden(), 1 + 19 + 8);
-  f.cbStats->setChecked(true);
-  f.cbRecord->setChecked(true);
+  f.FightersPage->cbStats->setChecked(true);
+  f.FightersPage->cbRecord->setChecked(true);
   EXPECT_EQ(hidden(), 1);
   // Each band spans exactly its columns.
   int stats = 0;
   for (int c = 0; c < kFighterGridColumnCount; ++c)
     if (FighterGridColumns[static_cast<size_t>(c)].Band == gbStats)
-      stats += f.cxMainTable->columnWidth(c);
+      stats += f.FightersPage->cxMainTable->columnWidth(c);
   QApplication::processEvents();
-  EXPECT_EQ(f.cxMainTableBands->sectionSize(gbStats), stats);
+  EXPECT_EQ(f.FightersPage->cxMainTableBands->sectionSize(gbStats), stats);
 }
 
 TEST(FightersExplorer, RemoveFromViewUntilTheListIsLoadedAgain) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.cbLW->setChecked(true);
-  f.btFELoadList->click();
+  f.FightersPage->cbLW->setChecked(true);
+  f.FightersPage->btFELoadList->click();
   const std::vector<std::string> before = GridNames(f);
   ASSERT_GE(before.size(), 2u);
-  f.cxMainTable->setCurrentIndex(Grid(f).index(0, 0));
+  f.FightersPage->cxMainTable->setCurrentIndex(Grid(f).index(0, 0));
   f.PopupMenu1Popup();
-  EXPECT_TRUE(f.Removefromview1->isEnabled());
-  f.Removefromview1->trigger();
+  EXPECT_TRUE(f.FightersPage->Removefromview1->isEnabled());
+  f.FightersPage->Removefromview1->trigger();
   EXPECT_EQ(GridNames(f), std::vector<std::string>(before.begin() + 1, before.end()));
   EXPECT_EQ(f.FighterLists->FindFighter(before[0], kLW), nullptr);
   // The next fighter is current now.
   EXPECT_EQ(f.FocusedFighter()->Name, before[1]);
 
-  f.btFELoadList->click();
+  f.FightersPage->btFELoadList->click();
   EXPECT_EQ(GridNames(f), before);
 
   // A row whose fighter left the pools since the grid was filled removes nobody else.
-  f.cxMainTable->setCurrentIndex(Grid(f).index(1, 0));
+  f.FightersPage->cxMainTable->setCurrentIndex(Grid(f).index(1, 0));
   f.FighterLists->ClassLists[kLW].erase(f.FighterLists->ClassLists[kLW].begin() + 1);
   const int pool = static_cast<int>(f.FighterLists->ClassLists[kLW].size());
   f.Removefromview1Click();
@@ -246,12 +247,12 @@ TEST(FightersExplorer, RemoveFromViewUntilTheListIsLoadedAgain) {
   EXPECT_EQ(Grid(f).rowCount(), pool);
 
   // An empty grid: the popup's fighter items are off.
-  f.cbLW->setChecked(false);
-  f.btFELoadList->click();
+  f.FightersPage->cbLW->setChecked(false);
+  f.FightersPage->btFELoadList->click();
   f.PopupMenu1Popup();
-  for (QAction* a :
-       {f.Addtofight1, f.Addtofightandfindandopponent1, f.AddtofightandfindandopponentSW1,
-        f.OpeninEditor1, f.Fighterinfo1, f.Removefromview1})
+  for (QAction* a : {f.FightersPage->Addtofight1, f.FightersPage->Addtofightandfindandopponent1,
+                     f.FightersPage->AddtofightandfindandopponentSW1, f.FightersPage->OpeninEditor1,
+                     f.FightersPage->Fighterinfo1, f.FightersPage->Removefromview1})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   f.Removefromview1Click();  // nothing focused: nothing happens
   EXPECT_EQ(f.FocusedFighter(), nullptr);
@@ -260,28 +261,31 @@ TEST(FightersExplorer, RemoveFromViewUntilTheListIsLoadedAgain) {
 TEST(FightersExplorer, FilterBoxFiltersWhileShown) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  for (QCheckBox* box : {f.cbBW, f.cbFW, f.cbLW, f.cbWW, f.cbMW, f.cbLHW, f.cbHW, f.cbSHW})
+  for (QCheckBox* box :
+       {f.FightersPage->cbBW, f.FightersPage->cbFW, f.FightersPage->cbLW, f.FightersPage->cbWW,
+        f.FightersPage->cbMW, f.FightersPage->cbLHW, f.FightersPage->cbHW, f.FightersPage->cbSHW})
     box->setChecked(true);
-  f.btFELoadList->click();
+  f.FightersPage->btFELoadList->click();
   const int all = Grid(f).rowCount();
   ASSERT_GT(all, 20);
 
   EXPECT_FALSE(f.FilterBoxShown());
   f.PopupMenu1Popup();
-  EXPECT_EQ(f.Filter1->text(), "Show Filter Box");
-  f.Filter1->trigger();
+  EXPECT_EQ(f.FightersPage->Filter1->text(), "Show Filter Box");
+  f.FightersPage->Filter1->trigger();
   EXPECT_TRUE(f.FilterBoxShown());
   f.PopupMenu1Popup();
-  EXPECT_EQ(f.Filter1->text(), "Hide Filter Box");
+  EXPECT_EQ(f.FightersPage->Filter1->text(), "Hide Filter Box");
 
   // Any text column, without regard to case: the weight class name.
   const std::string lightweight = f.AppUtils->WeightClassName(kLW);
-  f.edFilter->setText(ToQString(lightweight).toUpper());
+  f.FightersPage->edFilter->setText(ToQString(lightweight).toUpper());
   EXPECT_EQ(Grid(f).rowCount(), VisibleCount(f.FighterLists->ClassLists[kLW], false));
 
   // A number column with a condition.
-  f.edFilter->setText(QStringLiteral(">= 12,5"));
-  f.cbFilterColumn->setCurrentIndex(f.cbFilterColumn->findText(QStringLiteral("Strength")));
+  f.FightersPage->edFilter->setText(QStringLiteral(">= 12,5"));
+  f.FightersPage->cbFilterColumn->setCurrentIndex(
+      f.FightersPage->cbFilterColumn->findText(QStringLiteral("Strength")));
   int strong = 0;
   for (const PFighter& p : ListedFighters(*f.FighterLists, f.FighterGridFilter()))
     strong += p->Strength >= 12.5;
@@ -296,7 +300,7 @@ TEST(FightersExplorer, FilterBoxFiltersWhileShown) {
   f.Filter1Click();
   EXPECT_EQ(Grid(f).rowCount(), strong);
   // A refill keeps the filter.
-  f.btFELoadList->click();
+  f.FightersPage->btFELoadList->click();
   EXPECT_EQ(Grid(f).rowCount(), strong);
 }
 
@@ -310,7 +314,7 @@ TEST(FightersExplorer, ReloadOrganizationsRefillsTheListsAndFindsOrganizationsBy
   bout->Organization = before;
   f.FighterExplorer->Bouts->push_back(bout);
   ASSERT_EQ(f.FighterExplorer->Card->Organization, before);
-  const int items = f.cbOrganizations->count();
+  const int items = f.FightersPage->cbOrganizations->count();
 
   // Meanwhile the organization editor renamed one organization.
   test::SetLine(w.Root.Path("Organizations/KCS.txt"), 0, "Kestrel Combat League");
@@ -322,13 +326,13 @@ TEST(FightersExplorer, ReloadOrganizationsRefillsTheListsAndFindsOrganizationsBy
                                               .arg(f.OrganizationExplorer->Events.size()));
   EXPECT_EQ(w.Messages.Shown.back().Kind, TmessageWindow::mkSuccess);
 
-  EXPECT_EQ(f.cbOrganizations->count(), items);
-  EXPECT_NE(f.cbOrganizations->findText("Kestrel Combat League"), -1);
-  EXPECT_EQ(f.cbOrganizations->findText("Kestrel Combat Series"), -1);
+  EXPECT_EQ(f.FightersPage->cbOrganizations->count(), items);
+  EXPECT_NE(f.FightersPage->cbOrganizations->findText("Kestrel Combat League"), -1);
+  EXPECT_EQ(f.FightersPage->cbOrganizations->findText("Kestrel Combat Series"), -1);
   EXPECT_NE(f.Configuration->cbDefaultOrg->findText("Kestrel Combat League"), -1);
-  EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentText(), "Meridian Fighting League");
   EXPECT_EQ(f.Configuration->cbDefaultOrg->currentText(), "Meridian Fighting League");
-  EXPECT_EQ(f.cbOrganizations->itemText(0), ToQString(f.Engine->MiscLine(90)));
+  EXPECT_EQ(f.FightersPage->cbOrganizations->itemText(0), ToQString(f.Engine->MiscLine(90)));
 
   const POrganization after = f.Organization();
   EXPECT_NE(after, before);  // the object read again ...
@@ -338,13 +342,14 @@ TEST(FightersExplorer, ReloadOrganizationsRefillsTheListsAndFindsOrganizationsBy
   EXPECT_EQ(bout->Organization, after);
 
   // The user's pick of another organization is left for the default's, which loads its rosters.
-  f.cbOrganizations->setCurrentIndex(f.cbOrganizations->findText("Kestrel Combat League"));
+  f.FightersPage->cbOrganizations->setCurrentIndex(
+      f.FightersPage->cbOrganizations->findText("Kestrel Combat League"));
   EXPECT_EQ(f.Organization()->Name, "Kestrel Combat League");
   f.Configuration->btReloadOrgs->click();
-  EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentText(), "Meridian Fighting League");
   EXPECT_EQ(f.Organization()->Name, "Meridian Fighting League");
-  f.cbLW->setChecked(true);
-  f.btFELoadList->click();
+  f.FightersPage->cbLW->setChecked(true);
+  f.FightersPage->btFELoadList->click();
   EXPECT_EQ(GridNames(f).size(), Roster(w, "MFL", "LW").size());
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
@@ -352,7 +357,7 @@ TEST(FightersExplorer, ReloadOrganizationsRefillsTheListsAndFindsOrganizationsBy
 TEST(FightersExplorer, CheckFightersCompatibilitySaysSoWhenEveryFileReads) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  f.cbOrganizations->setCurrentIndex(0);  // every fighter file
+  f.FightersPage->cbOrganizations->setCurrentIndex(0);  // every fighter file
   ASSERT_TRUE(f.FighterLists->IncompatibleFiles.empty());
   f.Configuration->btCheckFightersComp->click();  // no viewer opens: nothing would close it here
   ASSERT_EQ(w.Messages.Count("Check Fighters Compatibility"), 1);
@@ -393,7 +398,7 @@ TEST(FightersExplorer, CheckFightersCompatibilityListsBrokenFilesAndTheRestLoads
   EXPECT_EQ(shown, ToQString(ShownPath(broken) + "\n" + ShownPath(failures[0])));
 
   // Every fighter file: the broken one is listed again, the others load.
-  f.cbOrganizations->setCurrentIndex(0);
+  f.FightersPage->cbOrganizations->setCurrentIndex(0);
   EXPECT_EQ(f.FighterLists->IncompatibleFiles, TStrings{broken});
   EXPECT_GT(f.FighterLists->FighterCount(), 60);
   EXPECT_EQ(w.Messages.Count("Error"), 0);

@@ -28,6 +28,7 @@
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
 #include "ScaledPicture.h"
@@ -87,9 +88,10 @@ TEST(MainWindow, StartUpShowsThePreferencesAndLoadsTheDefaultOrganization) {
   EXPECT_EQ(f.AppUtils->KOFrequency, -7);
 
   EXPECT_EQ(f.Organization()->Name, "Meridian Fighting League");
-  EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentText(), "Meridian Fighting League");
   EXPECT_EQ(f.Configuration->cbDefaultOrg->currentText(), "Meridian Fighting League");
-  EXPECT_EQ(f.cbOrganizations->count(), 4);  // the all-organizations entry and three leagues
+  EXPECT_EQ(f.FightersPage->cbOrganizations->count(),
+            4);  // the all-organizations entry and three leagues
   // The pools hold the organization's rosters.
   EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
   EXPECT_GT(f.FighterLists->FighterCount(), 0);
@@ -111,10 +113,11 @@ TEST(MainWindow, PickingTheAllOrganizationsEntryLoadsEveryFighter) {
   SimulatorWindow w;
   TForm1& f = w.form();
   const int rosters = f.FighterLists->FighterCount();
-  f.cbOrganizations->setCurrentIndex(0);
+  f.FightersPage->cbOrganizations->setCurrentIndex(0);
   EXPECT_EQ(f.Organization()->Name, "");
   EXPECT_GT(f.FighterLists->FighterCount(), rosters);
-  f.cbOrganizations->setCurrentIndex(f.cbOrganizations->findText("Kestrel Combat Series"));
+  f.FightersPage->cbOrganizations->setCurrentIndex(
+      f.FightersPage->cbOrganizations->findText("Kestrel Combat Series"));
   EXPECT_EQ(f.Organization()->Acronym, "KCS");
   EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
 }
@@ -455,7 +458,8 @@ TEST(MainWindow, LoadPreferencesRefreshesTheControlsLeavesTheOrganizationAndClos
 
   // The organization, its pools and the card being built stay: the default organization is only
   // the preference shown.
-  f.cbOrganizations->setCurrentIndex(f.cbOrganizations->findText("Kestrel Combat Series"));
+  f.FightersPage->cbOrganizations->setCurrentIndex(
+      f.FightersPage->cbOrganizations->findText("Kestrel Combat Series"));
   const POrganization kcs = f.Organization();
   ASSERT_EQ(kcs->Acronym, "KCS");
   const int pools = f.FighterLists->FighterCount();
@@ -464,7 +468,7 @@ TEST(MainWindow, LoadPreferencesRefreshesTheControlsLeavesTheOrganizationAndClos
   test::SetLine(prefs, 0, "Meridian Fighting League");
   f.Configuration->btLoadPreferences->click();
   EXPECT_EQ(f.Organization(), kcs);
-  EXPECT_EQ(f.cbOrganizations->currentText(), "Kestrel Combat Series");
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentText(), "Kestrel Combat Series");
   EXPECT_EQ(f.FighterLists->FighterCount(), pools);
   EXPECT_EQ(f.FighterLists->AllFighters().front(), pooled);
   EXPECT_EQ(f.FighterExplorer->Card->Organization, kcs);

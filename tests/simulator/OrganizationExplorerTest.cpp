@@ -22,6 +22,7 @@
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "OrganizationExplorer.h"
 #include "OrganizationExplorerPage.h"
 #include "Paths.h"
@@ -143,24 +144,25 @@ TEST(OrganizationExplorer, LogoStripPicksByNameAndPreviousNextWalkTheCombo) {
   EXPECT_EQ(logos[0]->size(), QSize(60, 55));
 
   emit LogoOf(f, "Redwater Cage Circuit")->clicked();
-  EXPECT_EQ(f.cbOrganizations->currentText(), "Redwater Cage Circuit");
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentText(), "Redwater Cage Circuit");
   EXPECT_EQ(f.Organization()->Acronym, "RCC");
   EXPECT_EQ(Text(f.OrganizationPage->lbOrganization), "Redwater Cage Circuit (RCC)");
   EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
 
   // Next from the last goes round to entry 1; Previous from entry 1 to the last.
   f.OrganizationPage->btNext->click();
-  EXPECT_EQ(f.cbOrganizations->currentIndex(), 1);
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentIndex(), 1);
   EXPECT_EQ(Text(f.OrganizationPage->lbOrganization), "Kestrel Combat Series (KCS)");
   f.OrganizationPage->btNext->click();
-  EXPECT_EQ(f.cbOrganizations->currentIndex(), 2);
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentIndex(), 2);
   f.OrganizationPage->btPrevious->click();
   f.OrganizationPage->btPrevious->click();
-  EXPECT_EQ(f.cbOrganizations->currentIndex(), 3);
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentIndex(), 3);
   EXPECT_EQ(Text(f.OrganizationPage->lbOrganization), "Redwater Cage Circuit (RCC)");
-  f.cbOrganizations->setCurrentIndex(0);  // the all-organizations entry: never reached by them
+  f.FightersPage->cbOrganizations->setCurrentIndex(
+      0);  // the all-organizations entry: never reached by them
   f.OrganizationPage->btPrevious->click();
-  EXPECT_EQ(f.cbOrganizations->currentIndex(), 3);
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentIndex(), 3);
 
   // Kestrel leaves the disk: the strip now starts with Meridian, which is combo entry 2.
   std::filesystem::remove(w.Root.Path("Organizations/KCS.txt"));
@@ -170,7 +172,7 @@ TEST(OrganizationExplorer, LogoStripPicksByNameAndPreviousNextWalkTheCombo) {
   ASSERT_EQ(logos.size(), 2);
   EXPECT_EQ(logos[0]->OrganizationName(), "Meridian Fighting League");
   emit logos[0]->clicked();
-  EXPECT_EQ(f.cbOrganizations->currentText(), "Meridian Fighting League");
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentText(), "Meridian Fighting League");
   EXPECT_EQ(Text(f.OrganizationPage->lbOrganization), "Meridian Fighting League (MFL)");
 
   // Clicking the logo of the organization shown runs the switch again.
@@ -225,7 +227,8 @@ TEST(OrganizationExplorer, EventsListShowsTheOrganizationsCardsAndGivesTheRowSho
   ASSERT_TRUE(f.FocusedStoredEvent());
   EXPECT_EQ(f.FocusedStoredEvent()->Name, "MFL 50 - Alpha");
 
-  f.cbOrganizations->setCurrentIndex(f.cbOrganizations->findText("Kestrel Combat Series"));
+  f.FightersPage->cbOrganizations->setCurrentIndex(
+      f.FightersPage->cbOrganizations->findText("Kestrel Combat Series"));
   ASSERT_EQ(shown->rowCount(), 2);
   EXPECT_FALSE(f.FocusedStoredEvent());
 }

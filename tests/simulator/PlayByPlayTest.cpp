@@ -30,6 +30,7 @@
 #include "FightViewer.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "Numbers.h"
 #include "OrganizationExplorer.h"
 #include "OrganizationExplorerPage.h"
@@ -446,22 +447,22 @@ TEST(PlayByPlayWindow, CardGridItems) {
   bouts[0]->PBPLines = {"Round 1", "A finish."};
 
   f.SetFocusedBout(1);  // no play-by-play: nothing opens
-  f.SeePBP1->trigger();
+  f.FightersPage->SeePBP1->trigger();
   EXPECT_TRUE(f.findChildren<TfViewFight*>().isEmpty());
   f.SetFocusedBout(0);
-  f.SeePBP1->trigger();
+  f.FightersPage->SeePBP1->trigger();
   const auto viewers = f.findChildren<TfViewFight*>();
   ASSERT_EQ(viewers.size(), 1);
   EXPECT_EQ(viewers[0]->Title, bouts[0]->VersusText());
   EXPECT_EQ(viewers[0]->Lines(), bouts[0]->PBPLines);
 
   const std::string custom = f.AppUtils->CustomDir;
-  f.ExporttoExcel1->trigger();
+  f.FightersPage->ExporttoExcel1->trigger();
   EXPECT_EQ(w.Messages.Shown.back().Title, "Card saved");
   EXPECT_EQ(w.Messages.Shown.back().Text,
             ToQString("Card saved in " + ShownPath(custom + "Test Card.xlsx")));
   EXPECT_EQ(ReadBytes(custom + "Test Card.xlsx").substr(0, 2), "PK");
-  f.ExporttoHTML1->trigger();
+  f.FightersPage->ExporttoHTML1->trigger();
   EXPECT_EQ(w.Messages.Shown.back().Text,
             ToQString("Card saved in " + ShownPath(custom + "Test Card.html")));
   const std::string page = ReadBytes(custom + "Test Card.html");
@@ -471,11 +472,11 @@ TEST(PlayByPlayWindow, CardGridItems) {
   EXPECT_NE(page.find("<td>Yes</td>"), std::string::npos);
   EXPECT_EQ(page.find("True"), std::string::npos);
   EXPECT_NE(page.find(bouts[1]->Fighter2->Name), std::string::npos);
-  f.ExportasText1->trigger();
+  f.FightersPage->ExportasText1->trigger();
   EXPECT_EQ(ReadLines(custom + "Test Card.txt"),
             (TStrings{bouts[0]->SummaryText(), bouts[1]->SummaryText()}));
   // The card being built is not the card played: none was played yet.
-  f.SavePBPstofiles1->trigger();
+  f.FightersPage->SavePBPstofiles1->trigger();
   EXPECT_EQ(w.Messages.Shown.back().Title, "PBP Saved");
   EXPECT_EQ(w.Messages.Shown.back().Kind, TmessageWindow::mkWarning);
 }
@@ -536,10 +537,12 @@ TEST(PlayByPlayWindow, DeleteRecordsDeletesAndReloadsWhatItDeleted) {
   ASSERT_EQ(org.Records[0].Holder, "Tadeusz Stepien");  // from its records file
 
   // The fighter grid, once listed, shows the histories' wins: it is listed again afterwards.
-  for (QCheckBox* box : {f.cbBW, f.cbFW, f.cbLW, f.cbWW, f.cbMW, f.cbLHW, f.cbHW, f.cbSHW})
+  for (QCheckBox* box :
+       {f.FightersPage->cbBW, f.FightersPage->cbFW, f.FightersPage->cbLW, f.FightersPage->cbWW,
+        f.FightersPage->cbMW, f.FightersPage->cbLHW, f.FightersPage->cbHW, f.FightersPage->cbSHW})
     box->setChecked(true);
-  f.btFELoadList->click();
-  const QAbstractItemModel& grid = *f.cxMainTable->model();
+  f.FightersPage->btFELoadList->click();
+  const QAbstractItemModel& grid = *f.FightersPage->cxMainTable->model();
   const auto winsShown = [&grid] {
     int wins = 0;
     for (int row = 0; row < grid.rowCount(); ++row)

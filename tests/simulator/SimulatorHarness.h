@@ -24,6 +24,7 @@
 #include "CardDetailsCloser.h"
 #include "ConfigurationPage.h"
 #include "ExceptionGuard.h"
+#include "FightersExplorerPage.h"
 #include "LineEdits.h"
 #include "Main.h"
 #include "MessageWindow.h"

@@ -17,6 +17,7 @@
 #include "ElidedLabel.h"
 #include "FightEngine.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "OrganizationExplorer.h"
 #include "OrganizationExplorerPage.h"
 #include "ScaledPicture.h"
@@ -134,13 +135,13 @@ TEST(WindowFit, LongNamesAreElidedWithTheWholeNameAsTheirHint) {
   EXPECT_EQ(f.OrganizationPage->lbChamps[2]->text().toStdString(), kLongWord);
 
   // The fighter grid's record breakdown names the fighter of the current row.
-  f.cbOrganizations->setCurrentIndex(0);
-  f.cbLW->setChecked(true);
-  f.btFELoadList->click();
+  f.FightersPage->cbOrganizations->setCurrentIndex(0);
+  f.FightersPage->cbLW->setChecked(true);
+  f.FightersPage->btFELoadList->click();
   f.FighterLists->ClassLists[2].front()->Name = kLongWord;
   f.FillFighterGrid();
   f.pcMain->setCurrentWidget(f.tsFightersExplorer);
-  f.cxMainTable->setCurrentIndex(f.cxMainTable->model()->index(0, 0));
+  f.FightersPage->cxMainTable->setCurrentIndex(f.FightersPage->cxMainTable->model()->index(0, 0));
   ExpectFitsSmallScreen(f, "fighters explorer");
 }
 

@@ -19,6 +19,7 @@
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "OrganizationExplorerPage.h"
 #include "SimulatorHarness.h"
 #include "TextFile.h"
@@ -37,7 +38,9 @@ QSplitter* SplitterOf(TForm1& f, const char* name) {
 
 QStringList TickedClasses(TForm1& f) {
   QStringList ticked;
-  for (const QCheckBox* box : {f.cbBW, f.cbFW, f.cbLW, f.cbWW, f.cbMW, f.cbLHW, f.cbHW, f.cbSHW})
+  for (const QCheckBox* box :
+       {f.FightersPage->cbBW, f.FightersPage->cbFW, f.FightersPage->cbLW, f.FightersPage->cbWW,
+        f.FightersPage->cbMW, f.FightersPage->cbLHW, f.FightersPage->cbHW, f.FightersPage->cbSHW})
     if (box->isChecked()) ticked << box->text();
   return ticked;
 }
@@ -67,19 +70,21 @@ TEST(WindowSettings, PlaceSizeSplittersAndTheExplorersChoicesComeBackOnTheNextSt
   const QList<int> arenaSizes = arena->sizes();
   const QList<int> explorerSizes = explorer->sizes();
 
-  for (QCheckBox* box : {f.cbBW, f.cbFW, f.cbLW, f.cbWW, f.cbMW, f.cbLHW, f.cbHW, f.cbSHW})
-    box->setChecked(box == f.cbLW || box == f.cbHW);
-  f.cbSHowRetired->setChecked(!f.cbSHowRetired->isChecked());
-  const bool retired = f.cbSHowRetired->isChecked();
-  f.cbStats->setChecked(!f.cbStats->isChecked());
-  const bool stats = f.cbStats->isChecked();
-  f.cxMainTable->sortByColumn(3, Qt::DescendingOrder);
+  for (QCheckBox* box :
+       {f.FightersPage->cbBW, f.FightersPage->cbFW, f.FightersPage->cbLW, f.FightersPage->cbWW,
+        f.FightersPage->cbMW, f.FightersPage->cbLHW, f.FightersPage->cbHW, f.FightersPage->cbSHW})
+    box->setChecked(box == f.FightersPage->cbLW || box == f.FightersPage->cbHW);
+  f.FightersPage->cbSHowRetired->setChecked(!f.FightersPage->cbSHowRetired->isChecked());
+  const bool retired = f.FightersPage->cbSHowRetired->isChecked();
+  f.FightersPage->cbStats->setChecked(!f.FightersPage->cbStats->isChecked());
+  const bool stats = f.FightersPage->cbStats->isChecked();
+  f.FightersPage->cxMainTable->sortByColumn(3, Qt::DescendingOrder);
   f.OrganizationPage->cxEvents->sortByColumn(1, Qt::AscendingOrder);
   f.Filter1Click();
   ASSERT_TRUE(f.FilterBoxShown());
-  f.cbFilterColumn->setCurrentIndex(2);
-  const QVariant filterColumn = f.cbFilterColumn->currentData();
-  f.edFilter->setText(QStringLiteral("an"));
+  f.FightersPage->cbFilterColumn->setCurrentIndex(2);
+  const QVariant filterColumn = f.FightersPage->cbFilterColumn->currentData();
+  f.FightersPage->edFilter->setText(QStringLiteral("an"));
 
   Restart(w);
   TForm1& g = w.form();
@@ -87,14 +92,15 @@ TEST(WindowSettings, PlaceSizeSplittersAndTheExplorersChoicesComeBackOnTheNextSt
   EXPECT_EQ(SplitterOf(g, "spArena")->sizes(), arenaSizes);
   EXPECT_EQ(SplitterOf(g, "spFightersExplorer")->sizes(), explorerSizes);
   EXPECT_EQ(TickedClasses(g), (QStringList{"LW", "HW"}));
-  EXPECT_EQ(g.cbSHowRetired->isChecked(), retired);
-  EXPECT_EQ(g.cbStats->isChecked(), stats);
-  EXPECT_EQ(g.cxMainTable->horizontalHeader()->sortIndicatorSection(), 3);
-  EXPECT_EQ(g.cxMainTable->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+  EXPECT_EQ(g.FightersPage->cbSHowRetired->isChecked(), retired);
+  EXPECT_EQ(g.FightersPage->cbStats->isChecked(), stats);
+  EXPECT_EQ(g.FightersPage->cxMainTable->horizontalHeader()->sortIndicatorSection(), 3);
+  EXPECT_EQ(g.FightersPage->cxMainTable->horizontalHeader()->sortIndicatorOrder(),
+            Qt::DescendingOrder);
   EXPECT_EQ(g.OrganizationPage->cxEvents->horizontalHeader()->sortIndicatorSection(), 1);
   EXPECT_TRUE(g.FilterBoxShown());
-  EXPECT_EQ(g.cbFilterColumn->currentData(), filterColumn);
-  EXPECT_EQ(g.edFilter->text(), "an");
+  EXPECT_EQ(g.FightersPage->cbFilterColumn->currentData(), filterColumn);
+  EXPECT_EQ(g.FightersPage->edFilter->text(), "an");
 
   // The preferences keep their own file: its 22 lines are all it holds.
   EXPECT_EQ(ReadLines(w.Root.Path("Utils/Preferences.txt")).size(), 22u);
