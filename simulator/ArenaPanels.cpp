@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ApplicationUtils.h"
+#include "ArenaPage.h"
 #include "Bout.h"
 #include "FightEngine.h"
 #include "Fighter.h"
@@ -73,7 +74,7 @@ void SetQuietly(QCheckBox* box, bool checked) {
 void TForm1::UpdateFightersInfo() {
   const TApplicationUtils& u = *AppUtils;
   for (int slot = 0; slot < 2; ++slot) {
-    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot)];
     TFighter& f = SlotFighter(slot);
     p.lbName->setText(Q(f.Name));
     // A class outside Weight.txt shows no name rather than stopping the refresh.
@@ -114,13 +115,13 @@ void TForm1::UpdateFightersInfo() {
     UpdateGeneralStrategy(slot);
     p.lbRecord->setText(Q(Engine->MiscLine(mlRecordLabel) + " " + f.History.RecordText()));
   }
-  lbBoutTitle->setText(Q(SlotFighter(0).Name + " vs " + SlotFighter(1).Name));
+  ArenaPage->lbBoutTitle->setText(Q(SlotFighter(0).Name + " vs " + SlotFighter(1).Name));
   // Every counter starts from the bout shown, not the one before it.
   UpdateInitiatives();
   UpdateClock();
   UpdateHPandStamina();
   for (int slot = 0; slot < 2; ++slot) {
-    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot)];
     if (Organization()->IsChampion(SlotFighter(slot).Name)) {
       p.imChamp->SetPicture(TPictureCache::Get(AppUtils->ImagesDir + "BeltIcon.png"));
       p.imChamp->show();
@@ -134,7 +135,7 @@ void TForm1::UpdateFightersInfo() {
 void TForm1::UpdateHPandStamina() {
   LogLines.AddLogEntry("UpdateHPandStamina");
   for (int slot = 0; slot < 2; ++slot) {
-    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot)];
     TFighter& f = SlotFighter(slot);
     p.pbHP->setValue(std::clamp(RoundHalfEven(f.Health), 0, 100));
     p.pbStamina->setValue(std::clamp(RoundHalfEven(f.Stamina), 0, 100));
@@ -155,7 +156,7 @@ void TForm1::UpdateFightersInjuryImage() {
   LogLines.AddLogEntry("UpdateFightersInjuryImage");
   static const char* const suffixes[] = {"OK", "D1", "D2", "D3", "D4"};
   for (int slot = 0; slot < 2; ++slot) {
-    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot)];
     const TFighter& f = SlotFighter(slot);
     QString injuries;
     for (const std::string& text : f.InjuryTexts) {
@@ -185,7 +186,7 @@ void TForm1::UpdateStatisticsInForm() {
   const auto misc = [this](int line) { return Engine->MiscLine(line); };
   const TBout& bout = *Engine->CurrentBout;
   for (int slot = 0; slot < 2; ++slot) {
-    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot)];
     const TStatistic& s = bout.Statistics[static_cast<size_t>(slot)];
     const auto counted = [&](QLabel* label, int line, int thrown, int landed) {
       label->setText(Q(misc(line) + ": " + FormatStatistic(thrown, landed)));
@@ -223,7 +224,7 @@ void TForm1::UpdatePerformance() {
         std::clamp<long long>(static_cast<long long>(a) + b, INT32_MIN, INT32_MAX));
   };
   for (int slot = 0; slot < 2; ++slot) {
-    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot)];
     const size_t s = static_cast<size_t>(slot);
     p.qpFightPerformance->setValue(
         std::clamp(TApplicationUtils::IntPercent(total(fight[0], fight[1]), fight[s]), 0, 100));
@@ -238,7 +239,7 @@ void TForm1::UpdateMoral() {
   const std::array<std::array<std::string, MoralGradeCount>, 2> letters = {
       MoralGradeLetters(SlotFighter(0)), MoralGradeLetters(SlotFighter(1))};
   const auto show = [&](int slot, TMoralGrade grade) {
-    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot)];
     const std::string& letter = letters[static_cast<size_t>(slot)][grade];
     p.GradesShown[grade] = letter;
     p.GradeLabels()[grade]->setText(Q(letter));
@@ -265,7 +266,7 @@ void TForm1::UpdateMoral() {
 
 void TForm1::UpdateMoralColors() {
   for (int slot = 0; slot < 2; ++slot) {
-    TFighterPanel& p = Panels[static_cast<size_t>(slot)];
+    TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot)];
     for (int grade = 0; grade < MoralGradeCount; ++grade)
       SetTextColour(
           p.GradeLabels()[static_cast<size_t>(grade)],
@@ -275,7 +276,7 @@ void TForm1::UpdateMoralColors() {
 }
 
 void TForm1::UpdateGeneralStrategy(int slot) {
-  TFighterPanel& p = Panels[static_cast<size_t>(slot & 1)];
+  TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot & 1)];
   const TStrategy& s = SlotFighter(slot).Strategy;
   p.gpStriking->setTitle(Q(StrategyGroupCaption(s, sgStanding)));
   p.gpClinching->setTitle(Q(StrategyGroupCaption(s, sgClinch)));
@@ -303,27 +304,27 @@ void TForm1::MarkStrategyGroup(QGroupBox* box, bool incomplete) {
 
 void TForm1::UpdatePreparation() {
   for (int slot = 0; slot < 2; ++slot)
-    Panels[static_cast<size_t>(slot)].lbPreparation->setText(
+    ArenaPage->Panels[static_cast<size_t>(slot)].lbPreparation->setText(
         Q(Engine->State.PreparationText[static_cast<size_t>(slot)]));
 }
 
 void TForm1::UpdateInitiatives() {
   const TBout& bout = *Engine->CurrentBout;
-  Label8->setText(
+  ArenaPage->Label8->setText(
       Q(IntToStr(bout.Statistics[0].Initiatives) + "/" + IntToStr(bout.Statistics[1].Initiatives)));
 }
 
 void TForm1::UpdateClock() {
   const bool named = !SlotFighter(0).Name.empty() || !SlotFighter(1).Name.empty();
   const QString text = named ? Q(Engine->RoundClockText()) : QString();
-  if (lbClock->text() != text) lbClock->setText(text);
+  if (ArenaPage->lbClock->text() != text) ArenaPage->lbClock->setText(text);
 }
 
 void TForm1::UpdateSeriesProgress() {
   using TKind = TFightEngine::TSeriesKind;
   const TFightEngine::TSeriesProgress p = Engine->SeriesProgress();
   if (p.Kind == TKind::None) {
-    pnSeries->hide();
+    ArenaPage->pnSeries->hide();
     return;
   }
   QString text;
@@ -333,11 +334,11 @@ void TForm1::UpdateSeriesProgress() {
   else
     text = tr("Card: bout %1 of %2").arg(p.Current).arg(p.Total);
   if (p.Stopping) text += tr(", stopping after this bout");
-  if (lbSeries->text() != text) lbSeries->setText(text);
-  if (pbSeries->maximum() != p.Total) pbSeries->setRange(0, p.Total);
-  if (pbSeries->value() != p.Done) pbSeries->setValue(p.Done);
-  btStopSeries->setEnabled(!p.Stopping);
-  pnSeries->show();
+  if (ArenaPage->lbSeries->text() != text) ArenaPage->lbSeries->setText(text);
+  if (ArenaPage->pbSeries->maximum() != p.Total) ArenaPage->pbSeries->setRange(0, p.Total);
+  if (ArenaPage->pbSeries->value() != p.Done) ArenaPage->pbSeries->setValue(p.Done);
+  ArenaPage->btStopSeries->setEnabled(!p.Stopping);
+  ArenaPage->pnSeries->show();
 }
 
 void TForm1::btStopSeriesClick() {
@@ -346,10 +347,10 @@ void TForm1::btStopSeriesClick() {
 }
 
 void TForm1::btShowLateralPanelClick() {
-  const bool shown = Panels[0].gpFighter->isHidden();
-  Panels[0].gpFighter->setVisible(shown);
-  Panels[1].gpFighter->setVisible(shown);
-  btShowLateralPanel->setIcon(
+  const bool shown = ArenaPage->Panels[0].gpFighter->isHidden();
+  ArenaPage->Panels[0].gpFighter->setVisible(shown);
+  ArenaPage->Panels[1].gpFighter->setVisible(shown);
+  ArenaPage->btShowLateralPanel->setIcon(
       QIcon(TPictureCache::Get(AppUtils->ImagesDir + (shown ? "application_side_contract.bmp"
                                                             : "application_side_expand.bmp"),
                                true)));

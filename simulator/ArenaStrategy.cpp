@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "ArenaPage.h"
 #include "ExceptionGuard.h"
 #include "FightEngine.h"
 #include "Fighter.h"
@@ -92,14 +93,16 @@ void TForm1::ConnectFighterPanel(TFighterPanel& p) {
 void TForm1::StrategySpinChange(int slot, int spin) {
   const auto& spins = StrategyShares();
   SlotFighter(slot).Strategy.*spins[static_cast<size_t>(spin)].Field =
-      Panels[static_cast<size_t>(slot & 1)].Spins[static_cast<size_t>(spin)]->value();
+      ArenaPage->Panels[static_cast<size_t>(slot & 1)].Spins[static_cast<size_t>(spin)]->value();
   UpdateGeneralStrategy(slot);
 }
 
 void TForm1::StyleComboChange(int slot, int list) {
   TFighter& f = SlotFighter(slot);
   f.*StyleLists()[static_cast<size_t>(list)].Field =
-      Panels[static_cast<size_t>(slot & 1)].StyleCombos[static_cast<size_t>(list)]->currentIndex();
+      ArenaPage->Panels[static_cast<size_t>(slot & 1)]
+          .StyleCombos[static_cast<size_t>(list)]
+          ->currentIndex();
   // The fighting style and the tactic set the fighter's strengths, which the bars show.
   if (list == slFightingStyle || list == slTactical) {
     TFightEngine::ApplyStyleAndTactics(f);
@@ -108,7 +111,7 @@ void TForm1::StyleComboChange(int slot, int list) {
 }
 
 void TForm1::TechniqueClick(int slot) {
-  const TFighterPanel& p = Panels[static_cast<size_t>(slot & 1)];
+  const TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot & 1)];
   TFighter& f = SlotFighter(slot);
   f.UsesElbows = p.cbElbows->isChecked();
   f.UsesStomps = p.cbStomps->isChecked();
@@ -130,9 +133,9 @@ void TForm1::QuickStrategyClick(int group, int item) {
 }
 
 void TForm1::Small1Click(int pointSize) {
-  QFont font = reText->font();
+  QFont font = ArenaPage->reText->font();
   font.setPointSize(pointSize);
-  reText->setFont(font);
+  ArenaPage->reText->setFont(font);
 }
 
 }  // namespace zvk::simulator

@@ -16,6 +16,7 @@
 
 #include "AppMessages.h"
 #include "ApplicationUtils.h"
+#include "ArenaPage.h"
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
@@ -391,7 +392,7 @@ void TForm1::btClearCardClick() {
   RefreshCardGrid();
   Engine->ClearCard();
   // No card is under way any more: nothing for "Next Fight" to prepare.
-  btNextFightCard->setEnabled(false);
+  ArenaPage->btNextFightCard->setEnabled(false);
   UpdateSeriesProgress();
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ArenaPage.h"
 #include "Bout.h"
 #include "ExceptionGuard.h"
 #include "FightCard.h"
@@ -15,10 +16,7 @@
 
 namespace zvk::simulator {
 
-void TForm1::BuildCardPlayButtons(QLayout* arenaButtons) {
-  btPlayCard = new QPushButton(tr("Play the &card"));
-  btPlayCard->setObjectName(QStringLiteral("btPlayCard"));
-  btPlayCard->setToolTip(tr("Play the card bout after bout in the Arena"));
+void TArenaPage::BuildCardPlayButtons(QLayout* arenaButtons) {
   btNextFightCard = new QPushButton(tr("&Next Fight"));
   btNextFightCard->setObjectName(QStringLiteral("btNextFightCard"));
   btNextFightCard->setToolTip(tr("Next fight in the card"));
@@ -38,12 +36,19 @@ void TForm1::BuildCardPlayButtons(QLayout* arenaButtons) {
   btAbout->setObjectName(QStringLiteral("btAbout"));
   btAbout->setToolTip(tr("About ZVK 2"));
   arenaButtons->addWidget(btAbout);
-  connect(btAbout, &QPushButton::clicked, this, [this] { btAboutClick(); });
+}
 
+void TForm1::ConnectCardPlayButtons() {
+  btPlayCard = new QPushButton(tr("Play the &card"));
+  btPlayCard->setObjectName(QStringLiteral("btPlayCard"));
+  btPlayCard->setToolTip(tr("Play the card bout after bout in the Arena"));
+  connect(ArenaPage->btAbout, &QPushButton::clicked, this, [this] { btAboutClick(); });
   connect(btPlayCard, &QPushButton::clicked, this, [this] { btPlayCardClick(); });
-  connect(btNextFightCard, &QPushButton::clicked, this, [this] { btNextFightCardClick(); });
-  connect(btRepeatFight, &QPushButton::clicked, this, [this] { btRepeatFightClick(); });
-  connect(TeEffectButton1, &QPushButton::clicked, this, [this] { TeEffectButton1Click(); });
+  connect(ArenaPage->btNextFightCard, &QPushButton::clicked, this,
+          [this] { btNextFightCardClick(); });
+  connect(ArenaPage->btRepeatFight, &QPushButton::clicked, this, [this] { btRepeatFightClick(); });
+  connect(ArenaPage->TeEffectButton1, &QPushButton::clicked, this,
+          [this] { TeEffectButton1Click(); });
 }
 
 void TForm1::PlaceCardPlayButton() {

@@ -35,6 +35,7 @@
 #endif
 
 #include "ApplicationUtils.h"
+#include "ArenaPage.h"
 #include "Bout.h"
 #include "ConfigurationPage.h"
 #include "ConflictDialog.h"
@@ -135,7 +136,9 @@ TFighter& TForm1::SlotFighter(int slot) {
 void TForm1::BuildWindow() {
   pcMain = new QTabWidget;
   pcMain->setObjectName(QStringLiteral("pcMain"));
-  tsArena = BuildArenaPage();
+  ArenaPage = new TArenaPage(AppUtils->ImagesDir);
+  tsArena = ArenaPage;
+  ConnectArenaPage();
   FightersPage = new TFightersExplorerPage;
   tsFightersExplorer = FightersPage;
   // Card play builds its button with the arena; it belongs beside the card it plays.
@@ -158,125 +161,6 @@ void TForm1::BuildWindow() {
   ConnectOrganizationExplorerPage();
   connect(FightersPage->btViewCard, &QPushButton::clicked, this, [this] { btViewCardClick(); });
   resize(1280, 800);
-}
-
-QWidget* TForm1::BuildArenaPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tsArena"));
-  auto* layout = new QHBoxLayout(page);
-  auto* splitter = new QSplitter(Qt::Horizontal);
-  splitter->setObjectName(QStringLiteral("spArena"));
-  splitter->setChildrenCollapsible(false);
-
-  BuildFighterPanel(Panels[0], 0, nullptr);
-  BuildFighterPanel(Panels[1], 1, nullptr);
-
-  auto* centre = new QWidget;
-  auto* centreLayout = new QVBoxLayout(centre);
-  centreLayout->setContentsMargins(0, 0, 0, 0);
-  // The arena's buttons wrap onto a second row rather than widen the window; the side-panel
-  // switch comes first, so it stays in reach whatever the panels do.
-  auto* buttons = new TFlowLayout;
-  buttons->setObjectName(QStringLiteral("flArenaButtons"));
-  btSingleFight = Button("btSingleFight", tr("Single &Fight..."), tr("Single VS Fight"));
-  btPlay = Button("btPlay", tr("&Play"));
-  btPlay->setEnabled(false);
-  btPause = Button("btPause", tr("S&top"));
-  btShowLateralPanel = new QToolButton;
-  btShowLateralPanel->setObjectName(QStringLiteral("btShowLateralPanel"));
-  btShowLateralPanel->setToolTip(tr("Switch Lateral Panels"));
-  btShowLateralPanel->setIcon(
-      QIcon(TPictureCache::Get(AppUtils->ImagesDir + "application_side_contract.bmp", true)));
-  buttons->addWidget(btShowLateralPanel);
-  buttons->addWidget(btSingleFight);
-  buttons->addWidget(btPlay);
-  buttons->addWidget(btPause);
-  BuildCardPlayButtons(buttons);
-  centreLayout->addLayout(buttons);
-
-  auto* info = new QHBoxLayout;
-  lbBoutTitle = new TElidedLabel;
-  lbBoutTitle->setObjectName(QStringLiteral("lbBoutTitle"));
-  QFont titleFont = lbBoutTitle->font();
-  titleFont.setBold(true);
-  lbBoutTitle->setFont(titleFont);
-  Label8 = new QLabel(QStringLiteral("0/0"));
-  Label8->setObjectName(QStringLiteral("Label8"));
-  Label8->setToolTip(tr("Initiatives"));
-  lbClock = new QLabel;
-  lbClock->setObjectName(QStringLiteral("lbClock"));
-  lbClock->setToolTip(tr("The round under way and the fight clock"));
-  lbClock->setFont(titleFont);
-  info->addWidget(lbBoutTitle, 1);
-  info->addWidget(lbClock);
-  info->addSpacing(12);
-  info->addWidget(new QLabel(tr("Initiatives:")));
-  info->addWidget(Label8);
-  centreLayout->addLayout(info);
-
-  // The replays and the card under way: "bout n of N", how far they are, and a stop that takes
-  // effect when the bout under way ends. Shown only while there are some.
-  pnSeries = new QWidget;
-  pnSeries->setObjectName(QStringLiteral("pnSeries"));
-  auto* series = new QHBoxLayout(pnSeries);
-  series->setContentsMargins(0, 0, 0, 0);
-  lbSeries = new QLabel;
-  lbSeries->setObjectName(QStringLiteral("lbSeries"));
-  pbSeries = new QProgressBar;
-  pbSeries->setObjectName(QStringLiteral("pbSeries"));
-  pbSeries->setTextVisible(false);
-  pbSeries->setMinimumWidth(60);
-  btStopSeries = Button("btStopSeries", tr("Stop after this &bout"),
-                        tr("The bout under way is the last: no more replays, and the card waits "
-                           "for Next Fight"));
-  series->addWidget(lbSeries);
-  series->addWidget(pbSeries, 1);
-  series->addWidget(btStopSeries);
-  pnSeries->hide();
-  centreLayout->addWidget(pnSeries);
-
-  reText = new TFollowingText;
-  reText->setObjectName(QStringLiteral("reText"));
-  reText->setReadOnly(true);
-  reText->setContextMenuPolicy(Qt::CustomContextMenu);
-  reText->setMinimumWidth(280);
-  centreLayout->addWidget(reText, 1);
-  centreLayout->addLayout(BuildPBPButtons());
-
-  PopupMenuPBP = new QMenu(this);
-  QMenu* font = PopupMenuPBP->addMenu(tr("&Font"));
-  const struct {
-    const char* caption;
-    int size;
-  } sizes[] = {{"&Normal", 8}, {"&Big", 10}, {"&Very Big", 14}};
-  for (const auto& s : sizes) {
-    QAction* item = font->addAction(tr(s.caption));
-    const int size = s.size;
-    connect(item, &QAction::triggered, this, [this, size] { Small1Click(size); });
-  }
-  AddPBPPopupItems();
-  connect(reText, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { PopupMenuPBP->popup(reText->mapToGlobal(at)); });
-
-  splitter->addWidget(Panels[0].gpFighter);
-  splitter->addWidget(centre);
-  splitter->addWidget(Panels[1].gpFighter);
-  // The play-by-play takes the larger share, on a small screen as on a large one; the user's own
-  // shares are remembered with the window.
-  splitter->setStretchFactor(0, 1);
-  splitter->setStretchFactor(1, 1);
-  splitter->setStretchFactor(2, 1);
-  splitter->setSizes({380, 580, 380});
-  layout->addWidget(splitter);
-
-  ConnectFighterPanel(Panels[0]);
-  ConnectFighterPanel(Panels[1]);
-  connect(btPlay, &QPushButton::clicked, this, [this] { Engine->btPlayClick(); });
-  connect(btPause, &QPushButton::clicked, this, [this] { Engine->btPauseClick(); });
-  connect(btSingleFight, &QPushButton::clicked, this, [this] { btSingleFightClick(); });
-  connect(btShowLateralPanel, &QToolButton::clicked, this, [this] { btShowLateralPanelClick(); });
-  connect(btStopSeries, &QPushButton::clicked, this, [this] { btStopSeriesClick(); });
-  return page;
 }
 
 // ---- Start-up and closing ----
@@ -328,8 +212,8 @@ void TForm1::FormCreate() {
 
   Step([this] { AppUtils->LoadPreferences(); });
   PreferencesToControls(true);
-  Panels[0].pcFighter->setCurrentIndex(0);
-  Panels[1].pcFighter->setCurrentIndex(0);
+  ArenaPage->Panels[0].pcFighter->setCurrentIndex(0);
+  ArenaPage->Panels[1].pcFighter->setCurrentIndex(0);
   Step([this] { RestoreWindowSettings(); });
   if (AppUtils->StartMaximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -345,7 +229,7 @@ bool TForm1::ReportRequiredFiles() {
 }
 
 void TForm1::LoadStyleLists() {
-  for (TFighterPanel& panel : Panels) {
+  for (TFighterPanel& panel : ArenaPage->Panels) {
     // A missing list leaves its combo empty (start-up has reported it by name); the fighter keeps
     // his style index.
     LoadStyleCombos(panel.StyleCombos, AppUtils->UtilsDir, [this](const std::string& error) {
@@ -520,7 +404,7 @@ void TForm1::ScheduleFlush() {
 void TForm1::FlushText() {
   flushScheduled_ = false;
   if (!pendingPBP_.isEmpty()) {
-    reText->AppendLines(pendingPBP_);
+    ArenaPage->reText->AppendLines(pendingPBP_);
     pendingPBP_.clear();
   }
   if (!pendingLog_.isEmpty()) {
@@ -536,7 +420,7 @@ void TForm1::PBPLineAppended(const std::string& line) {
 
 void TForm1::PBPCleared() {
   pendingPBP_.clear();
-  reText->clear();
+  ArenaPage->reText->clear();
 }
 
 void TForm1::PanelsChanged(unsigned panels) {
@@ -554,13 +438,13 @@ void TForm1::PanelsChanged(unsigned panels) {
 void TForm1::SetControlEnabled(TEngineControl control, bool enabled) {
   switch (control) {
     case TEngineControl::btPlay:
-      btPlay->setEnabled(enabled);
+      ArenaPage->btPlay->setEnabled(enabled);
       break;
     case TEngineControl::tsStrategy1:
-      Panels[0].tsStrategy->setEnabled(enabled);
+      ArenaPage->Panels[0].tsStrategy->setEnabled(enabled);
       break;
     case TEngineControl::tsStrategy2:
-      Panels[1].tsStrategy->setEnabled(enabled);
+      ArenaPage->Panels[1].tsStrategy->setEnabled(enabled);
       break;
     case TEngineControl::cbEnableMoral:
       Configuration->cbEnableMoral->setEnabled(enabled);
@@ -572,13 +456,13 @@ void TForm1::SetControlEnabled(TEngineControl control, bool enabled) {
       Configuration->tbSimSpeed->setEnabled(enabled);
       break;
     case TEngineControl::btNextFightCard:
-      btNextFightCard->setEnabled(enabled);
+      ArenaPage->btNextFightCard->setEnabled(enabled);
       break;
   }
 }
 
 void TForm1::FocusPlayByPlay() {
-  reText->setFocus();
+  ArenaPage->reText->setFocus();
 }
 
 int TForm1::ShowMessage(const std::string& caption, const std::string& text, int kind, bool yesNo) {

@@ -64,6 +64,7 @@ class TStoredEventsModel;
 class TConfigurationPage;
 class TOrganizationExplorerPage;
 class TFightersExplorerPage;
+class TArenaPage;
 class TfViewFight;
 
 class TForm1 : public QMainWindow,
@@ -250,9 +251,6 @@ class TForm1 : public QMainWindow,
   // play takes the new objects after it reloaded them.
   POrganization FindOrganization(const std::string& name) override;
   QPushButton* btPlayCard = nullptr;
-  QPushButton* btNextFightCard = nullptr;
-  QPushButton* btRepeatFight = nullptr;
-  QPushButton* TeEffectButton1 = nullptr;
 
   // ---- The sibling programs, the about box and the match-maker wizard (Applications.cpp) ----
   void btFighterEditorClick();
@@ -271,12 +269,11 @@ class TForm1 : public QMainWindow,
   QPushButton* btFighterEditor = nullptr;
   QPushButton* btKelmark = nullptr;
   QPushButton* btQuillar = nullptr;
-  QPushButton* btAbout = nullptr;
 
  private:
-  // The arena's card play and repeat buttons, built into the arena's button row; "Play the card"
-  // is built too and placed on the card page by PlaceCardPlayButton.
-  void BuildCardPlayButtons(QLayout* arenaButtons);
+  // Builds "Play the card" (placed on the card page by PlaceCardPlayButton) and connects it and
+  // the arena's card play, repeat and about buttons.
+  void ConnectCardPlayButtons();
   void PlaceCardPlayButton();
   // Connects the controls of other pages whose commands are card play's or the applications'.
   void ConnectCardFlowControls();
@@ -359,37 +356,16 @@ class TForm1 : public QMainWindow,
                              const QString& caption, const std::string& messagePrefix);
   // Resets what "Delete Records" removed: histories, organization records, stored events.
   void ReloadDeletedRecords();
-  QPushButton* btSave = nullptr;
-  QPushButton* btSaveCode = nullptr;
-  QPushButton* btCopy = nullptr;
-  QPushButton* btFightHistory = nullptr;
-  QAction* Save1 = nullptr;
-  QAction* Copy1 = nullptr;
-  QAction* CopyAll1 = nullptr;
 
   // ---- Controls ----
   QTabWidget* pcMain = nullptr;
   QWidget* tsArena = nullptr;
+  TArenaPage* ArenaPage = nullptr;  // tsArena
   QWidget* tsFightersExplorer = nullptr;
   QWidget* tsOrganizationExplorer = nullptr;
   QWidget* tsConfiguration = nullptr;  // the Configuration page
   TConfigurationPage* Configuration = nullptr;
   TFightersExplorerPage* FightersPage = nullptr;  // tsFightersExplorer
-
-  std::array<TFighterPanel, 2> Panels;
-  TFollowingText* reText = nullptr;  // the play-by-play
-  QMenu* PopupMenuPBP = nullptr;
-  QPushButton* btSingleFight = nullptr;
-  QPushButton* btPlay = nullptr;
-  QPushButton* btPause = nullptr;
-  QToolButton* btShowLateralPanel = nullptr;
-  QLabel* Label8 = nullptr;  // initiatives, slot 0 "/" slot 1
-  QLabel* lbBoutTitle = nullptr;
-  QLabel* lbClock = nullptr;  // the round and the fight clock
-  QWidget* pnSeries = nullptr;
-  QLabel* lbSeries = nullptr;
-  QProgressBar* pbSeries = nullptr;
-  QPushButton* btStopSeries = nullptr;
   QTimer Timer1;
 
  protected:
@@ -397,11 +373,13 @@ class TForm1 : public QMainWindow,
 
  private:
   void BuildWindow();
-  QLayout* BuildPBPButtons();
-  void AddPBPPopupItems();
+  // Connects the play-by-play's buttons and popup items to their commands
+  // (PlayByPlayCommands.cpp).
+  void ConnectPlayByPlayCommands();
   // The grids' view and export items, once every page is built.
   void ConnectGridCommands();
-  QWidget* BuildArenaPage();
+  // Connects the arena page's controls to the window's commands.
+  void ConnectArenaPage();
   // Connects the Fighters Explorer page's controls to the window's commands.
   void ConnectFightersExplorerPage();
   // Connects the card grid's popup and buttons to the card commands (CardGrid.cpp).

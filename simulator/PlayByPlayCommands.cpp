@@ -15,6 +15,7 @@
 #include <set>
 
 #include "ApplicationUtils.h"
+#include "ArenaPage.h"
 #include "BBCodeSaver.h"
 #include "CardFightViewer.h"
 #include "CustomFiles.h"
@@ -37,7 +38,7 @@
 
 namespace zvk::simulator {
 
-QLayout* TForm1::BuildPBPButtons() {
+QLayout* TArenaPage::BuildPBPButtons() {
   // Wraps rather than widen the window.
   auto* row = new TFlowLayout;
   row->setObjectName(QStringLiteral("flPBPButtons"));
@@ -49,15 +50,22 @@ QLayout* TForm1::BuildPBPButtons() {
                           QStyle::SP_FileDialogListView);
   for (QPushButton* button : {btSave, btSaveCode, btCopy, btFightHistory})
     row->addWidget(button);
-  connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
-  connect(btSaveCode, &QPushButton::clicked, this, [this] { btSaveCodeClick(); });
-  connect(btCopy, &QPushButton::clicked, this, [this] { btCopyClick(); });
-  connect(btFightHistory, &QPushButton::clicked, this, [this] { btFightHistoryClick(); });
+  return row;
+}
+
+void TForm1::ConnectPlayByPlayCommands() {
+  connect(ArenaPage->btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
+  connect(ArenaPage->btSaveCode, &QPushButton::clicked, this, [this] { btSaveCodeClick(); });
+  connect(ArenaPage->btCopy, &QPushButton::clicked, this, [this] { btCopyClick(); });
+  connect(ArenaPage->btFightHistory, &QPushButton::clicked, this,
+          [this] { btFightHistoryClick(); });
+  connect(ArenaPage->Save1, &QAction::triggered, this, [this] { Save1Click(); });
+  connect(ArenaPage->Copy1, &QAction::triggered, this, [this] { Copy1Click(); });
+  connect(ArenaPage->CopyAll1, &QAction::triggered, this, [this] { CopyAll1Click(); });
   // "View fight" of the results window opens its viewers here; they belong to that window.
   OpenFightViewer = [this](const PBout& bout, QWidget* owner) {
     if (bout) TfViewFight::OpenBout(owner ? owner : this, *bout, AppUtils->CustomDir);
   };
-  return row;
 }
 
 void TForm1::ConnectGridCommands() {
@@ -74,20 +82,11 @@ void TForm1::ConnectGridCommands() {
   connect(FightersPage->ExporttoHTML2, &QAction::triggered, this, [this] { ExporttoHTML2Click(); });
 }
 
-void TForm1::AddPBPPopupItems() {
-  Save1 = PopupMenuPBP->addAction(tr("&Save"));
-  Copy1 = PopupMenuPBP->addAction(tr("&Copy"));
-  CopyAll1 = PopupMenuPBP->addAction(tr("Copy &All"));
-  connect(Save1, &QAction::triggered, this, [this] { Save1Click(); });
-  connect(Copy1, &QAction::triggered, this, [this] { Copy1Click(); });
-  connect(CopyAll1, &QAction::triggered, this, [this] { CopyAll1Click(); });
-}
-
 // ---- The arena's play-by-play ----
 
 void TForm1::btSaveClick() {
   FlushText();
-  const TStrings lines = TfViewFight::LinesOf(*reText);
+  const TStrings lines = TfViewFight::LinesOf(*ArenaPage->reText);
   // Before any fight there is nothing to save, and no names to call the file by.
   if (lines.empty()) {
     TmessageWindow::Show(this, tr("Save"),
@@ -118,21 +117,21 @@ void TForm1::btSaveCodeClick() {
   dialog.Fighter2Name = SlotFighter(1).Name;
   dialog.Fighter2Nickname = SlotFighter(1).Nickname;
   dialog.RefereeName = Engine->CurrentBout->Referee ? Engine->CurrentBout->Referee->Name : "";
-  dialog.Lines = TfViewFight::LinesOf(*reText);
+  dialog.Lines = TfViewFight::LinesOf(*ArenaPage->reText);
   dialog.exec();
 }
 
 void TForm1::btCopyClick() {
   FlushText();
-  QGuiApplication::clipboard()->setText(reText->toPlainText());
+  QGuiApplication::clipboard()->setText(ArenaPage->reText->toPlainText());
   // The whole text went to the clipboard; nothing stays selected.
-  QTextCursor cursor = reText->textCursor();
+  QTextCursor cursor = ArenaPage->reText->textCursor();
   cursor.clearSelection();
-  reText->setTextCursor(cursor);
+  ArenaPage->reText->setTextCursor(cursor);
 }
 
 void TForm1::Copy1Click() {
-  QString text = reText->textCursor().selectedText();
+  QString text = ArenaPage->reText->textCursor().selectedText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   QGuiApplication::clipboard()->setText(text);
 }

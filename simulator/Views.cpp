@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ApplicationUtils.h"
+#include "ArenaPage.h"
 #include "FightEngine.h"
 #include "FighterListUtils.h"
 #include "Main.h"
@@ -16,8 +17,10 @@
 namespace zvk::simulator {
 
 void TForm1::ConnectViews() {
-  connect(Panels[0].imFighter, &TScaledPicture::clicked, this, [this] { imFighter1Click(); });
-  connect(Panels[1].imFighter, &TScaledPicture::clicked, this, [this] { imFighter2Click(); });
+  connect(ArenaPage->Panels[0].imFighter, &TScaledPicture::clicked, this,
+          [this] { imFighter1Click(); });
+  connect(ArenaPage->Panels[1].imFighter, &TScaledPicture::clicked, this,
+          [this] { imFighter2Click(); });
   connect(OrganizationPage->btShowOrgRecords, &QPushButton::clicked, this,
           [this] { btShowOrgRecordsClick(); });
 }

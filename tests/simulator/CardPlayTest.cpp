@@ -40,7 +40,7 @@ using test::SimulatorWindow;
 // Plays the prepared bout to its end as a user does with Quick Sim off: Play once per round.
 void PlayBout(TForm1& form) {
   for (int round = 0; round < 20 && !form.Engine->State.FightFinished; ++round) {
-    form.btPlay->click();
+    form.ArenaPage->btPlay->click();
     RunTicks(form, 20000);
   }
 }
@@ -92,7 +92,7 @@ TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
   const POrganization before = f.Organization();
   const TRegionValues hypeBefore = before->RegionHype;
   const size_t eventsBefore = f.OrganizationExplorer->Events.size();
-  EXPECT_FALSE(f.btNextFightCard->isEnabled());
+  EXPECT_FALSE(f.ArenaPage->btNextFightCard->isEnabled());
 
   f.pcMain->setCurrentWidget(f.tsFightersExplorer);
   // "Play the card" stands on the card page.
@@ -107,13 +107,13 @@ TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
     SCOPED_TRACE(i);
     // The prepared bout is shown in the arena at once.
     EXPECT_EQ(f.Engine->CurrentBout, bouts[i]);
-    EXPECT_EQ(FromQString(f.Panels[0].lbName->text()), bouts[i]->Fighter1->Name);
-    EXPECT_EQ(FromQString(f.Panels[1].lbName->text()), bouts[i]->Fighter2->Name);
-    EXPECT_FALSE(f.btNextFightCard->isEnabled());
+    EXPECT_EQ(FromQString(f.ArenaPage->Panels[0].lbName->text()), bouts[i]->Fighter1->Name);
+    EXPECT_EQ(FromQString(f.ArenaPage->Panels[1].lbName->text()), bouts[i]->Fighter2->Name);
+    EXPECT_FALSE(f.ArenaPage->btNextFightCard->isEnabled());
     EXPECT_EQ(bouts[i]->EventName, card->Name);
-    EXPECT_EQ(f.lbSeries->text(), QString("Card: bout %1 of 3").arg(i + 1));
-    EXPECT_EQ(f.pbSeries->value(), static_cast<int>(i));
-    EXPECT_FALSE(f.pnSeries->isHidden());
+    EXPECT_EQ(f.ArenaPage->lbSeries->text(), QString("Card: bout %1 of 3").arg(i + 1));
+    EXPECT_EQ(f.ArenaPage->pbSeries->value(), static_cast<int>(i));
+    EXPECT_FALSE(f.ArenaPage->pnSeries->isHidden());
     if (i == 2) {
       // A stored event written meanwhile (by the editor, say) is read at the card's end.
       std::filesystem::copy_file(
@@ -124,13 +124,13 @@ TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
     EXPECT_NE(bouts[i]->ResultText, "N/A");
     if (i == 2) break;
     // The card waits for "Next fight in the card" when Quick Sim is off.
-    EXPECT_TRUE(f.btNextFightCard->isEnabled());
+    EXPECT_TRUE(f.ArenaPage->btNextFightCard->isEnabled());
     EXPECT_EQ(w.Messages.Count("Card played"), 0);
-    f.btNextFightCard->click();
+    f.ArenaPage->btNextFightCard->click();
   }
   // The last bout's end is the card's: "Next Fight" has nothing left to prepare.
-  EXPECT_FALSE(f.btNextFightCard->isEnabled());
-  EXPECT_TRUE(f.pnSeries->isHidden());
+  EXPECT_FALSE(f.ArenaPage->btNextFightCard->isEnabled());
+  EXPECT_TRUE(f.ArenaPage->pnSeries->isHidden());
 
   EXPECT_EQ(w.Messages.Count("Card played"), 1);
   EXPECT_FALSE(f.Engine->CardMode);
@@ -203,7 +203,7 @@ TEST(CardPlay, WithQuickSimAWholeCardPlaysWithoutAClick) {
   for (const PBout& b : bouts)
     EXPECT_NE(b->ResultText, "N/A");
   // The arena showed each bout as the card went on: the last one is on the panels.
-  EXPECT_EQ(FromQString(f.Panels[0].lbName->text()), bouts.back()->Fighter1->Name);
+  EXPECT_EQ(FromQString(f.ArenaPage->Panels[0].lbName->text()), bouts.back()->Fighter1->Name);
 }
 
 // Two writers: while the simulator plays a card for MFL, the organization editor changes MFL's
@@ -281,30 +281,30 @@ TEST(CardPlay, RepeatX100AfterAFinishedFightStartsAtOnceShowsItsProgressAndStops
   f.Engine->Fighters = {bout->Fighter1, bout->Fighter2};
   f.Engine->PrepareFight();
   f.UpdateFightersInfo();
-  f.btPlay->click();
+  f.ArenaPage->btPlay->click();
   RunTicks(f, 20000);
   ASSERT_TRUE(f.Engine->State.FightFinished);
-  EXPECT_TRUE(f.pnSeries->isHidden());
-  EXPECT_FALSE(f.TeEffectButton1->toolTip().contains("About"));
+  EXPECT_TRUE(f.ArenaPage->pnSeries->isHidden());
+  EXPECT_FALSE(f.ArenaPage->TeEffectButton1->toolTip().contains("About"));
 
   const size_t played = f.Engine->PlayedBouts.size();
-  f.TeEffectButton1->click();
+  f.ArenaPage->TeEffectButton1->click();
   EXPECT_TRUE(f.Enabled());
-  EXPECT_FALSE(f.pnSeries->isHidden());
-  EXPECT_EQ(f.lbSeries->text(), "Replays: bout 1 of 100");
-  EXPECT_EQ(f.pbSeries->value(), 0);
-  EXPECT_EQ(f.pbSeries->maximum(), 100);
+  EXPECT_FALSE(f.ArenaPage->pnSeries->isHidden());
+  EXPECT_EQ(f.ArenaPage->lbSeries->text(), "Replays: bout 1 of 100");
+  EXPECT_EQ(f.ArenaPage->pbSeries->value(), 0);
+  EXPECT_EQ(f.ArenaPage->pbSeries->maximum(), 100);
   for (int ticks = 0; f.Engine->RepeatCount == 99 && ticks < 20000; ++ticks)
     f.Timer1Timer();
-  EXPECT_EQ(f.lbSeries->text(), "Replays: bout 2 of 100");
-  EXPECT_EQ(f.pbSeries->value(), 1);
+  EXPECT_EQ(f.ArenaPage->lbSeries->text(), "Replays: bout 2 of 100");
+  EXPECT_EQ(f.ArenaPage->pbSeries->value(), 1);
 
-  f.btStopSeries->click();
-  EXPECT_TRUE(f.lbSeries->text().endsWith("stopping after this bout"));
-  EXPECT_FALSE(f.btStopSeries->isEnabled());
+  f.ArenaPage->btStopSeries->click();
+  EXPECT_TRUE(f.ArenaPage->lbSeries->text().endsWith("stopping after this bout"));
+  EXPECT_FALSE(f.ArenaPage->btStopSeries->isEnabled());
   RunTicks(f, 20000);
   EXPECT_FALSE(f.Enabled());
-  EXPECT_TRUE(f.pnSeries->isHidden());
+  EXPECT_TRUE(f.ArenaPage->pnSeries->isHidden());
   EXPECT_EQ(f.Engine->PlayedBouts.size(), played + 2);
 }
 
@@ -314,7 +314,7 @@ TEST(CardPlay, RepeatReloadsTheFightersAndTheReplaysRunToTheirEnd) {
   f.Configuration->cbSaveRecords->setChecked(false);
   f.Configuration->cbQUickSim->setChecked(true);
   // Fighters made in memory have no file to reload from.
-  f.btRepeatFight->click();
+  f.ArenaPage->btRepeatFight->click();
   EXPECT_EQ(w.Messages.Count("Fight cannot begin"), 1);
 
   BuildCardOfThreeBouts(f);
@@ -324,30 +324,30 @@ TEST(CardPlay, RepeatReloadsTheFightersAndTheReplaysRunToTheirEnd) {
   f.Engine->Fighters = {bout->Fighter1, bout->Fighter2};
   f.Engine->PrepareFight();
   f.UpdateFightersInfo();
-  f.btPlay->click();
+  f.ArenaPage->btPlay->click();
   RunTicks(f, 20000);
   ASSERT_TRUE(f.Engine->State.FightFinished);
 
-  f.btRepeatFight->click();
+  f.ArenaPage->btRepeatFight->click();
   EXPECT_NE(f.Engine->CurrentBout, bout);
   EXPECT_NE(f.Engine->Fighters[0], bout->Fighter1);
   EXPECT_EQ(f.Engine->Fighters[0]->Name, bout->Fighter1->Name);
   EXPECT_FALSE(f.Engine->State.FightFinished);
-  EXPECT_TRUE(f.reText->toPlainText().isEmpty());
+  EXPECT_TRUE(f.ArenaPage->reText->toPlainText().isEmpty());
   EXPECT_EQ(w.Messages.Count("Fight cannot begin"), 1);
 
   const size_t played = f.Engine->PlayedBouts.size();
-  f.TeEffectButton1->click();
+  f.ArenaPage->TeEffectButton1->click();
   EXPECT_EQ(f.Engine->RepeatCount, 100);
   // Three of the hundred keep the test short; each replay runs as every other one.
   f.Engine->RepeatCount = 3;
-  f.btPlay->click();
+  f.ArenaPage->btPlay->click();
   RunTicks(f, 100000);
   // The fight itself and its replays, each a bout of its own.
   EXPECT_EQ(f.Engine->PlayedBouts.size(), played + 4);
   EXPECT_EQ(f.Engine->RepeatCount, 0);
   EXPECT_FALSE(f.Enabled());
-  EXPECT_EQ(FromQString(f.Panels[0].lbName->text()), bout->Fighter1->Name);
+  EXPECT_EQ(FromQString(f.ArenaPage->Panels[0].lbName->text()), bout->Fighter1->Name);
 }
 
 }  // namespace

@@ -450,7 +450,7 @@ TEST(FightersExplorer, AShortHistoryLineKeepsTheFighterInTheListsAndTheLineInIts
   bout->Organization = f.Organization();
   f.Engine->CurrentBout = bout;
   f.Engine->PrepareFight();
-  f.btPlay->click();
+  f.ArenaPage->btPlay->click();
   test::RunTicks(f);
   ASSERT_TRUE(f.Engine->State.FightFinished);
   const TStrings saved = ReadLines(history);

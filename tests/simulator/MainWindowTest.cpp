@@ -95,7 +95,7 @@ TEST(MainWindow, StartUpShowsThePreferencesAndLoadsTheDefaultOrganization) {
   // The pools hold the organization's rosters.
   EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
   EXPECT_GT(f.FighterLists->FighterCount(), 0);
-  EXPECT_GT(f.Panels[0].StyleCombos[slFightingStyle]->count(), 0);
+  EXPECT_GT(f.ArenaPage->Panels[0].StyleCombos[slFightingStyle]->count(), 0);
   EXPECT_TRUE(w.Messages.Shown.empty());
   // Start-up walks each class folder once, however many change handlers the preferences run:
   // its work grows with the files, not with the controls it sets (bench/ measures the time).
@@ -126,33 +126,34 @@ TEST(MainWindow, PlayStopAndQuickSimDriveTheClock) {
   SimulatorWindow w;
   TForm1& f = w.form();
   PrepareRandomBout(f);
-  EXPECT_TRUE(f.btPlay->isEnabled());
+  EXPECT_TRUE(f.ArenaPage->btPlay->isEnabled());
 
-  f.btPlay->click();
+  f.ArenaPage->btPlay->click();
   EXPECT_TRUE(f.Enabled());
-  EXPECT_FALSE(f.Panels[0].tsStrategy->isEnabled());
-  EXPECT_FALSE(f.Panels[1].tsStrategy->isEnabled());
+  EXPECT_FALSE(f.ArenaPage->Panels[0].tsStrategy->isEnabled());
+  EXPECT_FALSE(f.ArenaPage->Panels[1].tsStrategy->isEnabled());
   // Quick Sim can be switched between two ticks.
   EXPECT_TRUE(f.Configuration->cbQUickSim->isEnabled());
   f.Timer1Timer();
   f.Timer1Timer();
-  f.btPause->click();
+  f.ArenaPage->btPause->click();
   EXPECT_FALSE(f.Enabled());
-  EXPECT_TRUE(f.Panels[0].tsStrategy->isEnabled());
+  EXPECT_TRUE(f.ArenaPage->Panels[0].tsStrategy->isEnabled());
   EXPECT_TRUE(f.Configuration->cbQUickSim->isEnabled());
   EXPECT_GT(f.Engine->CurrentBout->Seconds, 0);
 
   f.Configuration->cbQUickSim->setChecked(true);
   EXPECT_EQ(f.Interval(), 10);
   EXPECT_FALSE(f.Configuration->tbSimSpeed->isEnabled());
-  f.btPlay->click();
+  f.ArenaPage->btPlay->click();
   RunTicks(f);
   // Quick Sim plays round after round without a stop between them, to a finish or the final
   // bell.
   EXPECT_TRUE(f.Engine->State.FightFinished);
   EXPECT_FALSE(f.Enabled());
-  EXPECT_FALSE(f.reText->toPlainText().isEmpty());
-  EXPECT_EQ(f.reText->document()->blockCount(), static_cast<int>(f.Engine->PlayByPlay().size()));
+  EXPECT_FALSE(f.ArenaPage->reText->toPlainText().isEmpty());
+  EXPECT_EQ(f.ArenaPage->reText->document()->blockCount(),
+            static_cast<int>(f.Engine->PlayByPlay().size()));
 
   f.Configuration->cbQUickSim->setChecked(false);
   EXPECT_EQ(f.Interval(), 250);
@@ -170,11 +171,11 @@ TEST(MainWindow, ThePlayByPlayFollowsTheFightUntilTheReaderScrollsUp) {
   f.show();
   PrepareRandomBout(f);
   f.Configuration->cbQUickSim->setChecked(true);
-  QScrollBar* bar = f.reText->verticalScrollBar();
+  QScrollBar* bar = f.ArenaPage->reText->verticalScrollBar();
   int behind = 0;
   for (int bout = 0; bout < 3; ++bout) {
-    f.btRepeatFight->click();
-    f.btPlay->click();
+    f.ArenaPage->btRepeatFight->click();
+    f.ArenaPage->btPlay->click();
     for (int ticks = 0; f.Enabled() && ticks < 5000; ++ticks) {
       f.Timer1Timer();
       QApplication::processEvents();
@@ -184,8 +185,8 @@ TEST(MainWindow, ThePlayByPlayFollowsTheFightUntilTheReaderScrollsUp) {
   EXPECT_EQ(behind, 0);
   EXPECT_GT(bar->maximum(), 0);
 
-  f.btRepeatFight->click();
-  f.btPlay->click();
+  f.ArenaPage->btRepeatFight->click();
+  f.ArenaPage->btPlay->click();
   for (int ticks = 0; ticks < 12 && f.Enabled(); ++ticks) {
     f.Timer1Timer();
     QApplication::processEvents();
@@ -202,13 +203,13 @@ TEST(MainWindow, TheClockAndTheCountersFollowTheBoutShown) {
   SimulatorWindow w;
   TForm1& f = w.form();
   PrepareRandomBout(f);
-  EXPECT_TRUE(f.lbClock->text().startsWith("Round 1 of "));
-  EXPECT_TRUE(f.lbClock->text().endsWith(", 0:00"));
-  f.btPlay->click();
+  EXPECT_TRUE(f.ArenaPage->lbClock->text().startsWith("Round 1 of "));
+  EXPECT_TRUE(f.ArenaPage->lbClock->text().endsWith(", 0:00"));
+  f.ArenaPage->btPlay->click();
   for (int i = 0; i < 6 && f.Enabled(); ++i)
     f.Timer1Timer();
-  EXPECT_EQ(f.lbClock->text().toStdString(), f.Engine->RoundClockText());
-  EXPECT_NE(f.Label8->text(), "0/0");
+  EXPECT_EQ(f.ArenaPage->lbClock->text().toStdString(), f.Engine->RoundClockText());
+  EXPECT_NE(f.ArenaPage->Label8->text(), "0/0");
   f.Configuration->cbQUickSim->setChecked(true);
   EXPECT_TRUE(f.Enabled());
   EXPECT_EQ(f.Interval(), 10);
@@ -217,29 +218,29 @@ TEST(MainWindow, TheClockAndTheCountersFollowTheBoutShown) {
   EXPECT_TRUE(f.Configuration->cbQUickSim->isEnabled());  // after a finish too
 
   PrepareRandomBout(f);
-  EXPECT_EQ(f.Label8->text(), "0/0");
-  EXPECT_TRUE(f.lbClock->text().endsWith(", 0:00"));
+  EXPECT_EQ(f.ArenaPage->Label8->text(), "0/0");
+  EXPECT_TRUE(f.ArenaPage->lbClock->text().endsWith(", 0:00"));
 }
 
 TEST(MainWindow, PlayRefusesAnIncompleteStrategy) {
   SimulatorWindow w;
   TForm1& f = w.form();
   PrepareRandomBout(f);
-  QSpinBox* kicking = f.Panels[1].Spins[1];
+  QSpinBox* kicking = f.ArenaPage->Panels[1].Spins[1];
   kicking->setValue(kicking->value() == 100 ? 99 : kicking->value() + 1);
-  EXPECT_FALSE(f.Panels[1].gpStriking->property("strategyMark").toString().isEmpty());
-  EXPECT_TRUE(f.Panels[0].gpStriking->property("strategyMark").toString().isEmpty());
-  EXPECT_FALSE(f.Panels[1].gpStriking->toolTip().isEmpty());
+  EXPECT_FALSE(f.ArenaPage->Panels[1].gpStriking->property("strategyMark").toString().isEmpty());
+  EXPECT_TRUE(f.ArenaPage->Panels[0].gpStriking->property("strategyMark").toString().isEmpty());
+  EXPECT_FALSE(f.ArenaPage->Panels[1].gpStriking->toolTip().isEmpty());
   // The mark reads on the page under every look.
   for (const QString& skin : test::SkinsAndFusion(f)) {
     ASSERT_TRUE(test::UseSkin(f, skin));
-    const QColor mark(f.Panels[1].gpStriking->property("strategyMark").toString());
-    const QColor page = f.Panels[1].gpStriking->palette().color(QPalette::Window);
+    const QColor mark(f.ArenaPage->Panels[1].gpStriking->property("strategyMark").toString());
+    const QColor page = f.ArenaPage->Panels[1].gpStriking->palette().color(QPalette::Window);
     const auto bbggrr = [](const QColor& c) { return c.red() | c.green() << 8 | c.blue() << 16; };
     EXPECT_GE(ContrastRatio(bbggrr(mark), bbggrr(page)), kReadableContrast)
         << test::SkinTag(skin).toStdString();
   }
-  f.btPlay->click();
+  f.ArenaPage->btPlay->click();
   EXPECT_FALSE(f.Enabled());
   ASSERT_EQ(w.Messages.Count("Cannot begin"), 1);
   // The message names the fighter and the group.
@@ -250,7 +251,7 @@ TEST(MainWindow, PlayRefusesAnIncompleteStrategy) {
   EXPECT_FALSE(text.contains(QString::fromStdString(f.Engine->Fighters[0]->Name) + ":"));
   // Put right, the mark goes.
   kicking->setValue(kicking->value() + (100 - f.Engine->Fighters[1]->Strategy.StandingTotal()));
-  EXPECT_TRUE(f.Panels[1].gpStriking->property("strategyMark").toString().isEmpty());
+  EXPECT_TRUE(f.ArenaPage->Panels[1].gpStriking->property("strategyMark").toString().isEmpty());
 }
 
 TEST(MainWindow, SpinEditsWriteTheFighterOfTheirOwnPanel) {
@@ -262,21 +263,21 @@ TEST(MainWindow, SpinEditsWriteTheFighterOfTheirOwnPanel) {
   punching2->setValue(punching2->value() == 0 ? 1 : punching2->value() - 1);
   EXPECT_EQ(f.Engine->Fighters[1]->Strategy.Punching, punching2->value());
   EXPECT_EQ(f.Engine->Fighters[0]->Strategy.Punching, before0);
-  EXPECT_EQ(f.Panels[1].gpStriking->title(),
+  EXPECT_EQ(f.ArenaPage->Panels[1].gpStriking->title(),
             QString("General Strategy %1 %").arg(f.Engine->Fighters[1]->Strategy.StandingTotal()));
 
   // The two boxes that had no write-through now write like the others.
   Find<QCheckBox>(f, "cbGi1")->setChecked(!f.Engine->Fighters[0]->WearsGi);
-  EXPECT_EQ(f.Engine->Fighters[0]->WearsGi, f.Panels[0].cbGi->isChecked());
+  EXPECT_EQ(f.Engine->Fighters[0]->WearsGi, f.ArenaPage->Panels[0].cbGi->isChecked());
   Find<QCheckBox>(f, "cbPullsGuard2")->setChecked(!f.Engine->Fighters[1]->PullsGuard);
-  EXPECT_EQ(f.Engine->Fighters[1]->PullsGuard, f.Panels[1].cbPullsGuard->isChecked());
+  EXPECT_EQ(f.Engine->Fighters[1]->PullsGuard, f.ArenaPage->Panels[1].cbPullsGuard->isChecked());
 
   Find<QComboBox>(f, "cbTactical2")->setCurrentIndex(2);
   EXPECT_EQ(f.Engine->Fighters[1]->Tactical, 2);
 
   // A new style applies with the tactic held: style 4 and tactic 0 give 3.5 + 3.5.
-  f.Panels[0].StyleCombos[slTactical]->setCurrentIndex(0);
-  f.Panels[0].StyleCombos[slFightingStyle]->setCurrentIndex(4);
+  f.ArenaPage->Panels[0].StyleCombos[slTactical]->setCurrentIndex(0);
+  f.ArenaPage->Panels[0].StyleCombos[slFightingStyle]->setCurrentIndex(4);
   EXPECT_DOUBLE_EQ(f.Engine->Fighters[0]->InitiativeBonus, 7.0);
 }
 
@@ -286,22 +287,22 @@ TEST(MainWindow, AQuickStrategyAppliesToTheFighterWhoseMenuWasOpened) {
   PrepareRandomBout(f);
   // Fighter 1's standing menu was asked for, then fighter 2's ground menu (from the keyboard
   // as well as the mouse: asking for the menu is what counts).
-  emit f.Panels[0].QuickMenus[0]->aboutToShow();
-  emit f.Panels[1].QuickMenus[2]->aboutToShow();
-  f.Panels[1].QuickMenus[2]->actions()[0]->trigger();  // "GnP"
+  emit f.ArenaPage->Panels[0].QuickMenus[0]->aboutToShow();
+  emit f.ArenaPage->Panels[1].QuickMenus[2]->aboutToShow();
+  f.ArenaPage->Panels[1].QuickMenus[2]->actions()[0]->trigger();  // "GnP"
   const TStrategy& s = f.Engine->Fighters[1]->Strategy;
   EXPECT_EQ(s.GnP, 55);
   EXPECT_EQ(s.Sub, 5);
   EXPECT_EQ(s.Positioning, 30);
   EXPECT_EQ(s.LnP, 5);
   EXPECT_EQ(s.StandUp, 5);
-  EXPECT_EQ(f.Panels[1].Spins[8]->value(), 55);  // spGnP2 shows it
-  EXPECT_EQ(f.Panels[1].gpGround->title(), "Ground 100 %");
+  EXPECT_EQ(f.ArenaPage->Panels[1].Spins[8]->value(), 55);  // spGnP2 shows it
+  EXPECT_EQ(f.ArenaPage->Panels[1].gpGround->title(), "Ground 100 %");
 
   // Every quick strategy completes its group.
   for (int group = 0; group < 3; ++group) {
-    for (QAction* item : f.Panels[0].QuickMenus[static_cast<size_t>(group)]->actions()) {
-      emit f.Panels[0].QuickMenus[static_cast<size_t>(group)]->aboutToShow();
+    for (QAction* item : f.ArenaPage->Panels[0].QuickMenus[static_cast<size_t>(group)]->actions()) {
+      emit f.ArenaPage->Panels[0].QuickMenus[static_cast<size_t>(group)]->aboutToShow();
       item->trigger();
       const TStrategy& t = f.Engine->Fighters[0]->Strategy;
       const int total = group == 0   ? t.StandingTotal()
@@ -318,7 +319,7 @@ TEST(MainWindow, PanelsShowTheBoutAfterAnExchange) {
   PrepareRandomBout(f);
   TBout& bout = *f.Engine->CurrentBout;
   const QString punches = QString::fromStdString(f.Engine->MiscLine(11));
-  EXPECT_EQ(f.Panels[0].lbStatPunches->text(), punches + ": 0/0 (0%)");
+  EXPECT_EQ(f.ArenaPage->Panels[0].lbStatPunches->text(), punches + ": 0/0 (0%)");
 
   // A scripted exchange: what the engine would have counted and scored.
   bout.Statistics[0].PunchesThrown = 12;
@@ -333,18 +334,19 @@ TEST(MainWindow, PanelsShowTheBoutAfterAnExchange) {
   b.ChestInjury = 100;
   f.PanelsChanged(epStatistics | epPerformance | epHPandStamina | epMoral | epInjuryImage);
 
-  EXPECT_EQ(f.Panels[0].lbStatPunches->text(), punches + ": 5/12 (42%)");
-  EXPECT_EQ(f.Panels[0].qpFightPerformance->value(), 75);
-  EXPECT_EQ(f.Panels[1].qpFightPerformance->value(), 25);
-  EXPECT_EQ(f.Panels[0].qpbRoundPerformance->value(), 75);
-  EXPECT_EQ(f.Panels[0].pbHP->value(), 55);
-  EXPECT_EQ(f.Panels[0].lbCurrentHealth->text(), "55,4");
+  EXPECT_EQ(f.ArenaPage->Panels[0].lbStatPunches->text(), punches + ": 5/12 (42%)");
+  EXPECT_EQ(f.ArenaPage->Panels[0].qpFightPerformance->value(), 75);
+  EXPECT_EQ(f.ArenaPage->Panels[1].qpFightPerformance->value(), 25);
+  EXPECT_EQ(f.ArenaPage->Panels[0].qpbRoundPerformance->value(), 75);
+  EXPECT_EQ(f.ArenaPage->Panels[0].pbHP->value(), 55);
+  EXPECT_EQ(f.ArenaPage->Panels[0].lbCurrentHealth->text(), "55,4");
   // A negative overall moral is drawn red.
-  EXPECT_EQ(f.Panels[1].lbOverall->property("gradeColour").toString(), "#ff0000");
+  EXPECT_EQ(f.ArenaPage->Panels[1].lbOverall->property("gradeColour").toString(), "#ff0000");
   // Level 7 shows the darkest head picture; level 100 leaves the chest as it was.
-  const QPixmap chestBefore = f.Panels[1].Body[simulator::bpChest]->Picture();
-  EXPECT_FALSE(f.Panels[1].Body[simulator::bpHead]->Picture().isNull());
-  EXPECT_EQ(f.Panels[1].Body[simulator::bpChest]->Picture().cacheKey(), chestBefore.cacheKey());
+  const QPixmap chestBefore = f.ArenaPage->Panels[1].Body[simulator::bpChest]->Picture();
+  EXPECT_FALSE(f.ArenaPage->Panels[1].Body[simulator::bpHead]->Picture().isNull());
+  EXPECT_EQ(f.ArenaPage->Panels[1].Body[simulator::bpChest]->Picture().cacheKey(),
+            chestBefore.cacheKey());
 }
 
 TEST(MainWindow, HeightHintAndRecordOfAPreparedFighter) {
@@ -356,11 +358,11 @@ TEST(MainWindow, HeightHintAndRecordOfAPreparedFighter) {
   a.HeightInches = 11;
   a.Weight = 170;
   f.UpdateFightersInfo();
-  EXPECT_EQ(f.Panels[0].lbHeightWeight->text(), "Height 5 ft 11 in Weight 170,0 lbs");
-  EXPECT_EQ(f.Panels[0].lbHeightWeight->toolTip(), "180,3 cm\n77,11 Kg");
-  EXPECT_EQ(f.Panels[0].lbName->text(), QString::fromStdString(a.Name));
-  EXPECT_TRUE(
-      f.Panels[0].lbRecord->text().endsWith(QString::fromStdString(a.History.RecordText())));
+  EXPECT_EQ(f.ArenaPage->Panels[0].lbHeightWeight->text(), "Height 5 ft 11 in Weight 170,0 lbs");
+  EXPECT_EQ(f.ArenaPage->Panels[0].lbHeightWeight->toolTip(), "180,3 cm\n77,11 Kg");
+  EXPECT_EQ(f.ArenaPage->Panels[0].lbName->text(), QString::fromStdString(a.Name));
+  EXPECT_TRUE(f.ArenaPage->Panels[0].lbRecord->text().endsWith(
+      QString::fromStdString(a.History.RecordText())));
 }
 
 TEST(MainWindow, PreferenceControlsWriteThrough) {
@@ -485,7 +487,7 @@ TEST(MainWindow, TheErrorHandlerStopsTheFightAndWritesAnErrorLogPerSecond) {
   SimulatorWindow w;
   TForm1& f = w.form();
   PrepareRandomBout(f);
-  f.btPlay->click();
+  f.ArenaPage->btPlay->click();
   GuardCall([] { throw EConvertError("'x' is not a valid integer value"); });
   EXPECT_FALSE(f.Enabled());
   ASSERT_EQ(w.Messages.Count("Error"), 1);
@@ -526,8 +528,8 @@ TEST(MainWindow, BrokenFilesOfTheRootNeverStopStartUp) {
   test::SetLine(w.Root.Path("Utils/Preferences.txt"), 5, "not a bool");
   w.Create();
   TForm1& f = w.form();
-  EXPECT_EQ(f.Panels[0].StyleCombos[slFightingStyle]->count(), 0);
-  EXPECT_GT(f.Panels[0].StyleCombos[slTactical]->count(), 0);
+  EXPECT_EQ(f.ArenaPage->Panels[0].StyleCombos[slFightingStyle]->count(), 0);
+  EXPECT_GT(f.ArenaPage->Panels[0].StyleCombos[slTactical]->count(), 0);
   EXPECT_EQ(f.OrganizationExplorer->Organizations.size(), 3u);
   // The missing style list is reported by name, then the broken preference line; the lines before
   // it were taken.
@@ -603,7 +605,7 @@ TEST(MainWindow, MissingWeightClassesAreReportedAndTheWindowStillOpens) {
   w.Create();
   EXPECT_EQ(w.Messages.Count("Error"), 1);
   PrepareRandomBout(w.form());
-  EXPECT_EQ(w.form().Panels[0].lbWeight->text(), "");
+  EXPECT_EQ(w.form().ArenaPage->Panels[0].lbWeight->text(), "");
 }
 
 TEST(MainWindow, SkinsApplyAndOneThatCannotBeReadIsReportedWhileTheLookStays) {

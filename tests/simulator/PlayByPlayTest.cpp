@@ -172,7 +172,7 @@ TEST(PlayByPlayWindow, SaveAndCopyThePlayByPlay) {
   TForm1& f = w.form();
   const std::string custom = f.AppUtils->CustomDir;
   // Before any fight there is nothing to save: no " vs  <date>.txt" file.
-  f.btSave->click();
+  f.ArenaPage->btSave->click();
   ASSERT_EQ(w.Messages.Count("Save"), 1);
   EXPECT_EQ(w.Messages.Shown.back().Text,
             "There is no play-by-play to save yet: prepare a fight first.");
@@ -183,7 +183,7 @@ TEST(PlayByPlayWindow, SaveAndCopyThePlayByPlay) {
   f.Engine->Fighters[1]->Name = "Bea";
   f.PBPLineAppended("Round 1");
   f.PBPLineAppended("Ann jabs Jos\xE9.");  // Windows-1252, as the engine writes
-  f.btSave->click();                       // the pending lines are saved too
+  f.ArenaPage->btSave->click();            // the pending lines are saved too
   // The dialog opens in the Custom folder, shown without the program folder's "..", on the name
   // the file was always given.
   ASSERT_EQ(w.Messages.Suggested.size(), 1);
@@ -203,36 +203,36 @@ TEST(PlayByPlayWindow, SaveAndCopyThePlayByPlay) {
   w.Messages.UseSavePath = true;
   w.Messages.SavePath = PathToQString(path);
   w.Messages.Answer = TmessageWindow::mrNo;
-  f.Save1->trigger();
+  f.ArenaPage->Save1->trigger();
   EXPECT_EQ(w.Messages.Count("Replace file"), 1);
   EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
   EXPECT_EQ(ReadLines(path).size(), 2u);
   w.Messages.Answer = TmessageWindow::mrOK;
-  f.Save1->trigger();
+  f.ArenaPage->Save1->trigger();
   EXPECT_EQ(ReadLines(path).size(), 3u);
   EXPECT_EQ(OnlyFile(custom), path);
   w.Messages.SavePath.clear();
   const size_t shown = w.Messages.Shown.size();
-  f.btSave->click();
+  f.ArenaPage->btSave->click();
   EXPECT_EQ(w.Messages.Shown.size(), shown);
   EXPECT_EQ(OnlyFile(custom), path);
 
   const QString all = QString::fromUtf8("Round 1\nAnn jabs Jos\xC3\xA9.\nBea clinches.");
-  f.btCopy->click();
+  f.ArenaPage->btCopy->click();
   EXPECT_EQ(QApplication::clipboard()->text(), all);
-  EXPECT_FALSE(f.reText->textCursor().hasSelection());
-  QTextCursor cursor = f.reText->textCursor();
+  EXPECT_FALSE(f.ArenaPage->reText->textCursor().hasSelection());
+  QTextCursor cursor = f.ArenaPage->reText->textCursor();
   cursor.setPosition(8);
   cursor.setPosition(11, QTextCursor::KeepAnchor);
-  f.reText->setTextCursor(cursor);
-  f.Copy1->trigger();
+  f.ArenaPage->reText->setTextCursor(cursor);
+  f.ArenaPage->Copy1->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "Ann");
   QApplication::clipboard()->clear();
-  f.CopyAll1->trigger();
+  f.ArenaPage->CopyAll1->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), all);
   // The popup holds the commands after the font menu.
   QStringList captions;
-  for (QAction* action : f.PopupMenuPBP->actions())
+  for (QAction* action : f.ArenaPage->PopupMenuPBP->actions())
     captions << action->text();
   EXPECT_EQ(captions, (QStringList{"&Font", "&Save", "&Copy", "Copy &All"}));
 }
@@ -291,8 +291,8 @@ TEST(PlayByPlayWindow, FightResultsOpensAndItsViewersShowTheBout) {
       dialog->close();
     }
   });
-  ASSERT_TRUE(f.btFightHistory->isEnabled());
-  f.btFightHistory->click();
+  ASSERT_TRUE(f.ArenaPage->btFightHistory->isEnabled());
+  f.ArenaPage->btFightHistory->click();
   EXPECT_EQ(title, "Fight Results");
 
   auto bout = std::make_shared<TBout>();
@@ -616,7 +616,7 @@ TEST(PlayByPlayScreenshots, TheViewerAndTheFormattedSaveUnderADarkAndALightSkin)
   f.Engine->CurrentBout = bout;
   f.Engine->PrepareFight();
   f.Configuration->cbQUickSim->setChecked(true);
-  f.btPlay->click();
+  f.ArenaPage->btPlay->click();
   for (int ticks = 0; f.Enabled() && ticks < 20000; ++ticks)
     f.Timer1Timer();
   f.FlushText();

@@ -43,10 +43,10 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
     dialog.btAcceptClick();
 
     f.pcMain->setCurrentWidget(f.tsArena);
-    f.btPlay->click();
+    f.ArenaPage->btPlay->click();
     for (int i = 0; i < 25 && f.Enabled(); ++i)
       f.Timer1Timer();
-    f.btPause->click();
+    f.ArenaPage->btPause->click();
     f.FlushText();
     QApplication::processEvents();
     test::SaveScreenshot(f, folder, "arena-" + tag);
@@ -90,7 +90,7 @@ TEST(Screenshots, AWholeBoutInTheArena) {
   while (!f.Engine->State.FightFinished && ticks < 2000) {
     if (!f.Enabled()) {
       ++rounds;
-      f.btPlay->click();
+      f.ArenaPage->btPlay->click();
     }
     f.Timer1Timer();
     ++ticks;
@@ -109,7 +109,8 @@ TEST(Screenshots, AWholeBoutInTheArena) {
   f.FlushText();
   QApplication::processEvents();
   // The result and both statistics blocks: the end of the text, as the reader scrolls to it.
-  f.reText->verticalScrollBar()->setValue(f.reText->verticalScrollBar()->maximum());
+  f.ArenaPage->reText->verticalScrollBar()->setValue(
+      f.ArenaPage->reText->verticalScrollBar()->maximum());
   shoot("3-result");
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ApplicationUtils.h"
+#include "ArenaPage.h"
 #include "CardDetails.h"
 #include "CardDetailsCloser.h"
 #include "ConfigurationPage.h"

@@ -67,8 +67,8 @@ TEST(SingleFight, TheChampionQuestionMakesATitleFightOnOK) {
     EXPECT_EQ(bout.TitleBout, answer == 6);
     EXPECT_EQ(bout.TitleHolder, answer == 6 ? champion->Name : "");
     EXPECT_EQ(f.Engine->Fighters[0], contender);
-    EXPECT_EQ(f.Panels[1].lbName->text().toStdString(), champion->Name);
-    EXPECT_TRUE(f.btPlay->isEnabled());
+    EXPECT_EQ(f.ArenaPage->Panels[1].lbName->text().toStdString(), champion->Name);
+    EXPECT_TRUE(f.ArenaPage->btPlay->isEnabled());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
   }
 }

@@ -81,10 +81,12 @@ TEST(WindowFit, EveryPageFitsASmallScreenUnderEverySkin) {
     f.pcMain->setCurrentWidget(f.tsArena);
     QApplication::processEvents();
     for (QWidget* control :
-         {static_cast<QWidget*>(f.btShowLateralPanel), static_cast<QWidget*>(f.btPlay),
-          static_cast<QWidget*>(f.btPause), static_cast<QWidget*>(f.TeEffectButton1),
-          static_cast<QWidget*>(f.btSave), static_cast<QWidget*>(f.Panels[0].pcFighter),
-          static_cast<QWidget*>(f.Panels[1].pcFighter)})
+         {static_cast<QWidget*>(f.ArenaPage->btShowLateralPanel),
+          static_cast<QWidget*>(f.ArenaPage->btPlay), static_cast<QWidget*>(f.ArenaPage->btPause),
+          static_cast<QWidget*>(f.ArenaPage->TeEffectButton1),
+          static_cast<QWidget*>(f.ArenaPage->btSave),
+          static_cast<QWidget*>(f.ArenaPage->Panels[0].pcFighter),
+          static_cast<QWidget*>(f.ArenaPage->Panels[1].pcFighter)})
       EXPECT_TRUE(Reachable(f, control)) << look << " " << control->objectName().toStdString();
     f.pcMain->setCurrentWidget(f.tsFightersExplorer);
     QApplication::processEvents();
@@ -118,7 +120,7 @@ TEST(WindowFit, LongNamesAreElidedWithTheWholeNameAsTheirHint) {
     f.Engine->Fighters[0]->Country = name;
     f.UpdateFightersInfo();
     ExpectFitsSmallScreen(f, name.substr(0, 12));
-    auto* shown = qobject_cast<TElidedLabel*>(f.Panels[0].lbName);
+    auto* shown = qobject_cast<TElidedLabel*>(f.ArenaPage->Panels[0].lbName);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->text().toStdString(), name);
     EXPECT_TRUE(shown->IsElided());
@@ -152,16 +154,16 @@ TEST(WindowFit, TheSidePanelSwitchStaysInReachAndBringsThePanelsBack) {
   f.resize(kSmallScreenWidth, kSmallScreenHeight);
   f.show();
   QApplication::processEvents();
-  f.btShowLateralPanel->click();
+  f.ArenaPage->btShowLateralPanel->click();
   QApplication::processEvents();
-  EXPECT_FALSE(f.Panels[0].gpFighter->isVisible());
-  EXPECT_FALSE(f.Panels[1].gpFighter->isVisible());
-  EXPECT_TRUE(Reachable(f, f.btShowLateralPanel));
-  f.btShowLateralPanel->click();
+  EXPECT_FALSE(f.ArenaPage->Panels[0].gpFighter->isVisible());
+  EXPECT_FALSE(f.ArenaPage->Panels[1].gpFighter->isVisible());
+  EXPECT_TRUE(Reachable(f, f.ArenaPage->btShowLateralPanel));
+  f.ArenaPage->btShowLateralPanel->click();
   QApplication::processEvents();
-  EXPECT_TRUE(Reachable(f, f.Panels[0].gpFighter));
-  EXPECT_TRUE(Reachable(f, f.Panels[1].gpFighter));
-  EXPECT_TRUE(Reachable(f, f.btShowLateralPanel));
+  EXPECT_TRUE(Reachable(f, f.ArenaPage->Panels[0].gpFighter));
+  EXPECT_TRUE(Reachable(f, f.ArenaPage->Panels[1].gpFighter));
+  EXPECT_TRUE(Reachable(f, f.ArenaPage->btShowLateralPanel));
 }
 
 TEST(WindowFit, ShowingAChampionMovesNothing) {
@@ -173,7 +175,7 @@ TEST(WindowFit, ShowingAChampionMovesNothing) {
   f.Engine->Fighters[0]->Name = "Nobody Yet";
   f.UpdateFightersInfo();
   QApplication::processEvents();
-  simulator::TFighterPanel& p = f.Panels[0];
+  simulator::TFighterPanel& p = f.ArenaPage->Panels[0];
   ASSERT_TRUE(p.imChamp->isHidden());
   const QRect tabs = p.pcFighter->geometry();
   const QSize least = f.minimumSizeHint();

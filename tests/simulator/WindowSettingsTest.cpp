@@ -156,7 +156,7 @@ TEST(WindowSettings, ClosingMidBoutOrMidCardAsksFirst) {
   // A bout only prepared is not under way.
   EXPECT_TRUE(f.Engine->CloseQuestion().empty());
 
-  f.btPlay->click();
+  f.ArenaPage->btPlay->click();
   f.Timer1Timer();
   ASSERT_TRUE(f.Enabled());
   w.Messages.Answer = TmessageWindow::mrNo;
@@ -169,12 +169,12 @@ TEST(WindowSettings, ClosingMidBoutOrMidCardAsksFirst) {
   EXPECT_FALSE(std::filesystem::exists(w.Root.Path("Utils/ZVK.ini")));
 
   // Stopped between rounds the bout is still under way.
-  f.btPause->click();
+  f.ArenaPage->btPause->click();
   EXPECT_FALSE(f.Engine->CloseQuestion().empty());
 
   test::RunTicks(f, 20000);
   for (int round = 0; round < 20 && !f.Engine->State.FightFinished; ++round) {
-    f.btPlay->click();
+    f.ArenaPage->btPlay->click();
     test::RunTicks(f, 20000);
   }
   ASSERT_TRUE(f.Engine->State.FightFinished);
