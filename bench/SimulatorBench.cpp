@@ -18,12 +18,15 @@
 #include <string>
 
 #include "ApplicationUtils.h"
+#include "ArenaPage.h"
 #include "Bout.h"
 #include "CardDetailsCloser.h"
+#include "ConfigurationPage.h"
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
+#include "FightersExplorerPage.h"
 #include "Main.h"
 #include "MessageWindow.h"
 #include "ProcessMemory.h"
@@ -66,7 +69,7 @@ void StartRandomBout(simulator::TForm1& form) {
   form.Engine->CurrentBout = bout;
   form.Engine->PrepareFight();
   form.UpdateFightersInfo();
-  form.btPlay->click();
+  form.ArenaPage->btPlay->click();
 }
 
 void BM_SimulatorStartUp(benchmark::State& state) {
@@ -86,7 +89,7 @@ void BM_QuickSimTick(benchmark::State& state) {
   RootCopy copy;
   simulator::TForm1 form(copy.root.program);
   form.show();
-  form.cbQUickSim->setChecked(true);
+  form.Configuration->cbQUickSim->setChecked(true);
   for (auto _ : state) {
     if (!form.Enabled()) StartRandomBout(form);
     form.Timer1Timer();
@@ -102,7 +105,7 @@ void BM_ThousandQuickSimBouts(benchmark::State& state) {
   RootCopy copy;
   simulator::TForm1 form(copy.root.program);
   form.show();
-  form.cbQUickSim->setChecked(true);
+  form.Configuration->cbQUickSim->setChecked(true);
   double after100 = 0, after1000 = 0;
   for (auto _ : state) {
     for (int bout = 1; bout <= 1000; ++bout) {
@@ -136,8 +139,8 @@ void BM_StoredCardQuickSim(benchmark::State& state) {
   const test::CardDetailsCloser closer;
   simulator::TForm1 form(copy.root.program);
   form.show();
-  form.cbQUickSim->setChecked(true);
-  form.cbSaveRecords->setChecked(true);
+  form.Configuration->cbQUickSim->setChecked(true);
+  form.Configuration->cbSaveRecords->setChecked(true);
   const TStrings lines =
       ReadLines(form.AppUtils->EventsDir + "MFL 48 - Embers Meridian Fighting League.txt");
   double inBoutMs = 0, betweenBoutsMs = 0, cardEndMs = 0, eventTurnMs = 0;
@@ -171,7 +174,7 @@ void BM_StoredCardQuickSim(benchmark::State& state) {
     form.btPlayCard->click();
     // The ticks are the loop's own, each timed apart from the event loop's turn that follows it.
     form.Timer1.setInterval(24 * 3600 * 1000);
-    form.btPlay->click();
+    form.ArenaPage->btPlay->click();
     QElapsedTimer clock;
     while (form.Engine->CardMode && form.Enabled()) {
       const PBout before = form.Engine->CurrentBout;
@@ -245,9 +248,10 @@ struct TBigGridWindow {
     form->resize(1400, 900);
     form->show();
     form->pcMain->setCurrentWidget(form->tsFightersExplorer);
-    form->cbOrganizations->setCurrentIndex(0);  // every fighter file
-    for (QCheckBox* box : {form->cbBW, form->cbFW, form->cbLW, form->cbWW, form->cbMW, form->cbLHW,
-                           form->cbHW, form->cbSHW, form->cbSHowRetired})
+    simulator::TFightersExplorerPage& page = *form->FightersPage;
+    page.cbOrganizations->setCurrentIndex(0);  // every fighter file
+    for (QCheckBox* box : {page.cbBW, page.cbFW, page.cbLW, page.cbWW, page.cbMW, page.cbLHW,
+                           page.cbHW, page.cbSHW, page.cbSHowRetired})
       box->setChecked(true);
     QApplication::processEvents();
   }
@@ -266,7 +270,7 @@ void BM_FighterGridFill(benchmark::State& state) {
     form.FillFighterGrid();
     QApplication::processEvents();
   }
-  state.counters["rows"] = form.cxMainTable->model()->rowCount();
+  state.counters["rows"] = form.FightersPage->cxMainTable->model()->rowCount();
 }
 BENCHMARK(BM_FighterGridFill)->Unit(benchmark::kMillisecond);
 
@@ -279,11 +283,11 @@ void BM_FighterGridFilter(benchmark::State& state) {
   const QString texts[] = {QStringLiteral("grid fighter 12"), QStringLiteral("portugal")};
   int turn = 0;
   for (auto _ : state) {
-    form.edFilter->setText(texts[turn++ % 2]);
+    form.FightersPage->edFilter->setText(texts[turn++ % 2]);
     QApplication::processEvents();
   }
-  state.counters["rows"] = form.cxMainTable->model()->rowCount();
-  form.edFilter->clear();
+  state.counters["rows"] = form.FightersPage->cxMainTable->model()->rowCount();
+  form.FightersPage->edFilter->clear();
 }
 BENCHMARK(BM_FighterGridFilter)->Unit(benchmark::kMillisecond);
 
@@ -293,10 +297,10 @@ void BM_FighterGridSort(benchmark::State& state) {
   form.FillFighterGrid();
   int turn = 0;
   for (auto _ : state) {
-    form.cxMainTable->sortByColumn(turn++ % 2 ? 6 : 0, Qt::AscendingOrder);
+    form.FightersPage->cxMainTable->sortByColumn(turn++ % 2 ? 6 : 0, Qt::AscendingOrder);
     QApplication::processEvents();
   }
-  form.cxMainTable->sortByColumn(-1, Qt::AscendingOrder);
+  form.FightersPage->cxMainTable->sortByColumn(-1, Qt::AscendingOrder);
 }
 BENCHMARK(BM_FighterGridSort)->Unit(benchmark::kMillisecond);
 
