@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   e.B->Name = parts[3];
   e.B->Nickname = parts[4];
   e.Bout->Referee->Name = parts[5];
-  e.Engine.MoveName = parts[6];
+  e.Engine.State.MoveName = parts[6];
   const TStrings params(parts.begin() + 7, parts.end());
   const std::string& text = parts[0];
 

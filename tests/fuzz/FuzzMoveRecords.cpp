@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    e.Engine.GetMoveStrikesLanded(), e.Engine.GetMoveSubmissionBonus(),
                    e.Engine.GetMoveSuccessPosition(), e.Engine.GetMoveFailurePosition()})
     e.Engine.GetLocationName(code);
-  e.Engine.GetMoveSide(e.Engine.CurrentMove);
+  e.Engine.GetMoveSide(e.Engine.State.CurrentMove);
   e.Engine.DisplayComment(*e.A, *e.B, e.Engine.GetMoveAttempt());
   e.Engine.DisplayComment(*e.A, *e.B, e.Engine.RetrieveComment(list));
   try {
