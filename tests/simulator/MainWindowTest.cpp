@@ -41,6 +41,8 @@ namespace zvk {
 namespace {
 
 using simulator::TForm1;
+using test::PrepareBout;
+using test::PrepareRandomBout;
 using test::RunTicks;
 using test::SimulatorWindow;
 
@@ -49,22 +51,6 @@ W* Find(QWidget& parent, const char* name) {
   W* w = parent.findChild<W*>(QString::fromLatin1(name));
   EXPECT_NE(w, nullptr) << name;
   return w;
-}
-
-// Makes a bout of two fighters of the pools current and prepared, as "Accept" does.
-void PrepareBout(TForm1& form, PFighter a, PFighter b) {
-  auto bout = std::make_shared<TBout>();
-  bout->Fighter1 = std::move(a);
-  bout->Fighter2 = std::move(b);
-  bout->Organization = form.Organization();
-  form.Engine->CurrentBout = bout;
-  form.Engine->PrepareFight();
-  form.UpdateFightersInfo();
-}
-
-void PrepareRandomBout(TForm1& form) {
-  const TFighterPair pair = form.FighterLists->RandomPairSameClass();
-  PrepareBout(form, pair.first, pair.second);
 }
 
 TEST(MainWindow, StartUpShowsThePreferencesAndLoadsTheDefaultOrganization) {

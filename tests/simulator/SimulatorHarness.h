@@ -17,14 +17,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ApplicationUtils.h"
 #include "ArenaPage.h"
+#include "Bout.h"
 #include "CardDetails.h"
 #include "CardDetailsCloser.h"
 #include "ConfigurationPage.h"
 #include "ExceptionGuard.h"
+#include "FightEngine.h"
+#include "FighterListUtils.h"
 #include "FightersExplorerPage.h"
 #include "LineEdits.h"
 #include "Main.h"
@@ -124,6 +128,23 @@ struct SimulatorWindow {
   ShippedRootCopy Root;
   std::unique_ptr<simulator::TForm1> Form;
 };
+
+// Makes a bout of two fighters of the pools current and prepared, as "Accept" does.
+inline void PrepareBout(simulator::TForm1& form, PFighter a, PFighter b) {
+  auto bout = std::make_shared<TBout>();
+  bout->Fighter1 = std::move(a);
+  bout->Fighter2 = std::move(b);
+  bout->Organization = form.Organization();
+  form.Engine->CurrentBout = bout;
+  form.Engine->PrepareFight();
+  form.UpdateFightersInfo();
+}
+
+// The same with a random pair of one weight class.
+inline void PrepareRandomBout(simulator::TForm1& form) {
+  const TFighterPair pair = form.FighterLists->RandomPairSameClass();
+  PrepareBout(form, pair.first, pair.second);
+}
 
 // Ticks while the clock runs, as the timer would, at most limit times; the text is then shown.
 inline int RunTicks(simulator::TForm1& form, int limit = 5000) {

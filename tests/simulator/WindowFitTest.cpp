@@ -41,17 +41,6 @@ const std::string kLongName = [] {
 }();
 const std::string kLongWord(300, 'W');
 
-void PrepareBout(TForm1& f) {
-  const TFighterPair pair = f.FighterLists->RandomPairSameClass();
-  auto bout = std::make_shared<TBout>();
-  bout->Fighter1 = pair.first;
-  bout->Fighter2 = pair.second;
-  bout->Organization = f.Organization();
-  f.Engine->CurrentBout = bout;
-  f.Engine->PrepareFight();
-  f.UpdateFightersInfo();
-}
-
 // The widget lies inside the window's client area and is shown.
 bool Reachable(TForm1& f, QWidget* w) {
   if (!w->isVisibleTo(&f)) return false;
@@ -69,7 +58,7 @@ void ExpectFitsSmallScreen(TForm1& f, const std::string& what) {
 TEST(WindowFit, EveryPageFitsASmallScreenUnderEverySkin) {
   test::SimulatorWindow w;
   TForm1& f = w.form();
-  PrepareBout(f);
+  test::PrepareRandomBout(f);
   f.show();
   for (const QString& skin : test::SkinsAndFusion(f)) {
     ASSERT_TRUE(test::UseSkin(f, skin));
@@ -112,7 +101,7 @@ TEST(WindowFit, EveryPageFitsASmallScreenUnderEverySkin) {
 TEST(WindowFit, LongNamesAreElidedWithTheWholeNameAsTheirHint) {
   test::SimulatorWindow w;
   TForm1& f = w.form();
-  PrepareBout(f);
+  test::PrepareRandomBout(f);
   f.resize(kSmallScreenWidth, kSmallScreenHeight);
   f.show();
   for (const std::string& name : {kLongName, kLongWord}) {
@@ -150,7 +139,7 @@ TEST(WindowFit, LongNamesAreElidedWithTheWholeNameAsTheirHint) {
 TEST(WindowFit, TheSidePanelSwitchStaysInReachAndBringsThePanelsBack) {
   test::SimulatorWindow w;
   TForm1& f = w.form();
-  PrepareBout(f);
+  test::PrepareRandomBout(f);
   f.resize(kSmallScreenWidth, kSmallScreenHeight);
   f.show();
   QApplication::processEvents();
@@ -169,7 +158,7 @@ TEST(WindowFit, TheSidePanelSwitchStaysInReachAndBringsThePanelsBack) {
 TEST(WindowFit, ShowingAChampionMovesNothing) {
   test::SimulatorWindow w;
   TForm1& f = w.form();
-  PrepareBout(f);
+  test::PrepareRandomBout(f);
   f.resize(kSmallScreenWidth, kSmallScreenHeight);
   f.show();
   f.Engine->Fighters[0]->Name = "Nobody Yet";

@@ -145,14 +145,7 @@ TEST(WindowSettings, ClosingMidBoutOrMidCardAsksFirst) {
 
   EXPECT_TRUE(f.Engine->CloseQuestion().empty());
 
-  const TFighterPair pair = f.FighterLists->RandomPairSameClass();
-  auto bout = std::make_shared<TBout>();
-  bout->Fighter1 = pair.first;
-  bout->Fighter2 = pair.second;
-  bout->Organization = f.Organization();
-  f.Engine->CurrentBout = bout;
-  f.Engine->PrepareFight();
-  f.UpdateFightersInfo();
+  test::PrepareRandomBout(f);
   // A bout only prepared is not under way.
   EXPECT_TRUE(f.Engine->CloseQuestion().empty());
 
