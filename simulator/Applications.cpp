@@ -2,6 +2,7 @@
 // maker) with or without a file to open, the organization page's "Refresh", the about box and the
 // match-maker wizard. Programs start detached; nothing but the command line passes to them.
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -12,12 +13,15 @@
 #include "About.h"
 #include "ApplicationUtils.h"
 #include "FightCard.h"
+#include "FightEngine.h"
 #include "Fighter.h"
 #include "FighterExplorer.h"
 #include "FightersExplorerPage.h"
 #include "Main.h"
 #include "MatchMakerWizard.h"
 #include "MessageWindow.h"
+#include "NamedLines.h"
+#include "OrganizationExplorer.h"
 #include "OrganizationExplorerPage.h"
 #include "Paths.h"
 #include "ProgramLauncher.h"
@@ -157,8 +161,31 @@ void TForm1::btMatchMakerWizardClick() {
   // A started card is offered to be cleared first; "No" keeps it as it is and the wizard opens
   // all the same (its "Cancel" then leaves the card untouched).
   if (FighterExplorer->Card->Finished) btClearCardClick();
-  TfMatchMakerWizard wizard(*this);
-  wizard.exec();
+  const std::unique_ptr<TfMatchMakerWizard> wizard = NewMatchMakerWizard();
+  wizard->exec();
+}
+
+std::unique_ptr<TfMatchMakerWizard> TForm1::NewMatchMakerWizard() {
+  QStringList hypes;
+  for (int line = mlReaction0; line <= mlReaction2; ++line)
+    hypes << ToQString(Engine->MiscLine(line));
+  std::vector<TOrganizationEntry> entries;
+  const QComboBox& organizations = *FightersPage->cbOrganizations;
+  for (int i = 0; i < organizations.count(); ++i)
+    entries.push_back({organizations.itemText(i), organizations.itemData(i).toBool()});
+  auto wizard = std::make_unique<TfMatchMakerWizard>(hypes, entries, *FighterExplorer,
+                                                     *OrganizationExplorer, this);
+  connect(wizard.get(), &TfMatchMakerWizard::OrganizationChosen, this,
+          [this](int entry, const POrganization& organization) {
+            SetOrganization(organization);
+            FighterExplorer->Card->Organization = Organization();
+            // The window's list runs its own handler, which loads that organization's rosters.
+            FightersPage->cbOrganizations->setCurrentIndex(entry);
+          });
+  connect(wizard.get(), &TfMatchMakerWizard::CardChanged, this, [this] { RefreshCardGrid(); });
+  // Opening picks the window's organization as a user's choice does, so the card takes it.
+  wizard->PickOrganization(Organization()->Name);
+  return wizard;
 }
 
 }  // namespace zvk::simulator

@@ -389,8 +389,22 @@ void TForm1::btSingleFightClick() {
                          TmessageWindow::mkWarning, false, true);
     return;
   }
-  TfSingleFight dialog(*this);
-  dialog.exec();
+  const std::unique_ptr<TfSingleFight> dialog = NewSingleFight();
+  dialog->exec();
+}
+
+std::unique_ptr<TfSingleFight> TForm1::NewSingleFight() {
+  auto dialog =
+      std::make_unique<TfSingleFight>(*AppUtils, Organization(), LogLines, *FighterLists, this);
+  TfSingleFight* owner = dialog.get();
+  connect(
+      owner, &TfSingleFight::ProfileRequested, this,
+      [this, owner](const std::string& fighterFile) { ShowFighterProfile(fighterFile, owner); });
+  connect(owner, &TfSingleFight::BoutChosen, this, [this](const PBout& bout) {
+    Engine->PrepareFight(bout);
+    UpdateFightersInfo();
+  });
+  return dialog;
 }
 
 // ---- The engine's view ----

@@ -66,6 +66,8 @@ class TOrganizationExplorerPage;
 class TFightersExplorerPage;
 class TArenaPage;
 class TfViewFight;
+class TfMatchMakerWizard;
+class TfSingleFight;
 
 class TForm1 : public QMainWindow,
                public IFightView,
@@ -126,6 +128,8 @@ class TForm1 : public QMainWindow,
   void cbOrganizationsChange();
   void UpdateFighterLists();
   void btSingleFightClick();
+  // The single fight dialog over the window, its profile and bout requests connected.
+  std::unique_ptr<TfSingleFight> NewSingleFight();
 
   // ---- Fighters Explorer: the fighter grid (FightersExplorerPage.cpp) ----
   // Refills the grid from the pools: the checked classes, retired fighters when shown.
@@ -261,6 +265,9 @@ class TForm1 : public QMainWindow,
   void btOpenOrgInEditorClick();
   void btAboutClick();
   void btMatchMakerWizardClick();
+  // The match-maker wizard over the window, its organization list connected to the window's and
+  // the window's organization picked in it.
+  std::unique_ptr<TfMatchMakerWizard> NewMatchMakerWizard();
   // The editors' places in the runnable root.
   QString FighterEditorPath() const;
   QString OrganizationEditorPath() const;

@@ -13,24 +13,24 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "CardBuilder.h"
 #include "FightCard.h"
-#include "FightEngine.h"
-#include "FighterExplorer.h"
-#include "FightersExplorerPage.h"
-#include "Main.h"
 #include "MessageWindow.h"
-#include "NamedLines.h"
-#include "OrganizationExplorer.h"
+#include "OrganizationList.h"
 #include "RandomSource.h"
 #include "Text1252.h"
 
 namespace zvk::simulator {
 
-TfMatchMakerWizard::TfMatchMakerWizard(TForm1& form) : QDialog(&form), form_(form) {
+TfMatchMakerWizard::TfMatchMakerWizard(const QStringList& hypes,
+                                       const std::vector<TOrganizationEntry>& entries,
+                                       TCardBuilder& cards, const TOrganizationList& organizations,
+                                       QWidget* parent)
+    : QDialog(parent), cards_(cards), organizations_(organizations), entries_(entries) {
   setObjectName(QStringLiteral("fMatchMakerWizard"));
   setWindowTitle(tr("Match Maker Wizard"));
   BuildForm();
-  FormCreate();
+  FormCreate(hypes);
 }
 
 void TfMatchMakerWizard::BuildForm() {
@@ -134,36 +134,32 @@ void TfMatchMakerWizard::BuildForm() {
   connect(btCancel, &QPushButton::clicked, this, [this] { btCancelClick(); });
 }
 
-void TfMatchMakerWizard::FormCreate() {
+void TfMatchMakerWizard::FormCreate(const QStringList& hypes) {
   cbQuality->clear();
-  for (int line = mlReaction0; line <= mlReaction2; ++line)
-    cbQuality->addItem(ToQString(form_.Engine->MiscLine(line)));
+  cbQuality->addItems(hypes);
   cbQuality->addItem(tr("Any hype"));
   cbQuality->setCurrentIndex(3);
-  {
-    // Filling the list selects nothing; selecting the window's organization then runs the
-    // handler as a user's choice does.
-    const QSignalBlocker blocker(cbOrganizations);
-    cbOrganizations->clear();
-    for (int i = 0; i < form_.FightersPage->cbOrganizations->count(); ++i)
-      cbOrganizations->addItem(form_.FightersPage->cbOrganizations->itemText(i));
-    cbOrganizations->setCurrentIndex(-1);
-  }
-  cbOrganizations->setCurrentIndex(
-      cbOrganizations->findText(ToQString(form_.Organization()->Name), Qt::MatchExactly));
+  // Filling the list selects nothing; picking the window's organization then runs the handler as
+  // a user's choice does.
+  const QSignalBlocker blocker(cbOrganizations);
+  cbOrganizations->clear();
+  for (const TOrganizationEntry& entry : entries_)
+    cbOrganizations->addItem(entry.Text);
+  cbOrganizations->setCurrentIndex(-1);
+}
+
+void TfMatchMakerWizard::PickOrganization(const std::string& name) {
+  cbOrganizations->setCurrentIndex(cbOrganizations->findText(ToQString(name), Qt::MatchExactly));
 }
 
 void TfMatchMakerWizard::cbOrganizationsChange() {
   if (cbOrganizations->currentIndex() < 0) return;
   // The list is the window's, entry for entry (the first, every organization, included).
   const int entry = cbOrganizations->currentIndex();
-  form_.SetOrganization(form_.FightersPage->cbOrganizations->itemData(entry).toBool()
-                            ? std::make_shared<TOrganization>()
-                            : form_.OrganizationExplorer->FindOrganization(
-                                  FromQString(cbOrganizations->currentText())));
-  form_.FighterExplorer->Card->Organization = form_.Organization();
-  // The window's list runs its own handler, which loads that organization's rosters.
-  form_.FightersPage->cbOrganizations->setCurrentIndex(entry);
+  emit OrganizationChosen(
+      entry, entries_[static_cast<size_t>(entry)].AllOrganizations
+                 ? std::make_shared<TOrganization>()
+                 : organizations_.FindOrganization(FromQString(cbOrganizations->currentText())));
 }
 
 void TfMatchMakerWizard::cbSimpleCardClick() {
@@ -187,7 +183,7 @@ int TfMatchMakerWizard::TournamentWeightClass() const {
 }
 
 bool TfMatchMakerWizard::TooFewFighters(int weightClass, int bouts) const {
-  const POrganization& organization = form_.FighterExplorer->Card->Organization;
+  const POrganization& organization = cards_.Card->Organization;
   return !organization || zvk::TooFewFighters(*organization, weightClass, bouts);
 }
 
@@ -202,15 +198,15 @@ TWizardRequest TfMatchMakerWizard::Request() const {
 }
 
 TBoutMakers TfMatchMakerWizard::Makers() const {
-  const TFighterExplorer& explorer = *form_.FighterExplorer;
-  return {[&explorer](bool sameClass) { return explorer.MakeRandomBout(sameClass); },
-          [&explorer](int weightClass) { return explorer.MakeBoutInClass(weightClass); }};
+  const TCardBuilder& cards = cards_;
+  return {[&cards](bool sameClass) { return cards.MakeRandomBout(sameClass); },
+          [&cards](int weightClass) { return cards.MakeBoutInClass(weightClass); }};
 }
 
 void TfMatchMakerWizard::btOKClick() {
   const TWizardRequest request = Request();
   if (request.Participants < 1) return;
-  TFightCard& card = *form_.FighterExplorer->Card;
+  TFightCard& card = *cards_.Card;
   const TOrganization noOrganization;
   const TOrganization& organization = card.Organization ? *card.Organization : noOrganization;
   if (cbSimpleCard->isChecked()) {
@@ -218,7 +214,7 @@ void TfMatchMakerWizard::btOKClick() {
     const bool closes = ReportOutcome(made);
     card.Tournament = false;
     card.Organization =
-        form_.OrganizationExplorer->FindOrganization(FromQString(cbOrganizations->currentText()));
+        organizations_.FindOrganization(FromQString(cbOrganizations->currentText()));
     if (closes) accept();
     return;
   }
@@ -261,10 +257,9 @@ bool TfMatchMakerWizard::ReportOutcome(const TWizardCard& made) {
 }
 
 void TfMatchMakerWizard::TakeBouts(const TWizardCard& made) {
-  TFighterExplorer& explorer = *form_.FighterExplorer;
-  explorer.Bouts = std::make_shared<TBoutList>(made.Bouts);
-  explorer.Card->Bouts = explorer.Bouts;
-  form_.RefreshCardGrid();
+  cards_.Bouts = std::make_shared<TBoutList>(made.Bouts);
+  cards_.Card->Bouts = cards_.Bouts;
+  emit CardChanged();
 }
 
 void TfMatchMakerWizard::btCancelClick() {

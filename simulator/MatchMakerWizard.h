@@ -1,12 +1,18 @@
 // The match-maker wizard: fills the card being built with a simple card of random main-card bouts
 // or the first round of a tournament, drawn from the fighter pools of the organization chosen.
 // The pairing rules are model/MatchMaking.h's; the wizard asks, draws through the card builder's
-// bout makers and shows the outcome.
+// bout makers and shows the outcome. It is given the card builder, the loaded organizations and
+// the window's organization list; what the window must do (switch to the organization chosen,
+// show the new card) it asks through its signals.
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "MatchMaking.h"
+#include "Organization.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,17 +21,34 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace zvk {
+class TCardBuilder;
+class TOrganizationList;
+}  // namespace zvk
+
 namespace zvk::simulator {
 
-class TForm1;
+// An entry of the organization list as the window's list holds it: its caption, and whether it
+// stands for every organization's fighters (a flag, as an organization may bear any name).
+struct TOrganizationEntry {
+  QString Text;
+  bool AllOrganizations = false;
+};
 
 class TfMatchMakerWizard : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfMatchMakerWizard(TForm1& form);
+  // hypes: the captions of the three least hypes (Misc's reaction classes 0 to 2); entries: the
+  // window's organization list, entry for entry. The list opens with nothing picked: the window
+  // picks its organization once it has connected the signals (PickOrganization).
+  TfMatchMakerWizard(const QStringList& hypes, const std::vector<TOrganizationEntry>& entries,
+                     TCardBuilder& cards, const TOrganizationList& organizations, QWidget* parent);
 
-  void FormCreate();
+  void FormCreate(const QStringList& hypes);
+  // Picks the entry of that name, running cbOrganizationsChange as a user's choice does; an
+  // organization not in the list leaves nothing picked.
+  void PickOrganization(const std::string& name);
   void cbOrganizationsChange();
   void cbSimpleCardClick();
   void cbTournamentClick();
@@ -52,6 +75,14 @@ class TfMatchMakerWizard : public QDialog {
   QPushButton* btOK = nullptr;
   QPushButton* btCancel = nullptr;
 
+ signals:
+  // An entry of the organization list was picked (its index in the window's list) with the
+  // organization it stands for (a new empty one for every organization's fighters): the window
+  // makes it its organization and the card's, and picks the same entry in its own list.
+  void OrganizationChosen(int entry, const zvk::POrganization& organization);
+  // The card's bouts were replaced: the card grid shows them again.
+  void CardChanged();
+
  private:
   void BuildForm();
   // Makes the card's bouts the ones drawn and refills the card grid.
@@ -60,7 +91,9 @@ class TfMatchMakerWizard : public QDialog {
   bool ReportOutcome(const TWizardCard& made);
   TBoutMakers Makers() const;
 
-  TForm1& form_;
+  TCardBuilder& cards_;
+  const TOrganizationList& organizations_;
+  std::vector<TOrganizationEntry> entries_;
 };
 
 }  // namespace zvk::simulator

@@ -16,20 +16,25 @@
 
 #include "ApplicationUtils.h"
 #include "BoutMaking.h"
-#include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
-#include "Main.h"
 #include "MessageWindow.h"
 #include "Numbers.h"
 #include "Paths.h"
 #include "PictureCache.h"
 #include "ScaledPicture.h"
 #include "Text1252.h"
+#include "TraceLog.h"
 
 namespace zvk::simulator {
 
-TfSingleFight::TfSingleFight(TForm1& form) : QDialog(&form), form_(form) {
+TfSingleFight::TfSingleFight(const TApplicationUtils& utils, POrganization organization,
+                             TTraceLog& log, const TFighterListUtils& fighterLists, QWidget* parent)
+    : QDialog(parent),
+      utils_(utils),
+      organization_(std::move(organization)),
+      log_(log),
+      fighterLists_(fighterLists) {
   setObjectName(QStringLiteral("fSingleFight"));
   setWindowTitle(tr("Single Fight"));
 
@@ -182,8 +187,8 @@ QWidget* TfSingleFight::BuildCorner(int corner) {
 }
 
 void TfSingleFight::FormCreate() {
-  const TApplicationUtils& u = *form_.AppUtils;
-  const TOrganization& org = *form_.Organization();
+  const TApplicationUtils& u = utils_;
+  const TOrganization& org = *organization_;
   Fighter1 = std::make_shared<TFighter>();
   Fighter2 = std::make_shared<TFighter>();
   QPixmap logo = TPictureCache::Get(PicturePath(u.OrganizationsDir + "Logos/", org.Acronym));
@@ -204,12 +209,11 @@ void TfSingleFight::FormCreate() {
 
 void TfSingleFight::OpenClick(int corner) {
   const std::string tag = corner == 1 ? "btOpen1Click" : "btOpen2Click";
-  form_.LogLines.AddLogEntry(tag, "");
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open a fighter"),
-                                                    PathToQString(form_.AppUtils->FightersDir),
-                                                    tr("Fighter file (*.txt)"));
+  log_.AddLogEntry(tag, "");
+  const QString path = QFileDialog::getOpenFileName(
+      this, tr("Open a fighter"), PathToQString(utils_.FightersDir), tr("Fighter file (*.txt)"));
   if (path.isEmpty()) return;
-  form_.LogLines.AddLogEntry(tag, FromQString(path));
+  log_.AddLogEntry(tag, FromQString(path));
   OpenFighter(corner, PathFromQString(path));
 }
 
@@ -225,18 +229,18 @@ void TfSingleFight::OpenFighter(int corner, const std::string& path) {
   // A new object: after a random draw the corner holds a fighter of the pools, which must not be
   // overwritten by another file.
   auto fighter = std::make_shared<TFighter>();
-  fighter->LoadFromFile(path, form_.AppUtils->RecordsDir);
+  fighter->LoadFromFile(path, utils_.RecordsDir);
   ShowFighter(corner, fighter);
 }
 
 void TfSingleFight::btRandomClick() {
-  const TFighterPair pair = form_.FighterLists->RandomPair();
+  const TFighterPair pair = fighterLists_.RandomPair();
   ShowFighter1(pair.first);
   ShowFighter2(pair.second);
 }
 
 void TfSingleFight::btRandomSWClick() {
-  const TFighterPair pair = form_.FighterLists->RandomPairSameClass();
+  const TFighterPair pair = fighterLists_.RandomPairSameClass();
   ShowFighter1(pair.first);
   ShowFighter2(pair.second);
 }
@@ -252,7 +256,7 @@ void TfSingleFight::ShowFighter2(const PFighter& fighter) {
 void TfSingleFight::ShowFighter(int corner, const PFighter& fighter) {
   const PFighter f = fighter ? fighter : std::make_shared<TFighter>();
   (corner == 1 ? Fighter1 : Fighter2) = f;
-  const TApplicationUtils& u = *form_.AppUtils;
+  const TApplicationUtils& u = utils_;
   const int mean = std::clamp(RoundHalfEven(f->OverallPercent()), 0, 100);
   (corner == 1 ? edFighter1 : edFighter2)->setText(ToQString(f->Name));
   (corner == 1 ? pbMean1 : pbMean2)->setValue(mean);
@@ -284,11 +288,11 @@ void TfSingleFight::cbTitleBoutClick() {
 }
 
 void TfSingleFight::Image1Click() {
-  form_.ShowFighterProfile(Fighter1 ? Fighter1->FileName : std::string(), this);
+  emit ProfileRequested(Fighter1 ? Fighter1->FileName : std::string());
 }
 
 void TfSingleFight::Image2Click() {
-  form_.ShowFighterProfile(Fighter2 ? Fighter2->FileName : std::string(), this);
+  emit ProfileRequested(Fighter2 ? Fighter2->FileName : std::string());
 }
 
 void TfSingleFight::btAcceptClick() {
@@ -301,7 +305,7 @@ void TfSingleFight::btAcceptClick() {
   TBout& bout = *Bout;
   bout.Fighter1 = Fighter1;
   bout.Fighter2 = Fighter2;
-  bout.Organization = form_.Organization();
+  bout.Organization = organization_;
   const TOrganization& org = *bout.Organization;
   if (Fighter1->WeightClass == Fighter2->WeightClass &&
       (org.IsChampion(Fighter1->Name) || org.IsChampion(Fighter2->Name))) {
@@ -310,7 +314,7 @@ void TfSingleFight::btAcceptClick() {
         weightClass >= 0 && static_cast<size_t>(weightClass) < org.Champions.size()
             ? org.Champions[static_cast<size_t>(weightClass)]
             : std::string();
-    const TApplicationUtils& u = *form_.AppUtils;
+    const TApplicationUtils& u = utils_;
     const std::string className =
         weightClass >= 0 && static_cast<size_t>(weightClass) < u.WeightClasses.size()
             ? u.WeightClassName(weightClass)
@@ -326,8 +330,7 @@ void TfSingleFight::btAcceptClick() {
     }
   }
   bout.Reaction = TFighterExplorer::ReactionOf(*Fighter1, *Fighter2);
-  form_.Engine->PrepareFight(Bout);
-  form_.UpdateFightersInfo();
+  emit BoutChosen(Bout);
   accept();
 }
 

@@ -1,6 +1,8 @@
 // The single fight dialog: two fighters (opened from files or drawn from the pools) and the rules
 // the bout overrides. The bout is built apart and becomes the main window's current bout only on
-// "Accept", so closing the dialog leaves the arena as it was.
+// "Accept", so closing the dialog leaves the arena as it was. The dialog is given the utilities,
+// the organization, the trace log and the pools; showing a profile and making the bout the arena's
+// it asks of the window through its signals.
 #pragma once
 
 #include <QDialog>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "Bout.h"
+#include "Organization.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,16 +19,23 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 
+namespace zvk {
+class TApplicationUtils;
+class TFighterListUtils;
+class TTraceLog;
+}  // namespace zvk
+
 namespace zvk::simulator {
 
-class TForm1;
 class TScaledPicture;
 
 class TfSingleFight : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfSingleFight(TForm1& form);
+  // organization: the window's, whose logo and rules the dialog shows and whose bout it makes.
+  TfSingleFight(const TApplicationUtils& utils, POrganization organization, TTraceLog& log,
+                const TFighterListUtils& fighterLists, QWidget* parent);
 
   PFighter Fighter1;
   PFighter Fighter2;
@@ -76,12 +86,22 @@ class TfSingleFight : public QDialog {
   QPushButton* btAccept = nullptr;
   QPushButton* btClose = nullptr;
 
+ signals:
+  // A corner's picture was clicked: the profile of that fighter file (empty for an empty corner)
+  // over this dialog.
+  void ProfileRequested(const std::string& fighterFile);
+  // "Accept": the bout becomes the arena's, prepared and shown, before the dialog closes.
+  void BoutChosen(const zvk::PBout& bout);
+
  private:
   QWidget* BuildCorner(int corner);
   void ShowFighter(int corner, const PFighter& fighter);
   void OpenClick(int corner);
 
-  TForm1& form_;
+  const TApplicationUtils& utils_;
+  const POrganization organization_;
+  TTraceLog& log_;
+  const TFighterListUtils& fighterLists_;
 };
 
 }  // namespace zvk::simulator

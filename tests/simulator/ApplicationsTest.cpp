@@ -226,17 +226,17 @@ std::vector<PBout> BoutsOf(TForm1& f) {
 TEST(MatchMakerWizard, ASimpleCardFillsTheCardBeingBuilt) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  simulator::TfMatchMakerWizard wizard(f);
-  EXPECT_EQ(wizard.cbQuality->count(), 4);
-  EXPECT_EQ(wizard.cbQuality->currentText(), "Any hype");
-  EXPECT_EQ(wizard.cbOrganizations->count(), f.FightersPage->cbOrganizations->count());
-  EXPECT_EQ(wizard.cbOrganizations->currentText(), "Meridian Fighting League");
-  EXPECT_TRUE(wizard.cbSimpleCard->isChecked());
+  const auto wizard = f.NewMatchMakerWizard();
+  EXPECT_EQ(wizard->cbQuality->count(), 4);
+  EXPECT_EQ(wizard->cbQuality->currentText(), "Any hype");
+  EXPECT_EQ(wizard->cbOrganizations->count(), f.FightersPage->cbOrganizations->count());
+  EXPECT_EQ(wizard->cbOrganizations->currentText(), "Meridian Fighting League");
+  EXPECT_TRUE(wizard->cbSimpleCard->isChecked());
 
-  wizard.seNumberFighters->setValue(7);
-  wizard.cbDontRepeat->setChecked(true);
-  wizard.btOK->click();
-  EXPECT_EQ(wizard.result(), QDialog::Accepted);
+  wizard->seNumberFighters->setValue(7);
+  wizard->cbDontRepeat->setChecked(true);
+  wizard->btOK->click();
+  EXPECT_EQ(wizard->result(), QDialog::Accepted);
   const std::vector<PBout> bouts = BoutsOf(f);
   ASSERT_EQ(bouts.size(), 3u);
   EXPECT_EQ(f.FighterExplorer->Card->Bouts, f.FighterExplorer->Bouts);
@@ -301,19 +301,19 @@ TEST(MatchMakerWizard, ATournamentInOneClassAndTheRefusalsLeaveTheCardAsItWas) {
   SimulatorWindow w;
   TForm1& f = w.form();
   {
-    simulator::TfMatchMakerWizard wizard(f);
-    wizard.cbTournament->click();
-    EXPECT_TRUE(wizard.cbTournamentType->isChecked());
-    wizard.cbTournamentWeight->setCurrentIndex(2);  // Heavyweight
-    EXPECT_TRUE(wizard.cbSameWC->isChecked());
-    EXPECT_EQ(wizard.TournamentWeightClass(), 6);
-    wizard.cbTournamentWeight->setCurrentIndex(0);  // Open weight
-    EXPECT_FALSE(wizard.cbSameWC->isChecked());
-    wizard.cbTournamentWeight->setCurrentIndex(2);
-    wizard.seNumberFighters->setValue(8);
-    wizard.cbDontRepeat->setChecked(true);
-    wizard.btOK->click();
-    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    const auto wizard = f.NewMatchMakerWizard();
+    wizard->cbTournament->click();
+    EXPECT_TRUE(wizard->cbTournamentType->isChecked());
+    wizard->cbTournamentWeight->setCurrentIndex(2);  // Heavyweight
+    EXPECT_TRUE(wizard->cbSameWC->isChecked());
+    EXPECT_EQ(wizard->TournamentWeightClass(), 6);
+    wizard->cbTournamentWeight->setCurrentIndex(0);  // Open weight
+    EXPECT_FALSE(wizard->cbSameWC->isChecked());
+    wizard->cbTournamentWeight->setCurrentIndex(2);
+    wizard->seNumberFighters->setValue(8);
+    wizard->cbDontRepeat->setChecked(true);
+    wizard->btOK->click();
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
   }
   const std::vector<PBout> tournament = BoutsOf(f);
   ASSERT_EQ(tournament.size(), 4u);
@@ -324,36 +324,36 @@ TEST(MatchMakerWizard, ATournamentInOneClassAndTheRefusalsLeaveTheCardAsItWas) {
     EXPECT_EQ(b->Fighter2->WeightClass, 6);
   }
 
-  simulator::TfMatchMakerWizard wizard(f);
-  wizard.cbTournament->click();
+  const auto wizard = f.NewMatchMakerWizard();
+  wizard->cbTournament->click();
   // Six participants cannot make a tournament; either answer leaves the wizard open.
-  wizard.seNumberFighters->setValue(6);
-  wizard.btOK->click();
+  wizard->seNumberFighters->setValue(6);
+  wizard->btOK->click();
   EXPECT_EQ(w.Messages.Count("Create tournamen"), 1);
   // More heavyweights than the roster holds: refused before the bouts are touched.
-  wizard.cbTournamentWeight->setCurrentIndex(2);
-  wizard.seNumberFighters->setValue(64);
-  wizard.btOK->click();
+  wizard->cbTournamentWeight->setCurrentIndex(2);
+  wizard->seNumberFighters->setValue(64);
+  wizard->btOK->click();
   EXPECT_EQ(w.Messages.Count("Not enough fighters"), 1);
-  wizard.cbSimpleCard->click();
-  EXPECT_FALSE(wizard.cbTournamentType->isChecked());
-  wizard.seNumberFighters->setValue(64);
+  wizard->cbSimpleCard->click();
+  EXPECT_FALSE(wizard->cbTournamentType->isChecked());
+  wizard->seNumberFighters->setValue(64);
   const int fighters = f.Organization()->FighterCount();
   if (fighters < 64) {
-    wizard.btOK->click();
+    wizard->btOK->click();
     EXPECT_EQ(w.Messages.Count("Not enough fighters"), 2);
   }
   EXPECT_EQ(BoutsOf(f), tournament);
   EXPECT_EQ(w.Messages.Count("Troubles creating the card!"), 0);
-  EXPECT_EQ(wizard.result(), 0);
+  EXPECT_EQ(wizard->result(), 0);
 }
 
 TEST(MatchMakerWizard, ChoosingAnOrganizationSwitchesTheWindowsAndARandomWeightIsDrawn) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  simulator::TfMatchMakerWizard wizard(f);
-  wizard.cbOrganizations->setCurrentIndex(
-      wizard.cbOrganizations->findText("Kestrel Combat Series"));
+  const auto wizard = f.NewMatchMakerWizard();
+  wizard->cbOrganizations->setCurrentIndex(
+      wizard->cbOrganizations->findText("Kestrel Combat Series"));
   EXPECT_EQ(f.Organization()->Acronym, "KCS");
   EXPECT_EQ(f.FightersPage->cbOrganizations->currentText(), "Kestrel Combat Series");
   EXPECT_EQ(f.FighterExplorer->Card->Organization, f.Organization());
@@ -362,9 +362,33 @@ TEST(MatchMakerWizard, ChoosingAnOrganizationSwitchesTheWindowsAndARandomWeightI
   test::ScriptedRandom random;
   random.Then(4, 9);
   const TRandomScope scope(random);
-  wizard.btRandomWeight->click();
-  EXPECT_EQ(wizard.cbTournamentWeight->currentIndex(), 4);
+  wizard->btRandomWeight->click();
+  EXPECT_EQ(wizard->cbTournamentWeight->currentIndex(), 4);
   EXPECT_TRUE(random.Finished());
+}
+
+// The window picks its organization in the wizard only once it listens: opening the wizard gives
+// the card the window's organization, and the list's first entry, found by its flag, shows every
+// organization's fighters in the window.
+TEST(MatchMakerWizard, OpeningGivesTheCardTheWindowsOrganizationAndTheFirstEntryShowsEveryone) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  const POrganization other = f.OrganizationExplorer->FindOrganization("Kestrel Combat Series");
+  ASSERT_TRUE(other);
+  ASSERT_NE(f.Organization(), other);
+  f.FighterExplorer->Card->Organization = other;
+  const auto wizard = f.NewMatchMakerWizard();
+  EXPECT_EQ(f.FighterExplorer->Card->Organization, f.Organization());
+  EXPECT_EQ(f.Organization()->Name, "Meridian Fighting League");
+  const int pooled = f.FighterLists->FighterCount();
+
+  wizard->cbOrganizations->setCurrentIndex(0);
+  EXPECT_EQ(f.FightersPage->cbOrganizations->currentIndex(), 0);
+  EXPECT_TRUE(f.AllOrganizationsShown());
+  EXPECT_TRUE(f.Organization()->Name.empty());
+  ASSERT_TRUE(f.FighterExplorer->Card->Organization);
+  EXPECT_TRUE(f.FighterExplorer->Card->Organization->Name.empty());
+  EXPECT_GT(f.FighterLists->FighterCount(), pooled);
 }
 
 TEST(Screenshots, WizardAndAboutBoxUnderADarkAndALightSkin) {
@@ -377,17 +401,17 @@ TEST(Screenshots, WizardAndAboutBoxUnderADarkAndALightSkin) {
     f.Configuration->cbDefaultSkin->setCurrentIndex(f.Configuration->cbDefaultSkin->findData(skin));
     ASSERT_EQ(CurrentSkin(), skin);
     const QString tag = QFileInfo(skin).baseName();
-    simulator::TfMatchMakerWizard wizard(f);
-    wizard.cbTournament->click();
-    wizard.cbTournamentWeight->setCurrentIndex(3);
-    wizard.seNumberFighters->setValue(8);
-    wizard.show();
+    const auto wizard = f.NewMatchMakerWizard();
+    wizard->cbTournament->click();
+    wizard->cbTournamentWeight->setCurrentIndex(3);
+    wizard->seNumberFighters->setValue(8);
+    wizard->show();
     simulator::TfABout about(&f, f.AppUtils->UtilsDir, *f.Launcher);
     about.show();
     QApplication::processEvents();
     if (!folder.isEmpty()) {
       QDir().mkpath(folder);
-      EXPECT_TRUE(wizard.grab().save(folder + "/match-maker-wizard-" + tag + ".png"));
+      EXPECT_TRUE(wizard->grab().save(folder + "/match-maker-wizard-" + tag + ".png"));
       EXPECT_TRUE(about.grab().save(folder + "/about-" + tag + ".png"));
     }
   }

@@ -35,12 +35,12 @@ TEST(Screenshots, MainWindowAndSingleFightUnderEverySkin) {
 
     f.resize(test::ScreenshotSize());
     f.show();
-    simulator::TfSingleFight dialog(f);
-    dialog.btRandomSWClick();
-    dialog.show();
+    const auto dialog = f.NewSingleFight();
+    dialog->btRandomSWClick();
+    dialog->show();
     QApplication::processEvents();
-    test::SaveScreenshot(dialog, folder, "single-fight-" + tag);
-    dialog.btAcceptClick();
+    test::SaveScreenshot(*dialog, folder, "single-fight-" + tag);
+    dialog->btAcceptClick();
 
     f.pcMain->setCurrentWidget(f.tsArena);
     f.ArenaPage->btPlay->click();
@@ -74,9 +74,9 @@ TEST(Screenshots, AWholeBoutInTheArena) {
   ASSERT_TRUE(test::UseSkin(f, midnight));
   f.resize(test::ScreenshotSize());
   f.show();
-  simulator::TfSingleFight dialog(f);
-  dialog.btRandomSWClick();
-  dialog.btAcceptClick();
+  const auto dialog = f.NewSingleFight();
+  dialog->btRandomSWClick();
+  dialog->btAcceptClick();
   f.pcMain->setCurrentWidget(f.tsArena);
 
   int ticks = 0;

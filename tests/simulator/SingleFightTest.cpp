@@ -21,7 +21,6 @@ namespace zvk {
 namespace {
 
 using simulator::TForm1;
-using simulator::TfSingleFight;
 using test::SimulatorWindow;
 
 // Two fighters of the pools: the champion of a class and another fighter of that class.
@@ -38,12 +37,12 @@ TEST(SingleFight, AcceptWithoutTwoFightersWarnsAndKeepsTheDialogOpen) {
   SimulatorWindow w;
   TForm1& f = w.form();
   const PBout before = f.Engine->CurrentBout;
-  TfSingleFight dialog(f);
+  const auto dialog = f.NewSingleFight();
   // Opening the dialog does not touch the arena's bout.
   EXPECT_EQ(f.Engine->CurrentBout, before);
-  dialog.btAcceptClick();
+  dialog->btAcceptClick();
   EXPECT_EQ(w.Messages.Count("Select fighters"), 1);
-  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_EQ(dialog->result(), 0);
   EXPECT_EQ(f.Engine->CurrentBout, before);
 }
 
@@ -54,22 +53,22 @@ TEST(SingleFight, TheChampionQuestionMakesATitleFightOnOK) {
     w.Messages.Answer = answer;
     auto [champion, contender] = ChampionAndContender(f, 2);
     ASSERT_TRUE(champion && contender);
-    TfSingleFight dialog(f);
-    dialog.ShowFighter1(contender);
-    dialog.ShowFighter2(champion);
-    dialog.btAcceptClick();
+    const auto dialog = f.NewSingleFight();
+    dialog->ShowFighter1(contender);
+    dialog->ShowFighter2(champion);
+    dialog->btAcceptClick();
     ASSERT_EQ(w.Messages.Count("Title Fight"), 1);
     EXPECT_EQ(w.Messages.Shown[0].Text.toStdString(),
               champion->Name + " is the current " + f.AppUtils->WeightClassName(2) +
                   " champion.\r\nDo you want to make it a title fight?");
     const TBout& bout = *f.Engine->CurrentBout;
-    EXPECT_EQ(f.Engine->CurrentBout, dialog.Bout);
+    EXPECT_EQ(f.Engine->CurrentBout, dialog->Bout);
     EXPECT_EQ(bout.TitleBout, answer == 6);
     EXPECT_EQ(bout.TitleHolder, answer == 6 ? champion->Name : "");
     EXPECT_EQ(f.Engine->Fighters[0], contender);
     EXPECT_EQ(f.ArenaPage->Panels[1].lbName->text().toStdString(), champion->Name);
     EXPECT_TRUE(f.ArenaPage->btPlay->isEnabled());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
   }
 }
 
@@ -78,11 +77,11 @@ TEST(SingleFight, NoQuestionAcrossClassesOrWithoutAChampion) {
   TForm1& f = w.form();
   auto [champion, contender] = ChampionAndContender(f, 3);
   PFighter otherClass = f.FighterLists->ClassLists[4].front();
-  TfSingleFight dialog(f);
-  dialog.ShowFighter1(champion);
-  dialog.ShowFighter2(otherClass);
-  dialog.cbTitleBout->setChecked(true);
-  dialog.btAcceptClick();
+  const auto dialog = f.NewSingleFight();
+  dialog->ShowFighter1(champion);
+  dialog->ShowFighter2(otherClass);
+  dialog->cbTitleBout->setChecked(true);
+  dialog->btAcceptClick();
   EXPECT_EQ(w.Messages.Count("Title Fight"), 0);
   EXPECT_TRUE(f.Engine->CurrentBout->TitleBout);  // the box still makes a title bout
 }
@@ -90,55 +89,55 @@ TEST(SingleFight, NoQuestionAcrossClassesOrWithoutAChampion) {
 TEST(SingleFight, RuleControlsOverrideOnlyWhenChanged) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  TfSingleFight dialog(f);
-  EXPECT_EQ(dialog.spNumberRounds->value(), f.Organization()->Rounds);
-  EXPECT_EQ(dialog.Bout->RoundsOverride, -1);
-  EXPECT_EQ(dialog.Bout->MinutesOverride, 0);
-  dialog.spMinsRound->setValue(3);
-  dialog.cbNoTimeLimits->setChecked(true);
-  dialog.cbCatchWeight->setChecked(true);
-  EXPECT_EQ(dialog.Bout->GetRoundMinutes(1), 3);
-  EXPECT_EQ(dialog.Bout->GetRoundMinutes(2), 3);
-  EXPECT_TRUE(dialog.Bout->NoTimeLimits);
-  EXPECT_TRUE(dialog.Bout->CatchWeight);
-  EXPECT_FALSE(dialog.Bout->Referee->Name.empty());
+  const auto dialog = f.NewSingleFight();
+  EXPECT_EQ(dialog->spNumberRounds->value(), f.Organization()->Rounds);
+  EXPECT_EQ(dialog->Bout->RoundsOverride, -1);
+  EXPECT_EQ(dialog->Bout->MinutesOverride, 0);
+  dialog->spMinsRound->setValue(3);
+  dialog->cbNoTimeLimits->setChecked(true);
+  dialog->cbCatchWeight->setChecked(true);
+  EXPECT_EQ(dialog->Bout->GetRoundMinutes(1), 3);
+  EXPECT_EQ(dialog->Bout->GetRoundMinutes(2), 3);
+  EXPECT_TRUE(dialog->Bout->NoTimeLimits);
+  EXPECT_TRUE(dialog->Bout->CatchWeight);
+  EXPECT_FALSE(dialog->Bout->Referee->Name.empty());
 }
 
 TEST(SingleFight, RandomPairsShowBothCorners) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  TfSingleFight dialog(f);
+  const auto dialog = f.NewSingleFight();
   for (int i = 0; i < 20; ++i) {
-    dialog.btRandomSWClick();
-    EXPECT_EQ(dialog.Fighter1->WeightClass, dialog.Fighter2->WeightClass);
-    EXPECT_FALSE(dialog.edFighter1->text().isEmpty());
+    dialog->btRandomSWClick();
+    EXPECT_EQ(dialog->Fighter1->WeightClass, dialog->Fighter2->WeightClass);
+    EXPECT_FALSE(dialog->edFighter1->text().isEmpty());
   }
-  dialog.btRandomClick();
-  const int mean = dialog.pbMean2->value();
-  EXPECT_EQ(dialog.lbMean2->text(), QString::number(mean) + "%");
-  EXPECT_EQ(dialog.lbRecord1->text().toStdString(), dialog.Fighter1->History.RecordText());
+  dialog->btRandomClick();
+  const int mean = dialog->pbMean2->value();
+  EXPECT_EQ(dialog->lbMean2->text(), QString::number(mean) + "%");
+  EXPECT_EQ(dialog->lbRecord1->text().toStdString(), dialog->Fighter1->History.RecordText());
 }
 
 TEST(SingleFight, AFighterFileIsReadIntoANewFighterAndABrokenOneChangesNothing) {
   SimulatorWindow w;
   TForm1& f = w.form();
-  TfSingleFight dialog(f);
-  dialog.btRandomClick();
-  const PFighter pooled = dialog.Fighter1;
+  const auto dialog = f.NewSingleFight();
+  dialog->btRandomClick();
+  const PFighter pooled = dialog->Fighter1;
   const std::string pooledName = pooled->Name;
-  const PFighter other = dialog.Fighter2;
+  const PFighter other = dialog->Fighter2;
   const std::string file = other->FileName;
   ASSERT_FALSE(file.empty());
-  dialog.OpenFighter(1, file);
-  EXPECT_NE(dialog.Fighter1, pooled);
+  dialog->OpenFighter(1, file);
+  EXPECT_NE(dialog->Fighter1, pooled);
   EXPECT_EQ(pooled->Name, pooledName);  // the pool's fighter is untouched
-  EXPECT_EQ(dialog.Fighter1->Name, other->Name);
+  EXPECT_EQ(dialog->Fighter1->Name, other->Name);
 
   const std::string broken = w.Root.Path("Fighters/broken.txt");
   WriteLines(broken, {"Broken Fighter", "x"});
-  GuardCall([&] { dialog.OpenFighter(2, broken); });
+  GuardCall([&] { dialog->OpenFighter(2, broken); });
   EXPECT_EQ(w.Messages.Count("Error"), 1);
-  EXPECT_EQ(dialog.Fighter2, other);
+  EXPECT_EQ(dialog->Fighter2, other);
 }
 
 TEST(SingleFight, TheSingleFightButtonNeedsAnOrganization) {

@@ -424,13 +424,13 @@ TEST(ViewOpeners, TheMainWindowAndTheSingleFightDialogOpenTheViews) {
   // No fighter in the arena yet: the picture opens nothing.
   EXPECT_FALSE(ProfileOpened([&] { f.imFighter1Click(); }));
 
-  simulator::TfSingleFight dialog(f);
-  EXPECT_FALSE(ProfileOpened([&] { dialog.Image1Click(); }));
-  dialog.btRandomSWClick();
+  const auto dialog = f.NewSingleFight();
+  EXPECT_FALSE(ProfileOpened([&] { dialog->Image1Click(); }));
+  dialog->btRandomSWClick();
   std::string shown;
-  EXPECT_TRUE(ProfileOpened([&] { dialog.Image2Click(); }, &shown));
-  EXPECT_EQ(shown, dialog.Fighter2->Name);
-  dialog.btAcceptClick();
+  EXPECT_TRUE(ProfileOpened([&] { dialog->Image2Click(); }, &shown));
+  EXPECT_EQ(shown, dialog->Fighter2->Name);
+  dialog->btAcceptClick();
   EXPECT_TRUE(ProfileOpened([&] { f.imFighter1Click(); }, &shown));
   EXPECT_EQ(shown, f.Engine->Fighters[0]->Name);
 
