@@ -24,9 +24,7 @@
 #include "CardFigures.h"
 #include "Errors.h"
 #include "ExceptionGuard.h"
-#include "FightEngine.h"
 #include "FighterExplorer.h"
-#include "Main.h"
 #include "MessageWindow.h"
 #include "NamedLines.h"
 #include "Numbers.h"
@@ -122,7 +120,14 @@ const char* const kRegionPictureNames[kShownRegionCount] = {
 
 // ---- Building the dialog ----
 
-TfCardDetails::TfCardDetails(TForm1& form) : QDialog(&form), form_(form) {
+TfCardDetails::TfCardDetails(const TApplicationUtils& utils, TFighterExplorer& fighters,
+                             const PFightCard& playedCard, TOrganizationExplorer& organizations,
+                             QWidget* parent)
+    : QDialog(parent),
+      utils_(utils),
+      fighters_(fighters),
+      playedCard_(playedCard),
+      organizations_(organizations) {
   setObjectName(QStringLiteral("fCardDetails"));
   setWindowTitle(tr("Card Details"));
 
@@ -383,7 +388,7 @@ QWidget* TfCardDetails::BuildInfoTab() {
   btMakeChampion->setObjectName(QStringLiteral("btMakeChampion"));
   btMakeChampion->setToolTip(tr("Make this fighter the champion of his weightclass"));
   btMakeChampion->setIcon(
-      QIcon(TPictureCache::Get(FindDataFile(form_.AppUtils->ImagesDir, "BeltIcon.png"))));
+      QIcon(TPictureCache::Get(FindDataFile(utils_.ImagesDir, "BeltIcon.png"))));
   btMakeChampion->setAutoDefault(false);
   btMakeChampion->setEnabled(false);
   winnerRow->addWidget(lbTournamentWinner, 1);
@@ -464,22 +469,22 @@ bool TfCardDetails::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TFightCard& TfCardDetails::Card() const {
-  return *form_.FighterExplorer->Card;
+  return *fighters_.Card;
 }
 
 TFightCard& TfCardDetails::PlayedCard() const {
-  return *form_.Engine->CurrentCard;
+  return *playedCard_;
 }
 
 void TfCardDetails::SetStars(TScaledPicture* picture, const std::string& file) {
   if (file.empty()) return;  // a part without bouts keeps its picture
-  picture->SetPicture(TPictureCache::Get(FindDataFile(form_.AppUtils->ImagesDir, file)));
+  picture->SetPicture(TPictureCache::Get(FindDataFile(utils_.ImagesDir, file)));
 }
 
 // ---- Creation ----
 
 void TfCardDetails::FormCreate() {
-  const TApplicationUtils& u = *form_.AppUtils;
+  const TApplicationUtils& u = utils_;
   TFightCard& c = Card();
   // The star pictures before anything is rated.
   for (TScaledPicture* p :
@@ -490,7 +495,7 @@ void TfCardDetails::FormCreate() {
   // Filling a list selects nothing: only the card's own entry is selected, through its handler.
   {
     const QSignalBlocker quiet(cbOrganizations);
-    for (const std::string& name : form_.OrganizationExplorer->OrganizationNames())
+    for (const std::string& name : organizations_.OrganizationNames())
       cbOrganizations->addItem(Text(name));
     cbOrganizations->setCurrentIndex(-1);
   }
@@ -525,13 +530,13 @@ void TfCardDetails::FormCreate() {
 }
 
 void TfCardDetails::ShowCardInfo() {
-  lbCardInfo->setText(Text(CardInfoText(Card(), form_.AppUtils->MiscLine(mlCardInfo))));
+  lbCardInfo->setText(Text(CardInfoText(Card(), utils_.MiscLine(mlCardInfo))));
 }
 
 void TfCardDetails::ShowFigures() {
   const TFightCard& c = Card();
-  const TCardFigures f = CardFigures(c, *form_.FighterExplorer->Bouts, PlayedCard(),
-                                     &TFighterExplorer::BoutExcitement);
+  const TCardFigures f =
+      CardFigures(c, *fighters_.Bouts, PlayedCard(), &TFighterExplorer::BoutExcitement);
   SetStars(imMainEventExcitement, f.Before[static_cast<size_t>(TCardPart::MainEvent)]);
   SetStars(imMainCardExcitement, f.Before[static_cast<size_t>(TCardPart::MainCard)]);
   SetStars(imPrelimExcitement, f.Before[static_cast<size_t>(TCardPart::Prelim)]);
@@ -552,12 +557,12 @@ void TfCardDetails::ShowFigures() {
   for (size_t i = 0; i < static_cast<size_t>(kShownRegionCount); ++i) {
     lbReputation[i]->setText(Text(f.Reputation[i]));
     imReputation[i]->SetPicture(
-        TPictureCache::Get(FindDataFile(form_.AppUtils->ImagesDir, f.ReputationPictures[i])));
+        TPictureCache::Get(FindDataFile(utils_.ImagesDir, f.ReputationPictures[i])));
   }
 }
 
 void TfCardDetails::ShowLogo() {
-  const TApplicationUtils& u = *form_.AppUtils;
+  const TApplicationUtils& u = utils_;
   const std::string& acronym = Card().Organization->Acronym;
   QPixmap logo;
   // An acronym that is not a file name names no logo (it would reach outside the Logos folder).
@@ -572,13 +577,13 @@ void TfCardDetails::ShowLogo() {
 
 void TfCardDetails::FillMatchMakerGrid() {
   std::vector<TCardBoutsModel::TRow> rows;
-  for (const PBout& bout : *form_.FighterExplorer->Bouts) {
+  for (const PBout& bout : *fighters_.Bouts) {
     if (!bout) continue;
     TCardBoutsModel::TRow row;
     row.Fighter1 = Text(bout->Fighter1 ? bout->Fighter1->Name : std::string());
     row.Fighter2 = Text(bout->Fighter2 ? bout->Fighter2->Name : std::string());
     row.Referee = Text(bout->Referee ? bout->Referee->Name : std::string());
-    row.Reaction = Text(form_.FighterExplorer->ReactionText(bout->Reaction));
+    row.Reaction = Text(fighters_.ReactionText(bout->Reaction));
     row.Flags = {bout->MainEvent, bout->CoMainEvent, bout->MainCard, bout->PrelimFight,
                  bout->TitleBout};
     row.ResultType = Text(bout->ResultType);
@@ -594,13 +599,13 @@ void TfCardDetails::FillMatchMakerGrid() {
 void TfCardDetails::cbOrganizationsChange() {
   if (cbOrganizations->currentIndex() < 0) return;
   Card().Organization =
-      form_.OrganizationExplorer->FindOrganization(FromQString(cbOrganizations->currentText()));
+      organizations_.FindOrganization(FromQString(cbOrganizations->currentText()));
   ShowLogo();
 }
 
 void TfCardDetails::cbVenuesChange() {
   if (cbVenues->currentIndex() < 0) return;
-  VenueLines = ReadVenueLines(form_.AppUtils->UtilsDir);
+  VenueLines = ReadVenueLines(utils_.UtilsDir);
   const auto venue = FindVenue(VenueLines, FromQString(cbVenues->currentText()));
   if (!venue) return;
   lbCapacityValue->setText(Text(venue->CapacityText));
@@ -670,7 +675,7 @@ void TfCardDetails::btRandomNameClick() {
 }
 
 std::string TfCardDetails::RandomEventName() const {
-  return zvk::RandomEventName(form_.AppUtils->UtilsDir);
+  return zvk::RandomEventName(utils_.UtilsDir);
 }
 
 // ---- Buttons ----
@@ -708,7 +713,7 @@ void TfCardDetails::TeButton1Click() {
                          TmessageWindow::mkWarning, false, true);
     return;
   }
-  const std::string& events = form_.AppUtils->EventsDir;
+  const std::string& events = utils_.EventsDir;
   std::string path;
   std::string stored;
   try {
@@ -746,14 +751,14 @@ void TfCardDetails::TeButton1Click() {
   }
   played.SaveToFile(path);
   // The events list shows the stored card at once.
-  form_.ReloadStoredEvents();
+  emit StoredEventsChanged();
   TmessageWindow::Show(this, tr("Card Saved"),
                        ToQString("Card has been saved in " + ShownPath(path)),
                        TmessageWindow::mkSuccess, false, true);
 }
 
 void TfCardDetails::btFinishCardClick() {
-  form_.btPlayCardClick();
+  emit PlayCardRequested();
   if (Card().Finished) accept();
 }
 
@@ -761,8 +766,7 @@ void TfCardDetails::btMakeChampionClick() {
   const auto candidate = ChampionCandidate(PlayedCard());
   if (!candidate) return;
   const TFighter& winner = *candidate->Winner;
-  const std::string question =
-      ChampionQuestion(winner, form_.AppUtils->WeightClassName(winner.WeightClass));
+  const std::string question = ChampionQuestion(winner, utils_.WeightClassName(winner.WeightClass));
   if (TmessageWindow::Show(this, tr("Make the champion"), ToQString(question),
                            TmessageWindow::mkWarning, true, true) != 6)
     return;
@@ -770,18 +774,11 @@ void TfCardDetails::btMakeChampionClick() {
   TOrganization& organization = *candidate->Organization;
   MakeChampion(organization, winner);
   // Through the organization list, which merges what the organization editor wrote meanwhile.
-  form_.OrganizationExplorer->SaveOrganization(candidate->Organization);
+  organizations_.SaveOrganization(candidate->Organization);
 }
 
 void TfCardDetails::TeButton3Click() {
   reject();
-}
-
-// ---- The main window's command ----
-
-void TForm1::btViewCardClick() {
-  TfCardDetails dialog(*this);
-  dialog.exec();
 }
 
 }  // namespace zvk::simulator

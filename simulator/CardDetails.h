@@ -4,6 +4,8 @@
 // and making him champion, reputation changes, the bouts). It keeps no card of its own: the
 // options write through to the card being built, and "Save Card" and the champion work on the
 // card being played. The figures come from model/CardFigures.h; the dialog only places them.
+// What it asks of the main window (playing the card, showing the stored events again) it asks
+// through its signals.
 #pragma once
 
 #include <QDialog>
@@ -22,9 +24,14 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 
+namespace zvk {
+class TApplicationUtils;
+}  // namespace zvk
+
 namespace zvk::simulator {
 
-class TForm1;
+class TFighterExplorer;
+class TOrganizationExplorer;
 class TScaledPicture;
 class TCardBoutsModel;
 
@@ -32,7 +39,12 @@ class TfCardDetails : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfCardDetails(TForm1& form);
+  // The card being built and its bouts are the explorer's, read afresh at each use: the card's
+  // end makes the played card the one being built. playedCard is the engine's own pointer to the
+  // card being played, held by reference because playing a card replaces it.
+  TfCardDetails(const TApplicationUtils& utils, TFighterExplorer& fighters,
+                const PFightCard& playedCard, TOrganizationExplorer& organizations,
+                QWidget* parent = nullptr);
 
   // The lines of venues.txt, read at creation and by every venue change.
   TStrings VenueLines;
@@ -115,6 +127,13 @@ class TfCardDetails : public QDialog {
   QPushButton* TeButton3 = nullptr;  // "Close"
   QPushButton* TeButton1 = nullptr;  // "Save Card"
 
+ signals:
+  // "Finish Card": the card being built is to be played. Connected directly: the dialog reads
+  // whether the card was finished as soon as the signal returns.
+  void PlayCardRequested();
+  // "Save Card" wrote an event to the events folder: the events list is to be read again.
+  void StoredEventsChanged();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -128,7 +147,10 @@ class TfCardDetails : public QDialog {
   TFightCard& PlayedCard() const;  // the card being played
   void SetStars(TScaledPicture* picture, const std::string& file);
 
-  TForm1& form_;
+  const TApplicationUtils& utils_;
+  TFighterExplorer& fighters_;
+  const PFightCard& playedCard_;
+  TOrganizationExplorer& organizations_;
 };
 
 }  // namespace zvk::simulator

@@ -1,12 +1,14 @@
 // Card play in the window: "Play the card" on the card page, the arena's "Next fight in the
-// card", "Repeat fight" and the hundred replays, and the card's end. The engine plays the card
-// (engine/CardPlay.cpp); the window gives it the card being built and shows what it prepared.
+// card", "Repeat fight" and the hundred replays, the card's end, and the card details that set
+// the card up and show its results. The engine plays the card (engine/CardPlay.cpp); the window
+// gives it the card being built and shows what it prepared.
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QTimer>
 
 #include "ArenaPage.h"
 #include "Bout.h"
+#include "CardDetails.h"
 #include "ExceptionGuard.h"
 #include "FightCard.h"
 #include "FightEngine.h"
@@ -113,6 +115,23 @@ void TForm1::CardFinished() {
 
 void TForm1::ShowPlayedCardDetails() {
   btViewCardClick();
+}
+
+std::unique_ptr<TfCardDetails> TForm1::NewCardDetails() {
+  auto dialog = std::make_unique<TfCardDetails>(*AppUtils, *FighterExplorer, Engine->CurrentCard,
+                                                *OrganizationExplorer, this);
+  // Direct: "Finish Card" closes the dialog only when the card was finished by the time the play
+  // returns.
+  connect(
+      dialog.get(), &TfCardDetails::PlayCardRequested, this, [this] { btPlayCardClick(); },
+      Qt::DirectConnection);
+  connect(dialog.get(), &TfCardDetails::StoredEventsChanged, this,
+          [this] { ReloadStoredEvents(); });
+  return dialog;
+}
+
+void TForm1::btViewCardClick() {
+  NewCardDetails()->exec();
 }
 
 }  // namespace zvk::simulator

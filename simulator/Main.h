@@ -65,6 +65,7 @@ class TConfigurationPage;
 class TOrganizationExplorerPage;
 class TFightersExplorerPage;
 class TArenaPage;
+class TfCardDetails;
 class TfViewFight;
 class TfMatchMakerWizard;
 class TfSingleFight;
@@ -121,6 +122,10 @@ class TForm1 : public QMainWindow,
   // ---- Event card details ----
   // "Card details" and the end of a played card: the card being built in a new modal dialog.
   void btViewCardClick();
+  // The card details of the card being built and of the engine's played card, over the window
+  // and connected to its commands ("Finish Card" plays the card, "Save Card" reloads the stored
+  // events); the caller owns it and shows it.
+  std::unique_ptr<TfCardDetails> NewCardDetails();
   // The error log's file name for a time: "logError dd-mm-yyyy hh-nn-ss.txt".
   static std::string ErrorLogName(const std::tm& time);
 

@@ -98,7 +98,8 @@ TEST(CardDetails, BeforeTheEventOptionsWriteThroughToTheCardBeingBuilt) {
   TForm1& f = w.form();
   BuildCard(f);
   TFightCard& card = *f.FighterExplorer->Card;
-  TfCardDetails d(f);
+  const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+  TfCardDetails& d = *dialog;
   EXPECT_EQ(d.windowTitle(), "Card Details");
   EXPECT_EQ(d.pcDetails->currentIndex(), 0);
   EXPECT_EQ(d.pcDetails->tabText(3), "Fight C&ard");
@@ -172,17 +173,18 @@ TEST(CardDetails, ADefaultNameIsDrawnOnOpeningOnlyWithGenerateCardNames) {
   SimulatorWindow w;
   TForm1& f = w.form();
   {
-    TfCardDetails d(f);
+    const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
     EXPECT_EQ(f.FighterExplorer->Card->Name, "Default Card Name");
   }
   f.AppUtils->GenerateCardNames = true;
   {
-    TfCardDetails d(f);
+    const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+    TfCardDetails& d = *dialog;
     EXPECT_NE(f.FighterExplorer->Card->Name, "Default Card Name");
     EXPECT_EQ(d.lbName->text().toStdString(), f.FighterExplorer->Card->Name);
   }
   f.FighterExplorer->Card->Name = "Kept";
-  TfCardDetails d(f);
+  const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
   EXPECT_EQ(f.FighterExplorer->Card->Name, "Kept");
 }
 
@@ -192,7 +194,8 @@ TEST(CardDetails, APlayedCardFillsEveryTabAndItsChampionGoesToTheFinalsOrganizat
   BuildCard(f);
   const POrganization cardOrg = f.Organization();
   {
-    TfCardDetails d(f);
+    const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+    TfCardDetails& d = *dialog;
     d.cbVenues->setCurrentIndex(d.cbVenues->findText("Harborline Arena"));
     d.cbIsOnPPV->setChecked(true);
     d.cbTournament->setChecked(true);
@@ -216,7 +219,8 @@ TEST(CardDetails, APlayedCardFillsEveryTabAndItsChampionGoesToTheFinalsOrganizat
   ASSERT_EQ(f.Organization()->Acronym, "KCS");
   const TStrings windowChampions = f.Organization()->Champions;
 
-  TfCardDetails d(f);
+  const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+  TfCardDetails& d = *dialog;
   EXPECT_FALSE(d.gbOptions->isEnabled());
   EXPECT_FALSE(d.btFinishCard->isEnabled());
   // The instruction to build and play the card is gone.
@@ -279,6 +283,43 @@ TEST(CardDetails, APlayedCardFillsEveryTabAndItsChampionGoesToTheFinalsOrganizat
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 
+// "Finish Card" asks the window to play the card and closes the dialog only once it did; playing
+// replaces the engine's played card, and a dialog still open works on the new one.
+TEST(CardDetails, FinishCardPlaysTheCardOnlyWhenAgreedAndTheDialogFollowsThePlayedCard) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  BuildCard(f);
+  const PFightCard building = f.FighterExplorer->Card;
+  const PFightCard playedBefore = f.Engine->CurrentCard;
+  ASSERT_NE(building, playedBefore);
+  const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+  TfCardDetails& d = *dialog;
+  d.cbVenues->setCurrentIndex(d.cbVenues->findText("Harborline Arena"));
+
+  w.Messages.Answer = 7;  // "Finish card?" answered No
+  d.btFinishCard->click();
+  EXPECT_EQ(w.Messages.Count("Finish card?"), 1);
+  EXPECT_FALSE(f.Engine->CardMode);
+  EXPECT_FALSE(building->Finished);
+  EXPECT_EQ(f.Engine->CurrentCard, playedBefore);
+  EXPECT_NE(d.result(), QDialog::Accepted);
+
+  w.Messages.Answer = 6;
+  d.btFinishCard->click();
+  EXPECT_EQ(w.Messages.Count("Finish card?"), 2);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(f.Engine->CurrentCard, building);
+  PlayCard(w);
+  ASSERT_TRUE(building->ResultsReady);
+
+  // "Save Card" of the dialog opened before the play stores the card played since.
+  d.TeButton1Click();
+  EXPECT_EQ(w.Messages.Count("Card not saved"), 0);
+  ASSERT_EQ(w.Messages.Count("Card Saved"), 1);
+  EXPECT_TRUE(FileExists(building->FilePath(f.AppUtils->EventsDir)));
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
 TEST(CardDetails, SaveCardRefusesAnOrganizationNameThatCannotBeAFileName) {
   SimulatorWindow w;
   TForm1& f = w.form();
@@ -288,7 +329,8 @@ TEST(CardDetails, SaveCardRefusesAnOrganizationNameThatCannotBeAFileName) {
   played->Organization->Name = "A/B";
   f.Engine->CurrentCard = played;
   const auto before = ListFolder(f.AppUtils->EventsDir, "txt");
-  TfCardDetails d(f);
+  const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+  TfCardDetails& d = *dialog;
   d.TeButton1Click();
   EXPECT_EQ(w.Messages.Count("Card not saved"), 1);
   EXPECT_EQ(w.Messages.Count("Card Saved"), 0);
@@ -323,7 +365,8 @@ TEST(CardDetails, SaveCardAsksBeforeReplacingAStoredEventOfTheSameName) {
     played->Name = kName;
     played->Finished = true;
     f.Engine->CurrentCard = played;
-    TfCardDetails d(f);
+    const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+    TfCardDetails& d = *dialog;
     w.Messages.Answer = c.answer;
     d.TeButton1Click();
     ASSERT_EQ(w.Messages.Count("Replace stored event"), 1);
@@ -361,7 +404,8 @@ TEST(CardDetails, ScreenshotsOfEachTabUnderADarkAndALightSkin) {
   TForm1& f = w.form();
   BuildCard(f);
   {
-    TfCardDetails d(f);
+    const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+    TfCardDetails& d = *dialog;
     d.cbVenues->setCurrentIndex(d.cbVenues->findText("Harborline Arena"));
     d.cbIsOnPPV->setChecked(true);
     d.cbTournament->setChecked(true);
@@ -377,7 +421,8 @@ TEST(CardDetails, ScreenshotsOfEachTabUnderADarkAndALightSkin) {
     f.Configuration->cbDefaultSkin->setCurrentIndex(f.Configuration->cbDefaultSkin->findData(skin));
     ASSERT_EQ(CurrentSkin(), skin);
     const QString tag = QFileInfo(skin).baseName();
-    TfCardDetails d(f);
+    const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+    TfCardDetails& d = *dialog;
     d.resize(960, 560);
     d.show();
     for (int t = 0; t < d.pcDetails->count(); ++t) {
