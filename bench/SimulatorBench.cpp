@@ -171,7 +171,7 @@ void BM_StoredCardQuickSim(benchmark::State& state) {
     }
     form.FighterExplorer->Bouts = bouts;
     form.FighterExplorer->Card = card;
-    form.btPlayCard->click();
+    form.FightersPage->btPlayCard->click();
     // The ticks are the loop's own, each timed apart from the event loop's turn that follows it.
     form.Timer1.setInterval(24 * 3600 * 1000);
     form.ArenaPage->btPlay->click();
@@ -279,7 +279,7 @@ BENCHMARK(BM_FighterGridFill)->Unit(benchmark::kMillisecond);
 void BM_FighterGridFilter(benchmark::State& state) {
   simulator::TForm1& form = *BigGrid().form;
   form.FillFighterGrid();
-  if (!form.FilterBoxShown()) form.Filter1Click();
+  if (!form.FightersPage->FilterBoxShown()) form.FightersPage->Filter1Click();
   const QString texts[] = {QStringLiteral("grid fighter 12"), QStringLiteral("portugal")};
   int turn = 0;
   for (auto _ : state) {

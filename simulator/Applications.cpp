@@ -5,10 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "About.h"
 #include "ApplicationUtils.h"
@@ -51,7 +48,6 @@ bool Runnable(const QString& program) {
 }  // namespace
 
 void TForm1::ConnectCardFlowControls() {
-  PlaceCardPlayButton();
   connect(OrganizationPage->btOpenOrgInEditor, &QPushButton::clicked, this,
           [this] { btOpenOrgInEditorClick(); });
   connect(FightersPage->btMatchMakerWizard, &QPushButton::clicked, this,
@@ -64,36 +60,6 @@ void TForm1::ConnectCardFlowControls() {
   connect(FightersPage->Fighterinfo1, &QAction::triggered, this, [this] {
     if (const PFighter fighter = FocusedFighter()) ShowFighterProfile(fighter->FileName, this);
   });
-}
-
-QGroupBox* TForm1::BuildApplicationsGroup() {
-  auto* group = new QGroupBox(tr("ZVK 2 applications"));
-  group->setObjectName(QStringLiteral("gbApplications"));
-  auto* layout = new QVBoxLayout(group);
-  auto* row = new QHBoxLayout;
-  btFighterEditor = new QPushButton(tr("Fighters &Editor"));
-  btFighterEditor->setObjectName(QStringLiteral("btFighterEditor"));
-  btFighterEditor->setToolTip(tr("Start Rostel2, the fighter editor"));
-  btKelmark = new QPushButton(tr("Org E&ditor"));
-  btKelmark->setObjectName(QStringLiteral("btKelmark"));
-  btKelmark->setToolTip(tr("Start Kelmark, the organization editor"));
-  btQuillar = new QPushButton(tr("&Quillar"));
-  btQuillar->setObjectName(QStringLiteral("btQuillar"));
-  btQuillar->setToolTip(tr("Start Quillar, the comment-file maker, when it is installed"));
-  row->addWidget(btFighterEditor);
-  row->addWidget(btKelmark);
-  row->addWidget(btQuillar);
-  row->addStretch(1);
-  layout->addLayout(row);
-  auto* note = new QLabel(
-      tr("Please note that you may need to click reload buttons  or restart the sim after using "
-         "these applications"));
-  note->setWordWrap(true);
-  layout->addWidget(note);
-  connect(btFighterEditor, &QPushButton::clicked, this, [this] { btFighterEditorClick(); });
-  connect(btKelmark, &QPushButton::clicked, this, [this] { btKelmarkClick(); });
-  connect(btQuillar, &QPushButton::clicked, this, [this] { btQuillarClick(); });
-  return group;
 }
 
 bool TForm1::StartProgram(const QString& program, const QStringList& args) {

@@ -1,6 +1,6 @@
-// The "Arena" page (TArenaPage): its controls, built here (the play-by-play's buttons in
-// PlayByPlayCommands.cpp, card play's in CardPlay.cpp), and the window's connecting them to its
-// commands.
+// The "Arena" page (TArenaPage): the two fighter panels, the button row, the bout and series lines
+// and the play-by-play with its buttons and popup. The window connects them to its commands
+// (ArenaPanels.cpp, ArenaStrategy.cpp, CardPlay.cpp, PlayByPlayCommands.cpp).
 #include "ArenaPage.h"
 
 #include <QAction>
@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,7 +22,6 @@
 #include "FightEngine.h"
 #include "FlowLayout.h"
 #include "FollowingText.h"
-#include "Main.h"
 #include "PictureCache.h"
 #include "Widgets.h"
 
@@ -138,21 +138,41 @@ TArenaPage::TArenaPage(const std::string& imagesDir, QWidget* parent) : QWidget(
   layout->addWidget(splitter);
 }
 
-void TForm1::ConnectArenaPage() {
-  ConnectFighterPanel(ArenaPage->Panels[0]);
-  ConnectFighterPanel(ArenaPage->Panels[1]);
-  connect(ArenaPage->btPlay, &QPushButton::clicked, this, [this] { Engine->btPlayClick(); });
-  connect(ArenaPage->btPause, &QPushButton::clicked, this, [this] { Engine->btPauseClick(); });
-  connect(ArenaPage->btSingleFight, &QPushButton::clicked, this, [this] { btSingleFightClick(); });
-  connect(ArenaPage->btShowLateralPanel, &QToolButton::clicked, this,
-          [this] { btShowLateralPanelClick(); });
-  connect(ArenaPage->btStopSeries, &QPushButton::clicked, this, [this] { btStopSeriesClick(); });
-  for (QAction* item : ArenaPage->FontItems) {
-    const int size = item->data().toInt();
-    connect(item, &QAction::triggered, this, [this, size] { Small1Click(size); });
-  }
-  ConnectPlayByPlayCommands();
-  ConnectCardPlayButtons();
+QLayout* TArenaPage::BuildPBPButtons() {
+  // Wraps rather than widen the window.
+  auto* row = new TFlowLayout;
+  row->setObjectName(QStringLiteral("flPBPButtons"));
+  btSave = Button("btSave", tr("&Save"), tr("Save PBP"), QStyle::SP_DialogSaveButton);
+  btSaveCode =
+      Button("btSaveCode", tr("Save &with Format..."), tr("Save PBP"), QStyle::SP_FileIcon);
+  btCopy = Button("btCopy", tr("Cop&y"), tr("Copy PBP"), QStyle::SP_FileDialogDetailedView);
+  btFightHistory = Button("btFightHistory", tr("Fight R&esults..."), tr("View Fight Results"),
+                          QStyle::SP_FileDialogListView);
+  for (QPushButton* button : {btSave, btSaveCode, btCopy, btFightHistory})
+    row->addWidget(button);
+  return row;
+}
+
+void TArenaPage::BuildCardPlayButtons(QLayout* arenaButtons) {
+  btNextFightCard = new QPushButton(tr("&Next Fight"));
+  btNextFightCard->setObjectName(QStringLiteral("btNextFightCard"));
+  btNextFightCard->setToolTip(tr("Next fight in the card"));
+  btNextFightCard->setEnabled(false);
+  btRepeatFight = new QPushButton(tr("&Repeat"));
+  btRepeatFight->setObjectName(QStringLiteral("btRepeatFight"));
+  btRepeatFight->setToolTip(tr("Repeat fight"));
+  TeEffectButton1 = new QPushButton(tr("Repeat &x100"));
+  TeEffectButton1->setObjectName(QStringLiteral("TeEffectButton1"));
+  TeEffectButton1->setToolTip(
+      tr("Fight this bout again 100 times, one replay after the other, each result recorded; "
+         "after a finished fight the replays start at once"));
+  arenaButtons->addWidget(btNextFightCard);
+  arenaButtons->addWidget(btRepeatFight);
+  arenaButtons->addWidget(TeEffectButton1);
+  btAbout = new QPushButton(tr("Ab&out"));
+  btAbout->setObjectName(QStringLiteral("btAbout"));
+  btAbout->setToolTip(tr("About ZVK 2"));
+  arenaButtons->addWidget(btAbout);
 }
 
 }  // namespace zvk::simulator

@@ -36,8 +36,8 @@ class TArenaPage : public QWidget {
   QPushButton* btPlay = nullptr;
   QPushButton* btPause = nullptr;
   QToolButton* btShowLateralPanel = nullptr;
-  // Card play's and the about box's buttons of the arena's row (CardPlay.cpp); "Play the card"
-  // is the window's, on the card page.
+  // Card play's and the about box's buttons of the arena's row; "Play the card" is on the card
+  // page.
   QPushButton* btNextFightCard = nullptr;
   QPushButton* btRepeatFight = nullptr;
   QPushButton* TeEffectButton1 = nullptr;
@@ -50,7 +50,7 @@ class TArenaPage : public QWidget {
   QProgressBar* pbSeries = nullptr;
   QPushButton* btStopSeries = nullptr;
 
-  // ---- The play-by-play (its buttons built in PlayByPlayCommands.cpp) ----
+  // ---- The play-by-play ----
   TFollowingText* reText = nullptr;
   QMenu* PopupMenuPBP = nullptr;
   QList<QAction*> FontItems;  // "Normal", "Big", "Very Big": the point size as item data

@@ -1,5 +1,6 @@
-// The arena's fighter panels: every refresh rewrites the controls from the two fighters and the
-// bout, and never writes back into them.
+// The arena in the window: its controls connected to the window's commands, and the fighter
+// panels' refresh, which rewrites the controls from the two fighters and the bout and never writes
+// back into them.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -70,6 +71,23 @@ void SetQuietly(QCheckBox* box, bool checked) {
 }
 
 }  // namespace
+
+void TForm1::ConnectArenaPage() {
+  ConnectFighterPanel(ArenaPage->Panels[0]);
+  ConnectFighterPanel(ArenaPage->Panels[1]);
+  connect(ArenaPage->btPlay, &QPushButton::clicked, this, [this] { Engine->btPlayClick(); });
+  connect(ArenaPage->btPause, &QPushButton::clicked, this, [this] { Engine->btPauseClick(); });
+  connect(ArenaPage->btSingleFight, &QPushButton::clicked, this, [this] { btSingleFightClick(); });
+  connect(ArenaPage->btShowLateralPanel, &QToolButton::clicked, this,
+          [this] { btShowLateralPanelClick(); });
+  connect(ArenaPage->btStopSeries, &QPushButton::clicked, this, [this] { btStopSeriesClick(); });
+  for (QAction* item : ArenaPage->FontItems) {
+    const int size = item->data().toInt();
+    connect(item, &QAction::triggered, this, [this, size] { Small1Click(size); });
+  }
+  ConnectPlayByPlayCommands();
+  ConnectCardPlayButtons();
+}
 
 void TForm1::UpdateFightersInfo() {
   const TApplicationUtils& u = *AppUtils;

@@ -12,6 +12,7 @@
 #include "ExceptionGuard.h"
 #include "FightEngine.h"
 #include "Fighter.h"
+#include "FollowingText.h"
 #include "Main.h"
 
 namespace zvk::simulator {

@@ -1,6 +1,7 @@
-// The card grid of the Fighters Explorer page: the card being built, its popup commands, "Clear
-// Card" and the fighter grid's "Add to fight" items. Every rule is the card builder's
-// (model/CardBuilder.h); these handlers pass the focused bout or fighter and show the outcome.
+// The window's side of the card grid on the Fighters Explorer page: the card being built, its popup
+// commands, "Clear Card", "Play the card" and the fighter grid's "Add to fight" items. Every rule
+// is the card builder's (model/CardBuilder.h); these handlers pass the focused bout or fighter and
+// show the outcome.
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -31,48 +32,6 @@ namespace zvk::simulator {
 
 namespace {
 
-// Flag cells show their check box alone, in the middle of the cell: the words of the model are
-// for the exports.
-class TFlagDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    if (!TMatchMakerModel::IsFlag(index.column())) {
-      QStyledItemDelegate::paint(painter, option, index);
-      return;
-    }
-    QStyleOptionViewItem cell(option);
-    initStyleOption(&cell, index);
-    const QWidget* widget = cell.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    QStyleOptionViewItem check(cell);
-    cell.text.clear();
-    cell.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator);
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-    QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &check, widget);
-    box.moveCenter(option.rect.center());
-    check.rect = box;
-    check.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange);
-    check.state |= check.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
-    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
-  }
-};
-
-QAction* Item(QMenu* menu, const char* name, const QString& caption) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  return action;
-}
-
-QMenu* SubMenu(QMenu* menu, const char* name, const QString& caption) {
-  QMenu* sub = menu->addMenu(caption);
-  sub->setObjectName(QString::fromLatin1(name));
-  sub->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
-  return sub;
-}
-
 // A menu caption that shows the text as it is: '&' would otherwise mark a mnemonic.
 QString LiteralCaption(const QString& text) {
   QString caption = text;
@@ -82,97 +41,8 @@ QString LiteralCaption(const QString& text) {
 
 }  // namespace
 
-void TFightersExplorerPage::BuildCardGridPanel(QWidget* host) {
-  auto* layout = new QVBoxLayout(host);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* group = new QGroupBox(tr("Event card"));
-  group->setObjectName(QStringLiteral("gbCard"));
-  auto* groupLayout = new QVBoxLayout(group);
-
-  MatchMakerModel = new TMatchMakerModel(this);
-  cxMatchMakerTable = new QTableView;
-  cxMatchMakerTable->setObjectName(QStringLiteral("cxMatchMakerTable"));
-  cxMatchMakerTable->setModel(MatchMakerModel);
-  cxMatchMakerTable->setItemDelegate(new TFlagDelegate(cxMatchMakerTable));
-  // The rows are the card's order, which "Move up" and "Move down" change: no sorting.
-  cxMatchMakerTable->setSortingEnabled(false);
-  cxMatchMakerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  cxMatchMakerTable->setSelectionMode(QAbstractItemView::SingleSelection);
-  cxMatchMakerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  cxMatchMakerTable->setAlternatingRowColors(true);
-  cxMatchMakerTable->setContextMenuPolicy(Qt::CustomContextMenu);
-  cxMatchMakerTable->setToolTip(
-      tr("The card being built, in card order: right-click a bout to "
-         "arrange it"));
-  cxMatchMakerTable->verticalHeader()->setVisible(false);
-  QHeaderView* header = cxMatchMakerTable->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  header->setSectionResizeMode(TMatchMakerModel::colFighter1, QHeaderView::Stretch);
-  header->setSectionResizeMode(TMatchMakerModel::colFighter2, QHeaderView::Stretch);
-  header->setSectionResizeMode(TMatchMakerModel::colResult, QHeaderView::Stretch);
-  groupLayout->addWidget(cxMatchMakerTable, 1);
-
-  auto* buttons = new QHBoxLayout;
-  const auto button = [&](QPushButton*& member, const char* name, const QString& caption,
-                          const QString& hint) {
-    member = new QPushButton(caption);
-    member->setObjectName(QString::fromLatin1(name));
-    member->setToolTip(hint);
-    buttons->addWidget(member);
-  };
-  button(btMatchMakerWizard, "btMatchMakerWizard", tr("Match Maker &Wizard..."),
-         tr("Let the match maker build a card"));
-  button(btViewCard, "btViewCard", tr("Card &details..."),
-         tr("Name, venue and options of the card, and its results once played"));
-  buttons->addStretch(1);
-  button(btClearCard, "btClearCard", tr("C&lear Card"), tr("Delete every bout of the card"));
-  groupLayout->addLayout(buttons);
-  CardGridButtons = buttons;
-  layout->addWidget(group);
-
-  PopupMenu2 = new QMenu(this);
-  PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-  Moveup1 = Item(PopupMenu2, "Moveup1", tr("Move &up"));
-  Movedown1 = Item(PopupMenu2, "Movedown1", tr("Move &down"));
-  PopupMenu2->addSeparator();
-  Changereferee1 = SubMenu(PopupMenu2, "Changereferee1", tr("Change &referee"));
-  Rules1 = SubMenu(PopupMenu2, "Rules1", tr("R&ules"));
-  itleBout1 = Item(Rules1, "itleBout1", tr("&Title Bout"));
-  Rounds1 = SubMenu(Rules1, "Rounds1", tr("&Rounds"));
-  QAction** rounds[] = {&N11, &N21, &N31, &N41, &N51, &N61, &N71, &N81, &N91, &N101};
-  for (int tag = 1; tag <= 10; ++tag) {
-    const QString caption = tag < 10 ? QStringLiteral("&%1").arg(tag) : QStringLiteral("1&0");
-    QAction* item = Rounds1->addAction(caption);
-    item->setObjectName(QStringLiteral("N%1").arg(tag) + QLatin1Char('1'));
-    item->setData(tag);
-    *rounds[tag - 1] = item;
-  }
-  Notimelimits1 = Item(Rounds1, "Notimelimits1", tr("&No time limits"));
-  Notimelimits1->setData(0);
-  Catchweight1 = Item(Rules1, "Catchweight1", tr("&Catch weight"));
-  Eventcategory1 = SubMenu(PopupMenu2, "Eventcategory1", tr("&Event category"));
-  Mainevent1 = Item(Eventcategory1, "Mainevent1", tr("&Main event"));
-  CoMainevent1 = Item(Eventcategory1, "CoMainevent1", tr("&Co-Main event"));
-  Maincard1 = Item(Eventcategory1, "Maincard1", tr("Main c&ard"));
-  Prelimevent1 = Item(Eventcategory1, "Prelimevent1", tr("&Prelim event"));
-  ournament1 = Item(Eventcategory1, "ournament1", tr("&Tournament"));
-  PopupMenu2->addSeparator();
-  SeePBP1 = Item(PopupMenu2, "SeePBP1", tr("&View PBP"));
-  ExporttoHTML1 = Item(PopupMenu2, "ExporttoHTML1", tr("Export to &HTML"));
-  ExporttoExcel1 = Item(PopupMenu2, "ExporttoExcel1", tr("Export to E&xcel"));
-  ExportasText1 = Item(PopupMenu2, "ExportasText1", tr("Export as Te&xt"));
-  SavePBPstofiles1 = Item(PopupMenu2, "SavePBPstofiles1", tr("Export &PBPs"));
-  PopupMenu2->addSeparator();
-  Deletefight1 = Item(PopupMenu2, "Deletefight1", tr("De&lete fight"));
-
-  // A right click focuses the bout under the pointer before this runs; the menu key keeps the
-  // focused bout. The commands act on the focused bout either way.
-  connect(cxMatchMakerTable, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    PopupMenu2->popup(cxMatchMakerTable->viewport()->mapToGlobal(at));
-  });
-}
-
 void TForm1::ConnectCardGrid() {
+  connect(FightersPage->btPlayCard, &QPushButton::clicked, this, [this] { btPlayCardClick(); });
   const QList<QAction*> rounds = {FightersPage->N11, FightersPage->N21, FightersPage->N31,
                                   FightersPage->N41, FightersPage->N51, FightersPage->N61,
                                   FightersPage->N71, FightersPage->N81, FightersPage->N91,

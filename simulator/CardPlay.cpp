@@ -2,7 +2,6 @@
 // card", "Repeat fight" and the hundred replays, the card's end, and the card details that set
 // the card up and show its results. The engine plays the card (engine/CardPlay.cpp); the window
 // gives it the card being built and shows what it prepared.
-#include <QBoxLayout>
 #include <QPushButton>
 #include <QTimer>
 
@@ -18,51 +17,13 @@
 
 namespace zvk::simulator {
 
-void TArenaPage::BuildCardPlayButtons(QLayout* arenaButtons) {
-  btNextFightCard = new QPushButton(tr("&Next Fight"));
-  btNextFightCard->setObjectName(QStringLiteral("btNextFightCard"));
-  btNextFightCard->setToolTip(tr("Next fight in the card"));
-  btNextFightCard->setEnabled(false);
-  btRepeatFight = new QPushButton(tr("&Repeat"));
-  btRepeatFight->setObjectName(QStringLiteral("btRepeatFight"));
-  btRepeatFight->setToolTip(tr("Repeat fight"));
-  TeEffectButton1 = new QPushButton(tr("Repeat &x100"));
-  TeEffectButton1->setObjectName(QStringLiteral("TeEffectButton1"));
-  TeEffectButton1->setToolTip(
-      tr("Fight this bout again 100 times, one replay after the other, each result recorded; "
-         "after a finished fight the replays start at once"));
-  arenaButtons->addWidget(btNextFightCard);
-  arenaButtons->addWidget(btRepeatFight);
-  arenaButtons->addWidget(TeEffectButton1);
-  btAbout = new QPushButton(tr("Ab&out"));
-  btAbout->setObjectName(QStringLiteral("btAbout"));
-  btAbout->setToolTip(tr("About ZVK 2"));
-  arenaButtons->addWidget(btAbout);
-}
-
 void TForm1::ConnectCardPlayButtons() {
-  btPlayCard = new QPushButton(tr("Play the &card"));
-  btPlayCard->setObjectName(QStringLiteral("btPlayCard"));
-  btPlayCard->setToolTip(tr("Play the card bout after bout in the Arena"));
   connect(ArenaPage->btAbout, &QPushButton::clicked, this, [this] { btAboutClick(); });
-  connect(btPlayCard, &QPushButton::clicked, this, [this] { btPlayCardClick(); });
   connect(ArenaPage->btNextFightCard, &QPushButton::clicked, this,
           [this] { btNextFightCardClick(); });
   connect(ArenaPage->btRepeatFight, &QPushButton::clicked, this, [this] { btRepeatFightClick(); });
   connect(ArenaPage->TeEffectButton1, &QPushButton::clicked, this,
           [this] { TeEffectButton1Click(); });
-}
-
-void TForm1::PlaceCardPlayButton() {
-  // The card page's own layout places the button beside the card grid; a page that has not
-  // placed it still shows it under its other controls.
-  if (btPlayCard->parentWidget()) return;
-  if (auto* layout = qobject_cast<QBoxLayout*>(tsFightersExplorer->layout())) {
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(btPlayCard);
-    layout->insertLayout(layout->count() - 1, row);
-  }
 }
 
 void TForm1::btPlayCardClick() {

@@ -101,8 +101,34 @@ void TConfigurationPage::ShowPreferences() {
   cbStatsModification->setChecked(u.StatsModifications);
 }
 
-TConfigurationPage::TConfigurationPage(TApplicationUtils& utils, QWidget* applications,
-                                       QWidget* parent)
+QGroupBox* TConfigurationPage::BuildApplicationsGroup() {
+  auto* group = new QGroupBox(tr("ZVK 2 applications"));
+  group->setObjectName(QStringLiteral("gbApplications"));
+  auto* layout = new QVBoxLayout(group);
+  auto* row = new QHBoxLayout;
+  btFighterEditor = new QPushButton(tr("Fighters &Editor"));
+  btFighterEditor->setObjectName(QStringLiteral("btFighterEditor"));
+  btFighterEditor->setToolTip(tr("Start Rostel2, the fighter editor"));
+  btKelmark = new QPushButton(tr("Org E&ditor"));
+  btKelmark->setObjectName(QStringLiteral("btKelmark"));
+  btKelmark->setToolTip(tr("Start Kelmark, the organization editor"));
+  btQuillar = new QPushButton(tr("&Quillar"));
+  btQuillar->setObjectName(QStringLiteral("btQuillar"));
+  btQuillar->setToolTip(tr("Start Quillar, the comment-file maker, when it is installed"));
+  row->addWidget(btFighterEditor);
+  row->addWidget(btKelmark);
+  row->addWidget(btQuillar);
+  row->addStretch(1);
+  layout->addLayout(row);
+  auto* note = new QLabel(
+      tr("Please note that you may need to click reload buttons  or restart the sim after using "
+         "these applications"));
+  note->setWordWrap(true);
+  layout->addWidget(note);
+  return group;
+}
+
+TConfigurationPage::TConfigurationPage(TApplicationUtils& utils, QWidget* parent)
     : QWidget(parent), utils_(utils) {
   setObjectName(QStringLiteral("tsConfiguration"));
   auto* grid = new QGridLayout(this);
@@ -250,7 +276,7 @@ TConfigurationPage::TConfigurationPage(TApplicationUtils& utils, QWidget* applic
   mLog->setMaximumBlockCount(kLogMemoLines);
   mLog->setLineWrapMode(QPlainTextEdit::NoWrap);
   logLayout->addWidget(mLog);
-  grid->addWidget(applications, 1, 2);
+  grid->addWidget(BuildApplicationsGroup(), 1, 2);
   grid->addWidget(log, 2, 0, 1, 3);
   grid->setRowStretch(2, 1);
   grid->setColumnStretch(0, 1);

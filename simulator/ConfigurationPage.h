@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -25,8 +26,7 @@ class TConfigurationPage : public QWidget {
   Q_OBJECT
 
  public:
-  // applications: the group of the suite's program buttons, which the window builds and runs.
-  TConfigurationPage(TApplicationUtils& utils, QWidget* applications, QWidget* parent = nullptr);
+  explicit TConfigurationPage(TApplicationUtils& utils, QWidget* parent = nullptr);
 
   // Sets the time, the check boxes and the parameter bars from the preferences (each writes back
   // what it shows: the same value). The skin, organization, speed and Quick Sim controls are the
@@ -70,8 +70,13 @@ class TConfigurationPage : public QWidget {
   QPushButton* btReloadOrgs = nullptr;
   QPushButton* btCheckFightersComp = nullptr;
   TFollowingText* mLog = nullptr;
+  // The suite's programs ("ZVK 2 applications"): the window starts them.
+  QPushButton* btFighterEditor = nullptr;
+  QPushButton* btKelmark = nullptr;
+  QPushButton* btQuillar = nullptr;
 
  private:
+  QGroupBox* BuildApplicationsGroup();
   // A preference and the control that shows and writes it.
   struct TPreferenceBox {
     QCheckBox* TConfigurationPage::*Box;

@@ -1,8 +1,9 @@
-// The "Fighters Explorer" page (TFightersExplorerPage): its controls, built here (the card grid's
-// in CardGrid.cpp), and the window's fighter side of it: which pools the grid lists and how, its
-// bands, colours, filter box and detail pane, "Remove from view", "Load List" / "Refresh data", and
-// the Configuration page's "Reload Organizations" and "Check Fighters Compatibility".
+// The "Fighters Explorer" page (TFightersExplorerPage): the weight-class and pool filters, the
+// fighter grid with its bands, filter box, record breakdown and popup, and the card grid with its
+// buttons and popup. What the commands do with the pools and the card is the window's
+// (FighterGridCommands.cpp, CardGrid.cpp).
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,7 +35,7 @@
 #include "FighterGridModel.h"
 #include "FighterListUtils.h"
 #include "FightersExplorerPage.h"
-#include "Main.h"
+#include "MatchMakerModel.h"
 #include "MessageWindow.h"
 #include "NamedLines.h"
 #include "OrganizationExplorer.h"
@@ -45,10 +48,46 @@ namespace zvk::simulator {
 
 namespace {
 
+// Flag cells show their check box alone, in the middle of the cell: the words of the model are
+// for the exports.
+class TFlagDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    if (!TMatchMakerModel::IsFlag(index.column())) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    QStyleOptionViewItem check(cell);
+    cell.text.clear();
+    cell.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator);
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &check, widget);
+    box.moveCenter(option.rect.center());
+    check.rect = box;
+    check.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange);
+    check.state |= check.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
+  }
+};
+
 QAction* Item(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
   return action;
+}
+
+QMenu* SubMenu(QMenu* menu, const char* name, const QString& caption) {
+  QMenu* sub = menu->addMenu(caption);
+  sub->setObjectName(QString::fromLatin1(name));
+  sub->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
+  return sub;
 }
 
 // Widths that fit the captions and the usual values, so nothing is measured over every row.
@@ -271,6 +310,10 @@ TFightersExplorerPage::TFightersExplorerPage(QWidget* parent) : QWidget(parent) 
   }
 
   // ---- Connections ----
+  connect(cbStats, &QCheckBox::toggled, this, [this] { cbStatsClick(); });
+  connect(cbRecord, &QCheckBox::toggled, this, [this] { cbRecordClick(); });
+  connect(cbMatchMaker, &QCheckBox::toggled, this, [this] { cbMatchMakerClick(); });
+  connect(Filter1, &QAction::triggered, this, [this] { Filter1Click(); });
   // Colours follow the switch as soon as the rows are drawn again.
   connect(cbSHowRetired, &QCheckBox::toggled, cxMainTable->viewport(),
           qOverload<>(&QWidget::update));
@@ -316,203 +359,145 @@ bool TFightersExplorerPage::FilterBoxShown() const {
   return !FilterBox->isHidden();
 }
 
-void TForm1::ConnectFightersExplorerPage() {
-  TFightersExplorerPage* page = FightersPage;
-  page->FighterGridModel->SetColourOf([this](const TFighterGridRow& row) {
-    return FighterRowColour(row.Name(), row.WeightClass(), *Organization(), *FighterLists,
-                            FightersPage->cbSHowRetired->isChecked());
-  });
-  connect(page->cbOrganizations, &QComboBox::currentIndexChanged, this,
-          [this] { cbOrganizationsChange(); });
-  connect(page->btFELoadList, &QPushButton::clicked, this, [this] { btFELoadListClick(); });
-  connect(page->TeButton2, &QPushButton::clicked, this, [this] { btFELoadListClick(); });
-  connect(page->cbStats, &QCheckBox::toggled, this, [this] { cbStatsClick(); });
-  connect(page->cbRecord, &QCheckBox::toggled, this, [this] { cbRecordClick(); });
-  connect(page->cbMatchMaker, &QCheckBox::toggled, this, [this] { cbMatchMakerClick(); });
-  connect(page->Addtofight1, &QAction::triggered, this,
-          [this] { Addtofight1Click(FocusedFighter()); });
-  connect(page->Addtofightandfindandopponent1, &QAction::triggered, this,
-          [this] { Addtofightandfindandopponent1Click(FocusedFighter()); });
-  connect(page->AddtofightandfindandopponentSW1, &QAction::triggered, this,
-          [this] { AddtofightandfindandopponentSW1Click(FocusedFighter()); });
-  connect(page->Removefromview1, &QAction::triggered, this, [this] { Removefromview1Click(); });
-  connect(page->Filter1, &QAction::triggered, this, [this] { Filter1Click(); });
-  connect(page->PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
-  ConnectCardGrid();
-}
-
-// ---- Filling the grid ----
-
-TFighterGridFilter TForm1::FighterGridFilter() const {
+TFighterGridFilter TFightersExplorerPage::FighterGridFilter() const {
   TFighterGridFilter filter;
-  const QCheckBox* classes[] = {FightersPage->cbBW, FightersPage->cbFW, FightersPage->cbLW,
-                                FightersPage->cbWW, FightersPage->cbMW, FightersPage->cbLHW,
-                                FightersPage->cbHW, FightersPage->cbSHW};
+  const QCheckBox* classes[] = {cbBW, cbFW, cbLW, cbWW, cbMW, cbLHW, cbHW, cbSHW};
   for (size_t i = 0; i < filter.Classes.size(); ++i)
     filter.Classes[i] = classes[i]->isChecked();
-  filter.ShowRetired = FightersPage->cbSHowRetired->isChecked();
+  filter.ShowRetired = cbSHowRetired->isChecked();
   return filter;
 }
 
-void TForm1::FillFighterGrid() {
-  FightersPage->FighterGridModel->Fill(ListedFighters(*FighterLists, FighterGridFilter()),
-                                       AppUtils->WeightClasses, AppUtils->Misc);
-}
-
-std::shared_ptr<TFighter> TForm1::FocusedFighter() const {
-  const QModelIndex current = FightersPage->cxMainTable->currentIndex();
+const TFighterGridRow* TFightersExplorerPage::FocusedRow() const {
+  const QModelIndex current = cxMainTable->currentIndex();
   if (!current.isValid()) return nullptr;
-  const TFighterGridRow& row = FightersPage->FighterGridModel->Row(
-      FightersPage->FighterGridProxy->mapToSource(current).row());
-  return FighterLists->FindFighter(row.Name(), row.WeightClass());
+  return &FighterGridModel->Row(FighterGridProxy->mapToSource(current).row());
 }
 
-// ---- Bands, filter box, popup ----
-
-void TForm1::cbMatchMakerClick() {
-  const bool shown = FightersPage->cbMatchMaker->isChecked();
-  FightersPage->cxMatchMakerTable->setVisible(shown);
+void TFightersExplorerPage::cbMatchMakerClick() {
+  const bool shown = cbMatchMaker->isChecked();
+  cxMatchMakerTable->setVisible(shown);
   // The layouts measure the card side again at once, without the grid.
-  FightersPage->cxMatchMakerTable->parentWidget()->layout()->activate();
-  FightersPage->pnCardGrid->layout()->activate();
+  cxMatchMakerTable->parentWidget()->layout()->activate();
+  pnCardGrid->layout()->activate();
   // Without the grid the card side keeps only its buttons: the fighter grid takes the room.
-  FightersPage->pnCardGrid->setMaximumHeight(
-      shown ? QWIDGETSIZE_MAX : FightersPage->pnCardGrid->minimumSizeHint().height());
+  pnCardGrid->setMaximumHeight(shown ? QWIDGETSIZE_MAX : pnCardGrid->minimumSizeHint().height());
 }
 
-void TForm1::cbStatsClick() {
-  FightersPage->cxMainTableBands->SetBandVisible(gbStats, FightersPage->cbStats->isChecked());
+void TFightersExplorerPage::cbStatsClick() {
+  cxMainTableBands->SetBandVisible(gbStats, cbStats->isChecked());
 }
 
-void TForm1::cbRecordClick() {
-  FightersPage->cxMainTableBands->SetBandVisible(gbRecord, FightersPage->cbRecord->isChecked());
+void TFightersExplorerPage::cbRecordClick() {
+  cxMainTableBands->SetBandVisible(gbRecord, cbRecord->isChecked());
 }
 
-bool TForm1::FilterBoxShown() const {
-  return FightersPage->FilterBoxShown();
-}
-
-void TForm1::Filter1Click() {
-  FightersPage->FilterBox->setVisible(!FilterBoxShown());
+void TFightersExplorerPage::Filter1Click() {
+  FilterBox->setVisible(!FilterBoxShown());
   // A hidden box filters nothing; its text comes back with it.
-  FightersPage->FighterGridProxy->SetCondition(
-      FilterBoxShown() ? FightersPage->cbFilterColumn->currentData().toInt() : -1,
-      FilterBoxShown() ? FromQString(FightersPage->edFilter->text()) : std::string());
-  if (FilterBoxShown()) FightersPage->edFilter->setFocus();
+  FighterGridProxy->SetCondition(FilterBoxShown() ? cbFilterColumn->currentData().toInt() : -1,
+                                 FilterBoxShown() ? FromQString(edFilter->text()) : std::string());
+  if (FilterBoxShown()) edFilter->setFocus();
 }
 
-void TForm1::PopupMenu1Popup() {
-  FightersPage->Filter1->setText(FilterBoxShown() ? tr("Hide Filter Box") : tr("Show Filter Box"));
-  const bool rows = FightersPage->FighterGridProxy->rowCount() > 0;
-  const bool open = rows && !FighterExplorer->Card->Finished;
-  for (QAction* add : {FightersPage->Addtofight1, FightersPage->Addtofightandfindandopponent1,
-                       FightersPage->AddtofightandfindandopponentSW1})
-    add->setEnabled(open);
-  for (QAction* item :
-       {FightersPage->OpeninEditor1, FightersPage->Fighterinfo1, FightersPage->Removefromview1})
+void TFightersExplorerPage::PopupMenu1Popup(bool cardOpen) {
+  Filter1->setText(FilterBoxShown() ? tr("Hide Filter Box") : tr("Show Filter Box"));
+  const bool rows = FighterGridProxy->rowCount() > 0;
+  for (QAction* add : {Addtofight1, Addtofightandfindandopponent1, AddtofightandfindandopponentSW1})
+    add->setEnabled(rows && cardOpen);
+  for (QAction* item : {OpeninEditor1, Fighterinfo1, Removefromview1})
     item->setEnabled(rows);
 }
 
-void TForm1::Removefromview1Click() {
-  const QModelIndex current = FightersPage->cxMainTable->currentIndex();
-  if (!current.isValid()) return;
-  const int at = current.row();
-  const TFighterGridRow& row = FightersPage->FighterGridModel->Row(
-      FightersPage->FighterGridProxy->mapToSource(current).row());
-  // A fighter the pools no longer hold (reloaded since the grid was filled) removes nobody.
-  FighterLists->RemoveFighter(row.Name(), row.WeightClass());
-  FillFighterGrid();
-  // The next fighter takes the removed one's place under the cursor.
-  const int rows = FightersPage->FighterGridProxy->rowCount();
-  if (rows > 0)
-    FightersPage->cxMainTable->setCurrentIndex(
-        FightersPage->FighterGridProxy->index(std::min(at, rows - 1), 0));
-}
+void TFightersExplorerPage::BuildCardGridPanel(QWidget* host) {
+  auto* layout = new QVBoxLayout(host);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* group = new QGroupBox(tr("Event card"));
+  group->setObjectName(QStringLiteral("gbCard"));
+  auto* groupLayout = new QVBoxLayout(group);
 
-// ---- Loading ----
+  MatchMakerModel = new TMatchMakerModel(this);
+  cxMatchMakerTable = new QTableView;
+  cxMatchMakerTable->setObjectName(QStringLiteral("cxMatchMakerTable"));
+  cxMatchMakerTable->setModel(MatchMakerModel);
+  cxMatchMakerTable->setItemDelegate(new TFlagDelegate(cxMatchMakerTable));
+  // The rows are the card's order, which "Move up" and "Move down" change: no sorting.
+  cxMatchMakerTable->setSortingEnabled(false);
+  cxMatchMakerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  cxMatchMakerTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  cxMatchMakerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  cxMatchMakerTable->setAlternatingRowColors(true);
+  cxMatchMakerTable->setContextMenuPolicy(Qt::CustomContextMenu);
+  cxMatchMakerTable->setToolTip(
+      tr("The card being built, in card order: right-click a bout to "
+         "arrange it"));
+  cxMatchMakerTable->verticalHeader()->setVisible(false);
+  QHeaderView* header = cxMatchMakerTable->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(TMatchMakerModel::colFighter1, QHeaderView::Stretch);
+  header->setSectionResizeMode(TMatchMakerModel::colFighter2, QHeaderView::Stretch);
+  header->setSectionResizeMode(TMatchMakerModel::colResult, QHeaderView::Stretch);
+  groupLayout->addWidget(cxMatchMakerTable, 1);
 
-void TForm1::btFELoadListClick() {
-  if (!AllOrganizationsShown()) {
-    UpdateFighterLists();
-    OrganizationExplorer->ShowOrganization();
-  } else {
-    FighterLists->loadFighters();
+  auto* buttons = new QHBoxLayout;
+  const auto button = [&](QPushButton*& member, const char* name, const QString& caption,
+                          const QString& hint) {
+    member = new QPushButton(caption);
+    member->setObjectName(QString::fromLatin1(name));
+    member->setToolTip(hint);
+    buttons->addWidget(member);
+  };
+  button(btMatchMakerWizard, "btMatchMakerWizard", tr("Match Maker &Wizard..."),
+         tr("Let the match maker build a card"));
+  button(btViewCard, "btViewCard", tr("Card &details..."),
+         tr("Name, venue and options of the card, and its results once played"));
+  buttons->addStretch(1);
+  button(btClearCard, "btClearCard", tr("C&lear Card"), tr("Delete every bout of the card"));
+  button(btPlayCard, "btPlayCard", tr("Play the &card"),
+         tr("Play the card bout after bout in the Arena"));
+  groupLayout->addLayout(buttons);
+  layout->addWidget(group);
+
+  PopupMenu2 = new QMenu(this);
+  PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+  Moveup1 = Item(PopupMenu2, "Moveup1", tr("Move &up"));
+  Movedown1 = Item(PopupMenu2, "Movedown1", tr("Move &down"));
+  PopupMenu2->addSeparator();
+  Changereferee1 = SubMenu(PopupMenu2, "Changereferee1", tr("Change &referee"));
+  Rules1 = SubMenu(PopupMenu2, "Rules1", tr("R&ules"));
+  itleBout1 = Item(Rules1, "itleBout1", tr("&Title Bout"));
+  Rounds1 = SubMenu(Rules1, "Rounds1", tr("&Rounds"));
+  QAction** rounds[] = {&N11, &N21, &N31, &N41, &N51, &N61, &N71, &N81, &N91, &N101};
+  for (int tag = 1; tag <= 10; ++tag) {
+    const QString caption = tag < 10 ? QStringLiteral("&%1").arg(tag) : QStringLiteral("1&0");
+    QAction* item = Rounds1->addAction(caption);
+    item->setObjectName(QStringLiteral("N%1").arg(tag) + QLatin1Char('1'));
+    item->setData(tag);
+    *rounds[tag - 1] = item;
   }
-  FillFighterGrid();
-}
+  Notimelimits1 = Item(Rounds1, "Notimelimits1", tr("&No time limits"));
+  Notimelimits1->setData(0);
+  Catchweight1 = Item(Rules1, "Catchweight1", tr("&Catch weight"));
+  Eventcategory1 = SubMenu(PopupMenu2, "Eventcategory1", tr("&Event category"));
+  Mainevent1 = Item(Eventcategory1, "Mainevent1", tr("&Main event"));
+  CoMainevent1 = Item(Eventcategory1, "CoMainevent1", tr("&Co-Main event"));
+  Maincard1 = Item(Eventcategory1, "Maincard1", tr("Main c&ard"));
+  Prelimevent1 = Item(Eventcategory1, "Prelimevent1", tr("&Prelim event"));
+  ournament1 = Item(Eventcategory1, "ournament1", tr("&Tournament"));
+  PopupMenu2->addSeparator();
+  SeePBP1 = Item(PopupMenu2, "SeePBP1", tr("&View PBP"));
+  ExporttoHTML1 = Item(PopupMenu2, "ExporttoHTML1", tr("Export to &HTML"));
+  ExporttoExcel1 = Item(PopupMenu2, "ExporttoExcel1", tr("Export to E&xcel"));
+  ExportasText1 = Item(PopupMenu2, "ExportasText1", tr("Export as Te&xt"));
+  SavePBPstofiles1 = Item(PopupMenu2, "SavePBPstofiles1", tr("Export &PBPs"));
+  PopupMenu2->addSeparator();
+  Deletefight1 = Item(PopupMenu2, "Deletefight1", tr("De&lete fight"));
 
-void TForm1::btCheckFightersCompClick() {
-  // The fighter files of the last load, then the organization files, rosters and stored cards
-  // that could not be read: everything the lists left out. Then the history lines that did not
-  // read, by file and line: their fighters are listed with their other fights.
-  TStrings lines;
-  for (const std::string& path : FighterLists->IncompatibleFiles)
-    lines.push_back(ShownPath(path));
-  for (const std::string& path : OrganizationExplorer->LoadFailures())
-    lines.push_back(ShownPath(path));
-  for (const std::string& problem : FighterLists->HistoryProblems)
-    lines.push_back("Fight history " + problem);
-  if (lines.empty()) {
-    // An empty list would look like a window that failed to fill.
-    TmessageWindow::Show(this, QStringLiteral("Check Fighters Compatibility"),
-                         QStringLiteral("All fighter files are compatible."),
-                         TmessageWindow::mkSuccess, false, true);
-    return;
-  }
-  TfViewFight view(this, AppUtils->CustomDir);
-  view.setWindowTitle(tr("List of non-compatible fighters"));
-  view.Title = "List of non-compatible fighters";
-  view.SetLines(lines);
-  view.exec();
-}
-
-void TForm1::FillOrganizationLists() {
-  FightersPage->cbOrganizations->clear();
-  // The first entry stands for every organization; its flag, not its caption, says so, as an
-  // organization may bear any name.
-  FightersPage->cbOrganizations->addItem(ToQString(Engine->MiscLine(mlAllOrganizations)), true);
-  for (const std::string& name : OrganizationExplorer->ActiveOrganizationNames())
-    FightersPage->cbOrganizations->addItem(ToQString(name));
-  Configuration->cbDefaultOrg->clear();
-  for (const std::string& name : OrganizationExplorer->OrganizationNames())
-    Configuration->cbDefaultOrg->addItem(ToQString(name));
-}
-
-bool TForm1::AllOrganizationsShown() const {
-  return FightersPage->cbOrganizations->currentData().toBool();
-}
-
-void TForm1::btReloadOrgsClick() {
-  OrganizationExplorer->loadOrgList();
-  ReloadStoredEvents();
-  SetOrganization(OrganizationExplorer->FindOrganization(AppUtils->DefaultOrganization));
-
-  // New organization files are offered, removed ones no longer: both lists are filled again and
-  // keep the entry they showed when it is still there.
-  const QString shownOrganization = FightersPage->cbOrganizations->currentText();
-  const QString shownDefault = Configuration->cbDefaultOrg->currentText();
-  {
-    const QSignalBlocker b1(FightersPage->cbOrganizations), b2(Configuration->cbDefaultOrg);
-    FillOrganizationLists();
-    FightersPage->cbOrganizations->setCurrentIndex(
-        FightersPage->cbOrganizations->findText(shownOrganization, Qt::MatchExactly));
-    Configuration->cbDefaultOrg->setCurrentIndex(
-        Configuration->cbDefaultOrg->findText(shownDefault, Qt::MatchExactly));
-  }
-  // Selecting runs the handlers when the entry changes, as a user's pick does.
-  const QString organization = ToQString(AppUtils->DefaultOrganization);
-  Configuration->cbDefaultOrg->setCurrentIndex(
-      Configuration->cbDefaultOrg->findText(organization, Qt::MatchExactly));
-  FightersPage->cbOrganizations->setCurrentIndex(
-      FightersPage->cbOrganizations->findText(organization, Qt::MatchExactly));
-  FindOrganizationsAgain();
-  // Says what was read, and whether anything was left out.
-  const size_t failures = OrganizationExplorer->LoadFailures().size();
-  TmessageWindow::Show(this, QStringLiteral("Reload Organizations"),
-                       ToQString(ReloadReportText(OrganizationExplorer->Organizations.size(),
-                                                  OrganizationExplorer->Events.size(), failures)),
-                       failures == 0 ? TmessageWindow::mkSuccess : TmessageWindow::mkWarning, false,
-                       true);
+  // A right click focuses the bout under the pointer before this runs; the menu key keeps the
+  // focused bout. The commands act on the focused bout either way.
+  connect(cxMatchMakerTable, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    PopupMenu2->popup(cxMatchMakerTable->viewport()->mapToGlobal(at));
+  });
 }
 
 }  // namespace zvk::simulator

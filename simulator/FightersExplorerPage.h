@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class QAction;
-class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -17,6 +16,8 @@ class QTableView;
 
 namespace zvk {
 class TBandHeader;
+struct TFighterGridFilter;
+struct TFighterGridRow;
 }  // namespace zvk
 
 namespace zvk::simulator {
@@ -33,6 +34,19 @@ class TFightersExplorerPage : public QWidget {
 
   // Whether the filter box is shown (a hidden box filters nothing).
   bool FilterBoxShown() const;
+  // "Show Filter Box" / "Hide Filter Box" of the grid's popup.
+  void Filter1Click();
+  // The pools the grid lists: the checked classes, retired fighters when shown.
+  TFighterGridFilter FighterGridFilter() const;
+  // The grid's current row, or null.
+  const TFighterGridRow* FocusedRow() const;
+  // Before the grid's popup shows: the fighter items need a row, and the "Add to fight" items a
+  // card that still takes bouts.
+  void PopupMenu1Popup(bool cardOpen);
+  // The statistics and record bands, and the card grid, shown exactly while checked.
+  void cbStatsClick();
+  void cbRecordClick();
+  void cbMatchMakerClick();
 
   QCheckBox* cbBW = nullptr;
   QCheckBox* cbFW = nullptr;
@@ -68,7 +82,7 @@ class TFightersExplorerPage : public QWidget {
   QAction* ExporttoExcel2 = nullptr;
   QComboBox* cbOrganizations = nullptr;  // entry 0: every organization (its item data true)
 
-  // ---- The card grid (CardGrid.cpp) ----
+  // ---- The card grid ----
   QWidget* pnCardGrid = nullptr;  // the card grid's side of the page goes in here
   QTableView* cxMatchMakerTable = nullptr;
   TMatchMakerModel* MatchMakerModel = nullptr;
@@ -106,7 +120,7 @@ class TFightersExplorerPage : public QWidget {
   QPushButton* btClearCard = nullptr;
   QPushButton* btViewCard = nullptr;          // "Card details": connected by its dialog's owner
   QPushButton* btMatchMakerWizard = nullptr;  // connected by the wizard's owner
-  QBoxLayout* CardGridButtons = nullptr;      // the card's button row, for card play's button
+  QPushButton* btPlayCard = nullptr;          // "Play the card"
 
  private:
   // Fills host (the page's card side) with the card grid, its buttons and its popup.

@@ -141,12 +141,10 @@ void TForm1::BuildWindow() {
   ConnectArenaPage();
   FightersPage = new TFightersExplorerPage;
   tsFightersExplorer = FightersPage;
-  // Card play builds its button with the arena; it belongs beside the card it plays.
-  if (btPlayCard) FightersPage->CardGridButtons->addWidget(btPlayCard);
   ConnectFightersExplorerPage();
   OrganizationPage = new TOrganizationExplorerPage(AppUtils->ImagesDir);
   tsOrganizationExplorer = OrganizationPage;
-  Configuration = new TConfigurationPage(*AppUtils, BuildApplicationsGroup());
+  Configuration = new TConfigurationPage(*AppUtils);
   tsConfiguration = Configuration;
   pcMain->addTab(tsArena, tr("&Arena"));
   pcMain->addTab(tsFightersExplorer, tr("F&ighters Explorer"));

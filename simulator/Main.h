@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
-#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -16,37 +15,17 @@
 #include "Bout.h"
 #include "EngineInterfaces.h"
 #include "FightCard.h"
-#include "FighterGrid.h"
-#include "FighterPanel.h"
-#include "FollowingText.h"
 #include "Organization.h"
 #include "ProgramLauncher.h"
 #include "TraceLog.h"
 
-class QAction;
-class QBoxLayout;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
+class QCloseEvent;
 class QGroupBox;
-class QLabel;
-class QLayout;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QSlider;
 class QTableView;
 class QTabWidget;
-class QTableView;
-class QToolButton;
 
 namespace zvk {
-class TBandHeader;
 class TApplicationUtils;
-class TBout;
 class TFightEngine;
 class TFighter;
 class TFighterListUtils;
@@ -54,17 +33,13 @@ class TFighterListUtils;
 
 namespace zvk::simulator {
 
-class TFighterExplorer;
-class TFighterGridModel;
-class TFighterGridProxy;
-class TMatchMakerModel;
-class TOrganizationExplorer;
-class TScaledPicture;
-class TStoredEventsModel;
-class TConfigurationPage;
-class TOrganizationExplorerPage;
-class TFightersExplorerPage;
 class TArenaPage;
+class TConfigurationPage;
+class TFighterExplorer;
+class TFighterPanel;
+class TFightersExplorerPage;
+class TOrganizationExplorer;
+class TOrganizationExplorerPage;
 class TfCardDetails;
 class TfViewFight;
 class TfMatchMakerWizard;
@@ -136,18 +111,11 @@ class TForm1 : public QMainWindow,
   // The single fight dialog over the window, its profile and bout requests connected.
   std::unique_ptr<TfSingleFight> NewSingleFight();
 
-  // ---- Fighters Explorer: the fighter grid (FightersExplorerPage.cpp) ----
+  // ---- Fighters Explorer: the fighter grid (FighterGridCommands.cpp) ----
   // Refills the grid from the pools: the checked classes, retired fighters when shown.
   void FillFighterGrid();
-  TFighterGridFilter FighterGridFilter() const;
   // The fighter of the grid's current row (by its name and class in the pools), or null.
   std::shared_ptr<TFighter> FocusedFighter() const;
-  void cbRecordClick();
-  void cbStatsClick();
-  // "Match Maker": the card grid is shown exactly while it is checked (not a preference).
-  void cbMatchMakerClick();
-  void Filter1Click();
-  bool FilterBoxShown() const;
   void Removefromview1Click();
   void btFELoadListClick();
   void btCheckFightersCompClick();
@@ -259,7 +227,6 @@ class TForm1 : public QMainWindow,
   // The engine's organization store: the loaded organization of that name, or null, so that card
   // play takes the new objects after it reloaded them.
   POrganization FindOrganization(const std::string& name) override;
-  QPushButton* btPlayCard = nullptr;
 
   // ---- The sibling programs, the about box and the match-maker wizard (Applications.cpp) ----
   void btFighterEditorClick();
@@ -278,18 +245,12 @@ class TForm1 : public QMainWindow,
   QString OrganizationEditorPath() const;
   // Starts a program of the runnable root detached; false, and nothing said, when it is missing.
   bool StartProgram(const QString& program, const QStringList& args);
-  QPushButton* btFighterEditor = nullptr;
-  QPushButton* btKelmark = nullptr;
-  QPushButton* btQuillar = nullptr;
 
  private:
-  // Builds "Play the card" (placed on the card page by PlaceCardPlayButton) and connects it and
-  // the arena's card play, repeat and about buttons.
+  // Connects the arena's card play, repeat and about buttons.
   void ConnectCardPlayButtons();
-  void PlaceCardPlayButton();
-  // Connects the controls of other pages whose commands are card play's or the applications'.
+  // Connects the controls whose commands open the editors, the wizard or a profile.
   void ConnectCardFlowControls();
-  QGroupBox* BuildApplicationsGroup();
   std::shared_ptr<TBout> shownBout_;
 
  public:
@@ -320,12 +281,10 @@ class TForm1 : public QMainWindow,
   void ReloadOrganizations() override;
   void ReloadStoredEvents() override;
 
-  // ---- Organization Explorer page (OrganizationExplorerPage.cpp) ----
+  // ---- Organization Explorer page (OrganizationCommands.cpp) ----
   // After a reload of the organizations: the window's, the cards' and the bouts' organizations
   // become the reloaded ones of their names, and the page shows them.
   void FindOrganizationsAgain();
-  // The stored event of the events list's current row as shown (sorted), or null.
-  PFightCard FocusedStoredEvent() const;
   void OrgExplorerShow();  // the page is shown: the logo strip is rebuilt
   // An organization's logo was clicked: it is picked in the organization list by its name (the
   // lists may have been reloaded since the strip was built), running the organization switch.

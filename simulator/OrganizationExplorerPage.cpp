@@ -1,5 +1,6 @@
-// The "Organization Explorer" page of the main window: building it, its own buttons, the events
-// list's current event, and the window's organization store (save, reload, find again by name).
+// The "Organization Explorer" page of the main window: the logo strip, the organization's
+// information, reputation, events and champions, and the events list's current event. The
+// organization explorer fills it; the window's side is OrganizationCommands.cpp.
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -21,7 +22,6 @@
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FightersExplorerPage.h"
-#include "Main.h"
 #include "OrganizationExplorer.h"
 #include "OrganizationExplorerPage.h"
 #include "PictureCache.h"
@@ -265,87 +265,11 @@ TOrganizationExplorerPage::TOrganizationExplorerPage(const std::string& imagesDi
   pcOrganization->addTab(champions, tr("C&hampions and Records"));
 }
 
-void TForm1::ConnectOrganizationExplorerPage() {
-  connect(OrganizationPage->btPrevious, &QPushButton::clicked, this, [this] { btPreviousClick(); });
-  connect(OrganizationPage->btNext, &QPushButton::clicked, this, [this] { btNextClick(); });
-  connect(pcMain, &QTabWidget::currentChanged, this, [this] {
-    if (pcMain->currentWidget() == tsOrganizationExplorer) OrgExplorerShow();
-  });
-}
-
-void TForm1::OrgExplorerShow() {
-  OrganizationExplorer->BuildLogoStrip();
-}
-
 PFightCard TOrganizationExplorerPage::FocusedStoredEvent() const {
   const QModelIndex shown = cxEvents->currentIndex();
   if (!shown.isValid()) return nullptr;
   const auto* sorted = static_cast<const QSortFilterProxyModel*>(cxEvents->model());
   return cxEventsModel->EventAt(sorted->mapToSource(shown).row());
-}
-
-PFightCard TForm1::FocusedStoredEvent() const {
-  return OrganizationPage->FocusedStoredEvent();
-}
-
-void TForm1::PickOrganization(const std::string& name) {
-  const int entry = FightersPage->cbOrganizations->findText(ToQString(name), Qt::MatchExactly);
-  // Entry 0 is the all-organizations entry, whatever its text.
-  if (entry <= 0) {
-    LogLines.AddLogEntry("LogoClick", "not in the organization list: " + name);
-    return;
-  }
-  if (FightersPage->cbOrganizations->currentIndex() != entry)
-    FightersPage->cbOrganizations->setCurrentIndex(entry);  // runs the organization switch
-  else
-    cbOrganizationsChange();
-}
-
-void TForm1::btNextClick() {
-  const int last = FightersPage->cbOrganizations->count() - 1;
-  if (last < 1) return;  // no organization besides the all-organizations entry
-  const int index = FightersPage->cbOrganizations->currentIndex();
-  FightersPage->cbOrganizations->setCurrentIndex(index < last ? index + 1 : 1);
-}
-
-void TForm1::btPreviousClick() {
-  const int last = FightersPage->cbOrganizations->count() - 1;
-  if (last < 1) return;
-  const int index = FightersPage->cbOrganizations->currentIndex();
-  FightersPage->cbOrganizations->setCurrentIndex(index >= 2 ? index - 1 : last);
-}
-
-// ---- The engine's organization store ----
-
-void TForm1::SaveOrganizations() {
-  OrganizationExplorer->SaveOrganizations();
-}
-
-void TForm1::ReloadOrganizations() {
-  OrganizationExplorer->loadOrgList();
-  FindOrganizationsAgain();
-}
-
-void TForm1::ReloadStoredEvents() {
-  OrganizationExplorer->LoadEvents();
-  OrganizationExplorer->ShowEvents();
-}
-
-void TForm1::FindOrganizationsAgain() {
-  const TOrganizationExplorer& list = *OrganizationExplorer;
-  Engine->FindOrganizationsAgain();
-  if (const PFightCard& card = FighterExplorer->Card) {
-    list.FindAgain(card->Organization);
-    if (card->Bouts)
-      for (const PBout& bout : *card->Bouts)
-        if (bout) list.FindAgain(bout->Organization);
-  }
-  if (FighterExplorer->Bouts)
-    for (const PBout& bout : *FighterExplorer->Bouts)
-      if (bout) list.FindAgain(bout->Organization);
-  // The page follows: the organization shown is the reloaded one, and so is the strip.
-  if (!Organization()->Name.empty()) OrganizationExplorer->ShowOrganization();
-  if (pcMain->currentWidget() == tsOrganizationExplorer) OrganizationExplorer->BuildLogoStrip();
 }
 
 }  // namespace zvk::simulator

@@ -38,21 +38,6 @@
 
 namespace zvk::simulator {
 
-QLayout* TArenaPage::BuildPBPButtons() {
-  // Wraps rather than widen the window.
-  auto* row = new TFlowLayout;
-  row->setObjectName(QStringLiteral("flPBPButtons"));
-  btSave = Button("btSave", tr("&Save"), tr("Save PBP"), QStyle::SP_DialogSaveButton);
-  btSaveCode =
-      Button("btSaveCode", tr("Save &with Format..."), tr("Save PBP"), QStyle::SP_FileIcon);
-  btCopy = Button("btCopy", tr("Cop&y"), tr("Copy PBP"), QStyle::SP_FileDialogDetailedView);
-  btFightHistory = Button("btFightHistory", tr("Fight R&esults..."), tr("View Fight Results"),
-                          QStyle::SP_FileDialogListView);
-  for (QPushButton* button : {btSave, btSaveCode, btCopy, btFightHistory})
-    row->addWidget(button);
-  return row;
-}
-
 void TForm1::ConnectPlayByPlayCommands() {
   connect(ArenaPage->btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
   connect(ArenaPage->btSaveCode, &QPushButton::clicked, this, [this] { btSaveCodeClick(); });
@@ -165,7 +150,7 @@ void TForm1::ViewStoredEvent(const PFightCard& event) {
 
 void TForm1::ViewFights1Click() {
   // The row shown, through the list's sorting: not the event at that place of the unsorted list.
-  if (const PFightCard event = FocusedStoredEvent()) ViewStoredEvent(event);
+  if (const PFightCard event = OrganizationPage->FocusedStoredEvent()) ViewStoredEvent(event);
 }
 
 void TForm1::SeePBP1Click() {

@@ -73,7 +73,7 @@ void TForm1::SaveWindowSettings() {
                     FightersPage->cbStats->isChecked());
   settings.setValue(QStringLiteral("FightersExplorer/record"), FightersPage->cbRecord->isChecked());
   SaveSort(settings, QStringLiteral("FightersExplorer"), *FightersPage->cxMainTable);
-  settings.setValue(QStringLiteral("FightersExplorer/filterShown"), FilterBoxShown());
+  settings.setValue(QStringLiteral("FightersExplorer/filterShown"), FightersPage->FilterBoxShown());
   settings.setValue(QStringLiteral("FightersExplorer/filterColumn"),
                     FightersPage->cbFilterColumn->currentData());
   settings.setValue(QStringLiteral("FightersExplorer/filterText"), FightersPage->edFilter->text());
@@ -118,8 +118,8 @@ void TForm1::RestoreWindowSettings() {
   FightersPage->edFilter->setText(
       settings.value(QStringLiteral("FightersExplorer/filterText")).toString());
   if (settings.value(QStringLiteral("FightersExplorer/filterShown"), false).toBool() !=
-      FilterBoxShown())
-    Filter1Click();
+      FightersPage->FilterBoxShown())
+    FightersPage->Filter1Click();
   RestoreSort(settings, QStringLiteral("OrganizationExplorer/events"), *OrganizationPage->cxEvents);
 }
 

@@ -91,9 +91,9 @@ TEST(Applications, ProgramsStartFromTheRunnableRootAndAMissingOneChangesNothing)
   EXPECT_EQ(f.OrganizationEditorPath(), Root(f, "Organizations/Kelmark"));
 
   // None of the three is in the data root copy: nothing starts and nothing is said.
-  f.btFighterEditor->click();
-  f.btKelmark->click();
-  f.btQuillar->click();
+  f.Configuration->btFighterEditor->click();
+  f.Configuration->btKelmark->click();
+  f.Configuration->btQuillar->click();
   f.btOpenOrgInEditorClick();
   f.OpenFighterInEditor(f.FighterLists->RandomPairSameClass().first);
   EXPECT_TRUE(lw.launcher->started.empty());
@@ -102,9 +102,9 @@ TEST(Applications, ProgramsStartFromTheRunnableRootAndAMissingOneChangesNothing)
   PlaceProgram(f.FighterEditorPath());
   PlaceProgram(f.OrganizationEditorPath());
   PlaceProgram(Root(f, "Quillar/Quillar"));
-  f.btFighterEditor->click();
-  f.btKelmark->click();
-  f.btQuillar->click();
+  f.Configuration->btFighterEditor->click();
+  f.Configuration->btKelmark->click();
+  f.Configuration->btQuillar->click();
   ASSERT_EQ(lw.launcher->started.size(), 3u);
   EXPECT_EQ(lw.launcher->started[0].Program, f.FighterEditorPath());
   EXPECT_EQ(lw.launcher->started[1].Program, f.OrganizationEditorPath());

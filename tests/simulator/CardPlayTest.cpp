@@ -21,6 +21,7 @@
 #include "FighterListUtils.h"
 #include "FighterPanel.h"
 #include "FightersExplorerPage.h"
+#include "FollowingText.h"
 #include "MatchMakerModel.h"
 #include "OrganizationEditing.h"
 #include "OrganizationExplorer.h"
@@ -96,8 +97,8 @@ TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
 
   f.pcMain->setCurrentWidget(f.tsFightersExplorer);
   // "Play the card" stands on the card page.
-  EXPECT_TRUE(f.tsFightersExplorer->isAncestorOf(f.btPlayCard));
-  f.btPlayCard->click();
+  EXPECT_TRUE(f.tsFightersExplorer->isAncestorOf(f.FightersPage->btPlayCard));
+  f.FightersPage->btPlayCard->click();
   EXPECT_EQ(w.Messages.Count("Finish card?"), 1);
   EXPECT_TRUE(f.Engine->CardMode);
   EXPECT_TRUE(card->Finished);
@@ -177,7 +178,7 @@ TEST(CardPlay, ACardOfThreeBoutsPlaysBoutByBoutAndItsEndIsWrittenBack) {
 
   // "Play the card" again shows the results only: nothing is counted twice.
   const TRegionValues hypeAfter = f.Organization()->RegionHype;
-  f.btPlayCard->click();
+  f.FightersPage->btPlayCard->click();
   QApplication::processEvents();
   EXPECT_EQ(w.Messages.Count("Card played"), 1);
   EXPECT_EQ(w.Messages.Count("Finish card?"), 1);
@@ -192,7 +193,7 @@ TEST(CardPlay, WithQuickSimAWholeCardPlaysWithoutAClick) {
   f.Configuration->cbQUickSim->setChecked(true);
   const PFightCard card = BuildCardOfThreeBouts(f);
   const std::vector<PBout> bouts = *f.FighterExplorer->Bouts;
-  f.btPlayCard->click();
+  f.FightersPage->btPlayCard->click();
   // The first bout starts without a Play.
   EXPECT_TRUE(f.Enabled());
   // Every tick returns to the event loop: the clock stays the only thing that drives the card.
@@ -219,7 +220,7 @@ TEST(CardPlay, EditsTheEditorsSaveWhileACardPlaysSurviveItsEnd) {
   const std::string orgs = f.AppUtils->OrganizationsDir;
   const std::string acronym = f.Organization()->Acronym;
   ASSERT_EQ(f.Organization()->Chairman, "Douglas Halvorsen");
-  f.btPlayCard->click();
+  f.FightersPage->btPlayCard->click();
   // The first bout is under way (ticks here might already end a card of quick knockouts).
   ASSERT_TRUE(f.Engine->CardMode);
 
@@ -257,13 +258,13 @@ TEST(CardPlay, ACardWithoutVenueDoesNotStart) {
   TForm1& f = w.form();
   const PFightCard card = BuildCardOfThreeBouts(f);
   card->Venue.clear();
-  f.btPlayCard->click();
+  f.FightersPage->btPlayCard->click();
   EXPECT_EQ(w.Messages.Count("Cannot finish the card"), 1);
   EXPECT_FALSE(f.Engine->CardMode);
   EXPECT_FALSE(card->Finished);
   w.Messages.Answer = 7;  // "No" to "Finish card?"
   card->Venue = "Coralbay Entertainment Centre";
-  f.btPlayCard->click();
+  f.FightersPage->btPlayCard->click();
   EXPECT_EQ(w.Messages.Count("Finish card?"), 1);
   EXPECT_FALSE(f.Engine->CardMode);
 }

@@ -269,11 +269,11 @@ TEST(FightersExplorer, FilterBoxFiltersWhileShown) {
   const int all = Grid(f).rowCount();
   ASSERT_GT(all, 20);
 
-  EXPECT_FALSE(f.FilterBoxShown());
+  EXPECT_FALSE(f.FightersPage->FilterBoxShown());
   f.PopupMenu1Popup();
   EXPECT_EQ(f.FightersPage->Filter1->text(), "Show Filter Box");
   f.FightersPage->Filter1->trigger();
-  EXPECT_TRUE(f.FilterBoxShown());
+  EXPECT_TRUE(f.FightersPage->FilterBoxShown());
   f.PopupMenu1Popup();
   EXPECT_EQ(f.FightersPage->Filter1->text(), "Hide Filter Box");
 
@@ -287,17 +287,17 @@ TEST(FightersExplorer, FilterBoxFiltersWhileShown) {
   f.FightersPage->cbFilterColumn->setCurrentIndex(
       f.FightersPage->cbFilterColumn->findText(QStringLiteral("Strength")));
   int strong = 0;
-  for (const PFighter& p : ListedFighters(*f.FighterLists, f.FighterGridFilter()))
+  for (const PFighter& p : ListedFighters(*f.FighterLists, f.FightersPage->FighterGridFilter()))
     strong += p->Strength >= 12.5;
   EXPECT_EQ(Grid(f).rowCount(), strong);
   for (int r = 0; r < Grid(f).rowCount(); ++r)
     EXPECT_GE(Grid(f).index(r, 6).data(simulator::TFighterGridModel::SortRole).toDouble(), 12.5);
 
   // Hidden, the box filters nothing; shown again, its condition is back.
-  f.Filter1Click();
-  EXPECT_FALSE(f.FilterBoxShown());
+  f.FightersPage->Filter1Click();
+  EXPECT_FALSE(f.FightersPage->FilterBoxShown());
   EXPECT_EQ(Grid(f).rowCount(), all);
-  f.Filter1Click();
+  f.FightersPage->Filter1Click();
   EXPECT_EQ(Grid(f).rowCount(), strong);
   // A refill keeps the filter.
   f.FightersPage->btFELoadList->click();

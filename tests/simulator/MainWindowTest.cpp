@@ -29,6 +29,7 @@
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
 #include "FightersExplorerPage.h"
+#include "FollowingText.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
 #include "ScaledPicture.h"

@@ -208,29 +208,29 @@ TEST(OrganizationExplorer, EventsListShowsTheOrganizationsCardsAndGivesTheRowSho
   EXPECT_EQ(shown->index(0, 0).data().toString(), "MFL 48 - Embers");
   EXPECT_EQ(shown->index(1, 1).data().toString(), "Hall MFL 50 - Alpha");
   EXPECT_EQ(shown->index(1, 2).data().toInt(), 1000);
-  EXPECT_FALSE(f.FocusedStoredEvent());
+  EXPECT_FALSE(f.OrganizationPage->FocusedStoredEvent());
 
   // Sorted by entrance, highest first: Beta (20000), Embers (9775), Alpha (1000); the first row
   // is Beta, not the first card stored.
   f.OrganizationPage->cxEvents->sortByColumn(2, Qt::DescendingOrder);
   f.OrganizationPage->cxEvents->setCurrentIndex(shown->index(0, 0));
-  ASSERT_TRUE(f.FocusedStoredEvent());
-  EXPECT_EQ(f.FocusedStoredEvent()->Name, "MFL 51 - Beta");
+  ASSERT_TRUE(f.OrganizationPage->FocusedStoredEvent());
+  EXPECT_EQ(f.OrganizationPage->FocusedStoredEvent()->Name, "MFL 51 - Beta");
   f.OrganizationPage->cxEvents->setCurrentIndex(shown->index(2, 3));
-  EXPECT_EQ(f.FocusedStoredEvent()->Name, "MFL 50 - Alpha");
+  EXPECT_EQ(f.OrganizationPage->FocusedStoredEvent()->Name, "MFL 50 - Alpha");
   EXPECT_EQ(f.OrganizationPage->ViewFights1->text(), "&View Fights");
 
   // Stored events reloaded (a card's end): the list follows and keeps the event shown.
   SaveCard(events, "MFL 52 - Gamma", "Meridian Fighting League", 100);
   f.ReloadStoredEvents();
   ASSERT_EQ(shown->rowCount(), 4);
-  ASSERT_TRUE(f.FocusedStoredEvent());
-  EXPECT_EQ(f.FocusedStoredEvent()->Name, "MFL 50 - Alpha");
+  ASSERT_TRUE(f.OrganizationPage->FocusedStoredEvent());
+  EXPECT_EQ(f.OrganizationPage->FocusedStoredEvent()->Name, "MFL 50 - Alpha");
 
   f.FightersPage->cbOrganizations->setCurrentIndex(
       f.FightersPage->cbOrganizations->findText("Kestrel Combat Series"));
   ASSERT_EQ(shown->rowCount(), 2);
-  EXPECT_FALSE(f.FocusedStoredEvent());
+  EXPECT_FALSE(f.OrganizationPage->FocusedStoredEvent());
 }
 
 // The organization editor may have saved while the simulator ran: closing writes only what this

@@ -79,11 +79,11 @@ TEST(WindowFit, EveryPageFitsASmallScreenUnderEverySkin) {
       EXPECT_TRUE(Reachable(f, control)) << look << " " << control->objectName().toStdString();
     f.pcMain->setCurrentWidget(f.tsFightersExplorer);
     QApplication::processEvents();
-    EXPECT_TRUE(Reachable(f, f.btPlayCard)) << look;
+    EXPECT_TRUE(Reachable(f, f.FightersPage->btPlayCard)) << look;
     f.pcMain->setCurrentWidget(f.tsConfiguration);
     QApplication::processEvents();
     EXPECT_TRUE(Reachable(f, f.Configuration->btCheckFightersComp)) << look;
-    EXPECT_TRUE(Reachable(f, f.btFighterEditor)) << look;
+    EXPECT_TRUE(Reachable(f, f.Configuration->btFighterEditor)) << look;
     // The organization's usual values have the room they need beside its logo.
     f.pcMain->setCurrentWidget(f.tsOrganizationExplorer);
     f.OrganizationPage->pcOrganization->setCurrentIndex(0);

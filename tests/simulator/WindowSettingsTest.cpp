@@ -80,8 +80,8 @@ TEST(WindowSettings, PlaceSizeSplittersAndTheExplorersChoicesComeBackOnTheNextSt
   const bool stats = f.FightersPage->cbStats->isChecked();
   f.FightersPage->cxMainTable->sortByColumn(3, Qt::DescendingOrder);
   f.OrganizationPage->cxEvents->sortByColumn(1, Qt::AscendingOrder);
-  f.Filter1Click();
-  ASSERT_TRUE(f.FilterBoxShown());
+  f.FightersPage->Filter1Click();
+  ASSERT_TRUE(f.FightersPage->FilterBoxShown());
   f.FightersPage->cbFilterColumn->setCurrentIndex(2);
   const QVariant filterColumn = f.FightersPage->cbFilterColumn->currentData();
   f.FightersPage->edFilter->setText(QStringLiteral("an"));
@@ -98,7 +98,7 @@ TEST(WindowSettings, PlaceSizeSplittersAndTheExplorersChoicesComeBackOnTheNextSt
   EXPECT_EQ(g.FightersPage->cxMainTable->horizontalHeader()->sortIndicatorOrder(),
             Qt::DescendingOrder);
   EXPECT_EQ(g.OrganizationPage->cxEvents->horizontalHeader()->sortIndicatorSection(), 1);
-  EXPECT_TRUE(g.FilterBoxShown());
+  EXPECT_TRUE(g.FightersPage->FilterBoxShown());
   EXPECT_EQ(g.FightersPage->cbFilterColumn->currentData(), filterColumn);
   EXPECT_EQ(g.FightersPage->edFilter->text(), "an");
 
@@ -131,7 +131,7 @@ TEST(WindowSettings, ADamagedSettingsFileIsIgnored) {
   QApplication::processEvents();
   EXPECT_TRUE(w.Messages.Shown.empty());
   EXPECT_TRUE(TickedClasses(f).isEmpty());
-  EXPECT_FALSE(f.FilterBoxShown());
+  EXPECT_FALSE(f.FightersPage->FilterBoxShown());
   EXPECT_EQ(SplitterOf(f, "spArena")->count(), 3);
 }
 
@@ -190,7 +190,7 @@ TEST(WindowSettings, ClosingMidBoutOrMidCardAsksFirst) {
   card->Capacity = 12000;
   card->Organization = f.Organization();
   w.Messages.Answer = TmessageWindow::mrOK;  // "Finish card?"
-  f.btPlayCard->click();
+  f.FightersPage->btPlayCard->click();
   ASSERT_TRUE(f.Engine->CardMode);
   w.Messages.Answer = TmessageWindow::mrNo;
   EXPECT_FALSE(f.close());

@@ -1,4 +1,6 @@
-// The Configuration page's handlers that do more than store their control's state.
+// The window's side of the Configuration page: the handlers that do more than store their
+// control's state (the skins, the default organization, the speed, Quick Sim) and the tools'
+// buttons.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +38,9 @@ void TForm1::ConnectConfigurationPage() {
   command(c.btDeleteRecords, &TForm1::btDeleteRecordsClick);
   command(c.btReloadOrgs, &TForm1::btReloadOrgsClick);
   command(c.btCheckFightersComp, &TForm1::btCheckFightersCompClick);
+  command(c.btFighterEditor, &TForm1::btFighterEditorClick);
+  command(c.btKelmark, &TForm1::btKelmarkClick);
+  command(c.btQuillar, &TForm1::btQuillarClick);
 }
 
 void TForm1::cbDefaultOrgChange() {
