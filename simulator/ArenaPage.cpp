@@ -154,25 +154,16 @@ QLayout* TArenaPage::BuildPBPButtons() {
 }
 
 void TArenaPage::BuildCardPlayButtons(QLayout* arenaButtons) {
-  btNextFightCard = new QPushButton(tr("&Next Fight"));
-  btNextFightCard->setObjectName(QStringLiteral("btNextFightCard"));
-  btNextFightCard->setToolTip(tr("Next fight in the card"));
+  btNextFightCard = Button("btNextFightCard", tr("&Next Fight"), tr("Next fight in the card"));
   btNextFightCard->setEnabled(false);
-  btRepeatFight = new QPushButton(tr("&Repeat"));
-  btRepeatFight->setObjectName(QStringLiteral("btRepeatFight"));
-  btRepeatFight->setToolTip(tr("Repeat fight"));
-  TeEffectButton1 = new QPushButton(tr("Repeat &x100"));
-  TeEffectButton1->setObjectName(QStringLiteral("TeEffectButton1"));
-  TeEffectButton1->setToolTip(
+  btRepeatFight = Button("btRepeatFight", tr("&Repeat"), tr("Repeat fight"));
+  TeEffectButton1 = Button(
+      "TeEffectButton1", tr("Repeat &x100"),
       tr("Fight this bout again 100 times, one replay after the other, each result recorded; "
          "after a finished fight the replays start at once"));
-  arenaButtons->addWidget(btNextFightCard);
-  arenaButtons->addWidget(btRepeatFight);
-  arenaButtons->addWidget(TeEffectButton1);
-  btAbout = new QPushButton(tr("Ab&out"));
-  btAbout->setObjectName(QStringLiteral("btAbout"));
-  btAbout->setToolTip(tr("About ZVK 2"));
-  arenaButtons->addWidget(btAbout);
+  btAbout = Button("btAbout", tr("Ab&out"), tr("About ZVK 2"));
+  for (QPushButton* button : {btNextFightCard, btRepeatFight, TeEffectButton1, btAbout})
+    arenaButtons->addWidget(button);
 }
 
 }  // namespace zvk::simulator

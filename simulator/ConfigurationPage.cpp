@@ -106,18 +106,13 @@ QGroupBox* TConfigurationPage::BuildApplicationsGroup() {
   group->setObjectName(QStringLiteral("gbApplications"));
   auto* layout = new QVBoxLayout(group);
   auto* row = new QHBoxLayout;
-  btFighterEditor = new QPushButton(tr("Fighters &Editor"));
-  btFighterEditor->setObjectName(QStringLiteral("btFighterEditor"));
-  btFighterEditor->setToolTip(tr("Start Rostel2, the fighter editor"));
-  btKelmark = new QPushButton(tr("Org E&ditor"));
-  btKelmark->setObjectName(QStringLiteral("btKelmark"));
-  btKelmark->setToolTip(tr("Start Kelmark, the organization editor"));
-  btQuillar = new QPushButton(tr("&Quillar"));
-  btQuillar->setObjectName(QStringLiteral("btQuillar"));
-  btQuillar->setToolTip(tr("Start Quillar, the comment-file maker, when it is installed"));
-  row->addWidget(btFighterEditor);
-  row->addWidget(btKelmark);
-  row->addWidget(btQuillar);
+  btFighterEditor =
+      Button("btFighterEditor", tr("Fighters &Editor"), tr("Start Rostel2, the fighter editor"));
+  btKelmark = Button("btKelmark", tr("Org E&ditor"), tr("Start Kelmark, the organization editor"));
+  btQuillar = Button("btQuillar", tr("&Quillar"),
+                     tr("Start Quillar, the comment-file maker, when it is installed"));
+  for (QPushButton* button : {btFighterEditor, btKelmark, btQuillar})
+    row->addWidget(button);
   row->addStretch(1);
   layout->addLayout(row);
   auto* note = new QLabel(

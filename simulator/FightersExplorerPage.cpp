@@ -442,9 +442,7 @@ void TFightersExplorerPage::BuildCardGridPanel(QWidget* host) {
   auto* buttons = new QHBoxLayout;
   const auto button = [&](QPushButton*& member, const char* name, const QString& caption,
                           const QString& hint) {
-    member = new QPushButton(caption);
-    member->setObjectName(QString::fromLatin1(name));
-    member->setToolTip(hint);
+    member = Button(QString::fromLatin1(name), caption, hint);
     buttons->addWidget(member);
   };
   button(btMatchMakerWizard, "btMatchMakerWizard", tr("Match Maker &Wizard..."),
