@@ -291,7 +291,6 @@ class TForm1 : public QMainWindow,
   void PickOrganization(const std::string& name);
   void btPreviousClick();
   void btNextClick();
-  TOrganizationExplorerPage* OrganizationPage = nullptr;  // tsOrganizationExplorer
 
   // Shows the play-by-play and trace lines written since the last call (they are gathered so a
   // tick appends its text in one go).
@@ -328,15 +327,16 @@ class TForm1 : public QMainWindow,
   // Resets what "Delete Records" removed: histories, organization records, stored events.
   void ReloadDeletedRecords();
 
-  // ---- Controls ----
+  // ---- The pages (each also as its tab's QWidget, tsArena .. tsConfiguration) ----
   QTabWidget* pcMain = nullptr;
+  TArenaPage* ArenaPage = nullptr;
+  TFightersExplorerPage* FightersPage = nullptr;
+  TOrganizationExplorerPage* OrganizationPage = nullptr;
+  TConfigurationPage* Configuration = nullptr;
   QWidget* tsArena = nullptr;
-  TArenaPage* ArenaPage = nullptr;  // tsArena
   QWidget* tsFightersExplorer = nullptr;
   QWidget* tsOrganizationExplorer = nullptr;
-  QWidget* tsConfiguration = nullptr;  // the Configuration page
-  TConfigurationPage* Configuration = nullptr;
-  TFightersExplorerPage* FightersPage = nullptr;  // tsFightersExplorer
+  QWidget* tsConfiguration = nullptr;
   QTimer Timer1;
 
  protected:
