@@ -32,6 +32,7 @@
 #include "FollowingText.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
+#include "RandomSource.h"
 #include "ScaledPicture.h"
 #include "SimulatorHarness.h"
 #include "Skins.h"
@@ -185,8 +186,12 @@ TEST(MainWindow, ThePlayByPlayFollowsTheFightUntilTheReaderScrollsUp) {
 }
 
 // The round and clock beside the title and the initiatives count follow the bout shown: a new
-// bout starts them from its own start, and Quick Sim switched on mid-fight takes at once.
+// bout starts them from its own start, and Quick Sim switched on mid-fight takes at once. The dice
+// are seeded so that the first bout is still going after its first six ticks (a clock-seeded bout
+// could end in a first-minute knockout).
 TEST(MainWindow, TheClockAndTheCountersFollowTheBoutShown) {
+  TSeededRandom dice(20261213);
+  TRandomScope seeded(dice);
   SimulatorWindow w;
   TForm1& f = w.form();
   PrepareRandomBout(f);
