@@ -72,7 +72,9 @@ class TForm1 : public QMainWindow,
   const POrganization& Organization() const;
   void SetOrganization(POrganization organization);
 
-  // ---- Start-up, closing and errors ----
+  // ---- Start-up, closing and errors (Main.cpp; the window's memory in WindowSettings.cpp) ----
+  // The error log's file name for a time: "logError dd-mm-yyyy hh-nn-ss.txt".
+  static std::string ErrorLogName(const std::tm& time);
   void FormCreate();
   // Start-up stopped at a required data file it cannot do without (reported in the "Error" box):
   // the program ends without showing the window, and closing writes nothing.
@@ -94,17 +96,15 @@ class TForm1 : public QMainWindow,
   void btLoadPreferencesClick();
   void btSavePreferencesClick();
   void btReloadCommentsClick();
-  // ---- Event card details ----
+  // ---- Event card details (CardPlay.cpp) ----
   // "Card details" and the end of a played card: the card being built in a new modal dialog.
   void btViewCardClick();
   // The card details of the card being built and of the engine's played card, over the window
   // and connected to its commands ("Finish Card" plays the card, "Save Card" reloads the stored
   // events); the caller owns it and shows it.
   std::unique_ptr<TfCardDetails> NewCardDetails();
-  // The error log's file name for a time: "logError dd-mm-yyyy hh-nn-ss.txt".
-  static std::string ErrorLogName(const std::tm& time);
 
-  // ---- Organizations and pools ----
+  // ---- Organizations, pools and the single fight (Main.cpp) ----
   void cbOrganizationsChange();
   void UpdateFighterLists();
   void btSingleFightClick();
@@ -127,7 +127,7 @@ class TForm1 : public QMainWindow,
   bool AllOrganizationsShown() const;
   void PopupMenu1Popup();
 
-  // ---- Arena panels ----
+  // ---- Arena panels (ArenaPanels.cpp) ----
   void UpdateFightersInfo();
   void UpdateHPandStamina();
   void UpdateFightersInjuryImage();
@@ -149,7 +149,7 @@ class TForm1 : public QMainWindow,
   void btStopSeriesClick();
   void btShowLateralPanelClick();
 
-  // ---- Fighter profile, champions and records, fight results ----
+  // ---- Fighter profile, champions and records, fight results (Views.cpp) ----
   // The profile of a fighter file in a view owned by owner, shown modally; nothing opens when
   // no file is there (an empty fighter, a file removed since).
   void ShowFighterProfile(const std::string& fighterFile, QWidget* owner);
@@ -165,7 +165,7 @@ class TForm1 : public QMainWindow,
   // window's "View fight" calls it (left empty, "View fight" opens nothing).
   std::function<void(const std::shared_ptr<TBout>& bout, QWidget* owner)> OpenFightViewer;
 
-  // ---- Strategy editing ----
+  // ---- Strategy editing (ArenaStrategy.cpp) ----
   void StrategySpinChange(int slot, int spin);  // spPunching1Change .. spStandUp1Change
   // A style combo (list: StyleLists() index) writes its fighter's style field.
   void StyleComboChange(int slot, int list);
@@ -202,7 +202,7 @@ class TForm1 : public QMainWindow,
   void RefereePopupClick(const std::string& refereeName);
   void btClearCardClick();
 
-  // ---- Configuration page ----
+  // ---- Configuration page (ConfigurationCommands.cpp) ----
   // The preferences shown in their controls (their handlers run); at start-up the default
   // organization also becomes the current one, with its pools and the card's organization.
   void PreferencesToControls(bool startUp);
@@ -254,7 +254,7 @@ class TForm1 : public QMainWindow,
   std::shared_ptr<TBout> shownBout_;
 
  public:
-  // ---- The engine's view ----
+  // ---- The engine's view (Main.cpp) ----
   void PBPLineAppended(const std::string& line) override;
   void PBPCleared() override;
   void PanelsChanged(unsigned panels) override;
@@ -267,7 +267,7 @@ class TForm1 : public QMainWindow,
   void ShowArenaPage() override;
   void TrimWorkingSet() override;
 
-  // ---- The engine's clock (Timer1) ----
+  // ---- The engine's clock, Timer1 (Main.cpp) ----
   void Start() override;
   void Stop() override;
   bool Enabled() const override;
@@ -275,13 +275,15 @@ class TForm1 : public QMainWindow,
   int Interval() const override;
   // One tick: the engine's exchange, then the text it wrote shown at once.
   void Timer1Timer();
+  // Shows the play-by-play and trace lines written since the last call (they are gathered so a
+  // tick appends its text in one go).
+  void FlushText();
 
-  // ---- The engine's organization store ----
+  // ---- The organization list, its page and the engine's organization store
+  // (OrganizationCommands.cpp) ----
   void SaveOrganizations() override;
   void ReloadOrganizations() override;
   void ReloadStoredEvents() override;
-
-  // ---- Organization Explorer page (OrganizationCommands.cpp) ----
   // After a reload of the organizations: the window's, the cards' and the bouts' organizations
   // become the reloaded ones of their names, and the page shows them.
   void FindOrganizationsAgain();
@@ -291,10 +293,6 @@ class TForm1 : public QMainWindow,
   void PickOrganization(const std::string& name);
   void btPreviousClick();
   void btNextClick();
-
-  // Shows the play-by-play and trace lines written since the last call (they are gathered so a
-  // tick appends its text in one go).
-  void FlushText();
 
   // ---- Play-by-play saving, viewers and exports (PlayByPlayCommands.cpp) ----
   void btSaveClick();
