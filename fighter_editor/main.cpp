@@ -4,6 +4,7 @@
 #include "EditorMain.h"
 #include "ExceptionGuard.h"
 #include "Paths.h"
+#include "ScreenFit.h"
 
 int main(int argc, char** argv) {
   zvk::TGuardedApplication app(argc, argv);
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   });
   zvk::rostel::TForm1 form(zvk::ProgramFolder());
   window = &form;
+  // Opened on a screen too small for its chosen size, the window is made to fit it.
+  zvk::FitToScreen(form);
   form.show();
   // A file path holding blanks arrives as several arguments when the caller did not quote it.
   form.StartWithArguments(app.arguments().mid(1));

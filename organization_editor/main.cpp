@@ -8,11 +8,14 @@
 #include "KelmarkMain.h"
 #include "OrganizationEditing.h"
 #include "Paths.h"
+#include "ScreenFit.h"
 
 int main(int argc, char** argv) {
   zvk::TGuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Organization Editor"));
   zvk::kelmark::TForm1 form(zvk::ProgramFolder());
+  // Opened on a screen too small for its chosen size, the window is made to fit it.
+  zvk::FitToScreen(form);
   form.show();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty()) form.loadOrganizationFromParam(zvk::JoinCommandLine(args));

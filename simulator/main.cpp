@@ -6,6 +6,7 @@
 #include "ExceptionGuard.h"
 #include "Main.h"
 #include "Paths.h"
+#include "ScreenFit.h"
 
 int main(int argc, char** argv) {
   zvk::TGuardedApplication app(argc, argv);
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   zvk::simulator::TForm1 form(zvk::ProgramFolder());
   // A data file the program cannot do without has been reported by name; nothing was written.
   if (form.StartFailed()) return 1;
+  // Opened on a screen too small for its chosen size, the window is made to fit it.
+  zvk::FitToScreen(form);
   form.show();
   return QApplication::exec();
 }
