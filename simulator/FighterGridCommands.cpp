@@ -70,13 +70,11 @@ void TForm1::PopupMenu1Popup() {
 }
 
 void TForm1::Removefromview1Click() {
-  const QModelIndex current = FightersPage->cxMainTable->currentIndex();
-  if (!current.isValid()) return;
-  const int at = current.row();
-  const TFighterGridRow& row = FightersPage->FighterGridModel->Row(
-      FightersPage->FighterGridProxy->mapToSource(current).row());
+  const TFighterGridRow* row = FightersPage->FocusedRow();
+  if (!row) return;
+  const int at = FightersPage->cxMainTable->currentIndex().row();
   // A fighter the pools no longer hold (reloaded since the grid was filled) removes nobody.
-  FighterLists->RemoveFighter(row.Name(), row.WeightClass());
+  FighterLists->RemoveFighter(row->Name(), row->WeightClass());
   FillFighterGrid();
   // The next fighter takes the removed one's place under the cursor.
   const int rows = FightersPage->FighterGridProxy->rowCount();
