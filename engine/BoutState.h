@@ -32,6 +32,8 @@ struct TBoutState {
   std::string MoveLocationName;
   // A counter-attack (or clinch escape) is running, so its failure cannot itself be countered.
   bool CounterAttacking = false;
+  // A submission is locked in: set while the turns of the locked hold are played.
+  bool HoldLocked = false;
 
   // ---- Set-up ----
   int CrowdFavourite = -1;  // slot, -1 none

@@ -180,6 +180,7 @@ void TFightEngine::ActLockSubmission(TFighter& attacker, TFighter& defender) {
   const std::string holdLocationName = State.MoveLocationName;
   State.slamLanded_ = false;
   NoteThrill();
+  State.HoldLocked = true;
   int i = 0;
   bool running = true;
   while (running && !State.FightFinished) {
@@ -228,6 +229,7 @@ void TFightEngine::ActLockSubmission(TFighter& attacker, TFighter& defender) {
       }
     }
   }
+  State.HoldLocked = false;
 }
 
 bool TFightEngine::ActSlamOutSubmission(TFighter& trapped, TFighter& holder) {

@@ -6,16 +6,20 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ApplicationUtils.h"
+#include "BoutReading.h"
 #include "BoutTable.h"
 #include "Errors.h"
 #include "Fighter.h"
 #include "FighterListUtils.h"
 #include "OrganizationList.h"
 #include "Paths.h"
+#include "TempDir.h"
+#include "TextFile.h"
 
 namespace zvk::bouttable {
 namespace {
@@ -86,6 +90,49 @@ TEST(BoutTable, SeededBoutsOfTheShippedRootEndSoundlyAndPlayTheSameTwice) {
 
   options.Organization = "No Such League";
   EXPECT_THROW(PlayBouts(kRoot, options), EFileError);
+}
+
+// The reading of seeded bouts holds every line the engine wrote, in order, each under a state and
+// a move's text under its list and record; the classes and organizations come in turn, the same
+// seed reads the same, and the files are written with their index.
+TEST(BoutReading, EveryLineStandsUnderItsStateAndTheSameSeedReadsTheSame) {
+  TReadingOptions options;
+  options.Bouts = 4;
+  options.Seed = 11;
+  const std::vector<TReadBout> bouts = ReadBouts(kRoot, options);
+  ASSERT_EQ(bouts.size(), 4u);
+  std::set<std::string> organizations;
+  for (size_t i = 0; i < bouts.size(); ++i) {
+    const TReadBout& b = bouts[i];
+    SCOPED_TRACE(b.Summary);
+    EXPECT_NE(b.Summary.find(std::string("  ") + TFighterListUtils::ClassNames[i] + "  "),
+              std::string::npos);
+    organizations.insert(b.Summary.substr(b.Summary.find("  ", 14) + 2, 3));
+    ASSERT_EQ(b.Lines.size(), b.PlayByPlay.size());
+    int moves = 0;
+    for (size_t k = 0; k < b.Lines.size(); ++k) {
+      EXPECT_EQ(b.Lines[k].Text, b.PlayByPlay[k]) << "line " << k + 1;
+      EXPECT_EQ(b.Lines[k].State.rfind("R", 0), 0u) << b.Lines[k].State;
+      if (b.Lines[k].Record.empty()) continue;
+      ++moves;
+      EXPECT_NE(b.Lines[k].Source.find(" acts: "), std::string::npos);
+      EXPECT_NE(b.Lines[k].Source.find(".txt:"), std::string::npos);
+    }
+    EXPECT_GT(moves, 0);
+    EXPECT_NE(b.Result.find(" by "), std::string::npos);
+    EXPECT_EQ(FormatReading(b), FormatReading(ReadBouts(kRoot, options)[i]));
+  }
+  EXPECT_EQ(organizations.size(), 3u) << "the three organizations in turn";
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_NE(bouts[i].Header.find(", 5 rounds of"), std::string::npos) << bouts[i].Header;
+
+  test::TempDir dir;
+  WriteReadings(bouts, dir.Folder() + "read");
+  const TStrings index = ReadLines(dir.Folder() + "read/index.txt");
+  EXPECT_EQ(index.size(), 4u);
+  const TStrings first = ReadLines(dir.Folder() + "read/bout-01.txt");
+  ASSERT_GT(first.size(), bouts[0].Lines.size());
+  EXPECT_NE(first.back().find("Round scores"), std::string::npos);
 }
 
 // The sample world plays like the sport as far as the engine's rules let it (tools/worldgen

@@ -11,6 +11,7 @@
 #include "FightEngine.h"
 #include "Fighter.h"
 #include "FighterListUtils.h"
+#include "Headless.h"
 #include "NamedLines.h"
 #include "OrganizationList.h"
 #include "Paths.h"
@@ -21,85 +22,8 @@
 namespace zvk::bouttable {
 namespace {
 
-// A headless window: the engine's lines and messages go nowhere, and the clock only says
-// whether it runs; the loop of PlayBouts is its timer.
-class TSilentView : public IFightView {
- public:
-  void PBPLineAppended(const std::string&) override {}
-  void PBPCleared() override {}
-  void PanelsChanged(unsigned) override {}
-  void SetControlEnabled(TEngineControl, bool) override {}
-  void FocusPlayByPlay() override {}
-  int ShowMessage(const std::string&, const std::string&, int, bool) override { return 6; }
-  void BoutFinished() override {}
-  void CardFinished() override {}
-  void ShowArenaPage() override {}
-  void TrimWorkingSet() override {}
-};
-
-class TManualClock : public IFightClock {
- public:
-  void Start() override { enabled_ = true; }
-  void Stop() override { enabled_ = false; }
-  bool Enabled() const override { return enabled_; }
-  void SetInterval(int milliseconds) override { interval_ = milliseconds; }
-  int Interval() const override { return interval_; }
-
- private:
-  bool enabled_ = false;
-  int interval_ = 0;
-};
-
-// The pairings' own dice, apart from the engine's, so that a pairing never depends on how many
-// draws the bout before it took.
-class TPairDice {
- public:
-  explicit TPairDice(std::uint64_t seed) : state_(seed) {}
-  int Below(int n) {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    z ^= z >> 31;
-    return n <= 0 ? 0 : static_cast<int>(z % static_cast<std::uint64_t>(n));
-  }
-
- private:
-  std::uint64_t state_;
-};
-
 // A bout longer than this is a fault of the data, not a bout; it is counted as it stands.
 constexpr int kMaxTicks = 100000;
-
-struct TCast {
-  POrganization Organization;
-  std::vector<PReferee> Referees;
-};
-
-std::vector<TCast> LoadCasts(const TApplicationUtils& utils, const std::string& wanted) {
-  TOrganizationList list(utils.OrganizationsDir, utils.EventsDir);
-  list.loadOrgList();
-  std::vector<TCast> casts;
-  for (const POrganization& org : list.Organizations) {
-    if (!wanted.empty() && !SameText(org->Name, wanted) && !SameText(org->Acronym, wanted))
-      continue;
-    TCast cast;
-    cast.Organization = org;
-    for (const std::string& name : org->Referees) {
-      const std::string path = FindDataFile(utils.RefereesDir, name + ".txt");
-      if (!FileExists(path)) continue;
-      auto referee = std::make_shared<TReferee>();
-      referee->LoadFromFile(path);
-      cast.Referees.push_back(std::move(referee));
-    }
-    // An organization without a usable list still gets a bout: the referee's defaults.
-    if (cast.Referees.empty()) cast.Referees.push_back(std::make_shared<TReferee>());
-    casts.push_back(std::move(cast));
-  }
-  if (casts.empty())
-    throw EFileError(wanted.empty() ? "no organization in " + utils.OrganizationsDir
-                                    : "no organization named " + wanted);
-  return casts;
-}
 
 TMethod MethodOf(const TFightEngine& e) {
   switch (e.State.FinishKind) {
@@ -147,6 +71,32 @@ int BetterRankedSlot(const TBoutOutcome& o) {
 constexpr std::array<double, 6> kGaps = {0, 25, 50, 100, 150, 200};
 
 }  // namespace
+
+std::vector<TCast> LoadCasts(const TApplicationUtils& utils, const std::string& wanted) {
+  TOrganizationList list(utils.OrganizationsDir, utils.EventsDir);
+  list.loadOrgList();
+  std::vector<TCast> casts;
+  for (const POrganization& org : list.Organizations) {
+    if (!wanted.empty() && !SameText(org->Name, wanted) && !SameText(org->Acronym, wanted))
+      continue;
+    TCast cast;
+    cast.Organization = org;
+    for (const std::string& name : org->Referees) {
+      const std::string path = FindDataFile(utils.RefereesDir, name + ".txt");
+      if (!FileExists(path)) continue;
+      auto referee = std::make_shared<TReferee>();
+      referee->LoadFromFile(path);
+      cast.Referees.push_back(std::move(referee));
+    }
+    // An organization without a usable list still gets a bout: the referee's defaults.
+    if (cast.Referees.empty()) cast.Referees.push_back(std::make_shared<TReferee>());
+    casts.push_back(std::move(cast));
+  }
+  if (casts.empty())
+    throw EFileError(wanted.empty() ? "no organization in " + utils.OrganizationsDir
+                                    : "no organization named " + wanted);
+  return casts;
+}
 
 std::vector<TBoutOutcome> PlayBouts(const std::string& dataRoot, const TBoutTableOptions& options) {
   auto utils = std::make_shared<TApplicationUtils>(AsFolder(JoinPath(dataRoot, "ZVK")));
