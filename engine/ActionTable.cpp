@@ -343,7 +343,7 @@ constexpr TExchangeRow kSupplex = {
     .success = {esDamage, esRoundPoints, esPosition, esInjury, esCut, esKO, esStats},
 };
 
-// Kicks and stomps on a downed opponent. Their level reads the punches, as it always has.
+// Kicks and stomps on a downed opponent. Their level reads the punches, not the kicks.
 constexpr TExchangeRow GroundKicks(const char* trace, TStrings U::*list) {
   return {
       .trace = trace,
@@ -395,7 +395,7 @@ constexpr TExchangeRow kGroundKicksToStand = {
     .failureInactivity = fiBeforeText,
 };
 
-// Writes the takedown's trace name, as it always has.
+// Moving the fight to the ground; the trace log names it "ActTakedown".
 constexpr TExchangeRow kMoveToGround = {
     .trace = "ActTakedown",
     .choice = mcByLevel,

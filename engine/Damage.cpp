@@ -64,7 +64,7 @@ void TFightEngine::DamageFighter(TFighter& attacker, TFighter& defender, double 
                                    defender.OnGround);
   }
   defender.Health -= damage / 25;
-  // Kept as the fight has always had it: a blow that would take health below 0 leaves 1.
+  // A blow that would take health below 0 leaves 1 (one that takes it to exactly 0 leaves 0).
   if (defender.Health < 0) defender.Health = 1;
   attacker.AddRoundScore(CurrentBout ? CurrentBout->Round : 0, true, damage / 10);
 }

@@ -22,7 +22,7 @@ enum TEnginePanel : unsigned {
   epHPandStamina = 1u << 4,
   epMoral = 1u << 5,
   epPerformance = 1u << 6,
-  epPreparation = 1u << 7,  // the two preparation labels (TFightEngine::PreparationText)
+  epPreparation = 1u << 7,  // the two preparation labels (TBoutState::PreparationText)
   epInitiatives = 1u << 8,  // the initiative count label: slot 0 "/" slot 1
 };
 

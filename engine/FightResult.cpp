@@ -168,8 +168,8 @@ double TFightEngine::ModifyRankingPoints(const TFighter& fighter, const TFighter
     k = ro > 2 * rf ? (won ? 0.12 : 0.03) : (won ? 0.08 : 0.05);
   else
     k = rf <= 2 * ro ? (won ? 0.08 : 0.05) : (won ? 0.05 : 0.10);
-  // Kept as the ranking has always had it: the class factor falls below zero seven classes
-  // apart.
+  // The class factor is not bounded: it falls below zero seven classes apart, and the points
+  // change sign with it.
   if (won) return ro * k * (1 + 0.15 * (wo - wf));
   return -(rf * k * (1 + 0.15 * (wf - wo)));
 }

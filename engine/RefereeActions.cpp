@@ -1,7 +1,7 @@
 // The referee in the fight: fouls seen or missed and the points they cost, clinches broken,
 // fighters stood up when they stall on the ground or stay down, and the rare restart in the
-// centre of a ring. His tendencies act in the direction they always have: a higher break-clinch
-// or stand-up tendency makes him step in less.
+// centre of a ring. A higher break-clinch or stand-up tendency makes him
+// step in less.
 #include "ApplicationUtils.h"
 #include "Bout.h"
 #include "FightEngine.h"

@@ -39,8 +39,8 @@ class TForm1 : public QMainWindow {
   // appFolder is the data root (the program's own folder); tests pass a temporary root.
   explicit TForm1(const std::string& appFolder, QWidget* parent = nullptr);
 
-  // The size the window opens at: the proportions of the original 779 x 663 form, a little larger
-  // for today's fonts, and within a 1366 x 768 screen with its title bar and task bar.
+  // The size the window opens at: room for every page's controls at the usual font sizes, within
+  // a 1366 x 768 screen with its title bar and task bar.
   static constexpr QSize kDefaultSize{980, 680};
   ~TForm1() override;
 

@@ -225,7 +225,7 @@ void TStatsPage::DrawMean() {
   }
   lbMean->setText(ToQString(RatingText(f.OverallPercent())));
   QSpiderGraph1->RemoveFirstLine();
-  // Single precision, as the chart always drew them.
+  // The chart is given the ratings rounded to single precision.
   QVector<double> values;
   for (double r : ratings)
     values << static_cast<float>(r);

@@ -88,7 +88,9 @@ class TApplicationUtils {
   const std::string& WeightClassName(int i) const;  // line i of WeightClasses, or EListError
   static std::string GradeLetter(int v);            // "D" .. "A+", "D-" outside 0..999
   static int GradeColor(std::string_view grade);    // $BBGGRR, exact case-sensitive match
-  // Full path of the star picture for value on a scale (value limited to the scale first).
+  // Full path of the star picture for value on a scale (value limited to the scale first). Part
+  // of the utilities' interface; no program calls it (the card details take StarPictureFile's
+  // names from CardFigures and find them in ImagesDir).
   std::string StarPicture(double scale, double value) const;
   static std::string StarPictureFile(double scale, double value);  // the file name alone
 
@@ -131,7 +133,7 @@ class TApplicationUtils {
   // The three frequencies are added to the divisors of the knockout, submission and injury
   // checks (KOChance, SubChance, InjuryChance), so a lower value gives more of what each names.
   // The Configuration page's end labelled "High" stores FrequencyHigh and its "Low" end
-  // FrequencyLow; Preferences.txt keeps the value itself, as it always has.
+  // FrequencyLow; Preferences.txt keeps the value itself.
   static constexpr int FrequencyHigh = -20;
   static constexpr int FrequencyLow = 20;
   bool ShowRankingMods = false;

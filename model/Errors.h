@@ -1,5 +1,5 @@
 // The error kinds that the readers and writers raise. Their messages are the texts the user sees
-// in the "Error" box, so they are built here once, in the system's own words.
+// in the "Error" box, so they are built here once.
 #pragma once
 
 #include <stdexcept>

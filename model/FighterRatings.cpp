@@ -6,7 +6,8 @@ namespace zvk {
 
 namespace {
 
-// Every attribute but clinch grappling, in the order the points have always been added.
+// Every attribute but clinch grappling, in the order their points are added (a sum of reals, so
+// the order shows in the last digits).
 constexpr TAttribute kPointAttributes[] = {
     atPunches, atKicks,        atClinchStriking, atStrength, atAgility,        atDodging,
     atHeart,   atTakedowns,    atTDDef,          atGnP,      atGroundGame,     atSubmissions,

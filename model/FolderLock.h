@@ -20,7 +20,7 @@ class TFolderLock {
   // An exclusive lock that cannot be had (the folder cannot be written, or the other program
   // holds it past the wait) raises EFileError naming the folder; nothing has been written then.
   // A shared lock that cannot be had (no save ever locked the folder) is given up silently: a
-  // reader that cannot lock reads as it always did.
+  // reader that cannot lock reads without the lock.
   explicit TFolderLock(const std::string& folder, TMode mode = Exclusive);
   ~TFolderLock();
   TFolderLock(const TFolderLock&) = delete;

@@ -70,8 +70,8 @@ TForm1::TForm1(const std::string& appPath, QWidget* parent) : QMainWindow(parent
   setCentralWidget(central);
   ConnectOrganizationControls();
 
-  // The proportions of the original 720 x 610 window, a little larger for today's fonts; the
-  // layouts keep every control whole at any scale.
+  // The size the window opens at, room for the three pages at the usual font sizes; the layouts
+  // keep every control whole at any scale.
   resize(900, 680);
   FormCreate();
   fChampions = new TfChampions(AppUtils->ImagesDir, this);

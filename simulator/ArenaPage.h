@@ -1,7 +1,7 @@
 // The main window's "Arena" page: the two fighter panels, the arena's button row, the bout's
 // title, clock and initiatives, the replays' and card's progress line, and the play-by-play with
-// its buttons and popup. It owns its controls, under the names the program has always given them;
-// the window shows the bout in them and connects the controls to its commands.
+// its buttons and popup. It owns its controls under their fixed object names, by which the tests
+// find them; the window shows the bout in them and connects the controls to its commands.
 #pragma once
 
 #include <QList>

@@ -35,23 +35,24 @@ const std::array<std::vector<int TStrategy::*>, 3>& QuickFields() {
   return fields;
 }
 
-// PopupMenu4 (standing), PopupMenu5 (clinch), PopupMenu6 (ground).
+// The quick strategies of the three menus (PopupMenu4 standing, 5 clinch, 6 ground): each item's
+// caption and the values it writes, in the order of QuickFields.
 const std::array<std::vector<TQuickStrategy>, 3>& QuickStrategies() {
   static const std::array<std::vector<TQuickStrategy>, 3> menus = {{
-      {{"Punches", {70, 10, 10, 10}},          // Punches1Click
-       {"Kicks", {30, 50, 10, 10}},            // Kicks1Click
-       {"Punches + Kicks", {40, 40, 10, 10}},  // PunchesKicks1Click
-       {"Clinch", {30, 10, 50, 10}},           // Clinch1Click
-       {"Takedowns", {30, 10, 10, 50}}},       // akedowns1Click
-      {{"Dirty Boxing", {70, 10, 10, 10}},     // Punches2Click
-       {"Muay Thai", {10, 70, 10, 10}},        // Knees1Click
-       {"Takedowns", {30, 10, 50, 10}},        // akedowns2Click
-       {"Avoid clinch", {20, 10, 10, 60}}},    // Avoidclinch1Click
-      {{"GnP", {55, 5, 30, 5, 5}},             // GnP1Click
-       {"Submissions", {10, 50, 30, 5, 5}},    // Submissions1Click
-       {"GnP + Sub", {35, 35, 20, 5, 5}},      // GnPSub1Click
-       {"LnP", {10, 10, 25, 50, 5}},           // LnP1Click
-       {"Stand Up", {5, 5, 15, 5, 70}}},       // StandUp1Click
+      {{"Punches", {70, 10, 10, 10}},
+       {"Kicks", {30, 50, 10, 10}},
+       {"Punches + Kicks", {40, 40, 10, 10}},
+       {"Clinch", {30, 10, 50, 10}},
+       {"Takedowns", {30, 10, 10, 50}}},
+      {{"Dirty Boxing", {70, 10, 10, 10}},
+       {"Muay Thai", {10, 70, 10, 10}},
+       {"Takedowns", {30, 10, 50, 10}},
+       {"Avoid clinch", {20, 10, 10, 60}}},
+      {{"GnP", {55, 5, 30, 5, 5}},
+       {"Submissions", {10, 50, 30, 5, 5}},
+       {"GnP + Sub", {35, 35, 20, 5, 5}},
+       {"LnP", {10, 10, 25, 50, 5}},
+       {"Stand Up", {5, 5, 15, 5, 70}}},
   }};
   return menus;
 }

@@ -1,6 +1,6 @@
-// The main window's "Configuration" page. It owns its controls, under the names the program has
-// always given them, and writes each preference into the utilities the moment its control changes
-// (from code as from the user). What needs more than a preference (the skins, the default
+// The main window's "Configuration" page. It owns its controls under their fixed object names, by
+// which the tests find them, and writes each preference into the utilities the moment its control
+// changes (from code as from the user). What needs more than a preference (the skins, the default
 // organization, the speed, Quick Sim, the tools' buttons) the window connects to.
 #pragma once
 

@@ -1,7 +1,7 @@
 // The main window's "Fighters Explorer" page: the weight-class and pool filters, the fighter grid
 // with its bands, filter box, record breakdown and popup, and the card grid (the card being built)
-// with its buttons and popup. It owns its controls, under the names the program has always given
-// them; the window fills the grids and connects the controls to its commands.
+// with its buttons and popup. It owns its controls under their fixed object names, by which the
+// tests find them; the window fills the grids and connects the controls to its commands.
 #pragma once
 
 #include <QWidget>

@@ -95,6 +95,9 @@ class TForm1 : public QMainWindow,
   void btDeleteLogsClick();
   void btLoadPreferencesClick();
   void btSavePreferencesClick();
+  // The preferences shown in their controls (their handlers run); at start-up the default
+  // organization also becomes the current one, with its pools and the card's organization.
+  void PreferencesToControls(bool startUp);
   void btReloadCommentsClick();
   // ---- Event card details (CardPlay.cpp) ----
   // "Card details" and the end of a played card: the card being built in a new modal dialog.
@@ -138,8 +141,6 @@ class TForm1 : public QMainWindow,
   void UpdateGeneralStrategy(int slot);
   // Marks a strategy group whose total keeps the fight from beginning (title and hint).
   void MarkStrategyGroup(QGroupBox* box, bool incomplete);
-  // After the look changed: the marks take the red that reads on it.
-  void MarkStrategyGroupsForTheLook();
   void UpdatePreparation();
   void UpdateInitiatives();
   // The round and the fight clock beside the bout's title.
@@ -166,10 +167,12 @@ class TForm1 : public QMainWindow,
   std::function<void(const std::shared_ptr<TBout>& bout, QWidget* owner)> OpenFightViewer;
 
   // ---- Strategy editing (ArenaStrategy.cpp) ----
-  void StrategySpinChange(int slot, int spin);  // spPunching1Change .. spStandUp1Change
+  // A strategy spin (spin: the index in TFighterPanel::Spins) writes its fighter's strategy field.
+  void StrategySpinChange(int slot, int spin);
   // A style combo (list: StyleLists() index) writes its fighter's style field.
   void StyleComboChange(int slot, int list);
-  void TechniqueClick(int slot);  // cbElbows1Click, cbStomps1Click ... for one fighter
+  // The technique boxes (elbows, stomps, soccer kicks, knees ...) write their fighter's flags.
+  void TechniqueClick(int slot);
   // A quick strategy of a group (0 standing, 1 clinch, 2 ground) and its row.
   void QuickStrategyClick(int group, int item);
   int QuickStrategySlot = 0;  // the fighter slot the quick-strategy menus apply to
@@ -203,9 +206,8 @@ class TForm1 : public QMainWindow,
   void btClearCardClick();
 
   // ---- Configuration page (ConfigurationCommands.cpp) ----
-  // The preferences shown in their controls (their handlers run); at start-up the default
-  // organization also becomes the current one, with its pools and the card's organization.
-  void PreferencesToControls(bool startUp);
+  // After the look changed: the strategy marks take the red that reads on it.
+  void MarkStrategyGroupsForTheLook();
   void cbDefaultOrgChange();
   void cbDefaultSkinChange();
   void cbDisableSkinsClick();
@@ -247,14 +249,14 @@ class TForm1 : public QMainWindow,
   bool StartProgram(const QString& program, const QStringList& args);
 
  private:
-  // Connects the arena's card play, repeat and about buttons.
+  // Connects the arena's card play, repeat and about buttons (CardPlay.cpp).
   void ConnectCardPlayButtons();
   // Connects the controls whose commands open the editors, the wizard or a profile.
   void ConnectCardFlowControls();
   std::shared_ptr<TBout> shownBout_;
 
  public:
-  // ---- The engine's view (Main.cpp) ----
+  // ---- The engine's view (Main.cpp; CardFinished in CardPlay.cpp) ----
   void PBPLineAppended(const std::string& line) override;
   void PBPCleared() override;
   void PanelsChanged(unsigned panels) override;

@@ -53,8 +53,8 @@ class TOrganizationLogo : public TScaledPicture {
   const std::string& OrganizationName() const { return name_; }
 
  protected:
-  void enterEvent(QEnterEvent* event) override;  // LogoMouseEnter
-  void leaveEvent(QEvent* event) override;       // LogoMouseLeave
+  void enterEvent(QEnterEvent* event) override;  // grows by kGrowth
+  void leaveEvent(QEvent* event) override;       // back to kWidth x kHeight
 
  private:
   std::string name_;

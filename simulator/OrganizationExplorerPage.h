@@ -1,7 +1,7 @@
 // The main window's "Organization Explorer" page: the logo strip, the organization's information,
-// reputation, events and champions. It owns its controls, under the names the program has always
-// given them; the organization explorer (TOrganizationExplorer) fills them, the window connects
-// the buttons that change the window's organization and the events list's commands.
+// reputation, events and champions. It owns its controls under their fixed object names, by which
+// the tests find them; the organization explorer (TOrganizationExplorer) fills them, the window
+// connects the buttons that change the window's organization and the events list's commands.
 #pragma once
 
 #include <QWidget>

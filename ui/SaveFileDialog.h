@@ -1,6 +1,6 @@
 // Where a file written for people (a saved play-by-play, a card or fighter list, a record) goes:
-// a save dialog that opens in the folder the file belongs in with the name the file was always
-// given, and a question before an existing file is replaced. Tests answer the dialog through a
+// a save dialog that opens in the folder the file belongs in with the file's usual name, and a
+// question before an existing file is replaced. Tests answer the dialog through a
 // hook, so no window opens offscreen.
 #pragma once
 

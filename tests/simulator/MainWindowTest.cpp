@@ -393,7 +393,7 @@ TEST(MainWindow, PreferenceControlsWriteThrough) {
 // "KO Frequency", "Submission Frequency" and "Injury/Cut Frequency": the end labelled "High"
 // stores the lower preference, which gives more of what the bar names (the engine's tests hold
 // that); a user reaches it by the right arrow key or a click near the bar's right end, while the
-// preference keeps the value Preferences.txt has always held.
+// preference keeps the value Preferences.txt holds (FrequencyHigh is -20).
 TEST(MainWindow, FrequencyBarsStoreMoreTowardsTheirHighEnd) {
   SimulatorWindow w;
   TForm1& f = w.form();

@@ -184,8 +184,8 @@ TEST(PlayByPlayWindow, SaveAndCopyThePlayByPlay) {
   f.PBPLineAppended("Round 1");
   f.PBPLineAppended("Ann jabs Jos\xE9.");  // Windows-1252, as the engine writes
   f.ArenaPage->btSave->click();            // the pending lines are saved too
-  // The dialog opens in the Custom folder, shown without the program folder's "..", on the name
-  // the file was always given.
+  // The dialog opens in the Custom folder, shown without the program folder's "..", on the
+  // play-by-play file's usual name.
   ASSERT_EQ(w.Messages.Suggested.size(), 1);
   const std::string suggested = FromQString(w.Messages.Suggested[0]);
   EXPECT_EQ(suggested.rfind(ShownPath(custom) + "Ann vs Bea ", 0), 0u) << suggested;
