@@ -9,6 +9,7 @@
 #include "FighterListUtils.h"
 #include "Organization.h"
 #include "OrganizationList.h"
+#include "SyntheticFighters.h"
 #include "TextFile.h"
 #include "WritableRoot.h"
 
@@ -25,38 +26,7 @@ struct TBigRoot {
 
   TBigRoot() {
     utils = std::make_unique<TApplicationUtils>(root.program, nullptr, false);
-    for (int c = 0; c < TFighterListUtils::ClassCount; ++c) {
-      std::string folder = utils->FightersDir + TFighterListUtils::ClassNames[c] + "/";
-      for (int i = 0; i < kPerClass; ++i) {
-        TFighter f;
-        f.Name = std::string(TFighterListUtils::ClassNames[c]) + " Fighter " + std::to_string(i);
-        f.Nickname = "The Bench";
-        f.Country = "Nowhere";
-        f.WeightClass = c;
-        f.Strength = 10 + i % 10;
-        f.Punches = 8.5 + i % 7;
-        for (int k = 0; k < 3; ++k) {
-          TFightResult r;
-          r.Fighter = f.Name;
-          r.Opponent = "Opponent " + std::to_string(k);
-          r.Event = "Bench Night " + std::to_string(k);
-          r.Organization = "Bench League";
-          r.Round = 1 + k;
-          r.Time = "3:21";
-          r.Method = "Decision";
-          r.Result = k % 2;
-          r.ResultType = 4;
-          r.RankingPoints = 2.5;
-          r.ResultDesc = "Unanimous";
-          r.FightScore = 40 + k;
-          f.History.Fights.push_back(r);
-        }
-        f.SaveToFolder(folder);
-        f.History.SaveToFile(f.HistoryPath(utils->RecordsDir));
-        files.push_back(f.FilePath(folder));
-        files.push_back(f.HistoryPath(utils->RecordsDir));
-      }
-    }
+    files = bench::WriteSyntheticFighters(*utils, kPerClass, "Fighter");
   }
 };
 

@@ -31,6 +31,7 @@
 #include "MessageWindow.h"
 #include "ProcessMemory.h"
 #include "SplitStrings.h"
+#include "SyntheticFighters.h"
 #include "TextFile.h"
 #include "WritableRoot.h"
 
@@ -211,39 +212,8 @@ struct TBigGridWindow {
   std::unique_ptr<simulator::TForm1> form;
 
   TBigGridWindow() {
-    TApplicationUtils utils(copy.root.program, nullptr, false);
-    for (int c = 0; c < TFighterListUtils::ClassCount; ++c) {
-      const std::string folder = utils.FightersDir + TFighterListUtils::ClassNames[c] + "/";
-      for (int i = 0; i < 1000; ++i) {
-        TFighter f;
-        f.Name =
-            std::string(TFighterListUtils::ClassNames[c]) + " Grid Fighter " + std::to_string(i);
-        f.Nickname = "The Bench";
-        f.Country = i % 2 ? "Portugal" : "Japan";
-        f.WeightClass = c;
-        f.Retired = i % 10 == 0;
-        f.Strength = 5 + i % 15;
-        f.Punches = 8.5 + i % 7;
-        for (int k = 0; k < 3; ++k) {
-          TFightResult r;
-          r.Fighter = f.Name;
-          r.Opponent = "Opponent " + std::to_string(k);
-          r.Event = "Bench Night";
-          r.Organization = "Bench League";
-          r.Round = 1 + k;
-          r.Time = "3:21";
-          r.Method = "Decision";
-          r.Result = (i + k) % 2;
-          r.ResultType = 4;
-          r.RankingPoints = 2.5;
-          r.ResultDesc = "Unanimous";
-          r.FightScore = 40 + k;
-          f.History.Fights.push_back(r);
-        }
-        f.SaveToFolder(folder);
-        f.History.SaveToFile(f.HistoryPath(utils.RecordsDir));
-      }
-    }
+    bench::WriteSyntheticFighters(TApplicationUtils(copy.root.program, nullptr, false), 1000,
+                                  "Grid Fighter");
     form = std::make_unique<simulator::TForm1>(copy.root.program);
     form->resize(1400, 900);
     form->show();
