@@ -1,5 +1,6 @@
 // The fight clock: one exchange per tick of Timer1, the end of a round by time, the speed table,
 // Quick Sim and Stop.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -40,8 +41,13 @@ std::string TFightEngine::RoundClockText() const {
   if (!CurrentBout) return std::string();
   const TBout& bout = *CurrentBout;
   std::string text = "Round " + IntToStr(bout.Round);
-  if (!bout.GetNoTimeLimits()) text += " of " + IntToStr(bout.GetRounds());
-  return text + ", " + FormatFightTime(bout.Seconds);
+  if (bout.GetNoTimeLimits()) return text + ", " + FormatFightTime(bout.Seconds);
+  // The exchange that ends a round may carry the clock past its length ("5:06" of a five-minute
+  // round); the round clock shows at most the round's length, as a referee's clock would.
+  const long long length = static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60;
+  const long long shown = std::min(static_cast<long long>(bout.Seconds), std::max(0LL, length));
+  return text + " of " + IntToStr(bout.GetRounds()) + ", " +
+         FormatFightTime(static_cast<int>(shown));
 }
 
 void TFightEngine::Timer1Timer() {

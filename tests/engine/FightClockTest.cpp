@@ -39,13 +39,18 @@ TEST(RoundClockText, TheRoundUnderWayAndTheClock) {
     bool noTimeLimits;
     const char* text;
   };
+  // The exchange that ends a round carries the engine's clock past it (5:06, 5:09); the round
+  // clock stops at the round's length. Without time limits there is no length to stop at.
   for (Case c :
        {Case{1, 0, 3, false, "Round 1 of 3, 0:00"}, Case{2, 205, 3, false, "Round 2 of 3, 3:25"},
-        Case{5, 299, 5, false, "Round 5 of 5, 4:59"}, Case{1, 725, 1, true, "Round 1, 12:05"}}) {
+        Case{5, 299, 5, false, "Round 5 of 5, 4:59"}, Case{5, 300, 5, false, "Round 5 of 5, 5:00"},
+        Case{5, 306, 5, false, "Round 5 of 5, 5:00"}, Case{1, 309, 3, false, "Round 1 of 3, 5:00"},
+        Case{1, 725, 1, true, "Round 1, 12:05"}}) {
     EngineHarness h;
     h.PrepareBout();
     TBout& bout = *h.Engine.CurrentBout;
     bout.RoundsOverride = c.rounds;
+    bout.MinutesOverride = 5;
     bout.NoTimeLimits = c.noTimeLimits;
     bout.Round = c.round;
     bout.Seconds = c.seconds;
