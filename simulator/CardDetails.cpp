@@ -514,6 +514,8 @@ void TfCardDetails::FormCreate() {
   cbDontAffectHype->setChecked(!c.AffectsHype);
   gbOptions->setEnabled(!c.Finished);
   btFinishCard->setEnabled(!c.Finished);
+  // A played card's options are greyed: the dialog opens on its results, where the banner points.
+  if (c.Finished) pcDetails->setCurrentIndex(1);
   if (u.GenerateCardNames && c.Name == "Default Card Name") c.Name = RandomEventName();
   edName->setText(Text(c.Name));
   lbName->setText(Text(c.Name));

@@ -297,6 +297,9 @@ class TForm1 : public QMainWindow,
   void btNextClick();
 
   // ---- Play-by-play saving, viewers and exports (PlayByPlayCommands.cpp) ----
+  // The arena's play-by-play into lines, or false with a warning under caption when there is no
+  // fight's play-by-play to save.
+  bool PlayByPlayToSave(const QString& caption, TStrings& lines);
   void btSaveClick();
   void Save1Click();
   void btSaveCodeClick();

@@ -69,17 +69,21 @@ void TForm1::ConnectGridCommands() {
 
 // ---- The arena's play-by-play ----
 
-void TForm1::btSaveClick() {
+bool TForm1::PlayByPlayToSave(const QString& caption, TStrings& lines) {
   FlushText();
-  const TStrings lines = TfViewFight::LinesOf(*ArenaPage->reText);
+  lines = TfViewFight::LinesOf(*ArenaPage->reText);
   // Before any fight there is nothing to save, and no names to call the file by.
-  if (lines.empty()) {
-    TmessageWindow::Show(this, tr("Save"),
-                         tr("There is no play-by-play to save yet: prepare a fight "
-                            "first."),
-                         TmessageWindow::mkWarning, false, true);
-    return;
-  }
+  if (!lines.empty() && Engine->CurrentBout) return true;
+  TmessageWindow::Show(this, caption,
+                       tr("There is no play-by-play to save yet: prepare a fight "
+                          "first."),
+                       TmessageWindow::mkWarning, false, true);
+  return false;
+}
+
+void TForm1::btSaveClick() {
+  TStrings lines;
+  if (!PlayByPlayToSave(tr("Save"), lines)) return;
   const std::string title = SlotFighter(0).Name + " vs " + SlotFighter(1).Name;
   const std::string path = ChooseSaveFile(this, tr("Save PBP"), AppUtils->CustomDir,
                                           PBPFileName(title, LocalNow()), kTextFiles);
@@ -94,15 +98,15 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::btSaveCodeClick() {
-  if (!Engine->CurrentBout) return;
-  FlushText();
+  TStrings lines;
+  if (!PlayByPlayToSave(tr("Save with Format"), lines)) return;
   TfSaveFormat dialog(this, AppUtils->CustomDir, &LogLines);
   dialog.Fighter1Name = SlotFighter(0).Name;
   dialog.Fighter1Nickname = SlotFighter(0).Nickname;
   dialog.Fighter2Name = SlotFighter(1).Name;
   dialog.Fighter2Nickname = SlotFighter(1).Nickname;
   dialog.RefereeName = Engine->CurrentBout->Referee ? Engine->CurrentBout->Referee->Name : "";
-  dialog.Lines = TfViewFight::LinesOf(*ArenaPage->reText);
+  dialog.Lines = std::move(lines);
   dialog.exec();
 }
 
@@ -222,8 +226,10 @@ std::string TForm1::ExportGridFile(const QTableView& view, const std::string& ba
                          TmessageWindow::mkWarning, false, true);
     return std::string();
   }
+  // The dialog asks where to export; the caption of the message afterwards says what was saved.
   const std::string path =
-      ChooseSaveFile(this, caption, AppUtils->CustomDir, fileName, html ? kWebPages : kWorkbooks);
+      ChooseSaveFile(this, html ? tr("Export to HTML") : tr("Export to Excel"), AppUtils->CustomDir,
+                     fileName, html ? kWebPages : kWorkbooks);
   if (path.empty()) return std::string();
   if (html)
     ExportGridToHtml(view, PathToQString(path), ToQString(baseName));

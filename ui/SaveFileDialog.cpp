@@ -31,29 +31,32 @@ std::string ChooseSaveFile(QWidget* parent, const QString& caption, const std::s
     if (c == '/' || c == '\\') c = '-';
   // The folder without the program folder's "..", as the dialog shows it.
   const std::string normal = std::filesystem::path(AsFolder(folder)).lexically_normal().string();
-  const QString suggested = PathToQString(JoinPath(normal, FileNameOf(name)));
-  QString chosen;
-  if (Hook()) {
-    chosen = Hook()(caption, suggested);
-  } else {
-    QFileDialog dialog(parent, caption, suggested, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The question before replacing is the message window's, as everywhere else.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-      chosen = dialog.selectedFiles().front();
-  }
-  if (chosen.isEmpty()) return {};
-  const std::string path = PathFromQString(chosen);
-  if (FileExists(path)) {
+  QString suggested = PathToQString(JoinPath(normal, FileNameOf(name)));
+  // "No" to replacing a file goes back to the dialog on the name chosen, to choose another name
+  // or cancel; only the dialog's own cancel gives the export up.
+  for (;;) {
+    QString chosen;
+    if (Hook()) {
+      chosen = Hook()(caption, suggested);
+    } else {
+      QFileDialog dialog(parent, caption, suggested, filter);
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      // The question before replacing is the message window's, as everywhere else.
+      dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+      dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+      if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        chosen = dialog.selectedFiles().front();
+    }
+    if (chosen.isEmpty()) return {};
+    const std::string path = PathFromQString(chosen);
+    if (!FileExists(path)) return path;
     const int answer =
         TmessageWindow::Show(parent, QStringLiteral("Replace file"),
                              ToQString("\"" + ShownPath(path) + "\" already exists. Replace it?"),
                              TmessageWindow::mkWarning, true, true, TmessageWindow::mrNo);
-    if (answer != TmessageWindow::mrOK) return {};
+    if (answer == TmessageWindow::mrOK) return path;
+    suggested = chosen;
   }
-  return path;
 }
 
 }  // namespace zvk

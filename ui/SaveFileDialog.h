@@ -21,8 +21,8 @@ inline const QString kWorkbooks = QStringLiteral("Excel workbooks (*.xlsx)");
 // Windows-1252 file name (a fighter's or card's name and its extension) and becomes the file
 // system's name through FileNameOf; filter is the dialog's file type ("Text files (*.txt)").
 // The folder is created first. When the file chosen exists, the message window asks before it is
-// replaced ("No" is the default). Returns the path chosen (the file system's bytes), or an empty
-// path when the user cancels either.
+// replaced ("No" is the default); "No" opens the dialog again on that name. Returns the path chosen
+// (the file system's bytes), or an empty path when the user cancels the dialog.
 std::string ChooseSaveFile(QWidget* parent, const QString& caption, const std::string& folder,
                            const std::string& suggestedName, const QString& filter);
 

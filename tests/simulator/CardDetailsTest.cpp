@@ -223,6 +223,9 @@ TEST(CardDetails, APlayedCardFillsEveryTabAndItsChampionGoesToTheFinalsOrganizat
   TfCardDetails& d = *dialog;
   EXPECT_FALSE(d.gbOptions->isEnabled());
   EXPECT_FALSE(d.btFinishCard->isEnabled());
+  // It opens on the results ("Card Info"), not on the greyed options.
+  EXPECT_EQ(d.pcDetails->currentIndex(), 1);
+  EXPECT_EQ(d.pcDetails->tabText(1), "Card &Info");
   // The instruction to build and play the card is gone.
   EXPECT_NE(d.lbCardInfo->text().toStdString(), f.AppUtils->MiscLine(65));
   EXPECT_TRUE(d.lbCardInfo->text().contains("has been played"));

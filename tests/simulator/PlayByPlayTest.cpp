@@ -178,6 +178,22 @@ TEST(PlayByPlayWindow, SaveAndCopyThePlayByPlay) {
             "There is no play-by-play to save yet: prepare a fight first.");
   EXPECT_TRUE(w.Messages.Suggested.isEmpty());
   EXPECT_TRUE(FilesIn(custom).empty());
+  // "Save with Format..." refuses the same way, before its dialog opens (a dialog opened here is
+  // closed and noted).
+  bool formatDialogOpened = false;
+  QTimer::singleShot(0, &f, [&formatDialogOpened] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      formatDialogOpened = true;
+      dialog->close();
+    }
+  });
+  f.ArenaPage->btSaveCode->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(formatDialogOpened);
+  ASSERT_EQ(w.Messages.Count("Save with Format"), 1);
+  EXPECT_EQ(w.Messages.Shown.back().Text,
+            "There is no play-by-play to save yet: prepare a fight first.");
+  EXPECT_TRUE(FilesIn(custom).empty());
 
   f.Engine->Fighters[0]->Name = "Ann";
   f.Engine->Fighters[1]->Name = "Bea";
@@ -498,11 +514,15 @@ TEST(PlayByPlayWindow, FighterListExports) {
   }
   const std::string custom = f.AppUtils->CustomDir;
   f.ExporttoExcel2Click();
+  // The dialog is titled for what it asks; only the message after the save says it is saved.
+  ASSERT_EQ(w.Messages.SaveCaptions.size(), 1);
+  EXPECT_EQ(w.Messages.SaveCaptions.back(), "Export to Excel");
   EXPECT_EQ(w.Messages.Shown.back().Title, "Fighter list saved");
   EXPECT_EQ(w.Messages.Shown.back().Text,
             ToQString("Fighter list saved in " + ShownPath(custom + "Fighter List.xlsx")));
   EXPECT_EQ(ReadBytes(custom + "Fighter List.xlsx").substr(0, 2), "PK");
   f.ExporttoHTML2Click();
+  EXPECT_EQ(w.Messages.SaveCaptions.back(), "Export to HTML");
   EXPECT_EQ(w.Messages.Shown.back().Text,
             ToQString("Fighter list saved in " + ShownPath(custom + "Fighter List.html")));
   const std::string page = ReadBytes(custom + "Fighter List.html");

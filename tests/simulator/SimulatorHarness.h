@@ -64,16 +64,23 @@ struct ShownMessage {
 
 // Answers every message window with Answer and keeps what was shown. Every save dialog is
 // answered too: with SavePath when set (empty after "" is asked for: cancelled), else with the
-// path the dialog suggests, as a user pressing "Save" does; the suggestions are kept.
+// path the dialog suggests, as a user pressing "Save" does; the suggestions are kept. A save
+// dialog that opens again after a "Replace file" question was not answered OK is cancelled, as a
+// user who wants to keep the file does.
 struct MessageScript {
   MessageScript() {
     TmessageWindow::SetAnswerHook([this](const QString& title, const QString& text, int kind) {
       Shown.push_back({title, text, kind});
+      if (title == QLatin1String("Replace file")) ReplaceRefused = Answer != TmessageWindow::mrOK;
       return Answer;
     });
     SetSaveFileHook([this](const QString& caption, const QString& suggested) {
       Suggested.push_back(suggested);
       SaveCaptions.push_back(caption);
+      if (ReplaceRefused) {
+        ReplaceRefused = false;
+        return QString();
+      }
       return UseSavePath ? SavePath : suggested;
     });
   }
@@ -93,6 +100,7 @@ struct MessageScript {
   QStringList SaveCaptions;  // their captions
   bool UseSavePath = false;
   QString SavePath;
+  bool ReplaceRefused = false;  // the last "Replace file" question was not answered OK
 };
 
 // A copy of data/ in a temporary folder: the window writes organizations, preferences and logs.

@@ -70,28 +70,51 @@ TEST_F(SaveFileDialogTest, TheDialogOpensInTheFolderOnTheSuggestedName) {
 
 TEST_F(SaveFileDialogTest, AnExistingFileIsReplacedOnlyAfterOK) {
   const std::string existing = dir_.Folder() + "Custom/Card.txt";
+  const std::string other = dir_.Folder() + "Custom/Card 2.txt";
   WriteLines(existing, {"kept"});
-  QString suggested;
+  // The user takes the suggested name; after "No" the dialog is back on that name, and the user
+  // types another.
+  QStringList suggested;
   SetSaveFileHook([&](const QString&, const QString& path) {
-    suggested = path;
-    return path;
+    suggested << path;
+    return suggested.size() == 1 ? path : PathToQString(other);
   });
   Answer = TmessageWindow::mrNo;
   EXPECT_EQ(
       ChooseSaveFile(nullptr, QStringLiteral("Export as Text"), custom_, "Card.txt", kTextFiles),
-      "");
-  EXPECT_EQ(suggested, PathToQString(existing));
+      other);
+  EXPECT_EQ(suggested, QStringList({PathToQString(existing), PathToQString(existing)}));
   ASSERT_EQ(Questions.size(), 1);
   EXPECT_EQ(Questions[0],
             ToQString("Replace file: \"" + ShownPath(existing) + "\" already exists. Replace it?"));
   EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
+  // "No", then the dialog cancelled: nothing chosen.
+  suggested.clear();
+  Questions.clear();
+  SetSaveFileHook([&](const QString&, const QString& path) {
+    suggested << path;
+    return suggested.size() == 1 ? path : QString();
+  });
+  EXPECT_EQ(
+      ChooseSaveFile(nullptr, QStringLiteral("Export as Text"), custom_, "Card.txt", kTextFiles),
+      "");
+  EXPECT_EQ(suggested.size(), 2);
+  EXPECT_EQ(Questions.size(), 1);
+  Questions.clear();
+  SetSaveFileHook([&](const QString&, const QString& path) { return path; });
   Answer = TmessageWindow::mrOK;
   EXPECT_EQ(
       ChooseSaveFile(nullptr, QStringLiteral("Export as Text"), custom_, "Card.txt", kTextFiles),
       existing);
   EXPECT_EQ(ReadLines(existing), TStrings{"kept"});  // the caller writes, the dialog never does
 
-  // The question as the user meets it: Enter answers "No".
+  // The question as the user meets it: Enter answers "No", and the dialog (cancelled here) is
+  // back.
+  suggested.clear();
+  SetSaveFileHook([&](const QString&, const QString& path) {
+    suggested << path;
+    return suggested.size() == 1 ? path : QString();
+  });
   TmessageWindow::SetAnswerHook(nullptr);
   const QString shots = qEnvironmentVariable("ZVK_SCREENSHOTS");
   QTimer::singleShot(0, [&shots] {
@@ -108,12 +131,14 @@ TEST_F(SaveFileDialogTest, AnExistingFileIsReplacedOnlyAfterOK) {
       ChooseSaveFile(nullptr, QStringLiteral("Export as Text"), custom_, "Card.txt", kTextFiles),
       "");
 
+  EXPECT_EQ(suggested.size(), 2);
+
   // Cancelled: nothing asked, nothing chosen.
   SetSaveFileHook([](const QString&, const QString&) { return QString(); });
   EXPECT_EQ(
       ChooseSaveFile(nullptr, QStringLiteral("Export as Text"), custom_, "Card.txt", kTextFiles),
       "");
-  EXPECT_EQ(Questions.size(), 2);
+  EXPECT_EQ(Questions.size(), 1);
 }
 
 }  // namespace
