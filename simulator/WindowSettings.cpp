@@ -56,7 +56,10 @@ QString TForm1::WindowSettingsPath() const {
 
 void TForm1::SaveWindowSettings() {
   QSettings settings(WindowSettingsPath(), QSettings::IniFormat);
-  settings.setValue(QStringLiteral("Window/geometry"), saveGeometry());
+  // The place and size as plain numbers, which RestoreWindowSettings fits to whatever screen the
+  // next run has; the maximised state beside them.
+  settings.setValue(QStringLiteral("Window/place"), normalGeometry());
+  settings.setValue(QStringLiteral("Window/maximized"), isMaximized());
   for (const char* key : kSplitters)
     SaveSplitter(settings, QString::fromLatin1(key), *this);
 
@@ -88,10 +91,18 @@ void TForm1::SaveWindowSettings() {
 
 void TForm1::RestoreWindowSettings() {
   const QSettings settings(WindowSettingsPath(), QSettings::IniFormat);
-  // A geometry saved on a larger screen or another monitor layout is fitted to the screens
-  // there are now (restoreGeometry moves a window that would be off every screen).
-  const QByteArray geometry = settings.value(QStringLiteral("Window/geometry")).toByteArray();
-  if (!geometry.isEmpty()) restoreGeometry(geometry);
+  // The remembered place is taken as it was; a place from a larger or smaller screen is fitted to
+  // the screen there is now before the window shows (FitToScreen), instead of being dropped.
+  const QRect place = settings.value(QStringLiteral("Window/place")).toRect();
+  if (place.isValid()) {
+    setGeometry(place);
+    if (settings.value(QStringLiteral("Window/maximized"), false).toBool())
+      setWindowState(windowState() | Qt::WindowMaximized);
+  } else {
+    // A settings file of an earlier version keeps Qt's own geometry record.
+    const QByteArray geometry = settings.value(QStringLiteral("Window/geometry")).toByteArray();
+    if (!geometry.isEmpty()) restoreGeometry(geometry);
+  }
   for (const char* key : kSplitters)
     RestoreSplitter(settings, QString::fromLatin1(key), *this);
 

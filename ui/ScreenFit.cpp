@@ -6,10 +6,11 @@
 
 namespace zvk {
 
-QRect FittedGeometry(const QRect& available, const QRect& current, const QSize& minimum) {
+QRect FittedGeometry(const QRect& available, const QRect& current, const QSize& minimum,
+                     bool placed) {
   const QSize room = (available.size() - kWindowFrameAllowance).expandedTo(QSize(0, 0));
   const QSize size = current.size().boundedTo(room).expandedTo(minimum);
-  if (size == current.size() && available.contains(current)) return current;
+  if (placed && size == current.size() && available.contains(current)) return current;
   // The window with its frame is centred; its own area starts below the title bar.
   QRect framed(QPoint(), size + kWindowFrameAllowance);
   framed.moveCenter(available.center());
@@ -24,8 +25,8 @@ void FitToScreen(QWidget& window) {
   const QScreen* screen = window.screen();
   if (!screen) return;
   // The least size is the one set on the window; its layout's own least size applies once shown.
-  const QRect fitted =
-      FittedGeometry(screen->availableGeometry(), window.geometry(), window.minimumSize());
+  const QRect fitted = FittedGeometry(screen->availableGeometry(), window.geometry(),
+                                      window.minimumSize(), window.testAttribute(Qt::WA_Moved));
   if (fitted != window.geometry()) window.setGeometry(fitted);
 }
 

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QTableView>
 #include <filesystem>
@@ -21,7 +23,9 @@
 #include "FighterListUtils.h"
 #include "FightersExplorerPage.h"
 #include "OrganizationExplorerPage.h"
+#include "ScreenFit.h"
 #include "SimulatorHarness.h"
+#include "Text1252.h"
 #include "TextFile.h"
 
 namespace zvk {
@@ -117,6 +121,53 @@ TEST(WindowSettings, AMaximisedWindowStartsMaximised) {
   QApplication::processEvents();
   Restart(w);
   EXPECT_FALSE(w.form().isMaximized());
+}
+
+// A place remembered on another screen is fitted to this one as the program opens, not dropped:
+// from a larger screen it is made smaller and brought onto the screen; from a smaller one it is
+// kept where it was.
+TEST(WindowSettings, APlaceRememberedOnAnotherScreenIsFittedToThisOne) {
+  SimulatorWindow w("Meridian Fighting League", false);
+  const QString ini = PathToQString(w.Root.Path("Utils/ZVK.ini"));
+  w.Create();
+  const QRect available = w.form().screen()->availableGeometry();
+  const QSize minimum = w.form().minimumSize();
+  w.form().close();
+  w.Form.reset();
+  struct Case {
+    const char* what;
+    QRect remembered;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"from a larger screen",
+       QRect(available.topLeft() + QPoint(200, 120), available.size() + QSize(400, 300)), false},
+      {"from another monitor to the right",
+       QRect(available.topRight() + QPoint(300, 100), QSize(400, 300)), false},
+      {"from a smaller screen",
+       QRect(available.topLeft() + QPoint(20, 50), available.size() - QSize(100, 100)), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      QSettings settings(ini, QSettings::IniFormat);
+      settings.setValue(QStringLiteral("Window/place"), c.remembered);
+      settings.setValue(QStringLiteral("Window/maximized"), false);
+    }
+    w.Create();
+    TForm1& f = w.form();
+    FitToScreen(f);  // as the program does before the window first shows
+    if (c.kept) {
+      EXPECT_EQ(f.geometry(), c.remembered);
+    } else {
+      EXPECT_TRUE(available.contains(f.geometry())) << f.geometry().x() << "," << f.geometry().y();
+      EXPECT_EQ(f.size(), c.remembered.size()
+                              .boundedTo(available.size() - kWindowFrameAllowance)
+                              .expandedTo(minimum));
+    }
+    f.close();
+    w.Form.reset();
+  }
 }
 
 // A settings file that is damaged or from another version starts the window as it is built.
