@@ -14,4 +14,10 @@ const std::array<TStyleList, StyleListCount>& StyleLists() {
   return lists;
 }
 
+std::string StyleItemName(const std::string& line) {
+  const size_t open = line.find(" (");
+  if (open == std::string::npos || open == 0 || line.empty() || line.back() != ')') return line;
+  return line.substr(0, open);
+}
+
 }  // namespace zvk

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "Fighter.h"
 
@@ -28,5 +29,10 @@ constexpr int StyleListCount = 6;
 
 // In the order both forms show them.
 const std::array<TStyleList, StyleListCount>& StyleLists();
+
+// A list line may explain its level after the name: "Power shots (big damage, fewer clean hits)".
+// The forms show the name in the list and the whole line as its hint, so a narrow list keeps its
+// names whole. A line without a parenthesised tail (or nothing before it) is its own name.
+std::string StyleItemName(const std::string& line);
 
 }  // namespace zvk

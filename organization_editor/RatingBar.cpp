@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "TickedSlider.h"
+
 namespace zvk::kelmark {
 
 QSlider* AddRatingBar(QWidget* owner, QFormLayout* form, const QString& caption, const char* name,
                       bool captionAbove) {
-  auto* slider = new QSlider(Qt::Horizontal, owner);
+  auto* slider = new TTickedSlider(Qt::Horizontal, owner);
   slider->setObjectName(QString::fromLatin1(name));
   slider->setRange(1, 10);
   slider->setValue(5);

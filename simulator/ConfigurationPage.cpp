@@ -19,6 +19,7 @@
 
 #include "ApplicationUtils.h"
 #include "FollowingText.h"
+#include "TickedSlider.h"
 #include "Widgets.h"
 
 namespace zvk::simulator {
@@ -26,7 +27,7 @@ namespace zvk::simulator {
 namespace {
 
 QSlider* TrackBar(const char* name, int minimum, int maximum, int tickInterval) {
-  auto* bar = new QSlider(Qt::Horizontal);
+  auto* bar = new TTickedSlider(Qt::Horizontal);
   bar->setObjectName(QString::fromLatin1(name));
   bar->setRange(minimum, maximum);
   bar->setTickPosition(QSlider::TicksBelow);

@@ -98,7 +98,8 @@ void SetColumnWidths(QTableView* table) {
   for (int c = 0; c < kFighterGridColumnCount; ++c) {
     const TFighterGridColumn& column = FighterGridColumns[static_cast<size_t>(c)];
     int chars = column.Kind == TGridValueKind::Text ? 12 : 5;
-    if (c == kGridNameColumn || c == 33) chars = 18;
+    // The names, the class ("Super Heavyweight") and the excitement words are read whole.
+    if (c == kGridNameColumn || c == 2 || c == 33) chars = 18;
     if (c == 1 || c == 27) chars = 14;
     if (c == kGridPercentColumn) chars = 5;
     const int caption = metrics.horizontalAdvance(QString::fromLatin1(column.Caption));
@@ -432,11 +433,13 @@ void TFightersExplorerPage::BuildCardGridPanel(QWidget* host) {
       tr("The card being built, in card order: right-click a bout to "
          "arrange it"));
   cxMatchMakerTable->verticalHeader()->setVisible(false);
+  // Every column as wide as its caption and values, names and results whole on one line; the
+  // last column takes what room is left, and a card wider than the page scrolls sideways.
+  cxMatchMakerTable->setWordWrap(false);
+  cxMatchMakerTable->setTextElideMode(Qt::ElideNone);
   QHeaderView* header = cxMatchMakerTable->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  header->setSectionResizeMode(TMatchMakerModel::colFighter1, QHeaderView::Stretch);
-  header->setSectionResizeMode(TMatchMakerModel::colFighter2, QHeaderView::Stretch);
-  header->setSectionResizeMode(TMatchMakerModel::colResult, QHeaderView::Stretch);
+  header->setStretchLastSection(true);
   groupLayout->addWidget(cxMatchMakerTable, 1);
 
   auto* buttons = new QHBoxLayout;

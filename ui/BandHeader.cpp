@@ -69,6 +69,11 @@ void TBandHeader::SetBandVisible(int band, bool visible) {
   Relayout();
 }
 
+void TBandHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+  const QRect shown = rect.intersected(viewport()->rect());
+  QHeaderView::paintSection(painter, shown.isEmpty() ? rect : shown, logicalIndex);
+}
+
 void TBandHeader::Relayout() {
   // The bands start where the column headers start inside the table (after its frame and any
   // row header), and stop where they stop.

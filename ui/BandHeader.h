@@ -30,6 +30,9 @@ class TBandHeader : public QHeaderView {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A band wider than the view ("Stats" spans nineteen columns) is drawn over the part of it that
+  // shows, so its caption stays in sight, centred there, whatever the scroll.
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
  public slots:
   // Lays the bands out again from the table's column header.

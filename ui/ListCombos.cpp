@@ -46,7 +46,11 @@ void LoadStyleCombos(const TStyleCombos& combos, const std::string& utilsFolder,
     QComboBox* combo = combos[i];
     const QSignalBlocker blocker(combo);
     combo->clear();
-    combo->addItems(Items(found->second));
+    // The level's name in the list, the whole line (with what the level means) as its hint.
+    for (const std::string& line : found->second) {
+      combo->addItem(ToQString(StyleItemName(line)));
+      combo->setItemData(combo->count() - 1, ToQString(line), Qt::ToolTipRole);
+    }
     combo->setCurrentIndex(-1);
   }
 }

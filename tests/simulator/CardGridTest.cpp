@@ -113,6 +113,33 @@ TEST_F(CardGridTest, TheGridShowsTheBoutsInCardOrder) {
   EXPECT_EQ(f.FighterExplorer->Card->Organization, f.Organization());
 }
 
+// On a 1366x768 screen the fighters' names and the results show whole, on one line, under every
+// look (the grid scrolls sideways when the card is wider than the page).
+TEST_F(CardGridTest, NamesAndResultsShowWholeOnASmallScreen) {
+  TForm1& f = w.form();
+  f.FighterExplorer->Bouts->at(0)->Fighter1->Name = "Maximilian Satterthwaite-Oyelaran";
+  f.FighterExplorer->Bouts->at(1)->ResultText = "Victory for Jalen Whitaker-Montgomery by KO";
+  f.RefreshCardGrid();
+  f.resize(test::ScreenshotSize());
+  f.show();
+  f.pcMain->setCurrentWidget(f.tsFightersExplorer);
+  QTableView* grid = f.FightersPage->cxMatchMakerTable;
+  for (const QString& skin : test::SkinsAndFusion(f)) {
+    SCOPED_TRACE(test::SkinTag(skin).toStdString());
+    ASSERT_TRUE(test::UseSkin(f, skin));
+    QApplication::processEvents();
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+      for (int column : {TMatchMakerModel::colFighter1, TMatchMakerModel::colFighter2,
+                         TMatchMakerModel::colReferee, TMatchMakerModel::colResult}) {
+        const QString text = grid->model()->index(row, column).data().toString();
+        EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(text) + 6)
+            << text.toStdString();
+      }
+    }
+  }
+  f.Configuration->cbDisableSkins->setChecked(true);
+}
+
 TEST_F(CardGridTest, PopupCommandsArrangeTheCard) {
   TForm1& f = w.form();
   f.SetFocusedBout(0);

@@ -219,6 +219,33 @@ TEST(FightersExplorer, BandsSwitchTheirColumns) {
   EXPECT_EQ(f.FightersPage->cxMainTableBands->sectionSize(gbStats), stats);
 }
 
+// The fighter grid's names and classes show whole on a 1366x768 screen under every look.
+TEST(FightersExplorer, NamesAndClassesShowWhole) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.FightersPage->cbOrganizations->setCurrentIndex(0);
+  f.FightersPage->cbSHW->setChecked(true);
+  f.FightersPage->cbLW->setChecked(true);
+  f.FightersPage->btFELoadList->click();
+  f.resize(test::ScreenshotSize());
+  f.show();
+  f.pcMain->setCurrentWidget(f.tsFightersExplorer);
+  QTableView* grid = f.FightersPage->cxMainTable;
+  ASSERT_GT(grid->model()->rowCount(), 0);
+  for (const QString& skin : test::SkinsAndFusion(f)) {
+    SCOPED_TRACE(test::SkinTag(skin).toStdString());
+    ASSERT_TRUE(test::UseSkin(f, skin));
+    QApplication::processEvents();
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+      for (int column : {kGridNameColumn, 2}) {
+        const QString text = grid->model()->index(row, column).data().toString();
+        EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(text) + 6)
+            << text.toStdString();
+      }
+  }
+  f.Configuration->cbDisableSkins->setChecked(true);
+}
+
 TEST(FightersExplorer, RemoveFromViewUntilTheListIsLoadedAgain) {
   SimulatorWindow w;
   TForm1& f = w.form();

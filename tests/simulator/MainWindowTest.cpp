@@ -84,6 +84,12 @@ TEST(MainWindow, StartUpShowsThePreferencesAndLoadsTheDefaultOrganization) {
   EXPECT_EQ(f.FighterLists->FighterCount(), f.Organization()->FighterCount());
   EXPECT_GT(f.FighterLists->FighterCount(), 0);
   EXPECT_GT(f.ArenaPage->Panels[0].StyleCombos[slFightingStyle]->count(), 0);
+  // A level that explains itself shows its name; the explanation is the item's hint.
+  const QComboBox* tactic = f.ArenaPage->Panels[0].StyleCombos[slTactical];
+  ASSERT_GT(tactic->count(), 0);
+  EXPECT_EQ(tactic->itemText(0), "Power shots");
+  EXPECT_EQ(tactic->itemData(0, Qt::ToolTipRole).toString(),
+            "Power shots (big damage, fewer clean hits)");
   EXPECT_TRUE(w.Messages.Shown.empty());
   // Start-up walks each class folder once, however many change handlers the preferences run:
   // its work grows with the files, not with the controls it sets (bench/ measures the time).

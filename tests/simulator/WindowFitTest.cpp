@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -22,6 +23,7 @@
 #include "OrganizationExplorerPage.h"
 #include "ScaledPicture.h"
 #include "SimulatorHarness.h"
+#include "TickedSlider.h"
 
 namespace zvk {
 namespace {
@@ -84,6 +86,13 @@ TEST(WindowFit, EveryPageFitsASmallScreenUnderEverySkin) {
     QApplication::processEvents();
     EXPECT_TRUE(Reachable(f, f.Configuration->btCheckFightersComp)) << look;
     EXPECT_TRUE(Reachable(f, f.Configuration->btFighterEditor)) << look;
+    // The frequency bars draw their own ticks, which a skin's slider look would leave out.
+    for (QSlider* bar :
+         {f.Configuration->tbKOFreq, f.Configuration->tbSubFreq, f.Configuration->tbInjuryFreq}) {
+      auto* ticked = qobject_cast<TTickedSlider*>(bar);
+      ASSERT_NE(ticked, nullptr) << bar->objectName().toStdString();
+      EXPECT_EQ(ticked->TickPlaces().size(), 21) << look;
+    }
     // The organization's usual values have the room they need beside its logo.
     f.pcMain->setCurrentWidget(f.tsOrganizationExplorer);
     f.OrganizationPage->pcOrganization->setCurrentIndex(0);
