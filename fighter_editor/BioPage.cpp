@@ -194,6 +194,10 @@ void TBioPage::Trace(const std::string& tag) {
   log_.AddLogEntry(tag);
 }
 
+QSize TBioPage::sizeHint() const {
+  return {QGroupBox::sizeHint().width(), minimumSizeHint().height()};
+}
+
 void TBioPage::LoadLists() {
   FillComboFromList(cbWeights, utilsFolder_, "FullWeightClass.txt");
   FillComboFromList(cbCareerStatus, utilsFolder_, "CareerStatus.txt");

@@ -36,6 +36,10 @@ class TBioPage : public QGroupBox {
   TBioPage(TFighter& fighter, TTraceLog& log, const TWeightBoundaries& boundaries,
            std::string utilsFolder, std::string picsFolder, QWidget* parent = nullptr);
 
+  // As high as the rows of fields need and no higher, whatever room the window has: the pages
+  // below take the rest (the picture is drawn as large as that height allows).
+  QSize sizeHint() const override;
+
   // Start-up: the weight classes (FullWeightClass.txt), career statuses (CareerStatus.txt) and
   // countries ("Country list.txt") of the utilities folder; raises when a list cannot be read.
   void LoadLists();

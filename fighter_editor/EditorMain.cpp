@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -201,8 +200,11 @@ void TForm1::BuildWindow() {
   setCentralWidget(central);
   resize(kDefaultSize);
 
-  // The older-layout commands have no button on the window; they live in a menu of their own.
-  QMenu* tools = menuBar()->addMenu(tr("&Import"));
+  // The older-layout commands live in the menu of the button row's "Import" button: a menu bar
+  // would take a row of the pages' room for two commands.
+  QMenu* tools = new QMenu(btImport);
+  tools->setObjectName("ImportMenu");
+  btImport->setMenu(tools);
   acLoadOldFighter =
       tools->addAction(tr("Load ZVK 1.6 Fighter..."), this, [this] { btLoadOldFighterClick(); });
   acZVK16Batch =
@@ -236,7 +238,11 @@ QWidget* TForm1::BuildButtons() {
   btRandomFighter = new QPushButton(tr("Create Random"));
   btRandomFighter->setObjectName("btRandomFighter");
   btRandomFighter->setToolTip(tr("Create Random Fighter. Right click to see options."));
-  for (QPushButton* b : {btAutoStrats, btLoadFighter, btSave, btSaveLog, btClear, btRandomFighter})
+  btImport = new QPushButton(tr("&Import"));
+  btImport->setObjectName("btImport");
+  btImport->setToolTip(tr("Read fighter files of the older 1.6 layout"));
+  for (QPushButton* b :
+       {btAutoStrats, btLoadFighter, btSave, btSaveLog, btClear, btRandomFighter, btImport})
     layout->addWidget(b);
   layout->addStretch();
   layout->addWidget(btClose);

@@ -107,6 +107,7 @@ class TForm1 : public QMainWindow {
   QPushButton* btClear;
   QPushButton* btClose;
   QPushButton* btRandomFighter;
+  QPushButton* btImport;  // its menu: the two older-layout commands below
   QMenu* PopupMenu1;
   QAction* acLoadOldFighter;
   QAction* acZVK16Batch;

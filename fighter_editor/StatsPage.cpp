@@ -63,13 +63,16 @@ QLabel* Buddy(const QString& caption, QWidget* control) {
 TStatsPage::TStatsPage(TFighter& fighter, TTraceLog& log, QWidget* parent)
     : QWidget(parent), fighter_(fighter), log_(log) {
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(BuildAttributes(), 3);
-  layout->addWidget(BuildEvaluation(), 2);
+  layout->setContentsMargins(layout->contentsMargins().left(), 4, layout->contentsMargins().right(),
+                             4);
+  layout->addWidget(BuildAttributes(), 1);
+  layout->addWidget(BuildEvaluation(), 1);
 }
 
 QWidget* TStatsPage::BuildAttributes() {
   auto* attributes = new QGroupBox(tr("Attributes"));
   auto* grid = new QGridLayout(attributes);
+  grid->setVerticalSpacing(4);
   for (int i = 0; i < AttributeCount; ++i) {
     auto* spin = new QDoubleSpinBox;
     spin->setObjectName(kAttributeSpins[i].Name);
@@ -140,16 +143,18 @@ QWidget* TStatsPage::BuildEvaluation() {
   lbMean->setFont(bold);
   eval->addWidget(overall, 5, 0);
   eval->addWidget(lbMean, 5, 2);
+  // The radar beside the bars, not below them: the page keeps to the window's default height.
   QSpiderGraph1 = new TRadarChart;
   QSpiderGraph1->setObjectName("QSpiderGraph1");
   QSpiderGraph1->SetAxes(
       {tr("Striking"), tr("Ground"), tr("Defense"), tr("Fitness"), tr("Mental")});
-  eval->addWidget(QSpiderGraph1, 6, 0, 1, 3);
+  eval->addWidget(QSpiderGraph1, 0, 3, 8, 1);
   eval->setRowStretch(6, 1);
   lbSum = new QLabel;
   lbSum->setObjectName("lbSum");
   eval->addWidget(lbSum, 7, 0, 1, 3);
   eval->setColumnStretch(1, 1);
+  eval->setColumnStretch(3, 2);
   return evaluation;
 }
 

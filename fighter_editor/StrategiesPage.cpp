@@ -5,6 +5,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -54,23 +56,42 @@ constexpr int kDrawStratsOrder[] = {0, 1, 2, 3, 8, 9, 10, 11, 12, 4, 5, 6, 7};
 
 TStrategiesPage::TStrategiesPage(TFighter& fighter, TTraceLog& log, QWidget* parent)
     : QWidget(parent), fighter_(fighter), log_(log) {
-  auto* layout = new QGridLayout(this);
-  layout->addWidget(BuildStyles(), 0, 0);
-  layout->addWidget(BuildBackground(), 1, 0);
-  layout->addLayout(BuildShares(), 0, 1, 2, 1);
-  layout->setColumnStretch(0, 1);
-  layout->setColumnStretch(1, 1);
+  QWidget* styles = BuildStyles();
+  QWidget* background = BuildBackground();
+  BuildShares();
+  // Two rows, so the page keeps to the window's default height under every skin: the styles
+  // beside the standing and clinch strategies, the techniques beside the ground strategy.
+  auto* top = new QHBoxLayout;
+  top->addWidget(styles, 2);
+  top->addWidget(gpStriking, 1);
+  top->addWidget(gpClinching, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(background, 3);
+  bottom->addWidget(gpGround, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(layout->contentsMargins().left(), 4, layout->contentsMargins().right(),
+                             4);
+  layout->addLayout(top);
+  layout->addLayout(bottom);
+  layout->addStretch(1);
 }
 
 QWidget* TStrategiesPage::BuildStyles() {
   auto* styles = new QGroupBox(tr("Style"));
-  auto* form = new QFormLayout(styles);
+  // Two columns of three lists.
+  auto* form = new QGridLayout(styles);
+  form->setColumnStretch(1, 1);
+  form->setColumnStretch(3, 1);
   for (size_t i = 0; i < StyleCombos.size(); ++i) {
     const TStyleList& list = StyleLists()[i];
     auto* combo = new QComboBox;
     combo->setObjectName(list.Name);
     StyleCombos[i] = combo;
-    form->addRow(tr(kStyleCaptions[i]), combo);
+    auto* caption = new QLabel(tr(kStyleCaptions[i]));
+    caption->setBuddy(combo);
+    const int row = static_cast<int>(i % 3), column = static_cast<int>(i / 3) * 2;
+    form->addWidget(caption, row, column);
+    form->addWidget(combo, row, column + 1);
     connect(combo, &QComboBox::currentIndexChanged, this, [this, &list](int index) {
       log_.AddLogEntry(std::string(list.Name) + "Change");
       fighter_.*list.Field = index;
@@ -92,30 +113,45 @@ QWidget* TStrategiesPage::BuildBackground() {
       fighter_.*technique.Field = on;
     });
   }
+  // The small groups hold their boxes close: the page keeps to the window's default height.
+  const auto tight = [](QLayout* layout) {
+    const QMargins m = layout->contentsMargins();
+    layout->setContentsMargins(m.left(), 2, m.right(), 2);
+    layout->setSpacing(2);
+  };
   auto group = [&](const QString& caption, std::initializer_list<TTechnique> boxes) {
     auto* g = new QGroupBox(caption);
     auto* v = new QVBoxLayout(g);
+    tight(v);
     for (TTechnique b : boxes)
       v->addWidget(TechniqueBoxes[b]);
     v->addStretch();
     return g;
   };
+  // The two-box groups side by side, the six general techniques below them in three columns.
   bg->addWidget(group(tr("Clinch striking"), {tbThaiClinch, tbDirtyBoxing}), 0, 0);
-  bg->addWidget(group(tr("Clinch takedown"), {tbWrestlingTD, tbJudoTD}), 1, 0);
-  bg->addWidget(group(tr("Submissions"), {tbEasySubs, tbTechSubs}), 2, 0);
-  bg->addWidget(
-      group(tr("General"), {tbGi, tbStomps, tbSoccerKicks, tbElbows, tbKnees, tbPullsGuard}), 0, 1,
-      2, 1);
+  bg->addWidget(group(tr("Clinch takedown"), {tbWrestlingTD, tbJudoTD}), 0, 1);
+  bg->addWidget(group(tr("Submissions"), {tbEasySubs, tbTechSubs}), 0, 2);
+  auto* general = new QGroupBox(tr("General"));
+  auto* generalGrid = new QGridLayout(general);
+  tight(generalGrid);
+  const TTechnique generalBoxes[] = {tbGi,     tbStomps, tbSoccerKicks,
+                                     tbElbows, tbKnees,  tbPullsGuard};
+  for (int k = 0; k < 6; ++k)
+    generalGrid->addWidget(TechniqueBoxes[generalBoxes[k]], k % 2, k / 2);
+  bg->addWidget(general, 1, 0, 1, 3);
   auto* environment = new QGroupBox(tr("Preferred environment"));
   auto* env = new QVBoxLayout(environment);
+  tight(env);
   env->addWidget(new QCheckBox(tr("Ring")));
   env->addWidget(new QCheckBox(tr("Cage")));
+  env->addStretch();
   environment->setEnabled(false);
-  bg->addWidget(environment, 2, 1);
+  bg->addWidget(environment, 0, 3, 2, 1);
   return background;
 }
 
-QLayout* TStrategiesPage::BuildShares() {
+void TStrategiesPage::BuildShares() {
   gpStriking = new QGroupBox(tr(StrategyGroupName(sgStanding)));
   gpClinching = new QGroupBox(tr(StrategyGroupName(sgClinch)));
   gpGround = new QGroupBox(tr(StrategyGroupName(sgGround)));
@@ -134,16 +170,13 @@ QLayout* TStrategiesPage::BuildShares() {
     spin->setValue(0);
     spin->setLocale(CommaLocale());
     spin->setSuffix(tr(" %"));
+    // Wide enough for any share of the usual scale; the range itself would ask for eleven digits.
+    spin->setMinimumWidth(spin->fontMetrics().horizontalAdvance(QStringLiteral("-1000 %")) + 40);
     StrategySpins[i] = spin;
     forms[share.Group]->addRow(tr(share.Caption), spin);
     connect(spin, &QSpinBox::valueChanged, this,
             [this, i](int v) { StrategyChange(static_cast<int>(i), v); });
   }
-  auto* column = new QVBoxLayout;
-  for (QGroupBox* g : groups)
-    column->addWidget(g);
-  column->addStretch();
-  return column;
 }
 
 void TStrategiesPage::LoadLists(const std::string& utilsFolder) {

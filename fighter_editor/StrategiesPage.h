@@ -77,7 +77,7 @@ class TStrategiesPage : public QWidget {
  private:
   QWidget* BuildStyles();
   QWidget* BuildBackground();
-  QLayout* BuildShares();
+  void BuildShares();
   void StrategyChange(int index, int value);
 
   TFighter& fighter_;

@@ -215,14 +215,16 @@ QWidget* TForm1::BuildOrganizationPage() {
   right->addWidget(promoted);
   right->addWidget(logo);
   right->addStretch(1);
-  auto* top = new QHBoxLayout;
-  top->addLayout(left, 3);
-  top->addWidget(reputation, 2, Qt::AlignTop);
-  top->addLayout(right, 0);
-
-  auto* layout = new QVBoxLayout(page);
-  layout->addLayout(top);
-  layout->addWidget(BuildRefereeGroup(), 1);
+  // The logo's column runs down the page's right side beside the referees, so the page is as
+  // high as the organization's rows and the referees' group, not the logo over the referees.
+  auto* layout = new QGridLayout(page);
+  layout->addLayout(left, 0, 0);
+  layout->addWidget(reputation, 0, 1, Qt::AlignTop);
+  layout->addLayout(right, 0, 2, 2, 1);
+  layout->addWidget(BuildRefereeGroup(), 1, 0, 1, 2);
+  layout->setColumnStretch(0, 3);
+  layout->setColumnStretch(1, 2);
+  layout->setRowStretch(1, 1);
   return page;
 }
 
@@ -254,10 +256,9 @@ QWidget* TForm1::BuildFightingSystemPage() {
   cbNoTimeLimits = new QCheckBox(tr("No time limits"), mmaRounds);
   cbNoTimeLimits->setObjectName(QStringLiteral("cbNoTimeLimits"));
   mmaRoundsForm->addRow(cbNoTimeLimits);
-  auto* mmaLayout = new QVBoxLayout(mma);
-  mmaLayout->addWidget(mmaRules);
-  mmaLayout->addWidget(mmaRounds);
-  mmaLayout->addStretch(1);
+  auto* mmaLayout = new QHBoxLayout(mma);
+  mmaLayout->addWidget(mmaRules, 1);
+  mmaLayout->addWidget(mmaRounds, 1, Qt::AlignTop);
 
   auto* kb = new QGroupBox(tr("Kickboxing Rules"), page);
   auto* kbRounds = new QGroupBox(tr("Rounds"), kb);
@@ -287,10 +288,9 @@ QWidget* TForm1::BuildFightingSystemPage() {
     box->setEnabled(false);
     box->setToolTip(tr("Not kept by the organization's files"));
   }
-  auto* kbLayout = new QVBoxLayout(kb);
-  kbLayout->addWidget(kbRounds);
-  kbLayout->addWidget(kbRules);
-  kbLayout->addStretch(1);
+  auto* kbLayout = new QHBoxLayout(kb);
+  kbLayout->addWidget(kbRules, 1, Qt::AlignTop);
+  kbLayout->addWidget(kbRounds, 1, Qt::AlignTop);
 
   auto* judging = new QGroupBox(tr("Judging System"), page);
   auto* criteria = new QGroupBox(tr("Judging criteria"), judging);
@@ -344,11 +344,15 @@ QWidget* TForm1::BuildFightingSystemPage() {
   third->addWidget(judging);
   third->addWidget(environment);
   third->addStretch(1);
-  // The rule columns keep the width their captions need; the judging column takes the rest.
-  auto* layout = new QHBoxLayout(page);
-  layout->addWidget(mma);
-  layout->addWidget(kb);
-  layout->addLayout(third, 1);
+  // Each rule set's two groups side by side, the two sets one above the other, and the judging
+  // column at the right: the page fits the window's width under every skin.
+  auto* layout = new QGridLayout(page);
+  layout->addWidget(mma, 0, 0);
+  layout->addWidget(kb, 1, 0);
+  layout->addLayout(third, 0, 1, 2, 1);
+  layout->setColumnStretch(0, 3);
+  layout->setColumnStretch(1, 2);
+  layout->setRowStretch(2, 1);
   return page;
 }
 
