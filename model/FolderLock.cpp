@@ -8,6 +8,7 @@
 
 #include "Errors.h"
 #include "Paths.h"
+#include "TextFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -56,6 +57,8 @@ TFolderLock::TFolderLock(const std::string& folder, TMode mode) {
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::microseconds(20000));
   }
+  // A save killed during its renames is finished by the next holder, before it reads or writes.
+  FinishInterruptedSave(folder);
 }
 
 TFolderLock::~TFolderLock() {

@@ -5,7 +5,8 @@
 //
 // The lock is the system's lock on the file ".zvk.lock" in the folder. The system drops it when
 // its holder ends, however it ends, so a lock left by a program that was killed never blocks;
-// the file itself stays, empty, and is not a data file of any listing.
+// the file itself stays, empty, and is not a data file of any listing. Whoever takes the lock
+// first finishes a set's save that a kill cut off during its renames (FinishInterruptedSave).
 #pragma once
 
 #include <string>

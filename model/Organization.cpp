@@ -252,7 +252,7 @@ void TOrganization::Save(const std::string& folder, const std::string& base) {
     if (list->size() < kChampionsLines - 1) list->resize(kChampionsLines);
   // Another program saving the same set at the same moment would otherwise leave files of both.
   const TFolderLock lock(folder);
-  WriteFileSet(files);
+  WriteFileSet(files, folder);
 }
 
 TSharedSaveResult TOrganization::SaveShared(const std::string& folder, const std::string& base,

@@ -98,8 +98,10 @@ class TOrganization {
   // The file set. Load reads the set named base from folder and throws (EFileError, EListError,
   // EConvertError) on the first failure, leaving the fields read so far; the caller decides.
   // Save writes the set under base as one set (WriteFileSet: all thirteen files written before
-  // any is renamed over its target), creating the subfolders; a base or acronym that cannot be a
-  // file name is refused with EFileError before anything is written.
+  // any is renamed over its target, under the folder's lock and with its journal, so a kill
+  // leaves the old set or the new one), creating the subfolders; a base or acronym that cannot be
+  // a file name is refused with EFileError before anything is written. A file of the set found
+  // under an older version's Windows-1252 name is replaced by the new one.
   // With unreadRosters, a roster file that cannot be read (missing or refused) does not stop the
   // load: its path is appended there, the roster is held empty and marked in RosterUnread.
   void Load(const std::string& folder, const std::string& base, TTraceLog* log = nullptr,

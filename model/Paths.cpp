@@ -79,6 +79,26 @@ std::string FindNamedFile(std::string_view folder, std::string_view fileName) {
   return FileExists(older) ? older : path;
 }
 
+std::string OlderSpelling(const std::string& path) {
+  const fs::path target(path);
+  const std::string name = target.filename().string();
+  const std::string older = NameOfFile(name);
+  // ASCII, a name no Windows-1252 name gives, or an older spelling that another name's UTF-8 could
+  // be: there is no older file of this name.
+  if (older == name || FileNameOf(older) != name || NameOfFile(older) != older) return {};
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(target, ec))) return {};
+  const std::string found = FindDataFile(target.parent_path().string(), older);
+  return FileExists(found) ? found : std::string();
+}
+
+bool SameDataFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const fs::path pa = fs::path(a).lexically_normal(), pb = fs::path(b).lexically_normal();
+  return pa.parent_path() == pb.parent_path() &&
+         SameText(NameOfFile(pa.filename().string()), NameOfFile(pb.filename().string()));
+}
+
 std::string FindDataFile(std::string_view folder, std::string_view name) {
   std::string exact = JoinPath(folder, name);
   std::error_code ec;

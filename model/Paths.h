@@ -42,6 +42,18 @@ std::string FindDataFile(std::string_view folder, std::string_view name);
 // files of accented names.
 std::string FindNamedFile(std::string_view folder, std::string_view fileName);
 
+// The file an older version saved for the name of path: when path is missing and its file name is
+// the UTF-8 of a Windows-1252 name, the file of that name's own bytes in the same folder (found
+// without regard to case), as FindNamedFile reads it; otherwise an empty path. A spelling that is
+// well-formed UTF-8 is another name's file, never this one's.
+std::string OlderSpelling(const std::string& path);
+
+// Whether two paths name one data file of a folder, whatever the spelling of its name: the same
+// folder (after "." and ".." are resolved) and names equal without regard to case once each is
+// taken back to Windows-1252 (NameOfFile): "José.txt" and its older "Jos\xE9.txt" are one file, and
+// so are "MFL BW.txt" and "mfl bw.txt", as the readers find them.
+bool SameDataFile(const std::string& a, const std::string& b);
+
 // The picture of a name in folder (a fighter's photo, an organization's logo): folder + the file
 // name of name + ".jpg", or an empty path when the name cannot be a file name, so that a name such
 // as "../x" reads nothing outside the folder.

@@ -17,25 +17,6 @@ namespace {
 // How often the disk may change again while the user answers before the save gives up.
 constexpr int kMaxRounds = 5;
 
-// The disk as one round of the save found it: each file's bytes, or missing.
-struct TDisk {
-  std::vector<std::optional<std::string>> Files;
-  bool operator==(const TDisk&) const = default;
-};
-
-TDisk ReadDisk(const std::vector<TSharedFile>& files) {
-  TDisk disk;
-  disk.Files.reserve(files.size());
-  for (const TSharedFile& file : files) {
-    std::string bytes;
-    if (ReadBytesIfPresent(file.Path, bytes))
-      disk.Files.emplace_back(std::move(bytes));
-    else
-      disk.Files.emplace_back();
-  }
-  return disk;
-}
-
 bool Unchanged(const TReadBase& base, const std::optional<std::string>& disk) {
   return disk ? base.Present && base.Bytes == *disk : !base.Present;
 }
@@ -44,6 +25,52 @@ bool Unchanged(const TReadBase& base, const std::optional<std::string>& disk) {
 bool SamePath(const std::string& a, const std::string& b) {
   return a == b ||
          std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+}
+
+// The disk as one round of the save found it: each file's bytes, or missing; where it was found
+// (its path, another spelling of its name, or empty when missing); and whether what this program
+// read of it is its base.
+struct TDisk {
+  std::vector<std::optional<std::string>> Files;
+  std::vector<std::string> Found;
+  std::vector<bool> BaseApplies;
+  bool operator==(const TDisk&) const = default;
+};
+
+bool Present(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// The file a save replaces is the one the readers find for its name: the path itself; else the
+// spelling this program read it under (an older version's Windows-1252 name, other letter case);
+// else an older version's file of the name that nobody read yet. What this program read is the
+// base of the merge when it was read from that file, or from a spelling of the name that another
+// program's save has since replaced by the path.
+TDisk ReadDisk(const std::vector<TSharedFile>& files) {
+  TDisk disk;
+  disk.Files.reserve(files.size());
+  for (const TSharedFile& file : files) {
+    const TReadBase* base = file.Base;
+    const bool ownBase = base && SameDataFile(base->Path, file.Path);
+    std::string found;
+    if (Present(file.Path))
+      found = file.Path;
+    else if (ownBase && Present(base->Path))
+      found = base->Path;
+    else
+      found = OlderSpelling(file.Path);
+    std::string bytes;
+    if (!found.empty() && ReadBytesIfPresent(found, bytes))
+      disk.Files.emplace_back(std::move(bytes));
+    else
+      disk.Files.emplace_back();
+    disk.BaseApplies.push_back(
+        ownBase &&
+        (SamePath(base->Path, found.empty() ? file.Path : found) || !Present(base->Path)));
+    disk.Found.push_back(disk.Files.back() ? found : std::string());
+  }
+  return disk;
 }
 
 // What one file of a save becomes against the disk of one round.
@@ -65,8 +92,7 @@ TRound MergeAgainst(const std::vector<TSharedFile>& files, const TDisk& disk) {
   for (size_t i = 0; i < files.size(); ++i) {
     const TSharedFile& file = files[i];
     TFilePlan& plan = round.Plans[i];
-    if (!file.Base || !SamePath(file.Base->Path, file.Path) || Unchanged(*file.Base, disk.Files[i]))
-      continue;
+    if (!disk.BaseApplies[i] || Unchanged(*file.Base, disk.Files[i])) continue;
     const TStrings base = file.Base->Present ? SplitLines(file.Base->Bytes) : TStrings();
     TStrings mine = SplitLines(file.Bytes);
     if (!disk.Files[i]) {
@@ -90,7 +116,7 @@ TRound MergeAgainst(const std::vector<TSharedFile>& files, const TDisk& disk) {
 
 // Writes the round's outcome (the conflicts settled by choice) as one set.
 TSharedSaveResult Apply(const std::vector<TSharedFile>& files, const TDisk& disk,
-                        const TRound& round, TMergeChoice choice) {
+                        const TRound& round, TMergeChoice choice, const std::string& lockFolder) {
   TSharedSaveResult result;
   result.Saved = true;
   std::vector<TFileContents> writes;
@@ -117,11 +143,16 @@ TSharedSaveResult Apply(const std::vector<TSharedFile>& files, const TDisk& disk
         continue;
     }
     result.Merged = result.Merged || bytes != file.Bytes;
-    // A merge that comes out as the disk already is needs no write.
-    if (!disk.Files[i] || *disk.Files[i] != bytes) writes.push_back({file.Path, bytes});
+    // A merge that comes out as the disk already is needs no write, unless the disk holds it
+    // under another spelling of its name: the file is then written under its own and that one
+    // goes.
+    const std::string& found = disk.Found[i];
+    const bool elsewhere = !found.empty() && !SamePath(found, file.Path);
+    if (!disk.Files[i] || *disk.Files[i] != bytes || elsewhere)
+      writes.push_back({file.Path, bytes, elsewhere ? found : std::string()});
     result.Written.push_back({file.Path, true, std::move(bytes)});
   }
-  WriteFileSet(writes);
+  WriteFileSet(writes, lockFolder);
   return result;
 }
 
@@ -130,6 +161,9 @@ TSharedSaveResult Apply(const std::vector<TSharedFile>& files, const TDisk& disk
 const TReadBase* FindBase(const TReadBases& bases, const std::string& path) {
   for (const TReadBase& base : bases)
     if (SamePath(base.Path, path)) return &base;
+  // Read under another spelling of the name (an older version's, other letter case).
+  for (const TReadBase& base : bases)
+    if (SameDataFile(base.Path, path)) return &base;
   return nullptr;
 }
 
@@ -155,8 +189,10 @@ TSharedSaveResult SaveShared(std::vector<std::string> lockFolders,
         locks.push_back(std::make_unique<TFolderLock>(folder));
       const TDisk disk = ReadDisk(files);
       const TRound round = MergeAgainst(files, disk);
-      if (round.Conflicts.empty()) return Apply(files, disk, round, TMergeChoice::KeepMine);
-      if (answered && *answered == disk) return Apply(files, disk, round, choice);
+      if (round.Conflicts.empty())
+        return Apply(files, disk, round, TMergeChoice::KeepMine, lockFolders.front());
+      if (answered && *answered == disk)
+        return Apply(files, disk, round, choice, lockFolders.front());
       if (!ask)
         throw EFileError("Cannot save file \"" + ShownPath(round.Conflicts.front().Path) +
                          "\". Another program changed the same lines since it was read.");

@@ -23,7 +23,8 @@ struct TReadBase {
 };
 using TReadBases = std::vector<TReadBase>;
 
-// The base read from path among bases (paths compared after "." and ".." are resolved), or null.
+// The base read from path among bases (paths compared after "." and ".." are resolved), else the
+// one read from another spelling of its name (SameDataFile), or null.
 const TReadBase* FindBase(const TReadBases& bases, const std::string& path);
 
 // One file of a save: where it goes, how its lines merge, the bytes this program writes (CR LF
@@ -58,9 +59,13 @@ struct TSharedSaveResult {
 // is read again under the lock before the answer is applied, and asked again when it changed
 // once more (a few times at most, then EFileError). Without ask, a conflict raises EFileError
 // naming the file and nothing is written. A file another program removed stays removed when this
-// one did not change it; when it did, the user says which stands (theirs: it stays removed). Raises
-// EFileError when the lock cannot be had or a file cannot be read or written (the old files then
-// stay as they were).
+// one did not change it; when it did, the user says which stands (theirs: it stays removed).
+// A file found under another spelling of its name (read so, or an older version's Windows-1252
+// name, OlderSpelling) is the file the save merges with and replaces: it is written under its own
+// path and the other spelling goes once the set is written, so one file is left. A set is written
+// whole or not at all whatever kill cuts it (WriteFileSet's journal in the first lock folder).
+// Raises EFileError when the lock cannot be had or a file cannot be read or written (the old files
+// then stay as they were).
 TSharedSaveResult SaveShared(const std::string& lockFolder, const std::vector<TSharedFile>& files,
                              const TConflictResolver& ask);
 // The same for files of several folders saved together (a fighter file and its history): each

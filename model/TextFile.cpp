@@ -302,14 +302,166 @@ std::string WriteTarget(const std::string& path) {
 
 }  // namespace
 
-void WriteFileSet(const std::vector<TFileContents>& files) {
-  std::vector<std::string> targets;
-  targets.reserve(files.size());
-  for (const TFileContents& file : files)
-    targets.push_back(WriteTarget(file.Path));
+namespace {
+
+TSaveStepHook saveStepHook = nullptr;
+
+// Steps of a set's save, counted for the test hook.
+void Step(int& step) {
+  if (saveStepHook) saveStepHook(step);
+  ++step;
+}
+
+// Whether two paths name one file (one inode): a file system blind to case gives "MFL BW.txt" and
+// "mfl bw.txt" one file, and removing the one replaced would remove the new one.
+bool SameInode(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// One file of a journal: its temporary, its target and the file it replaces (or empty).
+struct TJournalEntry {
+  std::string Temp, Target, Replaced;
+};
+
+// The journal: a head line, each entry's three paths (absolute, for a program whose working folder
+// differs) each ended by a NUL byte, which no path holds, and an end line. A journal without
+// its end line was cut short.
+constexpr std::string_view kJournalHead = "ZVK file set journal 1\n";
+constexpr std::string_view kJournalEnd = "end\n";
+
+std::string JournalBytes(const std::vector<TJournalEntry>& entries) {
+  std::string bytes(kJournalHead);
+  for (const TJournalEntry& entry : entries)
+    for (const std::string* path : {&entry.Temp, &entry.Target, &entry.Replaced}) {
+      bytes += *path;
+      bytes += '\0';
+    }
+  bytes += kJournalEnd;
+  return bytes;
+}
+
+// The entries of a journal's bytes; whole is false when its end is missing (the entries read
+// before the cut are still given, so their temporaries can be removed).
+std::vector<TJournalEntry> ParseJournal(std::string_view bytes, bool& whole) {
+  std::vector<TJournalEntry> entries;
+  whole = false;
+  if (bytes.substr(0, kJournalHead.size()) != kJournalHead) return entries;
+  bytes.remove_prefix(kJournalHead.size());
+  while (!bytes.empty()) {
+    if (bytes == kJournalEnd) {
+      whole = true;
+      return entries;
+    }
+    TJournalEntry entry;
+    for (std::string* path : {&entry.Temp, &entry.Target, &entry.Replaced}) {
+      const size_t end = bytes.find('\0');
+      if (end == std::string_view::npos) return entries;
+      *path = std::string(bytes.substr(0, end));
+      bytes.remove_prefix(end + 1);
+    }
+    // Only a save's own temporaries are ever renamed or removed.
+    if (!IsTemporaryFileName(fs::path(entry.Temp).filename().string())) return entries;
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+std::string JournalPath(const std::string& folder) {
+  return JoinPath(folder.empty() ? "." : folder, kSaveJournalName);
+}
+
+// Writes the journal whole or not at all: through a temporary of its own, flushed, renamed, and
+// the folder flushed, so that it is on the disk before the first rename it speaks for.
+bool WriteJournal(const std::string& folder, const std::vector<TJournalEntry>& entries,
+                  int& error) {
+  const std::string path = JournalPath(folder);
+  const std::string temp = TemporaryPath(path);
+  if (!WriteDurably(temp, JournalBytes(entries), error)) return false;
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    error = errno;
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+std::string ParentFolder(const std::string& path) {
+  return fs::path(path).parent_path().string();
+}
+
+// The removals of a set, after its renames are on the disk: a replaced file goes only when the
+// new file stands (a lost temporary leaves the old spelling as the only copy). step, when given,
+// counts them for the test hook.
+void RemoveReplaced(const std::vector<TJournalEntry>& entries, int* step) {
+  for (const TJournalEntry& entry : entries) {
+    if (entry.Replaced.empty()) continue;
+    if (step) Step(*step);
+    if (FileExists(entry.Target) && !SameInode(entry.Replaced, entry.Target))
+      ::unlink(entry.Replaced.c_str());
+  }
+}
+
+void SyncFolders(const std::vector<TJournalEntry>& entries) {
   std::vector<std::string> folders;
-  for (const std::string& target : targets) {
-    std::string folder = fs::path(target).parent_path().string();
+  for (const TJournalEntry& entry : entries)
+    for (const std::string* path : {&entry.Target, &entry.Replaced}) {
+      if (path->empty()) continue;
+      std::string folder = ParentFolder(*path);
+      if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(std::move(folder));
+    }
+  for (const std::string& folder : folders)
+    SyncFolder(folder);
+}
+
+}  // namespace
+
+void SetSaveStepHook(TSaveStepHook hook) {
+  saveStepHook = hook;
+}
+
+void FinishInterruptedSave(const std::string& folder) {
+  const std::string path = JournalPath(folder);
+  std::string bytes;
+  int error = 0;
+  if (ReadWhole(path, bytes, error, kMaxTextFileBytes) != ReadOutcome::Read) return;
+  bool whole = false;
+  const std::vector<TJournalEntry> entries = ParseJournal(bytes, whole);
+  if (whole) {
+    for (const TJournalEntry& entry : entries)
+      if (::access(entry.Temp.c_str(), F_OK) == 0)
+        ::rename(entry.Temp.c_str(), entry.Target.c_str());
+    SyncFolders(entries);
+    RemoveReplaced(entries, nullptr);
+    SyncFolders(entries);
+  } else {
+    for (const TJournalEntry& entry : entries)
+      ::unlink(entry.Temp.c_str());
+  }
+  ::unlink(path.c_str());
+  SyncFolder(folder);
+}
+
+void WriteFileSet(const std::vector<TFileContents>& files, const std::string& journalFolder) {
+  std::vector<TJournalEntry> entries(files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
+    TJournalEntry& entry = entries[i];
+    entry.Target = WriteTarget(files[i].Path);
+    entry.Replaced = files[i].Replaces.empty() ? OlderSpelling(entry.Target) : files[i].Replaces;
+    if (!journalFolder.empty()) {
+      // Absolute, for the program that may finish the set from another working folder.
+      std::error_code ec;
+      for (std::string* path : {&entry.Target, &entry.Replaced})
+        if (!path->empty()) *path = fs::absolute(*path, ec).lexically_normal().string();
+    }
+  }
+  std::vector<std::string> folders;
+  for (const TJournalEntry& entry : entries) {
+    std::string folder = ParentFolder(entry.Target);
     if (std::find(folders.begin(), folders.end(), folder) == folders.end())
       folders.push_back(std::move(folder));
   }
@@ -318,31 +470,53 @@ void WriteFileSet(const std::vector<TFileContents>& files) {
     if (!folder.empty()) fs::create_directories(folder, ec);
     RemoveStaleTemporaries(folder);
   }
-  std::vector<std::string> temps;
-  temps.reserve(files.size());
-  const auto removeTemps = [&temps](size_t from) {
-    for (size_t i = from; i < temps.size(); ++i)
-      ::unlink(temps[i].c_str());
+  int step = 0;
+  size_t written = 0;
+  const auto removeTemps = [&entries, &written](size_t from) {
+    for (size_t i = from; i < written; ++i)
+      ::unlink(entries[i].Temp.c_str());
   };
   for (size_t i = 0; i < files.size(); ++i) {
+    Step(step);
     // Beside the file it replaces: a rename across file systems would fail.
-    std::string temp = TemporaryPath(targets[i]);
+    entries[i].Temp = TemporaryPath(entries[i].Target);
     int error = 0;
-    if (!WriteDurably(temp, files[i].Bytes, error)) {
+    if (!WriteDurably(entries[i].Temp, files[i].Bytes, error)) {
       removeTemps(0);
       RaiseSaveError(files[i].Path, error);
     }
-    temps.push_back(std::move(temp));
+    ++written;
+  }
+  size_t steps = files.size();
+  for (const TJournalEntry& entry : entries)
+    steps += entry.Replaced.empty() ? 0 : 1;
+  const bool journal = !journalFolder.empty() && steps > 1;
+  Step(step);
+  if (journal) {
+    int error = 0;
+    if (!WriteJournal(journalFolder, entries, error)) {
+      removeTemps(0);
+      RaiseSaveError(JournalPath(journalFolder), error);
+    }
   }
   for (size_t i = 0; i < files.size(); ++i) {
-    if (::rename(temps[i].c_str(), targets[i].c_str()) != 0) {
+    Step(step);
+    if (::rename(entries[i].Temp.c_str(), entries[i].Target.c_str()) != 0) {
       const int error = errno;
       removeTemps(i);
+      // The renames done stay; the journal must not finish the set later.
+      if (journal) ::unlink(JournalPath(journalFolder).c_str());
       RaiseSaveError(files[i].Path, error);
     }
   }
   for (const std::string& folder : folders)
     SyncFolder(folder);
+  RemoveReplaced(entries, &step);
+  if (journal) {
+    SyncFolders(entries);
+    Step(step);
+    ::unlink(JournalPath(journalFolder).c_str());
+  }
 }
 
 void WriteBytes(const std::string& path, std::string_view bytes) {

@@ -80,6 +80,12 @@ void WriteBytes(const std::string& path, std::string_view bytes);
 struct TFileContents {
   std::string Path;
   std::string Bytes;
+  // Another spelling of the file's name whose file this one takes the place of (the name in the
+  // Windows-1252 bytes an older version wrote, or in other letter case): it is removed once the
+  // whole set is written and flushed, unless it is the target itself (a file system blind to
+  // case). Left empty, it is OlderSpelling(Path) (Paths.h): an older version's file of the same
+  // name goes when it is the one the save replaces.
+  std::string Replaces{};
 };
 
 // Saves files as one set: every file is written to its temporary file and flushed first, and only
@@ -87,7 +93,27 @@ struct TFileContents {
 // every old file as it was (and no temporary file). The renames are not atomic as a whole: a
 // failure between two of them (a full folder table, a removed folder) leaves the earlier files
 // new; EFileError then names the file that failed.
-void WriteFileSet(const std::vector<TFileContents>& files);
+// With journalFolder (the folder whose lock the caller holds), a set of more than one step (two
+// files, or a file and the other spelling it replaces) is whole or absent after a kill at any
+// point: before the first rename the list of its temporaries, targets and replaced files (the
+// journal, ".zvk.journal" in that folder) is written and flushed, and the next holder of the
+// folder's lock finishes the renames and removals (FinishInterruptedSave). A kill before the
+// journal was written leaves the old set, and its temporaries go as any stale temporary does.
+void WriteFileSet(const std::vector<TFileContents>& files, const std::string& journalFolder = {});
+
+// Finishes the set whose save was killed after its journal was written in folder: its
+// temporaries still present are renamed over their targets, the files they replace are removed,
+// and the journal goes. A journal that is not whole (cut by a crash) finishes nothing: its
+// temporaries are removed. Failures are silent (a folder that cannot be written is read as it
+// is). TFolderLock calls it for every lock it takes.
+void FinishInterruptedSave(const std::string& folder);
+inline constexpr const char* kSaveJournalName = ".zvk.journal";
+
+// For tests of a save killed midway: hook, when set, is called with the number of each step of
+// WriteFileSet before it is taken (0.. the temporaries written, then the journal, each rename,
+// each removal, the journal's removal), so that a forked test process can end itself there.
+using TSaveStepHook = void (*)(int step);
+void SetSaveStepHook(TSaveStepHook hook);
 
 // Line index of a list read from a file; throws EListError ("List index out of bounds (%d)").
 const std::string& LineAt(const TStrings& lines, long long index);

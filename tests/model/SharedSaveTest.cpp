@@ -1,6 +1,7 @@
 #include "SharedSave.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,13 +9,16 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "Errors.h"
+#include "Fighter.h"
 #include "FolderLock.h"
 #include "Organization.h"
 #include "Paths.h"
 #include "TempDir.h"
 #include "TextFile.h"
+#include "TextUtils.h"
 
 namespace zvk {
 namespace {
@@ -307,6 +311,190 @@ TEST(FolderLock, PairedSavesOfOneSetNeverLeaveAMixedSet) {
   EXPECT_EQ(mixed, 0);
   ::munmap(shared, sizeof(TRendezvous));
   if (folder != dir.Folder()) std::filesystem::remove_all(folder);
+}
+
+// ---- Kills and other spellings ----
+
+// Every temporary and journal left in the folder tree: none once a save has finished what a kill
+// cut off.
+std::vector<std::string> Leftovers(const std::string& folder) {
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (IsTemporaryFileName(name) || name == kSaveJournalName) left.push_back(name);
+  }
+  return left;
+}
+
+int killAtStep = -1;
+void KillAtStep(int step) {
+  if (step == killAtStep) ::raise(SIGKILL);
+}
+
+// A program saves the set and is killed (SIGKILL) at one step of it: after each temporary is
+// written, after the journal, between any two renames, before the journal goes. The next holder of
+// the lock (a program loading the set, or another saving it) finds the set whole, the old one when
+// the kill came before the journal was written and the new one after, and the next save leaves no
+// temporary and no journal behind.
+TEST(SharedSave, ASetKilledAtAnyStepOfItsSaveIsWholeOrAbsentForTheNextHolder) {
+  test::TempDir dir;
+  const std::string folder = dir.Folder();
+  SaveVersion(folder, "old");
+  TOrganization probe;
+  probe.Acronym = "MIX";
+  const size_t files = probe.FileSet(folder, "MIX").size();
+  int kills = 0;
+  for (int step = 0;; ++step) {
+    TOrganization another;  // read before the kill, by a program that saves after it
+    another.Load(folder, "MIX");
+    another.Chairman = "Another program's chairman";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      killAtStep = step;
+      SetSaveStepHook(KillAtStep);
+      TOrganization set;
+      set.Load(folder, "MIX");
+      set.Name = "new";
+      set.Referees = {"new"};
+      set.Champions = TStrings(9, "new");
+      set.KBChampions = TStrings(9, "new");
+      set.Records[0].Holder = "new";
+      for (TStrings& roster : set.Rosters)
+        roster = {"new"};
+      try {
+        set.SaveShared(folder, "MIX", {});
+      } catch (...) {
+        ::_exit(3);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+      break;  // the save ran through: every step of it was cut once
+    }
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    ++kills;
+    // Up to the journal's step the old set stands; from its first rename on, the new one.
+    const std::string expected = static_cast<size_t>(step) <= files ? "old" : "new";
+    if (step % 2 == 0) {
+      EXPECT_EQ(SetVersion(folder), expected) << "killed at step " << step;
+    } else {
+      another.SaveShared(folder, "MIX", {});
+      EXPECT_EQ(SetVersion(folder), expected) << "killed at step " << step;
+      TOrganization read;
+      read.Load(folder, "MIX");
+      EXPECT_EQ(read.Chairman, "Another program's chairman");
+    }
+    SaveVersion(folder, "old");
+    EXPECT_EQ(Leftovers(folder), std::vector<std::string>{}) << "killed at step " << step;
+  }
+  // Thirteen temporaries, the journal, thirteen renames and the journal's removal.
+  EXPECT_EQ(kills, static_cast<int>(2 * files + 2));
+}
+
+// Renames each file of the folder tree's files (not the lock's) to another spelling.
+void Respell(const std::string& folder, const std::function<std::string(const std::string&)>& to) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
+      files.push_back(entry.path());
+  for (const std::filesystem::path& file : files)
+    std::filesystem::rename(file, file.parent_path() / to(file.filename().string()));
+}
+
+// Other spellings a file of the data root may bear: the Windows-1252 bytes of an older version's
+// name, and other letter case (found without regard to case).
+struct TSpelling {
+  const char* What;
+  std::function<std::string(const std::string&)> To;
+};
+const TSpelling kSpellings[] = {
+    {"older Windows-1252 name", [](const std::string& name) { return NameOfFile(name); }},
+    {"other letter case", [](const std::string& name) { return LowerCase(name); }},
+};
+
+// A history read under another spelling than the save writes: the simulator appends a fight, the
+// fighter editor then corrects an older one; neither loses the other's line and one file is left.
+TEST(SharedSave, AHistoryReadUnderAnotherSpellingIsMergedAndLeftAsOneFile) {
+  for (const TSpelling& spelling : kSpellings) {
+    SCOPED_TRACE(spelling.What);
+    test::TempDir dir;
+    const std::string records = dir.File("Records/");
+    TFighter fighter;
+    fighter.Name = "Jos\xE9 Aldo";  // Windows-1252, as the records hold it
+    const std::string fight = "Jos\xE9 Aldo;B;Event;MFL;1;1:00;KO;1;1;0;0;0;1;0;1;Punch;10";
+    WriteLines(fighter.HistoryPath(records), {fight + "1", fight + "2"});
+    Respell(records, spelling.To);
+    TFighter simulator = fighter, editor = fighter;
+    simulator.LoadHistory(records);
+    editor.LoadHistory(records);
+    ASSERT_EQ(simulator.History.Count(), 2);
+    simulator.History.Fights.push_back(simulator.History.Fights[0]);
+    simulator.History.Fights.back().Opponent = "Appended";
+    simulator.SaveHistory(records, {});
+    editor.History.Fights[0].Opponent = "Corrected";
+    editor.SaveHistory(records, {});
+
+    // One file: under the name's own spelling, or over the one in other case as it was found.
+    const std::vector<std::string> left = ListFolder(records, "txt");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(SameDataFile(left[0], FileNameOf("Jos\xE9 Aldo.txt"))) << left[0];
+    EXPECT_NE(left[0], "Jos\xE9 Aldo.txt");  // never the older spelling
+    TFighter read = fighter;
+    read.LoadHistory(records);
+    ASSERT_EQ(read.History.Count(), 3);
+    EXPECT_EQ(read.History.Fights[0].Opponent, "Corrected");
+    EXPECT_EQ(read.History.Fights[1].Opponent, "B");
+    EXPECT_EQ(read.History.Fights[2].Opponent, "Appended");
+    EXPECT_EQ(editor.History.Count(), 3);  // it holds what it wrote
+  }
+}
+
+// An organization set whose files bear another spelling (an older version's accented acronym, a
+// roster "mfl bw.txt" found without regard to case): two programs save it in turn, each adding a
+// fighter to a roster and changing one field; both kept, one file of each kind left, and the set
+// listed once.
+TEST(SharedSave, ASetReadUnderAnotherSpellingIsMergedAndLeftAsOneSet) {
+  for (const TSpelling& spelling : kSpellings) {
+    SCOPED_TRACE(spelling.What);
+    test::TempDir dir;
+    const std::string folder = dir.Folder();
+    TOrganization start;
+    start.Acronym = "MF\xC9";  // Windows-1252
+    start.Name = "Fight League";
+    start.Rosters[0] = {"Ana Ruiz"};
+    start.Referees = {"Ref"};
+    start.Save(folder, start.Acronym);
+    Respell(folder, spelling.To);
+    const std::vector<std::string> listed = ListFolder(folder, "txt");
+    ASSERT_EQ(listed.size(), 1u);
+    const std::string base = NameOfFile(listed[0].substr(0, listed[0].size() - 4));
+
+    TOrganization simulator, editor;
+    simulator.Load(folder, base);
+    editor.Load(folder, base);
+    simulator.Rosters[0].push_back("Simulator's signing");
+    simulator.RegionHype[1] = 61;
+    editor.Rosters[0].push_back("Editor's signing");
+    editor.Chairman = "Editor's chairman";
+    simulator.SaveShared(folder, simulator.Acronym, {});
+    editor.SaveShared(folder, editor.Acronym, {});
+
+    EXPECT_EQ(ListFolder(folder, "txt"), std::vector<std::string>{FileNameOf("MF\xC9.txt")});
+    const std::pair<const char*, size_t> subfolders[] = {
+        {"Fighters", 8}, {"RefList", 1}, {"Champions", 2}, {"Records", 1}};
+    for (const auto& [sub, files] : subfolders)
+      EXPECT_EQ(ListFolder(JoinPath(folder, sub), "txt").size(), files) << sub;
+    TOrganization read;
+    read.Load(folder, "MF\xC9");
+    EXPECT_EQ(read.Rosters[0], (TStrings{"Ana Ruiz", "Simulator's signing", "Editor's signing"}));
+    EXPECT_EQ(read.Chairman, "Editor's chairman");
+    EXPECT_EQ(read.RegionHype[1], 61);
+    EXPECT_EQ(Leftovers(folder), std::vector<std::string>{});
+  }
 }
 
 // A save waits while another program holds the lock, and a lock whose holder was killed does not

@@ -194,6 +194,42 @@ TEST(TextFile, TemporaryFilesOfKilledSavesAreRemovedAndNeverListed) {
   EXPECT_EQ(Entries(dir), (TStrings{"f.txt.~1-0.tmp", "f.txt.~x-1.tmp", own, "other.txt"}));
 }
 
+// An older version wrote a file of a name under the name's Windows-1252 bytes, and the readers
+// still find it there when the name's own file is missing. A save of the name replaces that file:
+// the new file is written under the name's UTF-8, and the old one goes once it stands. Where the
+// name's own file exists, or the older bytes could be another name's UTF-8, the old file is
+// another's and stays.
+TEST(TextFile, ASaveOverAnOlderVersionsFileOfTheNameReplacesIt) {
+  struct Case {
+    const char* what;
+    std::string name;                 // Windows-1252
+    std::vector<std::string> before;  // file names on the disk before the save
+    std::vector<std::string> after;
+  };
+  const std::string own = FileNameOf("Jos\xE9.txt");  // "José.txt"
+  const Case cases[] = {
+      {"older file alone", "Jos\xE9", {"Jos\xE9.txt"}, {own}},
+      {"older file in other case", "Jos\xE9", {"JOS\xE9.txt"}, {own}},
+      {"own file beside it", "Jos\xE9", {"Jos\xE9.txt", own}, {"Jos\xE9.txt", own}},
+      // "Ã©" in Windows-1252: its UTF-8 taken back byte for byte is "é", another name's file.
+      {"older bytes are UTF-8",
+       "\xC3\xA9",
+       {"\xC3\xA9.txt"},
+       {"\xC3\xA9.txt", FileNameOf("\xC3\xA9.txt")}},
+      {"ASCII name", "Ann", {"ann.txt"}, {"Ann.txt", "ann.txt"}},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    for (const std::string& name : c.before)
+      std::ofstream(dir.File(name)) << "old\r\n";
+    WriteLines(dir.File(FileNameOf(c.name + ".txt")), {"new"});
+    std::vector<std::string> after = c.after;
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(Entries(dir), after) << c.what;
+    EXPECT_EQ(ReadLines(dir.File(FileNameOf(c.name + ".txt"))), TStrings{"new"}) << c.what;
+  }
+}
+
 TEST(TextFile, TemporaryFileNames) {
   long long owner = 0;
   EXPECT_TRUE(IsTemporaryFileName("Ann Alpha.txt.~4242-17.tmp", &owner));
