@@ -738,8 +738,10 @@ void TfCardDetails::TeButton1Click() {
                        ". Replace it with this card of " + IntToStr(n) +
                        (n == 1 ? " bout?" : " bouts?");
     if (!freeName.empty()) text += "\r\n\"No\" saves this card as \"" + freeName + "\" instead.";
-    const int answer = TmessageWindow::Show(this, tr("Replace stored event"), ToQString(text),
-                                            TmessageWindow::mkWarning, true, true);
+    // Enter answers "No": replacing destroys the stored night, keeping both destroys nothing.
+    const int answer =
+        TmessageWindow::Show(this, tr("Replace stored event"), ToQString(text),
+                             TmessageWindow::mkWarning, true, true, TmessageWindow::mrNo);
     if (answer == TmessageWindow::mrNo && !freeName.empty()) {
       played.Name = freeName;  // the name the stored event and the events list show
       edName->setText(Text(Card().Name));

@@ -24,6 +24,7 @@
 #include "ApplicationUtils.h"
 #include "CardFigures.h"
 #include "ConfigurationPage.h"
+#include "EnterOnMessages.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FighterListUtils.h"
@@ -392,6 +393,32 @@ TEST(CardDetails, SaveCardAsksBeforeReplacingAStoredEventOfTheSameName) {
     EXPECT_EQ(w.Messages.Count("Replace stored event"), 1);
     EXPECT_EQ(w.Messages.Count("Card Saved"), 2);
   }
+}
+
+TEST(CardDetails, EnterOnReplaceStoredEventKeepsTheStoredEvent) {
+  const std::string kName = "Kings of the Cage";
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  const std::string events = f.AppUtils->EventsDir;
+  const std::string stored = events + kName + " Meridian Fighting League.txt";
+  TStrings lines = ReadLines(events + "MFL 48 - Embers Meridian Fighting League.txt");
+  lines[0] = kName;
+  WriteLines(stored, lines);
+  const std::string storedBytes = ReadBytes(stored);
+
+  BuildCard(f);
+  const PFightCard played = f.FighterExplorer->Card;
+  played->Bouts->resize(2);
+  played->Name = kName;
+  played->Finished = true;
+  f.Engine->CurrentCard = played;
+  const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+  test::EnterOnMessages enter;
+  dialog->TeButton1Click();
+  EXPECT_EQ(enter.Titles, QStringList({"Replace stored event", "Card Saved"}));
+  EXPECT_EQ(ReadBytes(stored), storedBytes);
+  EXPECT_EQ(played->Name, "Kings of the Cage 2");
+  EXPECT_TRUE(FileExists(events + "Kings of the Cage 2 Meridian Fighting League.txt"));
 }
 
 TEST(CardDetails, TheCardDetailsButtonOpensTheDialogModally) {
