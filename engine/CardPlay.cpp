@@ -51,6 +51,7 @@ void TFightEngine::btPlayCardClick(const std::shared_ptr<TFightCard>& card) {
   card->Finished = true;
   CardMode = true;
   StopAfterBout = false;
+  EndReplays();
   View.ShowArenaPage();
   FightCardController();
   // With Quick Sim the card plays from its first bout on without waiting for Play.
@@ -147,6 +148,7 @@ void TFightEngine::ClearCard() {
 
 void TFightEngine::btNextFightCardClick() {
   StopAfterBout = false;
+  EndReplays();
   FightCardController();
 }
 
@@ -175,16 +177,42 @@ bool TFightEngine::btRepeatFightClick() {
   return true;
 }
 
-void TFightEngine::TeEffectButton1Click() {
+bool TFightEngine::HasFightToRepeat() const {
+  return CurrentBout && Fighters[0] && Fighters[1] && !Fighters[0]->FileName.empty() &&
+         !Fighters[1]->FileName.empty();
+}
+
+bool TFightEngine::TeEffectButton1Click() {
+  if (!HasFightToRepeat()) {
+    View.ShowMessage("Repeat x100",
+                     "There is no fight to repeat. Choose two fighters in Single Fight (or play a "
+                     "card), then press \"Repeat x100\" to fight their bout 100 more times.",
+                     0, false);
+    return false;
+  }
   RepeatCount = kReplays;
   RepeatTotal = kReplays;
+  repeatFiles_ = {Fighters[0]->FileName, Fighters[1]->FileName};
   StopAfterBout = false;
   // After a finished fight the replays start at once; before or during a fight they follow its
   // end.
   if (State.FightFinished && !Timer1.Enabled()) StartReplay();
+  return true;
+}
+
+void TFightEngine::EndReplays() {
+  RepeatCount = 0;
+  RepeatTotal = 0;
 }
 
 bool TFightEngine::StartReplay() {
+  // Only the fight they were started for is replayed (fighters without files get the message of
+  // "Repeat" below).
+  if (HasFightToRepeat() &&
+      (Fighters[0]->FileName != repeatFiles_[0] || Fighters[1]->FileName != repeatFiles_[1])) {
+    EndReplays();
+    return false;
+  }
   if (!btRepeatFightClick()) {
     // Pressing Play now would finish the same fight again and write its results twice.
     RepeatCount = 0;

@@ -424,9 +424,14 @@ class TFightEngine {
   // a file.
   bool btRepeatFightClick();
   // "Repeat x100": the next kReplays fights are replays of this one; after a finished fight they
-  // start at once.
-  void TeEffectButton1Click();
+  // start at once. Without a fight of two fighters loaded from their files there is nothing to
+  // replay: a message says so, nothing is armed and false is returned. The replays belong to the
+  // fight they were started for: a new fight set up (PrepareFight(bout), a card started, the
+  // card's next bout) ends them, and their end is reported (done, or stopped after which).
+  bool TeEffectButton1Click();
   static constexpr int kReplays = 100;
+  // Whether the fighters in the slots are a fight "Repeat" and "Repeat x100" can fight again.
+  bool HasFightToRepeat() const;
   // Ends the replays and holds the card after the bout under way; between bouts at once.
   void StopAfterThisBout();
   // The card is dropped ("Delete card"): an empty card, out of card mode.
@@ -454,6 +459,10 @@ class TFightEngine {
   // Reloads the fighters and starts the next replay; false (the replays end) when they cannot be
   // reloaded.
   bool StartReplay();
+  // Ends the replays without a word: a new fight was set up in their place.
+  void EndReplays();
+  // The fighter files of the fight the replays were started for.
+  std::array<std::string, 2> repeatFiles_;
   // The fields of CurrentMove, split once per move: every action reads several fields, and
   // splitting the line again for each would cost more than the rest of the exchange. The fields
   // are views into splitMoveLine_, the engine's own copy of the line they were split from, so a

@@ -94,11 +94,22 @@ void TFightEngine::FinishFight(int winnerSlot) {
   // "Stop after this bout" ends the replays here and holds the card.
   const bool stop = StopAfterBout;
   StopAfterBout = false;
+  const int replayed = RepeatTotal - RepeatCount;
   if (stop) RepeatCount = 0;
   if (RepeatCount > 0) {
     StartReplay();
     // The card goes on once the replays are over.
     if (RepeatCount > 0 || Timer1.Enabled()) return;
+  }
+  if (RepeatTotal > 0 && replayed > 0) {
+    const std::string pair = "\"" + slot0->Name + "\" vs \"" + slot1->Name + "\"";
+    View.ShowMessage(
+        "Repeat x100",
+        replayed >= RepeatTotal
+            ? "Repeat x100 is done: " + pair + " was fought " + IntToStr(replayed) + " more times."
+            : "Repeat x100 stopped after replay " + IntToStr(replayed) + " of " +
+                  IntToStr(RepeatTotal) + " of " + pair + ".",
+        3, false);
   }
   RepeatTotal = 0;
 

@@ -142,6 +142,8 @@ void TFightEngine::PrepareFight() {
 }
 
 void TFightEngine::PrepareFight(std::shared_ptr<TBout> bout) {
+  // A new fight: the replays of the one before do not go on with it.
+  EndReplays();
   CurrentBout = std::move(bout);
   PrepareFight();
 }

@@ -45,7 +45,8 @@ void TForm1::btRepeatFightClick() {
 }
 
 void TForm1::TeEffectButton1Click() {
-  Engine->TeEffectButton1Click();
+  // Without a fight to repeat the engine has said so, and the arena stays as it is.
+  if (!Engine->TeEffectButton1Click()) return;
   ShowPreparedBout();  // after a finished fight the first replay is under way
   UpdateSeriesProgress();
 }

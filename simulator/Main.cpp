@@ -401,6 +401,7 @@ std::unique_ptr<TfSingleFight> TForm1::NewSingleFight() {
   connect(owner, &TfSingleFight::BoutChosen, this, [this](const PBout& bout) {
     Engine->PrepareFight(bout);
     UpdateFightersInfo();
+    UpdateSeriesProgress();  // the replays of the fight before end with it
   });
   return dialog;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -345,6 +346,8 @@ TEST_F(CardTest, HundredReplaysOnACardWithSavedHistories) {
 
   EXPECT_TRUE(card->ResultsReady);
   EXPECT_EQ(Engine.RepeatCount, 0);
+  // Their end is said once, before the card goes on.
+  EXPECT_EQ(std::count(J.Events.begin(), J.Events.end(), "message Repeat x100"), 1);
   ASSERT_EQ(Engine.PlayedBouts.size(), 102u);
   std::set<const TBout*> distinct;
   for (const PBout& b : Engine.PlayedBouts) {
@@ -447,6 +450,7 @@ TEST_F(CardTest, RepeatAfterAFinishedFightStartsTheReplaysAtOnceAndStops) {
   EXPECT_EQ(Engine.PlayedBouts.size(), 3u);  // the fight and two replays
   EXPECT_EQ(Engine.RepeatCount, 0);
   EXPECT_EQ(Engine.SeriesProgress().Kind, TKind::None);
+  EXPECT_EQ(J.Events.back(), "message Repeat x100");  // stopped after replay 2 of 100
 
   // Before a fight "Repeat x100" waits for its end, and a stop asked meanwhile leaves none.
   Engine.btRepeatFightClick();
@@ -459,6 +463,61 @@ TEST_F(CardTest, RepeatAfterAFinishedFightStartsTheReplaysAtOnceAndStops) {
   EXPECT_EQ(Engine.PlayedBouts.size(), 4u);
   EXPECT_EQ(Engine.RepeatCount, 0);
   EXPECT_EQ(Engine.SeriesProgress().Kind, TKind::None);
+}
+
+// "Repeat x100" with no fight of fighters loaded from files: a message says so, no replay is
+// armed and the slots keep what they held.
+TEST_F(CardTest, RepeatX100WithoutAFightSaysSoAndArmsNothing) {
+  const auto slots = Engine.Fighters;
+  J.Events.clear();
+  EXPECT_FALSE(Engine.TeEffectButton1Click());
+  EXPECT_EQ(J.Events, std::vector<std::string>{"message Repeat x100"});
+  EXPECT_EQ(Engine.RepeatCount, 0);
+  EXPECT_EQ(Engine.SeriesProgress().Kind, TFightEngine::TSeriesKind::None);
+  EXPECT_EQ(Engine.Fighters, slots);
+  EXPECT_FALSE(Clock.Enabled());
+}
+
+// The replays belong to the fight they were started for: a new fight set up while they run (the
+// clock stopped mid-replay, then a single fight accepted, or a card started) ends them, and the
+// new fight is fought once.
+TEST_F(CardTest, TheReplaysBelongToTheFightTheyWereStartedFor) {
+  test::WritableRoot root;
+  Utils->RecordsDir = root.Path("Records/");
+  const std::string fighters = root.Path("Fighters/");
+  ForceDirectories(fighters);
+  std::vector<PFighter> cast;
+  for (const char* name : {"Rae One", "Sol Two", "Ty Three", "Uli Four"}) {
+    F(name)->SaveToFolder(fighters);
+    auto loaded = std::make_shared<TFighter>();
+    loaded->LoadFromFile(fighters + name + ".txt", Utils->RecordsDir);
+    cast.push_back(loaded);
+  }
+  const std::function<void()> newFights[] = {
+      [&] { Engine.PrepareFight(Bout(cast[2], cast[3])); },
+      [&] { Engine.btPlayCardClick(Card({Bout(cast[2], cast[3])})); },
+  };
+  for (const auto& newFight : newFights) {
+    Engine.PrepareFight(Bout(cast[0], cast[1]));
+    PlayBout();
+    ASSERT_TRUE(Engine.TeEffectButton1Click());
+    for (int ticks = 0; ticks < 5 && Clock.Enabled(); ++ticks)
+      Engine.Timer1Timer();
+    ASSERT_EQ(Engine.SeriesProgress().Current, 1);
+    Clock.Stop();  // the user stops the replay under way
+    newFight();
+    EXPECT_EQ(Engine.RepeatCount, 0);
+    EXPECT_EQ(Engine.SeriesProgress().Kind,
+              Engine.CardMode ? TFightEngine::TSeriesKind::Card : TFightEngine::TSeriesKind::None);
+    const size_t played = Engine.PlayedBouts.size();
+    J.Events.clear();
+    PlayBout();
+    EXPECT_EQ(Engine.PlayedBouts.size(), played + 1);
+    EXPECT_EQ(Engine.PlayedBouts.back()->Fighter1->Name, "Ty Three");
+    EXPECT_FALSE(Clock.Enabled());
+    EXPECT_EQ(std::count(J.Events.begin(), J.Events.end(), "message Repeat x100"), 0);
+    Engine.ClearCard();
+  }
 }
 
 TEST_F(CardTest, ARefusedRepeatClearsTheReplays) {

@@ -28,6 +28,7 @@
 #include "Paths.h"
 #include "RecordHistory.h"
 #include "SimulatorHarness.h"
+#include "SingleFight.h"
 #include "Text1252.h"
 #include "TextFile.h"
 
@@ -307,6 +308,57 @@ TEST(CardPlay, RepeatX100AfterAFinishedFightStartsAtOnceShowsItsProgressAndStops
   EXPECT_FALSE(f.Enabled());
   EXPECT_TRUE(f.ArenaPage->pnSeries->isHidden());
   EXPECT_EQ(f.Engine->PlayedBouts.size(), played + 2);
+}
+
+// "Repeat x100" pressed at start, with no fight prepared, says so and leaves the arena empty; the
+// replays of a fight end when a new pair is accepted in Single Fight, which is then fought once.
+TEST(CardPlay, RepeatX100BelongsToTheFightItWasStartedFor) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.Configuration->cbSaveRecords->setChecked(false);
+  f.Configuration->cbQUickSim->setChecked(true);
+  const QString arena = f.ArenaPage->Panels[0].lbHeightWeight->text();
+  f.ArenaPage->TeEffectButton1->click();
+  ASSERT_EQ(w.Messages.Count("Repeat x100"), 1);
+  EXPECT_TRUE(w.Messages.Shown.back().Text.contains("There is no fight to repeat"));
+  EXPECT_EQ(f.ArenaPage->Panels[0].lbName->text(), "");
+  EXPECT_EQ(f.ArenaPage->Panels[0].lbHeightWeight->text(), arena);  // no blank fighter shown
+  EXPECT_EQ(f.Engine->RepeatCount, 0);
+  EXPECT_TRUE(f.ArenaPage->pnSeries->isHidden());
+
+  const std::unique_ptr<simulator::TfSingleFight> single = f.NewSingleFight();
+  const auto accept = [&](const PFighter& a, const PFighter& b) {
+    auto bout = std::make_shared<TBout>();
+    bout->Fighter1 = a;
+    bout->Fighter2 = b;
+    bout->Organization = f.Organization();
+    emit single->BoutChosen(bout);
+  };
+  const TFighterPair first = f.FighterLists->RandomPairSameClass();
+  accept(first.first, first.second);
+  f.ArenaPage->btPlay->click();
+  RunTicks(f, 20000);
+  f.ArenaPage->TeEffectButton1->click();
+  for (int ticks = 0; ticks < 5 && f.Enabled(); ++ticks)
+    f.Timer1Timer();
+  EXPECT_EQ(f.ArenaPage->lbSeries->text(), "Replays: bout 1 of 100");
+  f.ArenaPage->btPause->click();  // stops the replay under way
+  ASSERT_FALSE(f.Enabled());
+
+  TFighterPair second = f.FighterLists->RandomPairSameClass();
+  for (int draws = 0; draws < 50 && second.first->Name == first.first->Name; ++draws)
+    second = f.FighterLists->RandomPairSameClass();
+  accept(second.first, second.second);
+  EXPECT_TRUE(f.ArenaPage->pnSeries->isHidden());
+  const size_t played = f.Engine->PlayedBouts.size();
+  f.ArenaPage->btPlay->click();
+  RunTicks(f, 20000);
+  EXPECT_TRUE(f.Engine->State.FightFinished);
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_EQ(f.Engine->PlayedBouts.size(), played + 1);
+  EXPECT_EQ(FromQString(f.ArenaPage->Panels[0].lbName->text()), second.first->Name);
+  EXPECT_TRUE(f.ArenaPage->pnSeries->isHidden());
+  EXPECT_EQ(w.Messages.Count("Repeat x100"), 1);
 }
 
 TEST(CardPlay, RepeatReloadsTheFightersAndTheReplaysRunToTheirEnd) {
