@@ -144,8 +144,9 @@ TOrganizationExplorerPage::TOrganizationExplorerPage(const std::string& imagesDi
   auto* repLayout = new QVBoxLayout(reputation);
   auto* map = new TReputationMap;
   map->setObjectName(QStringLiteral("imWorldMap"));
-  // Without the picture the figures keep their places on the sheet's background.
-  map->SetPicture(TPictureCache::Get(imagesDir + "WorldMap.png"));
+  // Decoded when the sheet is first drawn, not at start. Without the picture the figures keep
+  // their places on the sheet's background.
+  map->SetPicturePath(imagesDir + "WorldMap.png");
   const struct {
     const char* name;
     const char* region;

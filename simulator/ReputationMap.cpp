@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "PictureCache.h"
 #include "WorldMap.h"
 
 namespace zvk::simulator {
@@ -16,6 +17,13 @@ TReputationMap::TReputationMap(QWidget* parent) : QWidget(parent) {
 
 void TReputationMap::SetPicture(const QPixmap& picture) {
   picture_ = picture;
+  picturePath_.clear();
+  update();
+}
+
+void TReputationMap::SetPicturePath(const std::string& path) {
+  picture_ = QPixmap();
+  picturePath_ = path;
   update();
 }
 
@@ -60,6 +68,10 @@ int TReputationMap::heightForWidth(int width) const {
 }
 
 void TReputationMap::paintEvent(QPaintEvent*) {
+  if (!picturePath_.empty()) {
+    picture_ = TPictureCache::Get(picturePath_);
+    picturePath_.clear();
+  }
   if (picture_.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <string>
 
 class QLabel;
 
@@ -16,6 +17,10 @@ class TReputationMap : public QWidget {
   explicit TReputationMap(QWidget* parent = nullptr);
 
   void SetPicture(const QPixmap& picture);
+  // The picture file to draw, read and decoded only when the map is first drawn: a large picture
+  // that most runs never show costs the start nothing.
+  void SetPicturePath(const std::string& path);
+  bool PictureDecoded() const { return picturePath_.empty(); }
   // Region 1..6's figure: its name above the value label, which the caller names and fills.
   void SetFigure(int region, const QString& regionName, QLabel* value);
   QWidget* Figure(int region) const { return figures_[static_cast<size_t>(region)]; }
@@ -35,6 +40,7 @@ class TReputationMap : public QWidget {
   void PlaceFigures();
 
   QPixmap picture_;
+  std::string picturePath_;  // still to be decoded
   std::array<QWidget*, 7> figures_{};
 };
 

@@ -329,6 +329,23 @@ TEST(OrganizationExplorer, AnUnreadableRosterIsListedAndItsOrganizationStillLoad
   EXPECT_TRUE(std::filesystem::is_directory(roster));
 }
 
+// The world picture is read and decoded when its sheet is first drawn, not while the window is
+// built: most runs never show it.
+TEST(OrganizationExplorerPage, TheWorldPictureIsDecodedOnlyWhenItsSheetIsShown) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  auto* map = f.findChild<simulator::TReputationMap*>(QStringLiteral("imWorldMap"));
+  ASSERT_NE(map, nullptr);
+  f.resize(test::ScreenshotSize());
+  f.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(map->PictureDecoded());
+  ShowPage(f);
+  f.OrganizationPage->pcOrganization->setCurrentIndex(1);
+  map->repaint();
+  EXPECT_TRUE(map->PictureDecoded());
+}
+
 // The six figures stand on their regions of the world map, inside the sheet and clear of each
 // other at the smallest size and at a large one; without the picture they keep their places.
 TEST(OrganizationExplorerPage, TheReputationSheetSetsTheSixFiguresOverTheWorldMap) {
