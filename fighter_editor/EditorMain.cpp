@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "ApplicationUtils.h"
@@ -155,6 +156,7 @@ void TForm1::loadFighterFromParam(const std::string& path) {
 void TForm1::LoadFighterFile(const std::string& path) {
   // The folder is kept absolute: it names the file a later save removes.
   const std::filesystem::path p = std::filesystem::absolute(path);
+  ForgetLoadedFiles();
   LoadedFolder = AsFolder(p.parent_path().string());
   LoadedFileName = p.filename().string();
   try {
@@ -165,8 +167,9 @@ void TForm1::LoadFighterFile(const std::string& path) {
     Record->LoadRecordGrid();
     UpdateEditor();
   } catch (const EZvkError& e) {
+    // The message names the file once.
     ShowMessageLine(msCannotLoad, tr("Error"), TmessageWindow::mkError, {ShownPath(path)},
-                    e.what());
+                    ErrorBelowFile(e.what(), path));
     btClearClick();
   }
 }
@@ -316,9 +319,7 @@ void TForm1::btClearClick() {
   AddLogEntry("btClearClick");
   CurrentFighter = TFighter();
   CurrentFighter.HeaderNumber = 2;
-  LoadedFolder.clear();
-  LoadedFileName.clear();
-  LoadedName.clear();
+  ForgetLoadedFiles();
   Bio->Clear();
   Stats->Clear();
   Strategies->Clear();
@@ -371,30 +372,50 @@ void TForm1::btSaveClick() {
   if (!getWeightClassPrefix(prefix)) return;  // never into the Fighters folder itself
   const std::string classFolder = ClassFolderOf(prefix);
   try {
-    TFighterSavePaths paths{classFolder, RecordsFolder,  TeamsFolder,
-                            {},          ClassFolders(), LoadedName};
+    TFighterSavePaths paths{classFolder,    RecordsFolder, TeamsFolder, {},
+                            ClassFolders(), LoadedName,    OwnFiles};
     if (!LoadedFileName.empty()) paths.LoadedFile = JoinPath(LoadedFolder, LoadedFileName);
     // Another fighter's files go only when the user says so.
-    const TSaveClash clash = FilesASaveWouldReplace(CurrentFighter, paths);
-    if (!clash.Empty() && TmessageWindow::Show(this, tr("Replace fighter"),
-                                               ToQString(SaveClashText(CurrentFighter.Name, clash)),
-                                               TmessageWindow::mkWarning, true, false,
-                                               TmessageWindow::mrNo) != TmessageWindow::mrOK)
-      return;
+    const TFighterSavePlan plan = PlanFighterSave(CurrentFighter, paths);
+    const bool replace = !plan.Clash.Empty();
+    if (replace && !AskReplaceFighter(SavePlanText(CurrentFighter.Name, plan))) return;
     if (TeamNeedsFiles(TeamsFolder, CurrentFighter.TeamName)) AddLogEntry("CreateTeam");
     // The simulator may have added fights to his history since it was read here.
     bool historyMerged = false;
-    if (SaveFighterFiles(CurrentFighter, paths, !clash.Empty(),
-                         TConflictDialog::Resolver(this, true), &historyMerged)
-            .empty())
-      return;                                     // given up at the question: nothing was written
+    const std::string written = SaveFighterFiles(
+        CurrentFighter, paths, replace, TConflictDialog::Resolver(this, true), &historyMerged);
+    if (written.empty()) return;                  // given up at the question: nothing was written
     if (historyMerged) Record->LoadRecordGrid();  // the grid shows the fights taken in
+    // The files just written are the fighter's from now on: the next save goes over them (or
+    // moves them, renamed or re-classed) without asking, as over a loaded fighter's.
+    const std::filesystem::path file = std::filesystem::absolute(written);
+    LoadedFolder = AsFolder(file.parent_path().string());
+    LoadedFileName = file.filename().string();
+    LoadedName = CurrentFighter.Name;
+    if (!plan.MovedFrom.empty())
+      std::erase_if(OwnFiles, [&](const std::string& f) { return f == plan.MovedFrom; });
+    for (const std::string& own : {written, plan.HistoryFile})
+      if (std::find(OwnFiles.begin(), OwnFiles.end(), own) == OwnFiles.end())
+        OwnFiles.push_back(own);
     ShowMessageLine(msFighterSaved, tr("Saved"), TmessageWindow::mkSuccess,
                     {ShownPath(classFolder)});
   } catch (const EZvkError& e) {
     ShowMessageLine(msCannotSave, tr("Error"), TmessageWindow::mkError, {ShownPath(classFolder)},
                     e.what());
   }
+}
+
+void TForm1::ForgetLoadedFiles() {
+  LoadedFolder.clear();
+  LoadedFileName.clear();
+  LoadedName.clear();
+  OwnFiles.clear();
+}
+
+bool TForm1::AskReplaceFighter(const std::string& text) {
+  return TmessageWindow::Show(this, tr("Replace fighter"), ToQString(text),
+                              TmessageWindow::mkWarning, true, false, TmessageWindow::mrNo,
+                              tr("Replace"), tr("Cancel")) == TmessageWindow::mrOK;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -407,9 +428,7 @@ void TForm1::btRandomFighterClick() {
   TFighter fighter = generator.GenerateUntaken(
       [&](const std::string& name) { return FighterNameTaken(folders, RecordsFolder, name); });
   CurrentFighter = fighter;
-  LoadedFolder.clear();
-  LoadedFileName.clear();
-  LoadedName.clear();
+  ForgetLoadedFiles();
   UpdateEditor();
   // The grid shows the new fighter's (empty) history: rows of the previous fighter would
   // otherwise be saved under the new name.
@@ -438,7 +457,7 @@ void TForm1::btLoadOldFighterClick() {
     old = ReadOldFighter(lines, path);
   } catch (const EZvkError& e) {
     ShowMessageLine(msCannotLoad, tr("Error"), TmessageWindow::mkError, {ShownPath(path)},
-                    e.what());
+                    ErrorBelowFile(e.what(), path));
     return;
   }
   // The controls take the values as a user's typing would, so their handlers write the fighter.
@@ -473,17 +492,13 @@ void TForm1::btZVK16BatchClick() {
       RandomTechniques(converted);
       std::string prefix;
       if (!getWeightClassPrefix(prefix)) return;
-      // Another fighter saved under the name is replaced only when the user says so; No leaves
+      // Another fighter saved under the name is replaced only when the user says so; Cancel leaves
       // him and this file unconverted.
       TFighterSavePaths paths{ClassFolderOf(prefix), RecordsFolder, TeamsFolder, path,
                               ClassFolders(),        converted.Name};
       const TSaveClash clash = FilesASaveWouldReplace(converted, paths);
       const bool replace = !clash.FighterFiles.empty();
-      if (replace && TmessageWindow::Show(this, tr("Replace fighter"),
-                                          ToQString(SaveClashText(converted.Name, clash)),
-                                          TmessageWindow::mkWarning, true, false,
-                                          TmessageWindow::mrNo) != TmessageWindow::mrOK)
-        continue;
+      if (replace && !AskReplaceFighter(SaveClashText(converted.Name, clash))) continue;
       SaveConvertedFighter(converted, paths, replace);
     } catch (const EZvkError&) {
       TmessageWindow::Show(this, tr("Uncompatible Fighters"), ToQString(ShownPath(path) + "\n"),

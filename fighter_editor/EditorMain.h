@@ -57,6 +57,9 @@ class TForm1 : public QMainWindow {
   // The name the loaded fighter had when he was read: while he keeps it, his history is his own
   // to write over. Emptied with LoadedFolder and LoadedFileName.
   std::string LoadedName;
+  // The files this window wrote for the fighter since he was loaded or made (TFighterSavePaths::
+  // OwnFiles): saving him again never asks about them. Emptied with LoadedFolder.
+  std::vector<std::string> OwnFiles;
   TTraceLog Log;
   TAppMessages Messages;
   int GeneratorWeightClass = -1;
@@ -119,6 +122,10 @@ class TForm1 : public QMainWindow {
   void FormCreate();
 
   std::string ClassFolderOf(const std::string& prefix) const;
+  // Forgets the file the fighter came from and the files written for him (a new fighter).
+  void ForgetLoadedFiles();
+  // "Replace fighter": Enter and Cancel keep the other fighter.
+  bool AskReplaceFighter(const std::string& text);
   // Every class folder WeightClassPrefix.txt names, where a fighter of a name may be saved.
   std::vector<std::string> ClassFolders() const;
 };

@@ -60,26 +60,33 @@ void TRecordPage::LoadRecordGrid() {
 }
 
 bool TRecordPage::ReadRecordGrid() {
-  const TRecordGridProblem problem =
-      ReadRecordRows(RecordModel->Rows(), fighter_.Name, fighter_.History);
+  const std::vector<TRecordRow>& rows = RecordModel->Rows();
+  const TRecordGridProblem problem = ReadRecordRows(rows, fighter_.Name, fighter_.History);
+  // Each message ends with the row and column it is about, and that cell is selected.
+  const QString place = QStringLiteral("\n\n") + ToQString(RecordGridProblemText(problem, rows));
   switch (problem.Kind) {
     case TRecordGridProblem::None:
       return true;
     case TRecordGridProblem::WrongRecord:
       TmessageWindow::Show(window(), tr("Wrong record"),
-                           tr("You must fill all the record field before saving"),
+                           tr("You must fill all the record field before saving") + place,
                            TmessageWindow::mkError);
       break;
     case TRecordGridProblem::InvalidResult:
       TmessageWindow::Show(window(), tr("Invalid record"),
-                           ToQString(InvalidResultText(problem.Cell)), TmessageWindow::mkError);
+                           ToQString(InvalidResultText(problem.Cell)) + place,
+                           TmessageWindow::mkError);
       break;
     case TRecordGridProblem::InvalidResultType:
       TmessageWindow::Show(window(), tr("Invalid record"),
-                           ToQString(InvalidResultTypeText(problem.Cell)), TmessageWindow::mkError);
+                           ToQString(InvalidResultTypeText(problem.Cell)) + place,
+                           TmessageWindow::mkError);
       break;
   }
-  if (problem.Row >= 0) cxRecordTable->selectRow(problem.Row);
+  if (problem.Row >= 0 && problem.Column >= 0)
+    cxRecordTable->setCurrentIndex(RecordModel->index(problem.Row, problem.Column));
+  else if (problem.Row >= 0)
+    cxRecordTable->selectRow(problem.Row);
   return false;
 }
 

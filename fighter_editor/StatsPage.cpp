@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include "CommaLocale.h"
+#include "DecimalSpinBox.h"
 #include "FighterRatings.h"
 #include "ListCombos.h"
 #include "Numbers.h"
@@ -74,13 +74,12 @@ QWidget* TStatsPage::BuildAttributes() {
   auto* grid = new QGridLayout(attributes);
   grid->setVerticalSpacing(4);
   for (int i = 0; i < AttributeCount; ++i) {
-    auto* spin = new QDoubleSpinBox;
+    auto* spin = new TDecimalSpinBox;
     spin->setObjectName(kAttributeSpins[i].Name);
     spin->setDecimals(2);
     spin->setRange(1.0, 20.0);
     spin->setSingleStep(1.0);
     spin->setValue(1.0);
-    spin->setLocale(CommaLocale());
     spin->setToolTip(tr("1 to 20"));
     AttributeSpins[static_cast<size_t>(i)] = spin;
     const int row = i % 10, column = (i / 10) * 2;

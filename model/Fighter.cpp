@@ -504,10 +504,11 @@ const std::vector<TStrategyGroup>& StrategyGroups() {
 }  // namespace
 
 std::string TFighter::IncompleteReason() const {
-  if (Name.empty()) return "The name is missing.";
-  if (Nickname.empty()) return "The nickname is missing.";
-  if (HeightFeet == 0) return "The height is missing.";
-  if (Weight == 0) return "The weight is missing.";
+  std::vector<std::string> problems;
+  if (Name.empty()) problems.push_back("The name is missing.");
+  if (Nickname.empty()) problems.push_back("The nickname is missing.");
+  if (HeightFeet == 0) problems.push_back("The height is missing.");
+  if (Weight == 0) problems.push_back("The weight is missing.");
   const std::pair<const char*, double> attributes[] = {
       {"Strength", Strength},
       {"Agility", Agility},
@@ -530,21 +531,25 @@ std::string TFighter::IncompleteReason() const {
       {"Takedowns def", TDDef},
   };
   for (const auto& [caption, value] : attributes)
-    if (value == 0) return std::string("The attribute ") + caption + " is 0.";
+    if (value == 0) problems.push_back(std::string("The attribute ") + caption + " is 0.");
   // The action choice draws against each share, so a negative one would take from the others.
   for (const TStrategyGroup& group : StrategyGroups()) {
     long long total = 0;
+    bool negative = false;
     for (const TShare& share : group.Shares) {
       const int value = Strategy.*share.Field;
-      if (value < 0)
-        return std::string(group.Caption) + ": " + share.Caption + " is " + IntToStr(value) +
-               " %; a share cannot be negative.";
+      if (value < 0) {
+        problems.push_back(std::string(group.Caption) + ": " + share.Caption + " is " +
+                           IntToStr(value) + " %; a share cannot be negative.");
+        negative = true;
+      }
       total += value;
     }
-    if (total != 100)
-      return std::string(group.Caption) + " totals " + IntToStr(total) + " %; it must total 100 %.";
+    if (!negative && total != 100)
+      problems.push_back(std::string(group.Caption) + " totals " + IntToStr(total) +
+                         " %; it must total 100 %.");
   }
-  if (CareerStatus < 0) return "Choose a career status.";
+  if (CareerStatus < 0) problems.push_back("Choose a career status.");
   // Levels below 0 are what an emptied list leaves; no file may hold them.
   const std::pair<const char*, int> levels[] = {
       {"fighting style", FightingStyle},       {"tactic", Tactical},
@@ -552,8 +557,11 @@ std::string TFighter::IncompleteReason() const {
       {"fancy kicks level", FancyKicks},       {"fancy submissions level", FancySubs},
   };
   for (const auto& [caption, value] : levels)
-    if (value < 0) return std::string("Choose a ") + caption + ".";
-  return std::string();
+    if (value < 0) problems.push_back(std::string("Choose a ") + caption + ".");
+  std::string text;
+  for (const std::string& problem : problems)
+    text += (text.empty() ? "" : "\n") + problem;
+  return text;
 }
 
 namespace {

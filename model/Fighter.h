@@ -266,9 +266,9 @@ class TFighter {
   // of exactly 0, a strategy group with a negative share or not totalling exactly 100, no career
   // status, or a style, tactic, dirty-fighting or fancy level left unchosen (below 0).
   bool IsIncomplete() const;
-  // The first of those that holds, in the order above, as the editor's captions name it ("The
-  // nickname is missing.", "General Strategy totals 98 %; it must total 100 %."); empty when the
-  // fighter may be saved.
+  // Every one of those that holds, a line each in the order above, as the editor's captions name
+  // it ("The nickname is missing.", "General Strategy totals 98 %; it must total 100 %."), so one
+  // refusal tells the user all there is to mend; empty when the fighter may be saved.
   std::string IncompleteReason() const;
   // Derives the three strategy groups from the attributes: each choice weighs 5 to the power of
   // an attribute-based exponent, so a few points more in one attribute shift the split strongly.

@@ -1,5 +1,6 @@
-// A positional file's lines read by index. The reader remembers the line it was last asked for, so
-// an error can say where it happened ("\"<file>\", line 6: 'abc' is not a valid ... value").
+// A positional file's lines read by index. The reader remembers the line it was last asked for and
+// what that line should hold, so an error can say where it happened and what was expected
+// ("\"<file>\", line 6 should hold a whole number, not 'abc'.").
 #pragma once
 
 #include <string>
@@ -25,9 +26,14 @@ class TLineReader {
   [[noreturn]] void Rethrow() const;
 
  private:
+  // converted: the caller converts the whole line (an error of conversion is the line's).
+  const std::string& Line(size_t index, const char* expected, bool converted);
+
   const TStrings& lines_;
   std::string path_;
   size_t last_ = 0;
+  const char* expected_ = {};  // what the line last asked for should hold
+  bool converted_ = false;
 };
 
 }  // namespace zvk

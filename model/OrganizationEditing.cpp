@@ -37,11 +37,20 @@ POrganization LoadOrganizationFile(const std::string& path) {
   return organization;
 }
 
+std::vector<std::string> OrganizationSaveProblems(const TOrganization& organization) {
+  std::vector<std::string> problems;
+  if (organization.Referees.empty()) problems.push_back(kNoRefereesText);
+  if (organization.Acronym.empty()) problems.push_back(kNoAcronymText);
+  if (Trim(organization.Name).empty()) problems.push_back(kNoNameText);
+  if (organization.Name.find(';') != std::string::npos) problems.push_back(kSemicolonInNameText);
+  return problems;
+}
+
 std::string OrganizationSaveProblem(const TOrganization& organization) {
-  if (organization.Referees.empty()) return kNoRefereesText;
-  if (organization.Acronym.empty()) return kNoAcronymText;
-  if (Trim(organization.Name).empty()) return kNoNameText;
-  return {};
+  std::string text;
+  for (const std::string& problem : OrganizationSaveProblems(organization))
+    text += (text.empty() ? "" : "\n") + problem;
+  return text;
 }
 
 std::string OrganizationFilePath(const std::string& organizationsDir,

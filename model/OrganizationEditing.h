@@ -23,14 +23,20 @@ std::string JoinCommandLine(const std::vector<std::string>& args);
 // organization in its place for a later save to write over the good files.
 POrganization LoadOrganizationFile(const std::string& path);
 
-// Why the editor refuses to save the organization (shown in a "Cannot Save" box), or an empty
-// text: an organization without referees, without an acronym (the acronym is the base name of
-// every file of the set, so an empty one would write " BW.txt" and the like), or without a name
-// (the simulator lists, finds and stores cards of organizations by name).
+// Why the editor refuses to save the organization (shown in a "Cannot Save" box), every reason
+// on a line of its own, or an empty text: an organization without referees, without an acronym
+// (the acronym is the base name of every file of the set, so an empty one would write " BW.txt"
+// and the like), without a name (the simulator lists, finds and stores cards of organizations by
+// name) or with a ";" in its name (it separates the fields of a fight history, whose writer puts a
+// "," in its place, so the histories would no longer name the organization).
 std::string OrganizationSaveProblem(const TOrganization& organization);
+std::vector<std::string> OrganizationSaveProblems(const TOrganization& organization);
 constexpr const char* kNoRefereesText = "Select referees for the organization";
 constexpr const char* kNoAcronymText = "Type the organization's acronym before saving it";
 constexpr const char* kNoNameText = "Type the organization's name before saving it";
+constexpr const char* kSemicolonInNameText =
+    "Take the \";\" out of the organization's name: the fight histories use it to separate their "
+    "fields";
 
 // The organization file the set is saved under: folder + Acronym + ".txt".
 std::string OrganizationFilePath(const std::string& organizationsDir,

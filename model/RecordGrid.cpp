@@ -101,6 +101,22 @@ bool ParseResultType(const std::string& text, int& type) {
   return FindWord(kResultTypes, text, type);
 }
 
+std::string RecordGridProblemText(const TRecordGridProblem& problem,
+                                  const std::vector<TRecordRow>& rows) {
+  if (problem.Row < 0) return {};
+  std::string text = "Row " + IntToStr(problem.Row + 1);
+  // The opponent names the fight, unless his very cell is the one in question.
+  if (problem.Column != rcOpponent && static_cast<size_t>(problem.Row) < rows.size()) {
+    const auto& opponent = rows[static_cast<size_t>(problem.Row)].Cells[rcOpponent];
+    if (opponent && !Trim(*opponent).empty()) text += " (the fight against " + *opponent + ")";
+  }
+  if (problem.Column >= 0 && problem.Column < RecordColumnCount)
+    text += std::string(", column \"") + RecordColumnCaption(problem.Column) + "\"";
+  if (problem.Kind == TRecordGridProblem::WrongRecord && !problem.Reason.empty())
+    text += ": " + problem.Reason;
+  return text + ".";
+}
+
 std::string InvalidResultText(const std::string& cell) {
   return "The fighter has a invalid record. Valid records are \nWin = W or Win\nLose = L or "
          "Lose\nDraw = D or Draw\nYou wrote " +
@@ -122,24 +138,43 @@ TRecordGridProblem ReadRecordRows(const std::vector<TRecordRow>& rows,
     problem.Row = static_cast<int>(r);
     // Each cell is checked as it is read, in column order, so the first bad cell decides.
     auto text = [&](int column, std::string& out) {
+      problem.Column = column;
       const auto& cell = row.Cells[column];
-      if (!cell || Trim(*cell).empty() || cell->find(';') != std::string::npos) return false;
+      if (!cell || Trim(*cell).empty()) {
+        problem.Reason = "the cell is empty";
+        return false;
+      }
+      if (cell->find(';') != std::string::npos) {
+        problem.Reason = "a history cannot hold a \";\"";
+        return false;
+      }
       out = *cell;
       return true;
     };
+    std::string t;
+    auto refused = [&](const char* wanted) {
+      problem.Reason = "'" + t + "' is not " + wanted;
+      return false;
+    };
+    auto integer = [&](int column, int& out) {
+      return text(column, t) && (TryStrToInt(t, out) || refused("a whole number"));
+    };
+    auto real = [&](int column, double& out) {
+      return text(column, t) &&
+             (TryStrToFloat(t, out) || refused("a number (with a decimal comma, as 12,5)"));
+    };
     TFightResult f;
     f.Fighter = fighterName;
-    std::string t;
     bool ok = text(rcOpponent, f.Opponent);
     if (ok && (ok = text(rcResult, t)) && !ParseResult(t, f.Result)) {
       problem.Kind = TRecordGridProblem::InvalidResult;
       problem.Cell = t;
       return problem;
     }
-    ok = ok && text(rcMethod, f.Method) && text(rcResultDesc, f.ResultDesc) && text(rcRound, t) &&
-         TryStrToInt(t, f.Round) && text(rcTime, f.Time) && text(rcEvent, f.Event) &&
-         text(rcRankingPoints, t) && TryStrToFloat(t, f.RankingPoints) && text(rcFightQuality, t) &&
-         TryStrToFloat(t, f.FightQuality) && text(rcFightHype, t) && TryStrToFloat(t, f.FightHype);
+    ok = ok && text(rcMethod, f.Method) && text(rcResultDesc, f.ResultDesc) &&
+         integer(rcRound, f.Round) && text(rcTime, f.Time) && text(rcEvent, f.Event) &&
+         real(rcRankingPoints, f.RankingPoints) && real(rcFightQuality, f.FightQuality) &&
+         real(rcFightHype, f.FightHype);
     for (auto [column, field] :
          {std::pair{rcTitleBout, &f.TitleBout}, std::pair{rcChampionBefore, &f.ChampionBefore},
           std::pair{rcChampionAfter, &f.ChampionAfter}}) {
@@ -149,7 +184,7 @@ TRecordGridProblem ReadRecordRows(const std::vector<TRecordRow>& rows,
         try {
           *field = StrToBool(t);
         } catch (const EConvertError&) {
-          ok = false;
+          ok = refused("ticked or not (True or False)");
         }
       }
     }

@@ -60,8 +60,17 @@ struct TRecordGridProblem {
   enum TKind { None, WrongRecord, InvalidResult, InvalidResultType };
   TKind Kind = None;
   int Row = -1;
-  std::string Cell;  // the refused text of an invalid result or result type
+  int Column = -1;     // the cell that stopped the reading (TRecordColumn)
+  std::string Cell;    // the refused text of an invalid result or result type
+  std::string Reason;  // what is wrong with a WrongRecord's cell, in the user's words
 };
+
+// Where the problem is and, for a WrongRecord, what is wrong, for the grid's message:
+// "Row 3 (the fight against Ana Ruiz), column \"Round\": 'x' is not a whole number." Rows
+// counted from 1, as the grid shows them; the opponent named when his cell holds one and is not
+// the cell in question.
+std::string RecordGridProblemText(const TRecordGridProblem& problem,
+                                  const std::vector<TRecordRow>& rows);
 
 // Reads every row, in order, into a new history for the fighter; on success it replaces history.
 // A cell without value, with an empty text or with a ';' (which the history file cannot hold)

@@ -20,8 +20,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "CommaLocale.h"
 #include "ConflictDialog.h"
+#include "DecimalSpinBox.h"
+#include "Errors.h"
 #include "KelmarkMain.h"
 #include "MessageWindow.h"
 #include "NamedLines.h"
@@ -50,10 +51,9 @@ QLineEdit* AddTextRow(QWidget* owner, QFormLayout* form, const QString& caption,
 
 QDoubleSpinBox* AddHypeRow(QWidget* owner, QFormLayout* form, const QString& caption,
                            const char* name, double maximum) {
-  auto* spin = new QDoubleSpinBox(owner);
+  auto* spin = new TDecimalSpinBox(owner);
   spin->setObjectName(QString::fromLatin1(name));
   spin->setDecimals(2);
-  spin->setLocale(CommaLocale());
   spin->setRange(0.0, maximum);
   spin->setValue(75.0);
   spin->setSuffix(QObject::tr(" %"));
@@ -566,7 +566,8 @@ void TForm1::LoadOrganizationFrom(const std::string& path) {
   } catch (const std::exception& e) {
     // Nothing of the half-read file reaches the organization being edited.
     AddLogEntry("btnLoadOrgClick", e.what());
-    ShowMessage(tr("Error"), MessageText(msCannotLoad, ShownPath(path)) + " " + e.what(),
+    ShowMessage(tr("Error"),
+                MessageText(msCannotLoad, ShownPath(path)) + " " + ErrorBelowFile(e.what(), path),
                 TmessageWindow::mkError);
     return;
   }

@@ -23,6 +23,7 @@ struct TMessageHooks {
   TmessageWindow::TAnswerHook Answer;
   TmessageWindow::TTraceHook Trace;
   int LastDefault = TmessageWindow::mrOK;
+  QStringList LastAnswers;
 };
 
 TMessageHooks& Hooks() {
@@ -36,18 +37,26 @@ constexpr int kMaxTextHeight = 320;  // pixels, so the window scales with the sc
 }  // namespace
 
 int TmessageWindow::Show(QWidget* parent, const QString& title, const QString& text, int kind,
-                         bool yesNo, bool copyButton, int defaultAnswer) {
+                         bool yesNo, bool copyButton, int defaultAnswer, const QString& okText,
+                         const QString& noText) {
   if (GetIconPath(kind).empty())
     throw std::invalid_argument("There is no message kind " + std::to_string(kind) + ".");
   Hooks().LastDefault = yesNo ? defaultAnswer : mrOK;
+  Hooks().LastAnswers = QStringList{okText.isEmpty() ? tr("OK") : okText};
+  if (yesNo) Hooks().LastAnswers << (noText.isEmpty() ? tr("No") : noText);
   if (Hooks().Trace) Hooks().Trace(yesNo ? "ShowYesNoMessage" : "ShowMessage", FromQString(text));
   if (Hooks().Answer) return Hooks().Answer(title, text, kind);
-  TmessageWindow window(parent, title, text, kind, yesNo, copyButton, defaultAnswer);
+  TmessageWindow window(parent, title, text, kind, yesNo, copyButton, defaultAnswer, okText,
+                        noText);
   return window.exec();
 }
 
 int TmessageWindow::LastDefaultAnswer() {
   return Hooks().LastDefault;
+}
+
+QStringList TmessageWindow::LastAnswers() {
+  return Hooks().LastAnswers;
 }
 
 void TmessageWindow::SetImagesDir(const std::string& imagesDir) {
@@ -71,7 +80,8 @@ void TmessageWindow::SetTraceHook(TTraceHook hook) {
 }
 
 TmessageWindow::TmessageWindow(QWidget* parent, const QString& title, const QString& text, int kind,
-                               bool yesNo, bool copyButton, int defaultAnswer)
+                               bool yesNo, bool copyButton, int defaultAnswer,
+                               const QString& okText, const QString& noText)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("messageWindow"));
@@ -101,11 +111,11 @@ TmessageWindow::TmessageWindow(QWidget* parent, const QString& title, const QStr
   mMessage->setFixedHeight(
       std::clamp(needed.height() + 2 * mMessage->fontMetrics().height(), 60, kMaxTextHeight));
 
-  btOK = new QPushButton(tr("OK"), this);
+  btOK = new QPushButton(okText.isEmpty() ? tr("OK") : okText, this);
   btOK->setObjectName(QStringLiteral("btOK"));
   btOK->setDefault(true);
   btOK->setAutoDefault(true);
-  btCancel = new QPushButton(tr("No"), this);
+  btCancel = new QPushButton(noText.isEmpty() ? tr("No") : noText, this);
   btCancel->setObjectName(QStringLiteral("btCancel"));
   btCancel->setVisible(yesNo);
   TeButton1 = new QToolButton(this);

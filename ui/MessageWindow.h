@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -36,10 +37,14 @@ class TmessageWindow : public QDialog {
   // without one: the message matters more than its picture, and an "Error" box that could not
   // open for want of its icon would hide the very error it reports. defaultAnswer mrNo makes "No"
   // the button that Enter presses, for a question whose "OK" destroys the user's files.
+  // okText and noText, when given, name the two answers for what they do ("Replace", "Cancel").
   static int Show(QWidget* parent, const QString& title, const QString& text, int kind,
-                  bool yesNo = false, bool copyButton = false, int defaultAnswer = mrOK);
+                  bool yesNo = false, bool copyButton = false, int defaultAnswer = mrOK,
+                  const QString& okText = {}, const QString& noText = {});
   // The defaultAnswer of the last Show (tests check a question's default through the hook).
   static int LastDefaultAnswer();
+  // The captions of the last Show's buttons, "OK" alone for a message ("OK", "No" by default).
+  static QStringList LastAnswers();
 
   // The folder of "Warning.png", "Error.png" and "Success.png" (the file system's bytes, as every
   // path of the model).
@@ -53,7 +58,8 @@ class TmessageWindow : public QDialog {
   static void SetTraceHook(TTraceHook hook);
 
   TmessageWindow(QWidget* parent, const QString& title, const QString& text, int kind, bool yesNo,
-                 bool copyButton, int defaultAnswer = mrOK);
+                 bool copyButton, int defaultAnswer = mrOK, const QString& okText = {},
+                 const QString& noText = {});
 
   void reject() override;  // the close box and Escape give 2
 

@@ -350,7 +350,7 @@ TEST(DataCheckTest, FindsFightersAndHistoriesThatDoNotLoadOrAgree) {
        {"Records/" + third + ".txt:1: the fight with '" + fight.Opponent + "' at '" + fight.Event +
             "' is missing from the history of '" + fight.Opponent + "'",
         "Fighters/MW/" + names[0] + ": does not load: \"" + root.File("Fighters/MW/" + names[0]) +
-            "\", line 10: '12.5' is not a valid floating point value",
+            "\", line 10 should hold a number (with a decimal comma, as 12,5), not '12.5'.",
         "Records/" + second + ".txt:1: does not read: holds 3 of the 17 fields of a fight",
         "Fighters/LW/" + lightweight + ":56: ClinchGrappling 25 is outside 1..20"})
     EXPECT_TRUE(Has(problems, expected)) << expected << "\n" << Listed(problems);

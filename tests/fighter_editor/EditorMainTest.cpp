@@ -17,6 +17,7 @@
 
 #include "BioPage.h"
 #include "EditorRoot.h"
+#include "EnterOnMessages.h"
 #include "LineEdits.h"
 #include "MessageWindow.h"
 #include "Paths.h"
@@ -26,6 +27,7 @@
 #include "RecordPage.h"
 #include "StatsPage.h"
 #include "StrategiesPage.h"
+#include "TempDir.h"
 #include "TextFile.h"
 
 namespace zvk::rostel {
@@ -135,7 +137,8 @@ TEST(EditorStartUp, APreferencesErrorIsReportedAndStartUpFinishes) {
   Messages messages;
   TForm1 form(root.dir.Folder());
   ASSERT_EQ(messages.Titles(), QStringList{"Error"});
-  EXPECT_TRUE(messages.shown[0].text.contains("Preferences.txt\", line 13: 'maybe'"));
+  EXPECT_TRUE(messages.shown[0].text.contains(
+      "Preferences.txt\", line 13 should hold True or False, not 'maybe'."));
   EXPECT_EQ(form.Bio->cbWeights->count(), 8);
   EXPECT_GT(form.Strategies->StyleCombos[slFancyPunches]->count(), 0);
   EXPECT_GT(form.Bio->cbCountry->count(), 0);
@@ -158,12 +161,21 @@ TEST(EditorLoad, ReadErrorsNameTheFileAndTheLine) {
   form.ChooseFighterFile = [&] { return QString::fromStdString(root.Path("Import/Old.txt")); };
   form.btLoadOldFighterClick();
   ASSERT_EQ(messages.Titles(), (QStringList{"Error", "Error", "Error"}));
-  EXPECT_TRUE(messages.shown[0].text.contains(
-      "Colm Hennessy.txt\", line 10: 'abc' is not a valid floating point value"));
-  EXPECT_TRUE(messages.shown[1].text.contains(
-      "Empty.txt\" ends before line 1: List index out of bounds (0)"));
-  EXPECT_TRUE(messages.shown[2].text.contains(
-      "Old.txt\", line 3: 'abc' is not a valid floating point value"));
+  // Each names its file once, the line, and what the line should hold.
+  const struct {
+    std::string file;
+    const char* says;
+  } expected[] = {
+      {kLoaded, "Line 10 should hold a number (with a decimal comma, as 12,5), not 'abc'."},
+      {"Import/Empty.txt", "It is empty; line 1 should hold a whole number."},
+      {"Import/Old.txt", "Line 3 should hold a number (with a decimal comma, as 12,5), not 'abc'."},
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    const QString text = messages.shown[i].text;
+    const QString file = QString::fromStdString(ShownPath(root.Path(expected[i].file)));
+    EXPECT_EQ(text, "Could not load " + file + ". " + expected[i].says);
+    EXPECT_EQ(text.count(file), 1);
+  }
 }
 
 TEST(EditorLoad, LoadFighterReadsTheChosenFileAndCancelClears) {
@@ -308,6 +320,127 @@ TEST(EditorSave, SavingUnderAnotherFightersNameAsksFirst) {
   again.btSaveClick();
   EXPECT_EQ(messages.Titles().last(), "Saved");
   EXPECT_EQ(messages.shown.size(), 4u);
+}
+
+// A new fighter saved, edited and saved again while the window stays open: the files of the first
+// save are his own, so no save asks "Replace fighter" about them (whose Enter would throw the edit
+// away), every edit reaches the file, and a rename or another class leaves no file of him behind.
+TEST(EditorSave, SavingAgainNeverAsksAboutTheFilesItJustWrote) {
+  struct Case {
+    const char* what;
+    std::function<void(TForm1&)> edit;
+    const char* finalFile;  // below Fighters/, the one file of the fighter left
+  };
+  const Case cases[] = {
+      {"the nickname changed", [](TForm1& f) { f.Bio->edNickName->setText("Second Thought"); },
+       "LHW/Random One.txt"},
+      {"renamed",
+       [](TForm1& f) {
+         f.Bio->edName->setText("Random Two");
+         f.Bio->edNickName->setText("Second Thought");
+       },
+       "LHW/Random Two.txt"},
+      {"renamed and back",
+       [](TForm1& f) {
+         f.Bio->edName->setText("Random Two");
+         f.btSaveClick();
+         f.Bio->edName->setText("Random One");
+         f.Bio->edNickName->setText("Second Thought");
+       },
+       "LHW/Random One.txt"},
+      {"another class",
+       [](TForm1& f) {
+         f.Bio->cbWeights->setCurrentIndex(3);
+         f.Bio->edNickName->setText("Second Thought");
+       },
+       "WW/Random One.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorRoot root;
+    WriteLines(root.Path("Utils/Names/Names_Codes.txt"), {"AAA;Landia"});
+    WriteLines(root.Path("Utils/Names/AAA_Names.txt"), {"random"});
+    WriteLines(root.Path("Utils/Names/AAA_Surnames.txt"), {"one"});
+    Messages messages;
+    messages.answer = TmessageWindow::mrNo;  // what Enter answers on "Replace fighter"
+    TForm1 form(root.dir.Folder());
+    form.GeneratorWeightClass = 5;
+    form.btRandomFighterClick();
+    ASSERT_EQ(form.CurrentFighter.Name, "Random One");
+    form.btSaveClick();
+    c.edit(form);
+    form.btSaveClick();
+    for (const QString& title : messages.Titles())
+      EXPECT_EQ(title, "Saved");
+    const std::string file = root.Path(std::string("Fighters/") + c.finalFile);
+    ASSERT_TRUE(FileExists(file));
+    EXPECT_EQ(ReadLines(file)[2], "Second Thought");
+    for (const char* other : {"LHW/Random One.txt", "LHW/Random Two.txt", "WW/Random One.txt"})
+      if (std::string(other) != c.finalFile) {
+        EXPECT_FALSE(FileExists(root.Path(std::string("Fighters/") + other))) << other;
+      }
+    // Another fighter's files are still asked about: a new fighter under the name.
+    form.btRandomFighterClick();
+    form.Bio->edName->setText(QString::fromStdString(ReadLines(file)[1]));
+    form.btSaveClick();
+    EXPECT_EQ(messages.Titles().last(), "Replace fighter");
+    EXPECT_EQ(ReadLines(file)[2], "Second Thought");
+  }
+}
+
+// A fighter loaded from a folder outside the data root: saving writes him into his class folder
+// and leaves the file he came from; the question before a save that replaces another fighter
+// names every file the save writes and removes, and answers "Replace" or "Cancel".
+TEST(EditorSave, AFileLoadedFromOutsideTheRootStaysWhereItWas) {
+  EditorRoot root;
+  Messages messages;
+  test::TempDir outside;
+  TForm1 form(root.dir.Folder());
+  TStrings lines = ReadLines(root.Path(kLoaded));
+  lines[1] = "Outside Man";
+  const std::string source = outside.File("Downloads/Outside Man.txt");
+  WriteLines(source, lines);
+  const std::string sourceBytes = ReadBytes(source);
+  form.loadFighterFromParam(source);
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
+  EXPECT_EQ(ReadBytes(source), sourceBytes);
+  EXPECT_TRUE(FileExists(root.Path("Fighters/LW/Outside Man.txt")));
+
+  // The same man under a shipped fighter's name, in another class: the question lists his files,
+  // the files written and the files removed, and never the source.
+  lines[1] = "Colm Hennessy";
+  const std::string clash = outside.File("Downloads/Colm.txt");
+  WriteLines(clash, lines);
+  form.loadFighterFromParam(clash);
+  form.Bio->cbWeights->setCurrentIndex(3);
+  messages.answer = TmessageWindow::mrOK;
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), (QStringList{"Saved", "Replace fighter", "Saved"}));
+  const QString question = messages.shown[1].text;
+  for (const char* named : {"Fighters/LW/Colm Hennessy.txt", "Records/Colm Hennessy.txt",
+                            "Fighters/WW/Colm Hennessy.txt", "and removes:"})
+    EXPECT_TRUE(question.contains(named)) << named << "\n" << question.toStdString();
+  EXPECT_FALSE(question.contains("Colm.txt")) << question.toStdString();
+  EXPECT_TRUE(FileExists(clash));
+  EXPECT_FALSE(FileExists(root.Path(kLoaded)));
+  EXPECT_TRUE(FileExists(root.Path("Fighters/WW/Colm Hennessy.txt")));
+}
+
+// "Replace fighter" names its answers for what they do, and Enter keeps the other fighter.
+TEST(EditorSave, TheReplaceQuestionAnswersReplaceOrCancel) {
+  EditorRoot root;
+  TForm1 form(root.dir.Folder());
+  FillCompleteFighter(form);
+  form.Bio->edName->setText("Colm Hennessy");
+  form.Bio->spWeight->setValue(200);
+  const std::string before = ReadBytes(root.Path(kLoaded));
+  test::EnterOnMessages enter;
+  form.btSaveClick();
+  EXPECT_EQ(enter.Titles, QStringList{"Replace fighter"});
+  EXPECT_EQ(enter.Answers, QStringList{"Replace/Cancel"});
+  EXPECT_EQ(ReadBytes(root.Path(kLoaded)), before);
+  EXPECT_FALSE(FileExists(root.Path("Fighters/LHW/Colm Hennessy.txt")));
 }
 
 // "Create Random" never draws a name that is taken: with one possible name, and that one a
@@ -498,13 +631,17 @@ TEST(EditorHistoryGrid, RowsThatDoNotReadStopTheSave) {
     int column;
     QString text;
     const char* title;
+    const char* place;  // the end of the message: which row and column, and what is wrong
   };
   const Case cases[] = {
-      {"empty new row", -1, {}, "Wrong record"},
-      {"bad result", rcResult, "X", "Invalid record"},
-      {"bad type", rcResultType, "DECISION", "Invalid record"},
-      {"empty method", rcMethod, "", "Wrong record"},
-      {"semicolon", rcOpponent, "A;B", "Wrong record"},
+      {"empty new row", -1, {}, "Wrong record", ", column \"Opponent\": the cell is empty."},
+      {"bad result", rcResult, "X", "Invalid record", "Row 1 (the fight against "},
+      {"bad type", rcResultType, "DECISION", "Invalid record", ", column \"Result Type\"."},
+      {"empty method", rcMethod, "", "Wrong record", ", column \"Method\": the cell is empty."},
+      {"semicolon", rcOpponent, "A;B", "Wrong record",
+       "Row 1, column \"Opponent\": a history cannot hold a \";\"."},
+      {"round not a number", rcRound, "two", "Wrong record",
+       ", column \"Round\": 'two' is not a whole number."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -522,6 +659,11 @@ TEST(EditorHistoryGrid, RowsThatDoNotReadStopTheSave) {
     }
     form.btSaveClick();
     ASSERT_EQ(messages.Titles(), QStringList{c.title});
+    EXPECT_TRUE(messages.shown[0].text.contains(c.place)) << messages.shown[0].text.toStdString();
+    if (c.column < 0) {
+      EXPECT_TRUE(messages.shown[0].text.contains(
+          QStringLiteral("Row %1,").arg(form.Record->RecordModel->rowCount())));
+    }
     EXPECT_EQ(form.CurrentFighter.History.Count(), fights);  // the history stays whole
     EXPECT_EQ(ReadBytes(root.Path("Records/Colm Hennessy.txt")), before);
   }

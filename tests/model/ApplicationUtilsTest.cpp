@@ -407,7 +407,8 @@ TEST(ApplicationUtilsTest, PreferencesFailAtTheBadLineAfterTakingTheEarlierOnes)
   try {
     utils.LoadPreferences();
   } catch (const EListError& e) {
-    EXPECT_EQ(std::string(e.what()), file + " ends before line 22: List index out of bounds (21)");
+    EXPECT_EQ(std::string(e.what()),
+              file + " ends after line 21; line 22 should hold True or False.");
   }
   lines = DefaultPreferenceLines();
   lines[12] = "maybe";
@@ -416,7 +417,7 @@ TEST(ApplicationUtilsTest, PreferencesFailAtTheBadLineAfterTakingTheEarlierOnes)
     ReadSkinPreferences(root.Path("Utils/"));
     ADD_FAILURE() << "line 13 reads";
   } catch (const EConvertError& e) {
-    EXPECT_EQ(std::string(e.what()), file + ", line 13: 'maybe' is not a valid boolean value");
+    EXPECT_EQ(std::string(e.what()), file + ", line 13 should hold True or False, not 'maybe'.");
   }
 }
 

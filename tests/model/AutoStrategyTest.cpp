@@ -151,12 +151,12 @@ TEST(FighterIsIncomplete, EachMissingPieceBlocksTheSaveAndIsNamed) {
       {"an attribute 0", [](TFighter& f) { f.TDDef = 0; }, "The attribute Takedowns def is 0."},
       {"clinch grappling 0", [](TFighter& f) { f.ClinchGrappling = 0; },
        "The attribute Clinch Grappling is 0."},
-      {"the first of two in the check's order",
+      {"both of two, in the check's order",
        [](TFighter& f) {
          f.Heart = 0;
          f.Strength = 0;
        },
-       "The attribute Strength is 0."},
+       "The attribute Strength is 0.\nThe attribute Heart is 0."},
       {"negative attribute passes", [](TFighter& f) { f.Heart = -3; }, ""},
       {"standing 99", [](TFighter& f) { f.Strategy.Punching = 99; },
        "General Strategy totals 99 %; it must total 100 %."},
@@ -187,6 +187,16 @@ TEST(FighterIsIncomplete, EachMissingPieceBlocksTheSaveAndIsNamed) {
        "Choose a dirty-fighting level."},
       {"fancy submissions -1", [](TFighter& f) { f.FancySubs = -1; },
        "Choose a fancy submissions level."},
+      {"several at once: every one, a line each",
+       [](TFighter& f) {
+         f.Nickname.clear();
+         f.Agility = 0;
+         f.TDDef = 0;
+         f.Strategy.CKnees += 2;
+         f.CareerStatus = -1;
+       },
+       "The nickname is missing.\nThe attribute Agility is 0.\nThe attribute Takedowns def is 0.\n"
+       "Clinching totals 102 %; it must total 100 %.\nChoose a career status."},
       {"no inches, country or team",
        [](TFighter& f) {
          f.HeightInches = 0;

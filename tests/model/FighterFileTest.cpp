@@ -165,7 +165,7 @@ TEST_F(FighterFile, FileTooShortFailsOnLine53AfterReadingLinesUpTo50) {
     FAIL() << "a 53-line file must not load";
   } catch (const EListError& e) {
     EXPECT_EQ(std::string(e.what()),
-              "\"" + path + "\" ends before line 54: List index out of bounds (53)");
+              "\"" + path + "\" ends after line 53; line 54 should hold True or False.");
   }
   EXPECT_EQ(f.FileName, path);
   EXPECT_EQ(f.Name, "Ana Sample");
@@ -181,10 +181,10 @@ TEST_F(FighterFile, LineThatDoesNotConvertFailsThere) {
     std::string message;
   };
   const Case cases[] = {
-      {3, "", "line 4: '' is not a valid integer value"},
-      {5, "155.5", "line 6: '155.5' is not a valid floating point value"},
-      {44, "yes", "line 45: 'yes' is not a valid boolean value"},
-      {62, "2,0", "line 63: '2,0' is not a valid integer value"},
+      {3, "", "line 4 should hold a whole number, not ''."},
+      {5, "155.5", "line 6 should hold a number (with a decimal comma, as 12,5), not '155.5'."},
+      {44, "yes", "line 45 should hold True or False, not 'yes'."},
+      {62, "2,0", "line 63 should hold a whole number, not '2,0'."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -196,7 +196,7 @@ TEST_F(FighterFile, LineThatDoesNotConvertFailsThere) {
       f.LoadFromFile(path, Records());
       ADD_FAILURE() << "line " << c.line << " must not convert";
     } catch (const EConvertError& e) {
-      // The message names the file and the line (counted from 1).
+      // The message names the file, the line (counted from 1) and what it should hold.
       EXPECT_EQ(e.what(), "\"" + path + "\", " + c.message);
     }
     EXPECT_EQ(f.Name, "Ana Sample");  // earlier lines have been read

@@ -24,8 +24,11 @@ class SaveRoot : public testing::Test {
   }
   static TFighterSavePaths PathsIn(const test::TempDir& root, const std::string& prefix,
                                    const std::string& loaded) {
-    return {root.File("Fighters/" + prefix + "/"), root.File("Records/"), root.File("Teams/"),
-            loaded};
+    TFighterSavePaths paths{root.File("Fighters/" + prefix + "/"), root.File("Records/"),
+                            root.File("Teams/"), loaded};
+    for (const char* c : {"LW", "WW"})
+      paths.ClassFolders.push_back(root.File(std::string("Fighters/") + c + "/"));
+    return paths;
   }
   test::TempDir dir;
 };
@@ -64,15 +67,20 @@ TEST_F(SaveRoot, LoadedFileIsRemovedOnlyWhenAnotherFileWasWritten) {
       {"same place spelt otherwise", "Fighters/WW/../LW/Ana Ruiz.txt", "LW", "Ana Ruiz", true},
       {"other class", "Fighters/LW/Ana Ruiz.txt", "WW", "Ana Ruiz", false},
       {"renamed", "Fighters/LW/Ana Ruiz.txt", "LW", "Ana Ruiz Jr", false},
+      // A file from outside the class folders is a source: the save copies him in and keeps it.
+      {"from outside the class folders", "Downloads/Ana Ruiz.txt", "LW", "Ana Ruiz", true},
+      {"from the Fighters folder itself", "Fighters/Ana Ruiz.txt", "WW", "Ana Ruiz", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::TempDir root;
-    WriteLines(root.File("Fighters/LW/Ana Ruiz.txt"), {"old"});
+    WriteLines(root.File(c.loaded), {"old"});
     ForceDirectories(root.File("Fighters/WW"));
     TFighter f = Fighter(c.name);
-    SaveFighterFiles(f, PathsIn(root, c.prefix, root.File(c.loaded)));
-    EXPECT_EQ(FileExists(root.File("Fighters/LW/Ana Ruiz.txt")), c.loadedStays);
+    const TFighterSavePaths paths = PathsIn(root, c.prefix, root.File(c.loaded));
+    EXPECT_EQ(PlanFighterSave(f, paths).MovedFrom.empty(), c.loadedStays);
+    SaveFighterFiles(f, paths);
+    EXPECT_EQ(FileExists(root.File(c.loaded)), c.loadedStays);
     EXPECT_TRUE(FileExists(root.File("Fighters/" + c.prefix + "/" + c.name + ".txt")));
   }
 }
@@ -229,6 +237,35 @@ TEST_F(ClashRoot, TheSameNameInTwoClasses) {
   EXPECT_EQ(clash.HistoryFile, "");
   EXPECT_NE(SaveClashText("Wyatt Mercer", clash).find("Fighters/HW/Wyatt Mercer.txt"),
             std::string::npos);
+}
+
+// The files the editor wrote for the fighter are his own under any name he had: never a clash.
+TEST_F(ClashRoot, TheFightersOwnFilesAreNoClash) {
+  TFighterSavePaths paths = Paths("LW", "Fighters/LW/Ana Ruiz.txt", "Ana Ruiz");
+  const TFighter renamed = Named("Zed Orr");
+  EXPECT_EQ(FilesASaveWouldReplace(renamed, paths).HistoryFile, File("Records/Zed Orr.txt"));
+  paths.OwnFiles = {File("Records/Zed Orr.txt")};
+  EXPECT_TRUE(FilesASaveWouldReplace(renamed, paths).Empty());
+  paths.OwnFiles = {File("Fighters/LW/Wyatt Mercer.txt"), File("Records/Wyatt Mercer.txt")};
+  EXPECT_TRUE(FilesASaveWouldReplace(Named("Wyatt Mercer"), paths).Empty());
+}
+
+// The question names every file the save writes and removes.
+TEST_F(ClashRoot, TheQuestionNamesEveryFileWrittenAndRemoved) {
+  TFighter ana = Named("Wyatt Mercer");
+  ana.TeamName = "New Camp";
+  const TFighterSavePlan plan =
+      PlanFighterSave(ana, Paths("WW", "Fighters/LW/Ana Ruiz.txt", "Ana Ruiz"));
+  EXPECT_EQ(plan.FighterFile, File("Fighters/WW/Wyatt Mercer.txt"));
+  EXPECT_EQ(plan.HistoryFile, File("Records/Wyatt Mercer.txt"));
+  EXPECT_EQ(plan.MovedFrom, File("Fighters/LW/Ana Ruiz.txt"));
+  EXPECT_EQ(plan.Others, std::vector<std::string>{File("Fighters/LW/Wyatt Mercer.txt")});
+  const std::string text = SavePlanText("Wyatt Mercer", plan);
+  const std::string writes = text.substr(text.find("The save writes:"));
+  for (const char* named :
+       {"Fighters/WW/Wyatt Mercer.txt", "Records/Wyatt Mercer.txt", "Teams/New Camp.txt",
+        "and removes:", "Fighters/LW/Ana Ruiz.txt", "Fighters/LW/Wyatt Mercer.txt"})
+    EXPECT_NE(writes.find(named), std::string::npos) << named << "\n" << text;
 }
 
 TEST_F(ClashRoot, NothingOfTheOtherFighterIsTouchedWithoutTheAnswer) {

@@ -91,9 +91,10 @@ TEST(OldFighterLayout, UnreadableNumberLinesRaiseNamingTheFileAndLine) {
       ReadOldFighter(lines, "Import/Old Timer.txt");
       ADD_FAILURE() << line;
     } catch (const EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()), "\"Import/Old Timer.txt\", line " +
-                                           std::to_string(line + 1) + ": 'lots' is not a valid " +
-                                           (line >= 25 ? "integer" : "floating point") + " value");
+      EXPECT_EQ(std::string(e.what()),
+                "\"Import/Old Timer.txt\", line " + std::to_string(line + 1) + " should hold " +
+                    (line >= 25 ? "a whole number" : "a number (with a decimal comma, as 12,5)") +
+                    ", not 'lots'.");
     }
   }
 }

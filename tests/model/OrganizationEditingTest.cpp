@@ -53,10 +53,17 @@ TEST(OrganizationEditing, SaveProblems) {
     std::string acronym, name;
     std::string problem;
   };
+  const std::string semicolon = kSemicolonInNameText;
   const Case cases[] = {
-      {{}, "ABC", "", kNoRefereesText},         {{}, "", "League", kNoRefereesText},
-      {{"Herb"}, "", "League", kNoAcronymText}, {{"Herb"}, "ABC", "", kNoNameText},
-      {{"Herb"}, "ABC", "  ", kNoNameText},     {{"Herb"}, "ABC", "League", ""},
+      {{}, "ABC", "League", kNoRefereesText},
+      {{"Herb"}, "", "League", kNoAcronymText},
+      {{"Herb"}, "ABC", "", kNoNameText},
+      {{"Herb"}, "ABC", "  ", kNoNameText},
+      {{"Herb"}, "ABC", "League", ""},
+      {{"Herb"}, "ABC", "Fight; League", semicolon},
+      // Every problem is listed, one a line, in the order of the form.
+      {{}, "ABC", "", std::string(kNoRefereesText) + "\n" + kNoNameText},
+      {{}, "", ";", std::string(kNoRefereesText) + "\n" + kNoAcronymText + "\n" + semicolon},
   };
   for (const Case& c : cases) {
     TOrganization o;

@@ -270,22 +270,22 @@ TEST(OrganizationFiles, ABrokenFileFailsTheLoad) {
          lines.pop_back();
          WriteLines(d.File("ABC.txt"), lines);
        },
-       "ABC.txt\" ends before line 39: List index out of bounds (38)"},
+       "ABC.txt\" ends after line 38; line 39 should hold a whole number."},
       {"nine hype values",
        [](const test::TempDir& d) { test::SetLine(d.File("ABC.txt"), 21, "1;2;3;4;5;6;7;8;9;"); },
-       "ABC.txt\", line 22: List index out of bounds (9)"},
+       "ABC.txt\", line 22 has too few fields: field 10 is missing."},
       {"a point in a hype value",
        [](const test::TempDir& d) {
          test::SetLine(d.File("ABC.txt"), 21, "50.5;2;3;4;5;6;7;8;9;10;");
        },
        "ABC.txt\", line 22: '50.5' is not a valid floating point value"},
       {"a boolean line", [](const test::TempDir& d) { test::SetLine(d.File("ABC.txt"), 2, "yes"); },
-       "ABC.txt\", line 3: 'yes' is not a valid boolean value"},
+       "ABC.txt\", line 3 should hold True or False, not 'yes'."},
       {"a records line with an empty venue",
        [](const test::TempDir& d) {
          WriteLines(d.File("Records/Records ABC.txt"), {"A;B;Ev;;1,00;2"});
        },
-       "Records/Records ABC.txt\", line 1: List index out of bounds (5)"},
+       "Records/Records ABC.txt\", line 1 has too few fields: field 6 is missing."},
       {"a records value",
        [](const test::TempDir& d) {
          WriteLines(d.File("Records/Records ABC.txt"), {"A;B;Ev;Ve;x;2"});

@@ -36,9 +36,9 @@ TEST(RefereeRows, ABrokenFileIsSkippedAndNamed) {
     TStrings bert;
     std::string failure;
   } cases[] = {
-      {{"Bert", "x"}, "Bert.txt\", line 2: 'x' is not a valid integer value"},
-      {{"Bert", "1"}, "Bert.txt\" ends before line 3: List index out of bounds (2)"},
-      {{}, "Bert.txt\" ends before line 1: List index out of bounds (0)"},
+      {{"Bert", "x"}, "Bert.txt\", line 2 should hold a whole number, not 'x'."},
+      {{"Bert", "1"}, "Bert.txt\" ends after line 2; line 3 should hold a whole number."},
+      {{}, "Bert.txt\" is empty; line 1 should hold a text."},
   };
   for (const Case& c : cases) {
     test::TempDir dir;

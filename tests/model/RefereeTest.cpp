@@ -71,7 +71,7 @@ TEST(Referee, ShortFileFailsAfterReadingWhatItHas) {
     FAIL() << "a 7-line file must not load";
   } catch (const EListError& e) {
     EXPECT_EQ(std::string(e.what()),
-              "\"" + dir.File("Short.txt") + "\" ends before line 8: List index out of bounds (7)");
+              "\"" + dir.File("Short.txt") + "\" ends after line 7; line 8 should hold a text.");
   }
   EXPECT_EQ(r.Name, "Short");
   EXPECT_EQ(r.Professionalism, 6);
@@ -88,7 +88,7 @@ TEST(Referee, BadFilesRaise) {
     FAIL() << "a real rating must not load";
   } catch (const EConvertError& e) {
     EXPECT_EQ(std::string(e.what()),
-              "\"" + dir.File("Bad.txt") + "\", line 3: '2,5' is not a valid integer value");
+              "\"" + dir.File("Bad.txt") + "\", line 3 should hold a whole number, not '2,5'.");
   }
   EXPECT_EQ(r.TKOAwareness, 1);
 }

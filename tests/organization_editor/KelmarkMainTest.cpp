@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -269,7 +270,8 @@ TEST_F(KelmarkTest, SavingIsRefusedWithoutRefereesAcronymOrName) {
   auto shown = TakeMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Caption, "Cannot Save");
-  EXPECT_EQ(shown[0].Text, "Select referees for the organization");
+  // Every problem at once, a line each: no referees and, as the form is new, no name.
+  EXPECT_EQ(shown[0].Text, std::string(kNoRefereesText) + "\n" + kNoNameText);
   EXPECT_FALSE(FileExists(Organizations() + "NEW.txt"));
 
   form.Organization->Referees = {"The Referee"};
@@ -278,7 +280,7 @@ TEST_F(KelmarkTest, SavingIsRefusedWithoutRefereesAcronymOrName) {
   shown = TakeMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Caption, "Cannot Save");
-  EXPECT_EQ(shown[0].Text, kNoAcronymText);
+  EXPECT_EQ(shown[0].Text, std::string(kNoAcronymText) + "\n" + kNoNameText);
   EXPECT_FALSE(FileExists(Organizations() + ".txt"));
 
   // An organization needs a name: the simulator lists and finds organizations by it.
@@ -293,6 +295,42 @@ TEST_F(KelmarkTest, SavingIsRefusedWithoutRefereesAcronymOrName) {
   form.edName->setText(QStringLiteral("New League"));
   form.btnSaveOrgClick();
   EXPECT_EQ(TakeMessages().at(0).Caption, "Saved");
+}
+
+// A ";" in the name would become a "," in every fight history the simulator writes, which then
+// no longer name the organization: the save is refused, saying so, and nothing is written. A hype
+// typed with a dot keeps its fraction.
+TEST_F(KelmarkTest, ASemicolonInTheNameIsRefusedAndAHypeTakesADot) {
+  TForm1& form = Start();
+  form.Organization->Referees = {"The Referee"};
+  form.edAcronym->setText(QStringLiteral("NEW"));
+  form.edName->setText(QStringLiteral("Fight; League"));
+  form.btnSaveOrgClick();
+  auto shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Caption, "Cannot Save");
+  EXPECT_EQ(shown[0].Text, kSemicolonInNameText);
+  EXPECT_FALSE(FileExists(Organizations() + "NEW.txt"));
+
+  form.edName->setText(QStringLiteral("Fight League"));
+  QDoubleSpinBox* spin = form.seHypeEurope;
+  spin->setFocus();
+  spin->selectAll();
+  for (const QChar c : QStringLiteral("62.5")) {
+    QKeyEvent key(QEvent::KeyPress, c == '.' ? Qt::Key_Period : Qt::Key_0 + (c.unicode() - '0'),
+                  Qt::NoModifier, QString(c));
+    QApplication::sendEvent(spin, &key);
+  }
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(spin, &enter);
+  EXPECT_EQ(spin->text(), "62,50 %");
+  EXPECT_DOUBLE_EQ(form.Organization->RegionHype[3], 62.5);
+  form.btnSaveOrgClick();
+  EXPECT_EQ(TakeMessages().at(0).Caption, "Saved");
+  TOrganization saved;
+  saved.Load(Organizations(), "NEW");
+  EXPECT_EQ(saved.Name, "Fight League");
+  EXPECT_DOUBLE_EQ(saved.RegionHype[3], 62.5);
 }
 
 // The hype spins write reals with the decimal comma, as the rest of the suite does; the roster
@@ -546,9 +584,10 @@ TEST_F(KelmarkTest, ABrokenRefereeFileIsSkippedWithAMessage) {
   const auto shown = TakeMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Caption, "Load referees");
-  EXPECT_NE(shown[0].Text.find("\"" + Referees() +
-                               "Half Ref.txt\" ends before line 3: List index out of bounds (2)"),
-            std::string::npos)
+  EXPECT_NE(
+      shown[0].Text.find("\"" + Referees() +
+                         "Half Ref.txt\" ends after line 2; line 3 should hold a whole number."),
+      std::string::npos)
       << shown[0].Text;
   EXPECT_EQ(form.cxRefTable->Rows().size(), 14u);
   EXPECT_TRUE(form.btSaveRefs->isEnabled());
