@@ -364,14 +364,20 @@ TEST(EditorSave, SavingAgainNeverAsksAboutTheFilesItJustWrote) {
     Messages messages;
     messages.answer = TmessageWindow::mrNo;  // what Enter answers on "Replace fighter"
     TForm1 form(root.dir.Folder());
+    // Seeded: an unseeded draw now and then leaves a strategy group off 100, which the save
+    // rightly refuses.
+    TSeededRandom seeded(7);
+    TRandomScope scope(seeded);
     form.GeneratorWeightClass = 5;
+    form.GeneratorAbility = 3;
     form.btRandomFighterClick();
     ASSERT_EQ(form.CurrentFighter.Name, "Random One");
+    ASSERT_FALSE(form.CurrentFighter.IsIncomplete());
     form.btSaveClick();
     c.edit(form);
     form.btSaveClick();
-    for (const QString& title : messages.Titles())
-      EXPECT_EQ(title, "Saved");
+    for (const auto& shown : messages.shown)
+      EXPECT_EQ(shown.title, "Saved") << shown.text.toStdString();
     const std::string file = root.Path(std::string("Fighters/") + c.finalFile);
     ASSERT_TRUE(FileExists(file));
     EXPECT_EQ(ReadLines(file)[2], "Second Thought");
@@ -381,6 +387,7 @@ TEST(EditorSave, SavingAgainNeverAsksAboutTheFilesItJustWrote) {
       }
     // Another fighter's files are still asked about: a new fighter under the name.
     form.btRandomFighterClick();
+    ASSERT_FALSE(form.CurrentFighter.IsIncomplete());
     form.Bio->edName->setText(QString::fromStdString(ReadLines(file)[1]));
     form.btSaveClick();
     EXPECT_EQ(messages.Titles().last(), "Replace fighter");
