@@ -133,42 +133,51 @@ double TBout::ActivityRate() const {
 }
 
 void TBout::AddDamageDealt(int slot, bool inClinch, double amount, bool onGround) {
-  TStatistic* s = SlotOf(Statistics, slot);
-  if (!s) return;
   if (inClinch)
-    s->ClinchDamageDealt += amount;
+    AddClinchDamageDealt(slot, amount);
   else if (onGround)
-    s->GroundDamageDealt += amount;
-  s->DamageDealt += amount;
+    AddGroundDamageDealt(slot, amount);
+  else if (TStatistic* s = SlotOf(Statistics, slot))
+    s->DamageDealt += amount;
 }
 
 void TBout::AddDamageReceived(int slot, bool inClinch, double amount, bool onGround) {
-  TStatistic* s = SlotOf(Statistics, slot);
-  if (!s) return;
-  if (inClinch) {
-    s->CurrentClinchDamage += amount;
-    s->ClinchDamageReceived += amount;
-  } else if (onGround) {
-    s->CurrentGroundDamage += amount;
-    s->GroundDamageReceived += amount;
-  }
-  s->DamageReceived += amount;
+  if (inClinch)
+    AddClinchDamageReceived(slot, amount);
+  else if (onGround)
+    AddGroundDamageReceived(slot, amount);
+  else if (TStatistic* s = SlotOf(Statistics, slot))
+    s->DamageReceived += amount;
 }
 
 void TBout::AddClinchDamageDealt(int slot, double amount) {
-  AddDamageDealt(slot, true, amount, false);
+  TStatistic* s = SlotOf(Statistics, slot);
+  if (!s) return;
+  s->ClinchDamageDealt += amount;
+  s->DamageDealt += amount;
 }
 
 void TBout::AddGroundDamageDealt(int slot, double amount) {
-  AddDamageDealt(slot, false, amount, true);
+  TStatistic* s = SlotOf(Statistics, slot);
+  if (!s) return;
+  s->GroundDamageDealt += amount;
+  s->DamageDealt += amount;
 }
 
 void TBout::AddClinchDamageReceived(int slot, double amount) {
-  AddDamageReceived(slot, true, amount, false);
+  TStatistic* s = SlotOf(Statistics, slot);
+  if (!s) return;
+  s->CurrentClinchDamage += amount;
+  s->ClinchDamageReceived += amount;
+  s->DamageReceived += amount;
 }
 
 void TBout::AddGroundDamageReceived(int slot, double amount) {
-  AddDamageReceived(slot, false, amount, true);
+  TStatistic* s = SlotOf(Statistics, slot);
+  if (!s) return;
+  s->CurrentGroundDamage += amount;
+  s->GroundDamageReceived += amount;
+  s->DamageReceived += amount;
 }
 
 void TBout::AddStrikes(int slot, int kind, int thrown, int landed) {

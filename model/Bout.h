@@ -69,7 +69,8 @@ class TBout {
   double GetRating();  // Rating, rated first when it is exactly 0
   double ActivityRate() const;
 
-  // Statistics of slot 0 or 1; another slot changes nothing. The clinch flag is tested first.
+  // Statistics of slot 0 or 1; another slot changes nothing. The clinch flag is tested first, and
+  // the clinch and ground damage go through their own adders below.
   void AddDamageDealt(int slot, bool inClinch, double amount, bool onGround);
   void AddDamageReceived(int slot, bool inClinch, double amount, bool onGround);
   void AddClinchDamageDealt(int slot, double amount);

@@ -4,6 +4,7 @@
 
 #include "BoutMaking.h"
 #include "FighterListUtils.h"
+#include "MatchMaking.h"
 #include "RandomSource.h"
 
 namespace zvk {
@@ -103,9 +104,7 @@ PFighter TCardBuilder::FindOpponent(const TFighter& f, bool sameClass) const {
 }
 
 bool TCardBuilder::IsBooked(const TFighter& f) const {
-  for (const PBout& bout : *Bouts)
-    if (SameFighter(*bout->Fighter1, f) || SameFighter(*bout->Fighter2, f)) return true;
-  return false;
+  return IsBookedOn(*Bouts, f);
 }
 
 bool ValidTournamentSize(const TBoutList* bouts) {

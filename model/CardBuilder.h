@@ -58,7 +58,8 @@ class TCardBuilder {
   PFighter FindOpponent(const TFighter& f, bool sameClass) const;
 
   // ---- Questions ----
-  // f (same name and weight class) already fights on the card.
+  // f (same name and weight class) already fights on the card. Part of the card builder's
+  // interface; no program calls it (making a card asks IsBookedOn of MatchMaking.h).
   bool IsBooked(const TFighter& f) const;
   bool ValidTournamentSize() const;
 

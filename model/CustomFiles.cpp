@@ -44,14 +44,6 @@ std::string BoutFighterName(const PFighter& fighter) {
 
 }  // namespace
 
-std::string SaveCustomFile(const std::string& folder, const std::string& fileName,
-                           const TStrings& lines) {
-  CheckComposedName(fileName);
-  const std::string path = JoinPath(folder, FileNameOf(fileName));
-  WriteLines(path, lines);
-  return path;
-}
-
 std::string PeopleText(const TStrings& lines) {
   TStrings utf8;
   utf8.reserve(lines.size());

@@ -24,11 +24,6 @@ std::string CardPBPFileName(int number, const std::string& fighter1, const std::
 // Why a card name cannot name its files in the Custom folder, or an empty text.
 std::string CardNameProblem(const std::string& cardName);
 
-// Writes lines as folder + fileName (a file of that name is replaced) and returns the path.
-// Throws EFileError, writing nothing, when fileName cannot be a file name.
-std::string SaveCustomFile(const std::string& folder, const std::string& fileName,
-                           const TStrings& lines);
-
 // Files written for people to read (saved play-by-play, the card as text, a record) are UTF-8,
 // the encoding every editor of the platform opens; the data files stay Windows-1252. The lines
 // are the records' Windows-1252 texts.

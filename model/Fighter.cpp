@@ -256,10 +256,6 @@ int TFighter::AddPointDeduction(int round, int points) {
   return PointDeductions[round];
 }
 
-int TFighter::GetPointDeduction(int round) const {
-  return InRounds(round) ? PointDeductions[round] : 0;
-}
-
 bool TFighter::FoulCheck() const {
   // Wide: a hand-edited Aggressiveness rounds to the largest int, and the condition adds to it.
   long long p = 0;

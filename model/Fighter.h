@@ -222,7 +222,6 @@ class TFighter {
   void ResetRoundScores();
   // The referee's deductions by round; rounds outside 1..10 are ignored (read as 0).
   int AddPointDeduction(int round, int points);  // returns the new entry
-  int GetPointDeduction(int round) const;
   // Whether the fighter fouls in this exchange; always one draw of Random(120).
   bool FoulCheck() const;
   // Appends the text unless the list holds it already (letter case ignored).
@@ -264,7 +263,8 @@ class TFighter {
   static int Percent(double a, double b);
   // Whether the fighter may not be saved: no name or nickname, no height or weight, an attribute
   // of exactly 0, a strategy group with a negative share or not totalling exactly 100, no career
-  // status, or a style, tactic, dirty-fighting or fancy level left unchosen (below 0).
+  // status, or a style, tactic, dirty-fighting or fancy level left unchosen (below 0). Part of
+  // the fighter's interface; the editor asks IncompleteReason, which says which.
   bool IsIncomplete() const;
   // Every one of those that holds, a line each in the order above, as the editor's captions name
   // it ("The nickname is missing.", "General Strategy totals 98 %; it must total 100 %."), so one

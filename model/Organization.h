@@ -133,7 +133,9 @@ class TOrganization {
   TStrings RecordLines() const;  // the records file's lines
   static TOrganizationRecord ParseRecord(const std::string& line);
   static std::string RecordToLine(const TOrganizationRecord& record);
-  static TStrings NewChampionsList();  // nine vacant lines
+  // Nine vacant lines. Part of the organization's interface for new lists; no program calls it
+  // (a short list read or saved is padded in place), the tests build organizations with it.
+  static TStrings NewChampionsList();
 
   // The file names of the set, for the programs that show or delete them.
   static std::string OrganizationFileName(const std::string& base);  // base + ".txt"
@@ -144,7 +146,10 @@ class TOrganization {
   static std::string RecordsFileName(const std::string& acronym);
 
   // Queries.
-  std::string ChampionOf(int weightClass) const;  // "Vacant" for an empty line
+  // "Vacant" for an empty line; EListError for a line the list does not have. Part of the
+  // organization's interface; no program calls it (the explorer and the views use ChampionText
+  // of OrganizationTexts.h, which reads a missing line as vacant).
+  std::string ChampionOf(int weightClass) const;
   bool IsChampion(const std::string& fighterName) const;
   int FighterCount() const;
   // A referee name drawn over the whole list, or "Unknown Ref" (no draw) when the list is empty;

@@ -18,11 +18,6 @@ TWeightBoundaries TWeightBoundaries::Load(const std::string& utilsFolder) {
   return TWeightBoundaries(ReadLines(FindDataFile(utilsFolder, "WeightClassBoundaries.txt")));
 }
 
-double TWeightBoundaries::Limit(int weightClass) const {
-  if (weightClass < 0 || weightClass >= Count()) throw EListError(weightClass);
-  return Limits[weightClass];
-}
-
 int TWeightBoundaries::ClassOfWeight(double pounds) const {
   for (int i = 0; i < Count(); ++i)
     if (Limits[i] >= pounds) return i;

@@ -18,8 +18,6 @@ class TWeightBoundaries {
   static TWeightBoundaries Load(const std::string& utilsFolder);
 
   int Count() const { return static_cast<int>(Limits.size()); }
-  // The upper limit of a class in pounds; raises EListError for a class outside the list.
-  double Limit(int weightClass) const;
   // The first class whose limit is at least the weight; a weight above every limit belongs to
   // the heaviest class (0 when there are no limits).
   int ClassOfWeight(double pounds) const;

@@ -47,7 +47,6 @@ class TFighterGridProxy : public QSortFilterProxyModel {
  public:
   explicit TFighterGridProxy(TFighterGridModel* source, QObject* parent = nullptr);
   void SetCondition(int column, const std::string& text);
-  int ConditionColumn() const { return column_; }
 
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

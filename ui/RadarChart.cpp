@@ -45,11 +45,6 @@ void TRadarChart::AddLine(const QString& name, const QVector<double>& values,
   update();
 }
 
-void TRadarChart::RemoveLine(const QString& name) {
-  lines_.removeIf([&](const TLine& line) { return line.Name == name; });
-  update();
-}
-
 void TRadarChart::RemoveFirstLine() {
   if (!lines_.isEmpty()) lines_.removeFirst();
   update();

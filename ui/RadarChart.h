@@ -32,8 +32,7 @@ class TRadarChart : public QWidget {
   // Adds a line, or replaces the line of that name. Missing values are drawn as 0; values beyond
   // the axes are ignored.
   void AddLine(const QString& name, const QVector<double>& values, const QColor& colour);
-  void RemoveLine(const QString& name);  // nothing happens when there is no such line
-  void RemoveFirstLine();                // nothing happens when there is no line
+  void RemoveFirstLine();  // nothing happens when there is no line
   void Clear();
   const QVector<TLine>& Lines() const { return lines_; }
 

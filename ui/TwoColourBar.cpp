@@ -5,18 +5,9 @@
 
 namespace zvk {
 
-TTwoColourBar::TTwoColourBar(QWidget* parent)
-    : TTwoColourBar(QColor(Qt::red), QColor(Qt::green), parent) {}
-
 TTwoColourBar::TTwoColourBar(const QColor& startColour, const QColor& endColour, QWidget* parent)
     : QProgressBar(parent), start_(startColour), end_(endColour) {
   setTextVisible(true);
-  UpdateSheet();
-}
-
-void TTwoColourBar::SetColours(const QColor& startColour, const QColor& endColour) {
-  start_ = startColour;
-  end_ = endColour;
   UpdateSheet();
 }
 

@@ -13,13 +13,8 @@ class TTwoColourBar : public QProgressBar {
   Q_OBJECT
 
  public:
-  explicit TTwoColourBar(QWidget* parent = nullptr);
-  TTwoColourBar(const QColor& startColour, const QColor& endColour, QWidget* parent = nullptr);
-
   // The filled part runs from start on the left to end on the right.
-  void SetColours(const QColor& startColour, const QColor& endColour);
-  QColor StartColour() const { return start_; }
-  QColor EndColour() const { return end_; }
+  TTwoColourBar(const QColor& startColour, const QColor& endColour, QWidget* parent = nullptr);
 
  private:
   void UpdateSheet();

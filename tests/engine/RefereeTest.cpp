@@ -89,8 +89,8 @@ TEST_F(RefereeTest, FoulSeenAndCardedOrWarned) {
     if (c.deducted) expected.push_back("A point off Ann Alpha for the groin kick");
     expected.push_back("Bea Beta gets time to recover");
     EXPECT_EQ(Engine.PlayByPlay(), expected);
-    EXPECT_EQ(A->GetPointDeduction(2), c.deducted ? 1 : 0);
-    EXPECT_EQ(B->GetPointDeduction(2), 0);
+    EXPECT_EQ(A->PointDeductions[2], c.deducted ? 1 : 0);
+    EXPECT_EQ(B->PointDeductions[2], 0);
     EXPECT_EQ(A->FoulPenalty, 0);
     EXPECT_EQ(B->FoulPenalty, 0);
     ExpectStandingApart();

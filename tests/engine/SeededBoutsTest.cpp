@@ -50,7 +50,7 @@ TEST(SeededBouts, ManyBoutsOfTheShippedWorldEndSoundly) {
     if (e.State.FinishKind == 1 && e.State.ResultMethod == e.MiscLine(42)) ++submissions;
     for (const PFighter& f : {pair.Fighter1, pair.Fighter2})
       for (int round = 1; round <= MaxRounds; ++round)
-        deductions += f->GetPointDeduction(round);
+        deductions += f->PointDeductions[static_cast<size_t>(round)];
     // The referee's stand-up lines as they read for this pair, in either order.
     std::set<std::string> standUpLines;
     for (const TStrings* list : {&w.Utils->RefStandUp, &w.Utils->RefStandUpOneFighter})

@@ -47,19 +47,6 @@ TEST(CustomFilesTest, CardNames) {
     EXPECT_NE(CardNameProblem(name), "") << name;
 }
 
-TEST(CustomFilesTest, SavedFileIsReplacedAndRefusedNamesWriteNothing) {
-  test::TempDir dir;
-  const std::string custom = dir.Folder() + "Custom/";
-  const std::string path = SaveCustomFile(custom, "Ann vs Bea.txt", {"one", "two"});
-  EXPECT_EQ(path, custom + "Ann vs Bea.txt");
-  EXPECT_EQ(ReadBytes(path), "one\r\ntwo\r\n");
-  SaveCustomFile(custom, "Ann vs Bea.txt", {"three"});  // the same minute: replaced
-  EXPECT_EQ(ReadBytes(path), "three\r\n");
-  EXPECT_THROW(SaveCustomFile(custom, "A/B vs C.txt", {"x"}), EFileError);
-  EXPECT_THROW(SaveCustomFile(custom, std::string(300, 'x') + ".txt", {"x"}), EFileError);
-  EXPECT_EQ(std::distance(fs::directory_iterator(custom), fs::directory_iterator()), 1);
-}
-
 TEST(CustomFilesTest, CardPBPsOneFileEachNumberedTwice) {
   test::TempDir dir;
   TFightCard card;

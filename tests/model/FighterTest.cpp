@@ -310,9 +310,7 @@ TEST(Fighter, PointDeductionsIgnoreRoundsOutsideOneToTen) {
   EXPECT_EQ(f.AddPointDeduction(3, 2), 3);
   EXPECT_EQ(f.AddPointDeduction(0, 1), 0);
   EXPECT_EQ(f.AddPointDeduction(11, 1), 0);
-  EXPECT_EQ(f.GetPointDeduction(3), 3);
-  EXPECT_EQ(f.GetPointDeduction(11), 0);
-  EXPECT_EQ(f.PointDeductions[0], 0);
+  EXPECT_EQ(f.PointDeductions, (TRoundArray{0, 0, 0, 3}));
 }
 
 TEST(Fighter, FoulCheckWeighsTirednessAggressionAndDirtiness) {

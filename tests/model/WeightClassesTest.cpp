@@ -30,13 +30,12 @@ TEST(WeightBoundaries, ALighterClassPullsTheWeightDown) {
   EXPECT_EQ(kShipped.WeightInClass(2, 180), 155);
   EXPECT_EQ(kShipped.WeightInClass(6, 180), 180);
   EXPECT_EQ(kShipped.WeightInClass(9, 180), 180);
-  EXPECT_THROW(kShipped.Limit(8), EListError);
 }
 
 TEST(WeightBoundaries, LoadReadsRealsAndRefusesOtherLines) {
   test::TempDir dir;
   WriteLines(dir.File("WeightClassBoundaries.txt"), {"135,5", "145"});
-  EXPECT_EQ(TWeightBoundaries::Load(dir.Folder()).Limit(0), 135.5);
+  EXPECT_EQ(TWeightBoundaries::Load(dir.Folder()).Limits, (std::vector<double>{135.5, 145}));
   WriteLines(dir.File("WeightClassBoundaries.txt"), {"135", "heavy"});
   EXPECT_THROW(TWeightBoundaries::Load(dir.Folder()), EConvertError);
 }

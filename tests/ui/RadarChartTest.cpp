@@ -27,12 +27,10 @@ TEST_F(RadarChartTest, LinesAreAddedReplacedAndRemovedByName) {
   EXPECT_EQ(chart.Lines()[0].Name, "Fighter");
   EXPECT_EQ(chart.Lines()[0].Values, (QVector<double>{10, 20, 30, 40, 50}));
   EXPECT_EQ(chart.Lines()[0].Colour, QColor(Qt::green));
-  chart.RemoveLine("Nobody");
-  EXPECT_EQ(chart.Lines().size(), 2);
   chart.RemoveFirstLine();
   ASSERT_EQ(chart.Lines().size(), 1);
   EXPECT_EQ(chart.Lines()[0].Name, "Average");
-  chart.RemoveLine("Average");
+  chart.RemoveFirstLine();
   chart.RemoveFirstLine();  // nothing left: nothing happens
   EXPECT_TRUE(chart.Lines().isEmpty());
   chart.AddLine("A", {1}, Qt::red);

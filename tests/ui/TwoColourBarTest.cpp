@@ -29,12 +29,9 @@ TEST(TwoColourBarTest, FillRunsFromTheStartColourToTheEnd) {
   EXPECT_LT(right.red(), 60);
 }
 
-TEST(TwoColourBarTest, KeepsItsColoursUnderASkinAndWhenChanged) {
+TEST(TwoColourBarTest, KeepsItsColoursUnderASkin) {
   ASSERT_TRUE(ApplySkin(std::string(ZVK_DATA_ROOT) + "/Utils/Skins/", "Midnight"));
-  TTwoColourBar bar;
-  bar.SetColours(QColor(0, 0, 128), QColor(0, 128, 128));  // stamina: navy to teal
-  EXPECT_EQ(bar.StartColour(), QColor(0, 0, 128));
-  EXPECT_EQ(bar.EndColour(), QColor(0, 128, 128));
+  TTwoColourBar bar(QColor(0, 0, 128), QColor(0, 128, 128));  // stamina: navy to teal
   bar.setTextVisible(false);
   bar.setValue(100);
   bar.resize(200, 20);
