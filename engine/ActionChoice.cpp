@@ -15,59 +15,6 @@ namespace {
 
 using U = TApplicationUtils;
 
-// Action codes the choosers produce (the exchange action table runs them).
-enum TActionCode : int {
-  acPunch = 1,
-  acKick = 2,
-  acClinch = 3,
-  acTakedown = 4,
-  acDirtyBoxingPunch = 5,
-  acThaiPunch = 6,
-  acClinchTakedown = 7,
-  acBreakClinch = 8,
-  acGnP = 9,
-  acPositioning = 10,
-  acSubmission = 11,
-  acStandUp = 13,
-  acLnP = 14,
-  acFancyPunch = 15,
-  acFancyKick = 16,
-  acHeadbutt = 17,
-  acEyePoke = 19,
-  acRest = 20,
-  acGroinKick = 21,
-  acSlam = 22,
-  acSoccerKicks = 24,
-  acStomps = 25,
-  acKickToGround = 26,
-  acMoveToGround = 27,
-  acStrikesFromGuard = 28,
-  acGroundKicksToStand = 29,
-  acRestInClinch = 30,
-  acNoAction = 31,
-  acAllowToStand = 32,
-  acPunchesExchange = 33,
-  acPullGuard = 34,
-  acGnPElbows = 35,
-  acCapitalizeStanding = 36,
-  acCapitalizeGround = 37,
-  acKneesOnGround = 38,
-  acFancySubmission = 39,
-  acThaiKnee = 40,
-  acGrapplingKnee = 41,
-  acGrapplingPunch = 42,
-};
-
-// Ground position codes.
-enum TGroundPosition : int {
-  gpRearMount = 0,
-  gpFullMount = 1,
-  gpSideMount = 2,
-  gpHalfGuard = 3,
-  gpOpenGuard = 4,
-  gpClosedGuard = 5,
-};
-
 }  // namespace
 
 bool TFightEngine::IsOnTop(const TFighter& fighter) const {

@@ -443,37 +443,37 @@ constexpr TExchangeRow kCapitalizeStanding = {
 };
 
 // The rows by action code; codes of another shape (or no action) hold nullptr.
-constexpr std::array<const TExchangeRow*, 43> kRowsByCode = [] {
-  std::array<const TExchangeRow*, 43> rows{};
-  rows[1] = &kPunch;
-  rows[2] = &kKick;
-  rows[3] = &kClinch;
-  rows[4] = &kTakedown;
-  rows[5] = &kDirtyBoxingPunch;
-  rows[6] = &kThaiPunch;
-  rows[7] = &kClinchTakedown;
-  rows[9] = &kGnP;
-  rows[15] = &kFancyPunch;
-  rows[16] = &kFancyKick;
-  rows[17] = &kHeadbutt;
-  rows[19] = &kPoke;
-  rows[21] = &kGroinKick;
-  rows[22] = &kSlam;
-  rows[23] = &kSupplex;
-  rows[24] = &kSoccerKicks;
-  rows[25] = &kStomps;
-  rows[26] = &kStandKickToGround;
-  rows[27] = &kMoveToGround;
-  rows[28] = &kStrikesFromGuard;
-  rows[29] = &kGroundKicksToStand;
-  rows[34] = &kPullGuard;
-  rows[35] = &kGnPElbows;
-  rows[36] = &kCapitalizeStanding;
-  rows[37] = &kCapitalizeGround;
-  rows[38] = &kKneesOnGround;
-  rows[40] = &kThaiKnee;
-  rows[41] = &kGrapplingKnee;
-  rows[42] = &kGrapplingPunch;
+constexpr std::array<const TExchangeRow*, acLastCode + 1> kRowsByCode = [] {
+  std::array<const TExchangeRow*, acLastCode + 1> rows{};
+  rows[acPunch] = &kPunch;
+  rows[acKick] = &kKick;
+  rows[acClinch] = &kClinch;
+  rows[acTakedown] = &kTakedown;
+  rows[acDirtyBoxingPunch] = &kDirtyBoxingPunch;
+  rows[acThaiPunch] = &kThaiPunch;
+  rows[acClinchTakedown] = &kClinchTakedown;
+  rows[acGnP] = &kGnP;
+  rows[acFancyPunch] = &kFancyPunch;
+  rows[acFancyKick] = &kFancyKick;
+  rows[acHeadbutt] = &kHeadbutt;
+  rows[acEyePoke] = &kPoke;
+  rows[acGroinKick] = &kGroinKick;
+  rows[acSlam] = &kSlam;
+  rows[acSuplex] = &kSupplex;
+  rows[acSoccerKicks] = &kSoccerKicks;
+  rows[acStomps] = &kStomps;
+  rows[acKickToGround] = &kStandKickToGround;
+  rows[acMoveToGround] = &kMoveToGround;
+  rows[acStrikesFromGuard] = &kStrikesFromGuard;
+  rows[acGroundKicksToStand] = &kGroundKicksToStand;
+  rows[acPullGuard] = &kPullGuard;
+  rows[acGnPElbows] = &kGnPElbows;
+  rows[acCapitalizeStanding] = &kCapitalizeStanding;
+  rows[acCapitalizeGround] = &kCapitalizeGround;
+  rows[acKneesOnGround] = &kKneesOnGround;
+  rows[acThaiKnee] = &kThaiKnee;
+  rows[acGrapplingKnee] = &kGrapplingKnee;
+  rows[acGrapplingPunch] = &kGrapplingPunch;
   return rows;
 }();
 

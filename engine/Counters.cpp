@@ -74,22 +74,22 @@ void TFightEngine::DoCounterAttack(TFighter& counterer, TFighter& target) {
   TFighter& t = target;
   switch (kind) {
     case 1:
-      RunAction(1, c, t);
+      RunAction(acPunch, c, t);
       break;
     case 2:
-      RunAction(2, c, t);
+      RunAction(acKick, c, t);
       break;
     case 3:
       if (!State.InClinch) {
-        RunAction(3, c, t);
+        RunAction(acClinch, c, t);
         break;
       }
       switch (const int code = GetClinchAction(c, t)) {
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 40:
+        case acDirtyBoxingPunch:
+        case acThaiPunch:
+        case acClinchTakedown:
+        case acBreakClinch:
+        case acThaiKnee:
           RunAction(code, c, t);
           break;
         default:
@@ -98,34 +98,34 @@ void TFightEngine::DoCounterAttack(TFighter& counterer, TFighter& target) {
       }
       break;
     case 4:
-      RunAction(4, c, t);
+      RunAction(acTakedown, c, t);
       break;
     case 5:
     case 6:
     case 7:
     case 9:
-      RunAction(11, c, t);  // a submission
+      RunAction(acSubmission, c, t);
       break;
     case 8:
-      RunAction(IsOnTop(c) ? 9 : 28, c, t);
+      RunAction(IsOnTop(c) ? acGnP : acStrikesFromGuard, c, t);
       break;
     case 10:
-      RunAction(10, c, t);
+      RunAction(acPositioning, c, t);
       break;
     case 11:
-      RunAction(26, c, t);
+      RunAction(acKickToGround, c, t);
       break;
     case 12:
-      RunAction(29, c, t);
+      RunAction(acGroundKicksToStand, c, t);
       break;
     case 13:
-      RunAction(28, c, t);
+      RunAction(acStrikesFromGuard, c, t);
       break;
     case 14:
-      RunAction(27, c, t);
+      RunAction(acMoveToGround, c, t);
       break;
     case 15:
-      RunAction(13, c, t);
+      RunAction(acStandUp, c, t);
       break;
     default:  // no action of that kind
       break;

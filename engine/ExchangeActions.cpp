@@ -29,17 +29,17 @@ void TFightEngine::RunAction(int action, TFighter& actor, TFighter& defender) {
   // The actions whose course is their own, by code; every other code that has a row in the action
   // table runs the common course of that row.
   static constexpr TOwnShapeAction kOwnShape[] = {
-      {8, &TFightEngine::ActBreakClinch},
-      {10, &TFightEngine::ActPositioning},
-      {11, &TFightEngine::ActSubmission},
-      {13, &TFightEngine::ActStandUp},
-      {14, &TFightEngine::ActLnP},
-      {20, &TFightEngine::ActRest},
-      {30, &TFightEngine::ActRestInClinch},
-      {31, &TFightEngine::ActNoAction},
-      {32, &TFightEngine::ActAllowToStand},
-      {33, &TFightEngine::ActPunchesExchange},
-      {39, &TFightEngine::ActFancySubmission},
+      {acBreakClinch, &TFightEngine::ActBreakClinch},
+      {acPositioning, &TFightEngine::ActPositioning},
+      {acSubmission, &TFightEngine::ActSubmission},
+      {acStandUp, &TFightEngine::ActStandUp},
+      {acLnP, &TFightEngine::ActLnP},
+      {acRest, &TFightEngine::ActRest},
+      {acRestInClinch, &TFightEngine::ActRestInClinch},
+      {acNoAction, &TFightEngine::ActNoAction},
+      {acAllowToStand, &TFightEngine::ActAllowToStand},
+      {acPunchesExchange, &TFightEngine::ActPunchesExchange},
+      {acFancySubmission, &TFightEngine::ActFancySubmission},
   };
   for (const TOwnShapeAction& a : kOwnShape)
     if (a.code == action) {
@@ -50,7 +50,7 @@ void TFightEngine::RunAction(int action, TFighter& actor, TFighter& defender) {
 }
 
 void TFightEngine::ActPunch(TFighter& attacker, TFighter& defender) {
-  RunExchange(*FindExchangeRow(1), attacker, defender);
+  RunExchange(*FindExchangeRow(acPunch), attacker, defender);
 }
 
 void TFightEngine::ActPunchClinch(TFighter& attacker, TFighter& defender, int style) {
@@ -93,7 +93,7 @@ const TStrings& TFightEngine::ExchangeMoveList(const TExchangeRow& row, TFighter
   const TApplicationUtils& u = *AppUtils;
   switch (row.choice) {
     case mcKneesOnGround:
-      if (State.GroundPosition == 2 &&
+      if (State.GroundPosition == gpSideMount &&
           U::UpperHalfRandomReal(attacker.EffectiveAggressiveness()) >= 12)
         return u.KneesOnGroundHead;
       return u.KneesOnGroundSide;
@@ -296,7 +296,7 @@ void TFightEngine::ActStandUp(TFighter& attacker, TFighter& defender) {
     return;
   }
   DisplayComment(a, b, GetMoveSuccess());
-  ProcessAfterMovePosition(a, b, 17);
+  ProcessAfterMovePosition(a, b, pcAttackerUp);
   if (Roll() < ApplyTiredness(b, b.EffectiveAgility()) && !a.OnGround && b.OnGround)
     ActStandUp(b, a);
 }

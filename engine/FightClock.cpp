@@ -92,7 +92,7 @@ void TFightEngine::FightController() {
     }
     State.FightFinished = true;
     State.ResultMethod = MiscLine(mlDecision);
-    State.FinishKind = 4;
+    State.FinishKind = fkDecision;
     State.ResultDetail = MiscLine(mlDecision);
     FinishRound();
     JudgeFight(3);
@@ -142,7 +142,7 @@ void TFightEngine::FightController() {
   MakePositionComment(actor, defender);
   MakeColorComments(actor, defender);
 
-  if (CheckPunchesExchange(actor, defender)) action = 33;
+  if (CheckPunchesExchange(actor, defender)) action = acPunchesExchange;
   // Before the action, for the getting-up comment after it.
   const bool actorWasDown = actor.OnGround;
   const bool defenderWasDown = defender.OnGround;

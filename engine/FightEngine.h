@@ -12,6 +12,7 @@
 
 #include "BoutState.h"
 #include "EngineInterfaces.h"
+#include "ExchangeCodes.h"
 #include "SharedSave.h"
 #include "SplitStrings.h"
 

@@ -16,10 +16,10 @@ int TFightEngine::HookCount() const {
 
 void TFightEngine::ProcessAfterMovePosition(TFighter& a, TFighter& b, int code) {
   if (LogLines) AddLogEntry("ProcessAfterMovePosition", IntToStr(code));
-  if (code == 0) return;
+  if (code == pcUnchanged) return;
   // A lost hook is fought over inside the rear mount; anywhere else there is no hook to lose.
-  if (code == 18) {
-    if (State.GroundPosition == 0) State.RearMountHooks = std::max(HookCount() - 1, 0);
+  if (code == pcHookLost) {
+    if (State.GroundPosition == gpRearMount) State.RearMountHooks = std::max(HookCount() - 1, 0);
     return;
   }
   State.GroundPosition = -1;
@@ -57,46 +57,46 @@ void TFightEngine::ProcessAfterMovePosition(TFighter& a, TFighter& b, int code) 
       State.RearMountHooks = -1;
       break;
     case 4:
-      ground(a, 1);
+      ground(a, gpFullMount);
       break;
     case 5:
-      ground(a, 4);
+      ground(a, gpOpenGuard);
       break;
     case 6:
-      ground(a, 5);
+      ground(a, gpClosedGuard);
       break;
     case 7: {
       // From unset hooks the first take of the back gives none, each later one one more.
       const int hooks = std::clamp(State.RearMountHooks + 1, 0, 2);
-      ground(a, 0);
+      ground(a, gpRearMount);
       State.RearMountHooks = hooks;
       break;
     }
     case 8:
-      ground(b, 1);
+      ground(b, gpFullMount);
       break;
     case 9:
-      ground(b, 4);
+      ground(b, gpOpenGuard);
       break;
     case 10:
-      ground(b, 5);
+      ground(b, gpClosedGuard);
       break;
     case 11:
-      ground(b, 0);
+      ground(b, gpRearMount);
       break;
     case 13:
-      ground(a, 2);
+      ground(a, gpSideMount);
       break;
     case 14:
-      ground(b, 2);
+      ground(b, gpSideMount);
       break;
     case 15:
-      ground(a, 3);
+      ground(a, gpHalfGuard);
       break;
     case 16:
-      ground(b, 3);
+      ground(b, gpHalfGuard);
       break;
-    case 17:
+    case pcAttackerUp:
       a.OnGround = false;
       State.RearMountHooks = -1;
       break;
@@ -120,22 +120,22 @@ void TFightEngine::MakePositionComment(TFighter& actor, TFighter& defender) {
   if (actor.OnGround && defender.OnGround) {
     int index = -1;
     switch (State.GroundPosition) {
-      case 0:
+      case gpRearMount:
         index = HookCount() == 0 ? 0 : (HookCount() == 1 ? 6 : 7);
         break;
-      case 1:
+      case gpFullMount:
         index = 1;
         break;
-      case 2:
+      case gpSideMount:
         index = 3;
         break;
-      case 3:
+      case gpHalfGuard:
         index = 5;
         break;
-      case 4:
+      case gpOpenGuard:
         index = 4;
         break;
-      case 5:
+      case gpClosedGuard:
         index = 2;
         break;
       default:

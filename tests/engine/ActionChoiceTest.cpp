@@ -108,10 +108,10 @@ TEST_F(ActionChoiceTest, FighterActionDispatchesByPosition) {
     Draw(c.r, 18);
     const int action = Engine.GetFighterAction(*A, *B);
     if (!c.trace) {
-      EXPECT_EQ(action, 31);
+      EXPECT_EQ(action, acNoAction);
       EXPECT_TRUE(Log.LogLines.empty());
     } else {
-      EXPECT_NE(action, 31);
+      EXPECT_NE(action, acNoAction);
       ASSERT_FALSE(Traces().empty());
       EXPECT_EQ(Traces().front(), std::string("[GetFighterAction] ") + c.trace);
     }
@@ -123,8 +123,9 @@ TEST_F(ActionChoiceTest, StandingBandsFollowTheStrategy) {
     int r;
     int action;
   };
-  for (Case c : {Case{1, 1}, Case{40, 1}, Case{41, 2}, Case{70, 2}, Case{71, 3}, Case{90, 3},
-                 Case{91, 4}, Case{100, 4}}) {
+  for (Case c :
+       {Case{1, acPunch}, Case{40, acPunch}, Case{41, acKick}, Case{70, acKick}, Case{71, acClinch},
+        Case{90, acClinch}, Case{91, acTakedown}, Case{100, acTakedown}}) {
     SCOPED_TRACE(c.r);
     Draw(c.r - 1, 100);
     NoFoul();
@@ -135,108 +136,108 @@ TEST_F(ActionChoiceTest, StandingBandsFollowTheStrategy) {
 
 TEST_F(ActionChoiceTest, StandingOverrides) {
   const std::vector<ChoiceCase> cases = {
-      {"foul becomes an eye poke", [&] { Draw(0, 100), Foul(), NoRest(); }, 19},
+      {"foul becomes an eye poke", [&] { Draw(0, 100), Foul(), NoRest(); }, acEyePoke},
       {"fancy punch",
        [&] {
          A->FancyPunches = 3;
          Draw(0, 100), NoFoul(), Roll(9), Roll(9), Roll(5), NoRest();
        },
-       15},
+       acFancyPunch},
       {"fancy punch stops at the first failed roll",
        [&] {
          A->FancyPunches = 3;
          A->FancySubs = 3;  // an exclusive branch: the failed punch does not try the others
          Draw(0, 100), NoFoul(), Roll(9), Roll(10), NoRest();
        },
-       1},
+       acPunch},
       {"fancy kick",
        [&] {
          A->FancyKicks = 2;
          Draw(40, 100), NoFoul(), Roll(9), Roll(9), Roll(3), NoRest();
        },
-       16},
+       acFancyKick},
       {"a fancy puncher who draws a kick tries the fancy kick",
        [&] {
          A->FancyPunches = 3;
          A->FancyKicks = 2;
          Draw(40, 100), NoFoul(), Roll(9), Roll(9), Roll(3), NoRest();
        },
-       16},
+       acFancyKick},
       {"an eye poke is no punch to make fancy",
        [&] {
          A->FancyPunches = 3;
          Draw(0, 100), Foul(), NoRest();
        },
-       19},
+       acEyePoke},
       {"a fancy-submission fighter never slams",
        [&] {
          A->FancySubs = 1;
          A->Strength = 16;
          Draw(99, 100), NoFoul(), Roll(20), NoRest();
        },
-       4},
+       acTakedown},
       {"fancy submission whatever the action",
        [&] {
          A->FancySubs = 1;
          Draw(70, 100), NoFoul(), Roll(1), Roll(1), Roll(1), NoRest();
        },
-       39},
+       acFancySubmission},
       {"slam",
        [&] {
          A->Strength = 16;
          Draw(99, 100), NoFoul(), Roll(1), NoRest();
        },
-       22},
+       acSlam},
       {"no slam roll at Strength 15",
        [&] {
          A->Strength = 15;
          Draw(99, 100), NoFoul(), NoRest();
        },
-       4},
+       acTakedown},
       {"slam needs a roll below 2",
        [&] {
          A->Strength = 16;
          Draw(99, 100), NoFoul(), Roll(2), NoRest();
        },
-       4},
+       acTakedown},
       {"rest late in the round",
        [&] {
          Bout->Seconds = 101;
          Draw(0, 100), NoFoul(), Draw(39, 100), Roll(11), Roll(11);
        },
-       20},
+       acRest},
       {"no rest in the first 100 seconds",
        [&] {
          Bout->Seconds = 100;
          Draw(0, 100), NoFoul(), Draw(39, 100), Roll(11), Roll(11);
        },
-       1},
+       acPunch},
       {"no rest while stamina lasts",
        [&] {
          Bout->Seconds = 101;
          Draw(0, 100), NoFoul(), Draw(39, 100), Roll(11), Roll(10);
        },
-       1},
+       acPunch},
       {"no rest for a controlled fighter",
        [&] {
          Bout->Seconds = 101;
          Draw(0, 100), NoFoul(), Draw(39, 100), Roll(10);
        },
-       1},
+       acPunch},
       {"capitalize on a rocked opponent",
        [&] {
          A->Aggressiveness = 12;
          B->Rocked = true;
          Draw(0, 100), NoFoul(), NoRest(), UR(12, 11);
        },
-       36},
+       acCapitalizeStanding},
       {"rocked opponent but too little aggression",
        [&] {
          A->Aggressiveness = 12;
          B->Rocked = true;
          Draw(0, 100), NoFoul(), NoRest(), UR(12, 10);
        },
-       1},
+       acPunch},
   };
   Run(cases, [&] { return Engine.GetStandingAction(*A, *B); });
 }
@@ -246,94 +247,94 @@ TEST_F(ActionChoiceTest, ClinchBandsStylesAndOverrides) {
   // (roll + Kicking) x 1.25 > (roll + Punching) gives 40, else 6. Standing Punching 40, Kicking 30.
   const std::vector<ChoiceCase> cases = {
       {"punch band, grappling without dirty boxing",
-       [&] { Draw(0, 100), Roll(10), Roll(10), NoFoul(), NoRest(); }, 42},
+       [&] { Draw(0, 100), Roll(10), Roll(10), NoFoul(), NoRest(); }, acGrapplingPunch},
       {"punch band, dirty boxing",
        [&] {
          A->DirtyBoxing = true;
          Draw(29, 100), Roll(10), Roll(10), NoFoul(), NoRest();
        },
-       5},
+       acDirtyBoxingPunch},
       {"punch band, a kicker throws knees",
        [&] {
          A->Strategy.Kicking = 60;
          Draw(0, 100), Roll(1), Roll(1), NoFoul(), NoRest();
        },
-       41},
+       acGrapplingKnee},
       {"knee band, Thai clinch",
        [&] {
          A->ThaiClinch = true;
          Draw(30, 100), Roll(20), Roll(1), NoFoul(), NoRest();
        },
-       40},
+       acThaiKnee},
       {"knee band without the Thai clinch",
-       [&] { Draw(59, 100), Roll(20), Roll(1), NoFoul(), NoRest(); }, 41},
+       [&] { Draw(59, 100), Roll(20), Roll(1), NoFoul(), NoRest(); }, acGrapplingKnee},
       {"knee band, Thai punch",
        [&] {
          A->ThaiClinch = true;
          Draw(30, 100), Roll(1), Roll(20), NoFoul(), NoRest();
        },
-       6},
+       acThaiPunch},
       {"Thai clincher without dirty boxing who draws 5 gets 42",
        [&] {
          A->ThaiClinch = true;
          Draw(0, 100), Roll(10), Roll(10), NoFoul(), NoRest();
        },
-       42},
-      {"avoid band", [&] { Draw(60, 100), NoFoul(), NoRest(); }, 8},
-      {"avoid band end", [&] { Draw(79, 100), NoFoul(), NoRest(); }, 8},
-      {"takedown band", [&] { Draw(80, 100), NoFoul(), NoRest(); }, 7},
+       acGrapplingPunch},
+      {"avoid band", [&] { Draw(60, 100), NoFoul(), NoRest(); }, acBreakClinch},
+      {"avoid band end", [&] { Draw(79, 100), NoFoul(), NoRest(); }, acBreakClinch},
+      {"takedown band", [&] { Draw(80, 100), NoFoul(), NoRest(); }, acClinchTakedown},
       {"breaking away early becomes dirty boxing",
        [&] {
          A->ClinchExchanges = 1;
          A->DirtyBoxing = true;
          Draw(60, 100), NoFoul(), NoRest();
        },
-       5},
+       acDirtyBoxingPunch},
       {"breaking away early without dirty boxing",
        [&] {
          A->ClinchExchanges = 2;
          Draw(60, 100), NoFoul(), NoRest();
        },
-       42},
+       acGrapplingPunch},
       {"breaking away after three exchanges",
        [&] {
          A->ClinchExchanges = 3;
          Draw(60, 100), NoFoul(), NoRest();
        },
-       8},
-      {"foul becomes a groin kick", [&] { Draw(60, 100), Foul(), NoRest(); }, 21},
+       acBreakClinch},
+      {"foul becomes a groin kick", [&] { Draw(60, 100), Foul(), NoRest(); }, acGroinKick},
       {"pull guard",
        [&] {
          A->PullsGuard = true;
          Draw(80, 100), NoFoul(), Roll(3), NoRest();
        },
-       34},
+       acPullGuard},
       {"pull guard needs a roll below (Agility + Takedowns) / 6",
        [&] {
          A->PullsGuard = true;
          Draw(80, 100), NoFoul(), Roll(4), NoRest();
        },
-       7},
+       acClinchTakedown},
       {"heavy clinch damage breaks the clinch",
        [&] {
          Bout->Statistics[0].CurrentClinchDamage = 126;
          Draw(80, 100), NoFoul(), Roll(9), NoRest();
        },
-       8},
+       acBreakClinch},
       {"clinch damage at the limit",
        [&] {
          Bout->Statistics[0].CurrentClinchDamage = 125;
          Draw(80, 100), NoFoul(), NoRest();
        },
-       7},
+       acClinchTakedown},
       {"the other slot's clinch damage does not count",
        [&] {
          Bout->Statistics[1].CurrentClinchDamage = 500;
          Draw(80, 100), NoFoul(), NoRest();
        },
-       7},
+       acClinchTakedown},
       {"rest in the clinch", [&] { Draw(80, 100), NoFoul(), Draw(39, 100), Roll(11), Roll(11); },
-       30},
+       acRestInClinch},
   };
   Run(cases, [&] { return Engine.GetClinchAction(*A, *B); });
 }
@@ -369,7 +370,12 @@ TEST_F(ActionChoiceTest, GroundBandsByPositionAndSubmissionRules) {
        30,
        30,
        0,
-       {{1, 9}, {40, 9}, {41, 14}, {60, 14}, {61, 10}, {100, 10}}},
+       {{1, acGnP},
+        {40, acGnP},
+        {41, acLnP},
+        {60, acLnP},
+        {61, acPositioning},
+        {100, acPositioning}}},
       // On top in full mount: no positioning band of his own, only the stand-up share moved
       // there, so the lay-and-pray band lies under the submission band.
       {"full mount on top",
@@ -382,7 +388,12 @@ TEST_F(ActionChoiceTest, GroundBandsByPositionAndSubmissionRules) {
        20,
        20,
        20,
-       {{1, 9}, {20, 9}, {21, 11}, {43, 11}, {44, 10}, {100, 10}}},
+       {{1, acGnP},
+        {20, acGnP},
+        {21, acSubmission},
+        {43, acSubmission},
+        {44, acPositioning},
+        {100, acPositioning}}},
       {"open guard underneath, stand-up band",
        1,
        4,
@@ -393,7 +404,14 @@ TEST_F(ActionChoiceTest, GroundBandsByPositionAndSubmissionRules) {
        20,
        20,
        20,
-       {{1, 28}, {20, 28}, {21, 14}, {40, 14}, {41, 13}, {60, 13}, {61, 10}, {100, 10}}},
+       {{1, acStrikesFromGuard},
+        {20, acStrikesFromGuard},
+        {21, acLnP},
+        {40, acLnP},
+        {41, acStandUp},
+        {60, acStandUp},
+        {61, acPositioning},
+        {100, acPositioning}}},
       {"down too long: the stand-up share goes to positioning",
        1,
        4,
@@ -404,7 +422,7 @@ TEST_F(ActionChoiceTest, GroundBandsByPositionAndSubmissionRules) {
        20,
        20,
        20,
-       {{21, 10}, {40, 10}, {41, 14}, {60, 14}, {61, 10}}},
+       {{21, acPositioning}, {40, acPositioning}, {41, acLnP}, {60, acLnP}, {61, acPositioning}}},
       {"side mount on top has a stand-up band",
        0,
        2,
@@ -415,7 +433,12 @@ TEST_F(ActionChoiceTest, GroundBandsByPositionAndSubmissionRules) {
        20,
        20,
        20,
-       {{20, 9}, {21, 14}, {40, 14}, {41, 13}, {60, 13}, {61, 10}}},
+       {{20, acGnP},
+        {21, acLnP},
+        {40, acLnP},
+        {41, acStandUp},
+        {60, acStandUp},
+        {61, acPositioning}}},
       {"side mount underneath has none",
        1,
        2,
@@ -426,7 +449,7 @@ TEST_F(ActionChoiceTest, GroundBandsByPositionAndSubmissionRules) {
        20,
        20,
        20,
-       {{21, 10}, {40, 10}, {41, 14}, {60, 14}, {61, 10}}},
+       {{21, acPositioning}, {40, acPositioning}, {41, acLnP}, {60, acLnP}, {61, acPositioning}}},
   };
   for (const GroundBandCase& c : cases) {
     for (auto [r, action] : c.drawsAndActions) {
@@ -457,88 +480,89 @@ TEST_F(ActionChoiceTest, GroundOverrides) {
     Engine.Organization->ElbowsAllowed = true;
   };
   const std::vector<ChoiceCase> cases = {
-      {"plain ground and pound", [&] { gnpOnly(), Draw(0, 100), NoFoul(), NoFoul(); }, 9},
+      {"plain ground and pound", [&] { gnpOnly(), Draw(0, 100), NoFoul(), NoFoul(); }, acGnP},
       {"knees in side mount",
        [&] {
          gnpOnly(), A->UsesKnees = true, A->Aggressiveness = 20;
          Draw(0, 100), UR(20, 18), NoFoul(), NoFoul();
        },
-       38},
+       acKneesOnGround},
       {"knees need UR(Aggressiveness) + 3 above 20",
        [&] {
          gnpOnly(), A->UsesKnees = true, A->Aggressiveness = 20;
          Draw(0, 100), UR(20, 17), NoFoul(), NoFoul();
        },
-       9},
+       acGnP},
       {"no knees from full mount",
        [&] {
          gnpOnly(), A->UsesKnees = true, Engine.State.GroundPosition = 1;
          Draw(0, 100), NoFoul(), NoFoul();
        },
-       9},
+       acGnP},
       {"no knees from underneath",
        [&] {
          gnpOnly(), A->UsesKnees = true, A->Aggressiveness = 20, Engine.State.TopFighter = 1;
          Draw(0, 100), NoFoul(), NoFoul();
        },
-       28},
-      {"eye poke", [&] { gnpOnly(), Draw(0, 100), Foul(), NoFoul(); }, 19},
-      {"a headbutt replaces the eye poke", [&] { gnpOnly(), Draw(0, 100), Foul(), Foul(); }, 17},
-      {"headbutt alone", [&] { gnpOnly(), Draw(0, 100), NoFoul(), Foul(); }, 17},
+       acStrikesFromGuard},
+      {"eye poke", [&] { gnpOnly(), Draw(0, 100), Foul(), NoFoul(); }, acEyePoke},
+      {"a headbutt replaces the eye poke", [&] { gnpOnly(), Draw(0, 100), Foul(), Foul(); },
+       acHeadbutt},
+      {"headbutt alone", [&] { gnpOnly(), Draw(0, 100), NoFoul(), Foul(); }, acHeadbutt},
       {"ground and pound from the bottom strikes from guard",
        [&] {
          gnpOnly(), Engine.State.TopFighter = 1;
          Draw(0, 100), NoFoul(), NoFoul();
        },
-       28},
+       acStrikesFromGuard},
       {"on top by slot, not by name",
        [&] {
          gnpOnly(), B->Name = A->Name, Engine.State.TopFighter = 1;
          Draw(0, 100), NoFoul(), NoFoul();
        },
-       28},
+       acStrikesFromGuard},
       {"elbows",
        [&] {
          gnpOnly(), elbowsAllowed();
          Draw(0, 100), NoFoul(), NoFoul(), Roll(9);
        },
-       35},
+       acGnPElbows},
       {"elbows need a roll below Aggressiveness",
        [&] {
          gnpOnly(), elbowsAllowed();
          Draw(0, 100), NoFoul(), NoFoul(), Roll(10);
        },
-       9},
+       acGnP},
       {"elbow rule of the main window's organization, not the bout's",
        [&] {
          gnpOnly(), A->UsesElbows = true, Bout->Organization->ElbowsAllowed = true;
          Draw(0, 100), NoFoul(), NoFoul();
        },
-       9},
+       acGnP},
       {"no organization chosen: no elbows",
        [&] {
          gnpOnly(), elbowsAllowed(), Engine.Organization.reset();
          Draw(0, 100), NoFoul(), NoFoul();
        },
-       9},
+       acGnP},
       {"fancy submission",
        [&] {
          A->Strategy.GnP = 0, A->Strategy.Sub = 100, A->TechSubs = true, A->FancySubs = 1;
          Draw(0, 100), Roll(1), Roll(1), Roll(1), NoFoul(), NoFoul();
        },
-       39},
+       acFancySubmission},
       {"heavy ground damage: stand up",
        [&] {
          gnpOnly(), Bout->Statistics[0].CurrentGroundDamage = 126;
          Draw(0, 100), NoFoul(), NoFoul(), Roll(9);
        },
-       13},
+       acStandUp},
       {"capitalize on a rocked opponent",
        [&] {
          gnpOnly(), B->Rocked = true, A->Aggressiveness = 12;
          Draw(0, 100), NoFoul(), NoFoul(), UR(12, 11);
        },
-       37},
+       acCapitalizeGround},
   };
   Run(cases, [&] {
     A->OnGround = B->OnGround = true;
@@ -554,51 +578,51 @@ TEST_F(ActionChoiceTest, StandingOverADownedOpponent) {
   };
   auto stompRules = [&] { Bout->Organization->StompsAllowed = true, A->UsesStomps = true; };
   const std::vector<ChoiceCase> cases = {
-      {"follow him down", [&] { strategy(), U(40, 25), U(25, 24), Roll(10); }, 27},
-      {"kick him", [&] { strategy(), U(40, 21), U(25, 21), Roll(10); }, 26},
-      {"let him up", [&] { strategy(), U(40, 25), U(25, 24), Roll(11); }, 32},
+      {"follow him down", [&] { strategy(), U(40, 25), U(25, 24), Roll(10); }, acMoveToGround},
+      {"kick him", [&] { strategy(), U(40, 21), U(25, 21), Roll(10); }, acKickToGround},
+      {"let him up", [&] { strategy(), U(40, 25), U(25, 24), Roll(11); }, acAllowToStand},
       {"soccer kicks",
        [&] {
          strategy(), soccerRules(), A->Aggressiveness = 20;
          U(40, 21), U(25, 24), Roll(10), UR(20, 19), UR(10, 8);
        },
-       24},
+       acSoccerKicks},
       {"stomps",
        [&] {
          strategy(), stompRules(), A->Aggressiveness = 20;
          U(40, 21), U(25, 24), Roll(10), UR(20, 18), UR(10, 7);
        },
-       25},
+       acStomps},
       {"equal soccer and stomp scores keep the kick",
        [&] {
          strategy(), soccerRules(), stompRules(), A->Aggressiveness = 20;
          U(40, 21), U(25, 24), Roll(10), UR(20, 19), UR(10, 8), UR(20, 18), UR(10, 8);
        },
-       26},
+       acKickToGround},
       {"soccer kicks need UR(Aggressiveness) + 2 above 20",
        [&] {
          strategy(), soccerRules(), A->Aggressiveness = 20;
          U(40, 21), U(25, 24), Roll(10), UR(20, 18);
        },
-       26},
+       acKickToGround},
       {"allowed but not his style",
        [&] {
          strategy(), soccerRules(), A->UsesSoccerKicks = false, A->Aggressiveness = 20;
          U(40, 21), U(25, 24), Roll(10);
        },
-       26},
+       acKickToGround},
       {"his style but not allowed",
        [&] {
          strategy(), A->UsesStomps = true, A->Aggressiveness = 20;
          U(40, 21), U(25, 24), Roll(10);
        },
-       26},
+       acKickToGround},
       {"capitalize on a rocked opponent",
        [&] {
          strategy(), B->Rocked = true, A->Aggressiveness = 12;
          U(40, 25), U(25, 24), Roll(10), UR(12, 11);
        },
-       37},
+       acCapitalizeGround},
   };
   Run(cases, [&] {
     B->OnGround = true;
@@ -614,8 +638,8 @@ TEST_F(ActionChoiceTest, DownUnderAStandingOpponent) {
     int standUpResult;
     int action;
   };
-  for (Case c :
-       {Case{30, 8, 11, 13}, Case{30, 14, 20, 13}, Case{60, 21, 20, 29}, Case{60, 20, 20, 29}}) {
+  for (Case c : {Case{30, 8, 11, acStandUp}, Case{30, 14, 20, acStandUp},
+                 Case{60, 21, 20, acGroundKicksToStand}, Case{60, 20, 20, acGroundKicksToStand}}) {
     SCOPED_TRACE(testing::Message() << c.kicking << " " << c.kicksResult << " " << c.standUpResult);
     A->Strategy.Kicking = c.kicking;
     U(c.kicking / 2, c.kicksResult);

@@ -69,9 +69,9 @@ TEST_F(ExchangeTest, KickAndFancyKickDamage) {
     const char* damage;
     int fancyBonus;
   };
-  for (Case c : {Case{"kick", 2, 9, 50, "[DamageFighter] 180,00", 0},
-                 Case{"fancy kick", 16, 12, 50, "[DamageFighter] 141,50", 20},
-                 Case{"fancy kick, exhausted", 16, 12, 5, "[DamageFighter] 141,50", 20}}) {
+  for (Case c : {Case{"kick", acKick, 9, 50, "[DamageFighter] 180,00", 0},
+                 Case{"fancy kick", acFancyKick, 12, 50, "[DamageFighter] 141,50", 20},
+                 Case{"fancy kick, exhausted", acFancyKick, 12, 5, "[DamageFighter] 141,50", 20}}) {
     SCOPED_TRACE(c.name);
     A->Kicks = 16;
     A->Stamina = c.stamina;
@@ -106,7 +106,7 @@ TEST_F(ExchangeTest, FailureOfACounterClearsTheFlagAndAppliesTheFailurePosition)
   Draw(0, 1);
   Score(10, 6, 0, 5, 3, 4);  // 4 + 6 + 3 + 4 = 17
   Score(10, 7, 0, 5, 3, 4);  // 3 + 7 + 3 + 4 = 17
-  Engine.RunAction(1, *A, *B);
+  Engine.RunAction(acPunch, *A, *B);
   EXPECT_FALSE(Engine.State.CounterAttacking);
   EXPECT_TRUE(A->OnGround);
   EXPECT_FALSE(B->OnGround);
@@ -129,7 +129,7 @@ TEST_F(ExchangeTest, LandedPunchDamagesThenMovesThenChecksTheFinish) {
   Draw(0, 4);                 // knockout check
   NoWound();
   NoWound();
-  Engine.RunAction(1, *A, *B);
+  Engine.RunAction(acPunch, *A, *B);
   std::vector<std::string> order;
   for (const std::string& t : Traces())
     if (t.rfind("[DamageFighter]", 0) == 0 || t.rfind("[ProcessAfterMovePosition]", 0) == 0 ||
@@ -158,7 +158,7 @@ TEST_F(ExchangeTest, GroundStrikeChecksTheFinishBeforeThePosition) {
   Draw(0, 4);
   NoWound();
   NoWound();
-  Engine.RunAction(9, *A, *B);
+  Engine.RunAction(acGnP, *A, *B);
   std::vector<std::string> order;
   for (const std::string& t : Traces())
     if (t.rfind("[DamageFighter]", 0) == 0 || t.rfind("[ProcessAfterMovePosition]", 0) == 0 ||

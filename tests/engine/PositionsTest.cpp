@@ -64,9 +64,10 @@ TEST_F(PositionsTest, CodesFromSeveralStartStates) {
            Case{"14 B side mount", clinch, 14, S{true, true, 1, 2, -1, false}},
            Case{"15 A half guard", standing, 15, S{true, true, 0, 3, -1, false}},
            Case{"16 B half guard", standing, 16, S{true, true, 1, 3, -1, false}},
-           Case{"17 stands A only", bMountsA, 17, S{false, true, 1, -1, -1, false}},
-           Case{"18 in rear mount loses a hook", rearTwoHooks, 18, S{true, true, 0, 0, 1, false}},
-           Case{"18 outside the rear mount changes nothing", bMountsA, 18, bMountsA},
+           Case{"17 stands A only", bMountsA, pcAttackerUp, S{false, true, 1, -1, -1, false}},
+           Case{"18 in rear mount loses a hook", rearTwoHooks, pcHookLost,
+                S{true, true, 0, 0, 1, false}},
+           Case{"18 outside the rear mount changes nothing", bMountsA, pcHookLost, bMountsA},
            Case{"19 only resets", bMountsA, 19, S{true, true, 1, -1, -1, false}},
            Case{"-1 only resets", clinch, -1, S{false, false, 1, -1, -1, false}},
        }) {
@@ -89,7 +90,7 @@ TEST_F(PositionsTest, HooksCountUpAndDownWithinTwo) {
   EXPECT_EQ(Engine.State.GroundPosition, 0);
   EXPECT_EQ(Engine.State.TopFighter, 0);
   for (int i = 0; i < 3; ++i)
-    Engine.ProcessAfterMovePosition(*A, *B, 18);
+    Engine.ProcessAfterMovePosition(*A, *B, pcHookLost);
   EXPECT_EQ(Engine.State.RearMountHooks, 0);
   EXPECT_EQ(Engine.State.GroundPosition, 0);
   // Unset hooks count as none for the bonus and the comment.
