@@ -38,7 +38,7 @@ inline TStrings WriteSyntheticFighters(const TApplicationUtils& utils, int perCl
         r.Time = "3:21";
         r.Method = "Decision";
         r.Result = (i + k) % 2;
-        r.ResultType = 4;
+        r.ResultType = fkDecision;
         r.RankingPoints = 2.5;
         r.ResultDesc = "Unanimous";
         r.FightScore = 40 + k;

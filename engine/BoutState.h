@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "FinishKind.h"
 #include "SplitStrings.h"
 
 namespace zvk {
@@ -47,9 +48,9 @@ struct TBoutState {
   // winner over until this fight's finish sets them; the detail starts empty.
   std::string ResultMethod;
   std::string ResultDetail;
-  // 0 knockout, 1 submission or towel, 2 doctor stoppage, 4 decision, 7 referee stoppage,
-  // -1 after a tournament extra round.
-  int FinishKind = 0;
+  // A TFinishKind: knockout, submission or towel, doctor stoppage, decision, referee stoppage,
+  // or fkExtraRound after a tournament's drawn bout.
+  int FinishKind = fkKnockout;
   int WinnerSlot = 0;  // -1 draw or none
 
  private:

@@ -44,7 +44,7 @@ void TFightEngine::btPlayCardClick(const std::shared_ptr<TFightCard>& card) {
     return;
   }
   if (!card->Finished && ValidTournamentSize(*card) &&
-      View.ShowMessage("Finish card?", "Do you want to finish the card?", 0, true) != 6)
+      View.ShowMessage("Finish card?", "Do you want to finish the card?", mkWarning, true) != mrOK)
     return;
   CurrentCard = card;
   card->InitTournament();
@@ -103,7 +103,8 @@ void TFightEngine::FightCardController() {
   }
 
   View.ShowMessage("Card played",
-                   "The current card has been played. Card results are being calculared", 0, false);
+                   "The current card has been played. Card results are being calculared", mkWarning,
+                   false);
   card.ResultsReady = true;
   card.ComputePPVBuys();
   card.ComputeAttendance();
@@ -155,7 +156,7 @@ void TFightEngine::btNextFightCardClick() {
 bool TFightEngine::btRepeatFightClick() {
   if (!Fighters[0] || !Fighters[1] || Fighters[0]->FileName.empty() ||
       Fighters[1]->FileName.empty()) {
-    View.ShowMessage("Fight cannot begin", "Please, reload the fighters", 0, false);
+    View.ShowMessage("Fight cannot begin", "Please, reload the fighters", mkWarning, false);
     return false;
   }
   std::array<PFighter, 2> reloaded;

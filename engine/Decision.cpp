@@ -53,7 +53,7 @@ void TFightEngine::TournamentTieExtraRound() {
   AddLogEntry("TournamentTieExtraRound");
   WriteText(MiscLine(mlExtraRound));
   State.ResultMethod = "N/A";
-  State.FinishKind = -1;
+  State.FinishKind = fkExtraRound;
   CurrentBout->RoundsOverride = CurrentBout->GetRounds() + 1;
   State.FightFinished = false;
   if (AppUtils->QuickSim) btPlayClick();

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "MessageKinds.h"
+
 namespace zvk {
 
 class TFighter;
@@ -48,8 +50,8 @@ class IFightView {
   virtual void SetControlEnabled(TEngineControl control, bool enabled) = 0;
   // The play-by-play should take the input focus (Play does this).
   virtual void FocusPlayByPlay() = 0;
-  // A message window: kind 0 warning, 1 error, 3 success. With yesNo it returns 6 for "OK" and
-  // 7 for "No"; otherwise its result is ignored.
+  // A message window of a TMessageKind. With yesNo it returns mrOK or mrNo (a TMessageAnswer);
+  // otherwise its result is ignored.
   virtual int ShowMessage(const std::string& caption, const std::string& text, int kind,
                           bool yesNo) = 0;
   // A fight has been closed (its result is in TFightEngine::CurrentBout): in card mode the

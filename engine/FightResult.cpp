@@ -38,7 +38,7 @@ void TFightEngine::FinishFight(int winnerSlot) {
   // The doctor's stoppage is told here, after every wound line of the finishing exchange (a
   // serious injury may be followed by a cut in the same blow), so the result does not come out
   // of nowhere.
-  if (State.FinishKind == 2 && winnerSlot != -1) DoctorWavesOff(loser, winner);
+  if (State.FinishKind == fkDoctorStoppage && winnerSlot != -1) DoctorWavesOff(loser, winner);
   const std::string resultLine =
       RetrieveComment(winnerSlot == -1 ? AppUtils->Draw : AppUtils->Winner);
   DisplayComment(winner, loser, resultLine);
@@ -199,7 +199,7 @@ void TFightEngine::SaveFighterRecords(TFighter& fighter1, TFighter& fighter2) {
     } catch (const EFileError& e) {
       // One fighter's history that cannot be written must not stop the other's, nor the rest
       // of the fight's close; the user is told which file failed.
-      View.ShowMessage("Error", e.what(), 1, false);
+      View.ShowMessage("Error", e.what(), mkError, false);
     }
   }
 }

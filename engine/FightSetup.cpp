@@ -203,7 +203,7 @@ void TFightEngine::btPlayClick() {
       if (fighter && !fighter->StrategyComplete())
         text += "\r\n" + fighter->Name + ": " + StrategyIncompleteGroupsText(fighter->Strategy) +
                 "; each group must total 100 %";
-    View.ShowMessage("Cannot begin", text, 0, false);
+    View.ShowMessage("Cannot begin", text, mkWarning, false);
     return;
   }
   TBout& bout = *CurrentBout;

@@ -71,7 +71,7 @@ int TFightEngine::CheckInjury(TFighter& attacker, TFighter& defender, double dam
 void TFightEngine::RecordDoctorStoppage(const TFighter& attacker) {
   State.FightFinished = true;
   State.ResultMethod = MiscLine(mlDoctorStoppage);
-  State.FinishKind = 2;
+  State.FinishKind = fkDoctorStoppage;
   State.WinnerSlot = GetFighterIndex(attacker);
 }
 

@@ -27,7 +27,7 @@ bool TFightEngine::CheckKO(TFighter& attacker, TFighter& defender, double damage
     const int h = U::UpperHalfRandomReal(f);
     const int k = U::UpperHalfRandomReal(g);
     if (h > k) {
-      State.FinishKind = 0;
+      State.FinishKind = fkKnockout;
       State.knockoutScore_ = e;
       return true;
     }
@@ -36,7 +36,7 @@ bool TFightEngine::CheckKO(TFighter& attacker, TFighter& defender, double damage
     defender.Rocked = true;
   }
   const bool stopped = CheckRefTKOStoppage(attacker, defender);
-  State.FinishKind = 7;
+  State.FinishKind = fkRefereeStoppage;
   return stopped;
 }
 
@@ -50,9 +50,9 @@ void TFightEngine::ProcessKO(TFighter& attacker, TFighter& defender,
   if (LogLines) AddLogEntry("ProcessKO", IntToStr(State.MoveLocation));
   if (State.FightFinished) return;
   const std::string blow = finishName.empty() ? GetMoveFinish() : finishName;
-  if (State.FinishKind != 0) {
+  if (State.FinishKind != fkKnockout) {
     State.ResultMethod = MiscLine(mlRefereeStoppage);
-    State.FinishKind = 7;
+    State.FinishKind = fkRefereeStoppage;
     State.ResultDetail = blow;
     DisplayComment(attacker, defender, RetrieveComment(AppUtils->TKORefStoppage));
     State.FightFinished = true;
@@ -90,7 +90,7 @@ void TFightEngine::ProcessTowelThrow(TFighter& fighter, TFighter& other) {
   State.FightFinished = true;
   State.ResultMethod = MiscLine(mlTowel);
   State.ResultDetail = MiscLine(mlTowel);
-  State.FinishKind = 1;
+  State.FinishKind = fkSubmission;
   State.WinnerSlot = GetFighterIndex(other);
 }
 

@@ -214,7 +214,7 @@ std::string TFightEngine::ReplaceCommentMacros(const TFighter& acting, const TFi
   m.ReplaceWith("%method", [this] {
     // A detail that only repeats the method (the towel's "Corner Stoppage (Corner Stoppage)")
     // or says nothing is left out.
-    return State.FinishKind == 4 || State.ResultDetail.empty() ||
+    return State.FinishKind == fkDecision || State.ResultDetail.empty() ||
                    State.ResultDetail == State.ResultMethod
                ? State.ResultMethod
                : State.ResultMethod + " (" + State.ResultDetail + ")";

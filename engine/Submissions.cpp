@@ -164,7 +164,7 @@ void TFightEngine::AttemptSubmission(TFighter& attacker, TFighter& defender, boo
 void TFightEngine::FinishBySubmission(const TFighter& winner, const std::string& detail) {
   State.FightFinished = true;
   State.ResultMethod = MiscLine(mlSubmission);
-  State.FinishKind = 1;
+  State.FinishKind = fkSubmission;
   State.ResultDetail = detail;
   State.WinnerSlot = GetFighterIndex(winner);
 }

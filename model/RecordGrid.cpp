@@ -37,9 +37,11 @@ struct TWord {
 };
 
 constexpr TWord kResults[] = {{"W", 1}, {"WIN", 1}, {"L", 0}, {"LOSE", 0}, {"D", -1}, {"DRAW", -1}};
-constexpr TWord kResultTypes[] = {{"KO", 0},     {"TKO", 0},  {"SUB", 1},       {"INJ", 2},
-                                  {"INJURY", 2}, {"DISQ", 3}, {"DECISSION", 4}, {"DRAW", 5},
-                                  {"NC", 6},     {"REF", 7}};
+constexpr TWord kResultTypes[] = {{"KO", fkKnockout},           {"TKO", fkKnockout},
+                                  {"SUB", fkSubmission},        {"INJ", fkDoctorStoppage},
+                                  {"INJURY", fkDoctorStoppage}, {"DISQ", fkDisqualification},
+                                  {"DECISSION", fkDecision},    {"DRAW", fkDraw},
+                                  {"NC", fkNoContest},          {"REF", fkRefereeStoppage}};
 
 template <size_t N>
 bool FindWord(const TWord (&words)[N], const std::string& text, int& value) {

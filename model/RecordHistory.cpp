@@ -74,7 +74,7 @@ std::string TFightResult::ResultTypeName() const {
   // cannot name could not be saved again until the user retyped each such fight.
   static const char* const kNames[] = {"KO",        "SUB",  "INJURY", "DISQ",
                                        "DECISSION", "DRAW", "NC",     "REF"};
-  if (ResultType < 0 || ResultType > 7) return "";
+  if (ResultType < fkKnockout || ResultType > fkRefereeStoppage) return "";
   return kNames[ResultType];
 }
 
@@ -214,7 +214,7 @@ namespace {
 // "By (T)KO": a knockout, or the simulator's referee stoppage after strikes (finish kind 7), which
 // is the technical knockout the caption names.
 bool IsKnockout(const TFightResult& f) {
-  return f.ResultType == 0 || f.ResultType == 7;
+  return f.ResultType == fkKnockout || f.ResultType == fkRefereeStoppage;
 }
 
 }  // namespace
@@ -224,7 +224,8 @@ int TRecordHistory::WinsByKO() const {
 }
 
 int TRecordHistory::WinsBySub() const {
-  return CountIf(Fights, [](const TFightResult& f) { return f.Result == 1 && f.ResultType == 1; });
+  return CountIf(
+      Fights, [](const TFightResult& f) { return f.Result == 1 && f.ResultType == fkSubmission; });
 }
 
 int TRecordHistory::LossesByKO() const {
@@ -232,7 +233,8 @@ int TRecordHistory::LossesByKO() const {
 }
 
 int TRecordHistory::LossesBySub() const {
-  return CountIf(Fights, [](const TFightResult& f) { return f.Result == 0 && f.ResultType == 1; });
+  return CountIf(
+      Fights, [](const TFightResult& f) { return f.Result == 0 && f.ResultType == fkSubmission; });
 }
 
 int TRecordHistory::TitleFights() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FinishKind.h"
 #include "SharedSave.h"
 #include "TextFile.h"
 
@@ -26,11 +27,9 @@ class TFightResult {
   bool ChampionBefore = false;  // field 10
   bool ChampionAfter = false;   // field 11
   int Result = 0;               // field 12: 1 win, 0 loss, -1 draw
-  // field 13: 0 knockout, 1 submission, 2 injury, 3 disqualification, 4 decision, 5 draw, 6 no
-  // contest; the simulator also stores its own finish kinds (7 referee stoppage, -1 ...).
-  int ResultType = 0;
-  double RankingPoints = 0;  // field 14
-  std::string ResultDesc;    // field 15
+  int ResultType = fkKnockout;  // field 13: a TFinishKind
+  double RankingPoints = 0;     // field 14
+  std::string ResultDesc;       // field 15
 
   // Fills the seventeen fields from the line's ';' tokens 0..16 (further tokens are ignored).
   // Throws EListError when a token is missing and EConvertError when a number does not read;

@@ -772,7 +772,7 @@ void TfCardDetails::btMakeChampionClick() {
   const TFighter& winner = *candidate->Winner;
   const std::string question = ChampionQuestion(winner, utils_.WeightClassName(winner.WeightClass));
   if (TmessageWindow::Show(this, tr("Make the champion"), ToQString(question),
-                           TmessageWindow::mkWarning, true, true) != 6)
+                           TmessageWindow::mkWarning, true, true) != TmessageWindow::mrOK)
     return;
   // The title is the one of the organization the final was fought in.
   TOrganization& organization = *candidate->Organization;

@@ -91,6 +91,7 @@ class TFightersExplorerPage : public QWidget {
   QAction* Movedown1 = nullptr;
   QMenu* Changereferee1 = nullptr;
   QMenu* Rules1 = nullptr;
+  // "Title Bout"; its fixed object name, by which the tests find it, lacks the "T".
   QAction* itleBout1 = nullptr;
   QMenu* Rounds1 = nullptr;
   QAction* N11 = nullptr;
@@ -110,6 +111,7 @@ class TFightersExplorerPage : public QWidget {
   QAction* CoMainevent1 = nullptr;
   QAction* Maincard1 = nullptr;
   QAction* Prelimevent1 = nullptr;
+  // "Tournament"; its fixed object name, by which the tests find it, lacks the "T".
   QAction* ournament1 = nullptr;
   QAction* SeePBP1 = nullptr;
   QAction* ExporttoHTML1 = nullptr;

@@ -192,14 +192,14 @@ class TForm1 : public QMainWindow,
   void Moveup1Click();
   void Movedown1Click();
   void Deletefight1Click();
-  void itleBout1Click();
+  void itleBout1Click();   // "Title Bout" (the item itleBout1)
   void N11Click(int tag);  // a rounds item: 1..10, 0 for "No time limits"
   void Catchweight1Click();
   void Mainevent1Click();
   void CoMainevent1Click();
   void Maincard1Click();
   void Prelimevent1Click();
-  void ournament1Click();
+  void ournament1Click();  // "Tournament" (the item ournament1)
   // A "Change referee" item: the referee's own name (a menu caption would turn '&' into a
   // mnemonic).
   void RefereePopupClick(const std::string& refereeName);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "MessageKinds.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,14 +21,9 @@ class TmessageWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // Message kinds; there is no kind 2.
-  static constexpr int mkWarning = 0;
-  static constexpr int mkError = 1;
-  static constexpr int mkSuccess = 3;
-  // Results: "OK", "No", and closed any other way (close box, Escape).
-  static constexpr int mrOK = 6;
-  static constexpr int mrNo = 7;
-  static constexpr int mrCancel = 2;
+  // The kinds (mkWarning, mkError, mkSuccess) and answers (mrOK, mrNo, mrCancel).
+  using enum TMessageKind;
+  using enum TMessageAnswer;
 
   using TAnswerHook = std::function<int(const QString& title, const QString& text, int kind)>;
   // Tag ("ShowMessage" or "ShowYesNoMessage") and text, Windows-1252, for the editors' trace log.

@@ -246,7 +246,7 @@ TEST_F(CardTest, StartChecks) {
   EXPECT_EQ(J.Events, (std::vector<std::string>{"message Cannot finish the card"}));
 
   J.Events.clear();
-  View.Answer = 7;  // "No"
+  View.Answer = mrNo;
   Engine.btPlayCardClick(Card({Bout(F("A1"), F("A2"))}));
   EXPECT_FALSE(Engine.CardMode);
   EXPECT_EQ(J.Events, (std::vector<std::string>{"message Finish card?"}));

@@ -121,7 +121,7 @@ TEST(JudgeFight, DecisionTable) {
     }
     bout.Round = 2;
     e.State.ResultMethod = e.State.ResultDetail = "Decision";
-    e.State.FinishKind = 4;
+    e.State.FinishKind = fkDecision;
     ScriptedRandom dice;
     for (const char* j = c.judges; *j; ++j) {
       Bell(dice, 20, *j == '2' ? 10 : 9);
@@ -133,7 +133,7 @@ TEST(JudgeFight, DecisionTable) {
     EXPECT_EQ(e.State.WinnerSlot, c.winner);
     EXPECT_EQ(e.State.ResultMethod, c.method);
     EXPECT_EQ(e.State.ResultDetail, c.detail);
-    EXPECT_EQ(e.State.FinishKind, 4);
+    EXPECT_EQ(e.State.FinishKind, fkDecision);
     EXPECT_TRUE(dice.Finished());
     // An empty line, then each judge's two cards and an empty line.
     const TStrings added(e.PlayByPlay().begin() + static_cast<long>(before), e.PlayByPlay().end());
@@ -181,7 +181,7 @@ TEST(JudgeFight, DrawnTournamentBoutGetsAnExtraRoundAndIsJudgedOverIt) {
   TRandomScope scope(judges);
   e.Timer1Timer();
   EXPECT_EQ(e.State.WinnerSlot, -1);
-  EXPECT_EQ(e.State.FinishKind, -1);
+  EXPECT_EQ(e.State.FinishKind, fkExtraRound);
   EXPECT_EQ(e.State.ResultMethod, "N/A");
   EXPECT_FALSE(e.State.FightFinished);
   EXPECT_EQ(bout.RoundsOverride, 4);

@@ -144,7 +144,7 @@ TEST(FightController, RoundEndsByTimeWithoutAnAction) {
       EXPECT_EQ(e.State.WinnerSlot, 1);
       EXPECT_EQ(e.State.ResultMethod, "misc 3");
       EXPECT_EQ(e.State.ResultDetail, "misc 3");
-      EXPECT_EQ(e.State.FinishKind, 4);
+      EXPECT_EQ(e.State.FinishKind, fkDecision);
       EXPECT_EQ(bout.Seconds, 300);
       EXPECT_EQ(bout.ResultType, "misc 3");
     }
@@ -407,7 +407,7 @@ TEST(HeadlessBout, RunsThreeRoundsTickByTickToTheDecision) {
     EXPECT_EQ(bout.Round, 3);
     EXPECT_GE(bout.Seconds, 300);
     EXPECT_LT(bout.Seconds, 300 + 14);
-    EXPECT_EQ(e.State.FinishKind, 4);
+    EXPECT_EQ(e.State.FinishKind, fkDecision);
     EXPECT_EQ(run.Lines, h.View.Lines);
 
     // Every exchange but the three that crossed a round limit was one initiative.

@@ -76,7 +76,7 @@ struct ResultFixture : ::testing::Test {
   }
   // Closes a prepared bout as a decision for the slot (-1 draw) at the given clock, or as
   // another finish kind with its method and detail.
-  void Finish(int winner, int seconds = 300, int kind = 4, const char* method = nullptr,
+  void Finish(int winner, int seconds = 300, int kind = fkDecision, const char* method = nullptr,
               const char* detail = nullptr) {
     TFightEngine& e = h.Engine;
     e.CurrentBout->Seconds = seconds;
@@ -236,11 +236,11 @@ TEST_F(ResultFixture, DoctorStoppageIsToldBeforeTheResult) {
   };
   for (const Case& c :
        {Case{"doctor stoppage",
-             2,
+             fkDoctorStoppage,
              "Doctor Stoppage",
              {"The doctor waves it off for Ann Alpha",
               "Bea Beta defeats Ann Alpha by Doctor Stoppage (cut)"}},
-        Case{"knockout", 0, "KO", {"Bea Beta defeats Ann Alpha by KO (cut)", ""}}}) {
+        Case{"knockout", fkKnockout, "KO", {"Bea Beta defeats Ann Alpha by KO (cut)", ""}}}) {
     SCOPED_TRACE(c.name);
     h.PrepareBout();
     const auto mark = static_cast<long>(h.Engine.PlayByPlay().size());
@@ -298,7 +298,7 @@ TEST_F(ResultFixture, AFightNamedSoThatItCannotBeSavedIsClosedAndSaysSo) {
   Finish(1);
   EXPECT_EQ(bout.Winner, 1);
   ASSERT_EQ(h.View.Messages.size(), 1u);
-  EXPECT_EQ(h.View.Messages[0].Kind, 1);
+  EXPECT_EQ(h.View.Messages[0].Kind, mkError);
   EXPECT_TRUE(FileExists(root.Path("Records/Bea Beta.txt")));
   EXPECT_EQ(h.Engine.PlayedBouts.size(), 1u);
 }

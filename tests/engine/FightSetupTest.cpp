@@ -70,7 +70,7 @@ TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
   e.State.RoundOver = true;
   e.State.ResultMethod = "KO";
   e.State.ResultDetail = "Punch";
-  e.State.FinishKind = 0;
+  e.State.FinishKind = fkKnockout;
   e.State.WinnerSlot = 1;
   e.State.TopFighter = 1;
   e.State.GroundPosition = 2;
@@ -118,7 +118,7 @@ TEST(PrepareFight, ResetsAReusedBoutAndStartsFightersClean) {
   EXPECT_EQ(e.State.ResultDetail, "");
   // Kept until the new fight ends.
   EXPECT_EQ(e.State.ResultMethod, "KO");
-  EXPECT_EQ(e.State.FinishKind, 0);
+  EXPECT_EQ(e.State.FinishKind, fkKnockout);
   EXPECT_EQ(e.State.WinnerSlot, 1);
 
   EXPECT_EQ(e.State.TopFighter, 0);
@@ -421,7 +421,7 @@ TEST(PlayButton, IncompleteStrategyWarnsAndLeavesTheClockOff) {
   EXPECT_EQ(h.View.Messages[0].Text,
             "Cannot begin the fight. Check the fighters\r\n"
             "Bea Beta: Clinching totals 90 %; each group must total 100 %");
-  EXPECT_EQ(h.View.Messages[0].Kind, 0);
+  EXPECT_EQ(h.View.Messages[0].Kind, mkWarning);
   EXPECT_FALSE(h.Clock.Enabled());
   EXPECT_EQ(h.Engine.PlayByPlay().size(), before);
 }

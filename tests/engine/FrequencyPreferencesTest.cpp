@@ -39,13 +39,13 @@ TEST(FrequencyPreferences, TheHighEndGivesMoreOfWhatEachBarNames) {
     bool (*Ends)(const TFightEngine&);
   } cases[] = {
       {"KO Frequency", &TApplicationUtils::KOFrequency,
-       [](const TFightEngine& e) { return e.State.FinishKind == 0; }},
+       [](const TFightEngine& e) { return e.State.FinishKind == fkKnockout; }},
       {"Submission Frequency", &TApplicationUtils::SubFrequency,
        [](const TFightEngine& e) {
-         return e.State.FinishKind == 1 && e.State.ResultMethod == e.MiscLine(42);
+         return e.State.FinishKind == fkSubmission && e.State.ResultMethod == e.MiscLine(42);
        }},
       {"Injury/Cut Frequency", &TApplicationUtils::InjuryFrequency,
-       [](const TFightEngine& e) { return e.State.FinishKind == 2; }},
+       [](const TFightEngine& e) { return e.State.FinishKind == fkDoctorStoppage; }},
   };
   for (const auto& c : cases) {
     const int high = Count(world, pairs, c.Field, TApplicationUtils::FrequencyHigh, c.Ends);

@@ -61,7 +61,7 @@ TEST_F(InjuriesTest, SeriousInjuryEndsTheFightWithItsName) {
   Draw(0, 1);
   Engine.ProcessInjury(*A, *B, 2);
   EXPECT_TRUE(Engine.State.FightFinished);
-  EXPECT_EQ(Engine.State.FinishKind, 2);
+  EXPECT_EQ(Engine.State.FinishKind, fkDoctorStoppage);
   EXPECT_EQ(Engine.State.ResultMethod, "Doctor Stoppage");
   EXPECT_EQ(Engine.State.ResultDetail, "cracked rib");
   EXPECT_EQ(Engine.State.WinnerSlot, 0);
@@ -101,21 +101,21 @@ TEST_F(InjuriesTest, StoppingCutAfterTheEndKeepsTheResult) {
   Engine.State.FightFinished = true;
   Engine.State.ResultMethod = "KO";
   Engine.State.ResultDetail = "left hook";
-  Engine.State.FinishKind = 0;
+  Engine.State.FinishKind = fkKnockout;
   Draw(0, 1);
   Engine.ProcessCut(*A, *B, 2);
   EXPECT_EQ(B->CutLevel, 4);
   EXPECT_EQ(Engine.GetPBPLines(), (TStrings{"Bea Beta is cut badly"}));
   EXPECT_EQ(Engine.State.ResultMethod, "KO");
   EXPECT_EQ(Engine.State.ResultDetail, "left hook");
-  EXPECT_EQ(Engine.State.FinishKind, 0);
+  EXPECT_EQ(Engine.State.FinishKind, fkKnockout);
   EXPECT_TRUE(Traced("[ProcessCut] location 1"));
 
   Engine.State.FightFinished = false;
   Draw(0, 1);
   Engine.ProcessCut(*B, *A, 2);
   EXPECT_EQ(Engine.State.ResultDetail, "deep cut");
-  EXPECT_EQ(Engine.State.FinishKind, 2);
+  EXPECT_EQ(Engine.State.FinishKind, fkDoctorStoppage);
   EXPECT_EQ(Engine.State.WinnerSlot, 1);
 }
 

@@ -31,7 +31,7 @@ TEST_F(KnockoutsTest, ABlowFarBelowTheDefenceNeitherKnocksOutNorRocks) {
   UR(20, 11);
   EXPECT_FALSE(Engine.CheckKO(*A, *B, 40));
   EXPECT_FALSE(B->Rocked);
-  EXPECT_EQ(Engine.State.FinishKind, 7);
+  EXPECT_EQ(Engine.State.FinishKind, fkRefereeStoppage);
 }
 
 // A blow just below the defence (f <= g < f x 1.5) rocks the defender and wears his KO
@@ -56,7 +56,7 @@ TEST_F(KnockoutsTest, KnockoutNeedsTheSecondDrawToo) {
     Rnd.Then(2, 5);  // UR(g) = Round(0.45 + 5 + 2 + 1) = 8
     EXPECT_EQ(Engine.CheckKO(*A, *B, 440), knockout);
     EXPECT_FALSE(B->Rocked);
-    EXPECT_EQ(Engine.State.FinishKind, knockout ? 0 : 7);
+    EXPECT_EQ(Engine.State.FinishKind, knockout ? fkKnockout : fkRefereeStoppage);
   }
 }
 
@@ -64,7 +64,7 @@ TEST_F(KnockoutsTest, KnockoutEndsTheFightWithTheBlowsName) {
   Engine.State.CurrentMove = "a;b;c;3;0;0;0;overhand right;1;1;0;0;0;0;0";
   Engine.State.MoveLocation = 3;
   Engine.State.ResultDetail = "stale";
-  Engine.State.FinishKind = 0;
+  Engine.State.FinishKind = fkKnockout;
   Draw(0, 1);
   Engine.ProcessKO(*A, *B);
   EXPECT_TRUE(Engine.State.FightFinished);
@@ -76,15 +76,15 @@ TEST_F(KnockoutsTest, KnockoutEndsTheFightWithTheBlowsName) {
 
   // Finished: nothing more, and no later check turns the ending into another.
   EXPECT_FALSE(Engine.CheckKO(*A, *B, 1e9));
-  Engine.State.FinishKind = 7;
+  Engine.State.FinishKind = fkRefereeStoppage;
   Engine.ProcessKO(*A, *B);
   EXPECT_EQ(Engine.State.ResultMethod, "KO");
-  EXPECT_EQ(Engine.State.FinishKind, 7);  // as set above; ProcessKO changed nothing
+  EXPECT_EQ(Engine.State.FinishKind, fkRefereeStoppage);  // as set above; ProcessKO changed nothing
 }
 
 TEST_F(KnockoutsTest, KnockoutTextByTheDefendersPositionAndTheBlowsLocation) {
   B->OnGround = true;
-  Engine.State.FinishKind = 0;
+  Engine.State.FinishKind = fkKnockout;
   Engine.State.MoveLocation = 0;
   Draw(0, 1);
   Engine.ProcessKO(*A, *B, "Punches");
@@ -103,7 +103,7 @@ TEST_F(KnockoutsTest, KnockoutTextByTheDefendersPositionAndTheBlowsLocation) {
 
 TEST_F(KnockoutsTest, RefereeStoppage) {
   Engine.State.CurrentMove = "a;b;c;3;0;0;0;body kick;1;1;0;0;0;0;0";
-  Engine.State.FinishKind = 7;
+  Engine.State.FinishKind = fkRefereeStoppage;
   Draw(0, 1);
   Engine.ProcessKO(*B, *A);
   EXPECT_EQ(Engine.State.ResultMethod, "TKO");
@@ -136,7 +136,7 @@ TEST_F(KnockoutsTest, TowelFromTheCornerOfABeatenFighter) {
   Draw(0, 1);
   Engine.ProcessTowelThrow(*B, *A);
   EXPECT_TRUE(Engine.State.FightFinished);
-  EXPECT_EQ(Engine.State.FinishKind, 1);
+  EXPECT_EQ(Engine.State.FinishKind, fkSubmission);
   EXPECT_EQ(Engine.State.ResultMethod, "Corner Stoppage");
   EXPECT_EQ(Engine.State.ResultDetail, "Corner Stoppage");
   EXPECT_EQ(Engine.State.WinnerSlot, 0);

@@ -29,7 +29,7 @@ struct MacroCase {
   std::string text;
   std::string expected;
   bool ring = false;
-  int finishKind = 0;
+  int finishKind = fkKnockout;
   bool cardMode = false;
   const char* detail = "Punch";
 };
@@ -42,13 +42,14 @@ TEST(ReplaceCommentMacros, ExpandsEachMacroInItsOrder) {
       {"nicknames", "%a2 and %d2", "The Axe and The Bolt"},
       {"referee and side", "%ref looks at the [SIDE] %location", "Ray Ref looks at the left chin"},
       {"time and round first", "%time_and_round / %time / %round", "1:05 Round 2 / 1:05 / 2"},
-      {"decision method", "by %method", "by Decision", false, 4},
-      {"finish method with detail", "by %method", "by KO (Punch)", false, 0},
-      {"detail that repeats the method", "by %method", "by KO", false, 0, false, "KO"},
-      {"empty detail", "by %method", "by KO", false, 0, false, ""},
+      {"decision method", "by %method", "by Decision", false, fkDecision},
+      {"finish method with detail", "by %method", "by KO (Punch)", false, fkKnockout},
+      {"detail that repeats the method", "by %method", "by KO", false, fkKnockout, false, "KO"},
+      {"empty detail", "by %method", "by KO", false, fkKnockout, false, ""},
       {"organization", "the %organization title", "the Test League title"},
       {"venue outside card mode", "live from the %venue", "live from the venue"},
-      {"venue in card mode", "live from the %venue", "live from the Harbour Hall", false, 0, true},
+      {"venue in card mode", "live from the %venue", "live from the Harbour Hall", false,
+       fkKnockout, true},
       {"case-sensitive", "%Site %METHOD %A1", "%Site %METHOD %A1"},
       {"move name holding a later macro", "a %movename", "a Ann Alpha special"},
       {"no macro", "plain words", "plain words"},
@@ -62,7 +63,7 @@ TEST(ReplaceCommentMacros, ExpandsEachMacroInItsOrder) {
     bout.Round = 2;
     bout.Seconds = 65;
     e.State.FinishKind = c.finishKind;
-    e.State.ResultMethod = c.finishKind == 4 ? "Decision" : "KO";
+    e.State.ResultMethod = c.finishKind == fkDecision ? "Decision" : "KO";
     e.State.ResultDetail = c.detail;
     e.State.MoveName = "%a1 special";
     e.State.MoveSide = "left";
@@ -174,7 +175,7 @@ TEST(CapsLock, UpperCasesShownLinesOnlyAndAccentedLettersToo) {
   h.Utils->CapsLock = true;
   const std::string text = "%a1 (%a2) wins by %method";
   e.State.ResultMethod = "Decision";
-  e.State.FinishKind = 4;
+  e.State.FinishKind = fkDecision;
   e.DisplayComment(*e.Fighters[0], *e.Fighters[1], text);
   EXPECT_EQ(e.PlayByPlay().back(), "JOS\xC9 \xC1LVAREZ (EL NI\xD1O) WINS BY DECISION");
   // The expansion alone keeps its case (the stored result text is made this way).

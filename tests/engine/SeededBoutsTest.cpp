@@ -37,17 +37,17 @@ TEST(SeededBouts, ManyBoutsOfTheShippedWorldEndSoundly) {
     EXPECT_FALSE(runner.Clock.Enabled());
     EXPECT_LT(ticks, 2000);
     ++finishes[e.State.FinishKind];
-    if (e.State.FinishKind == 4) {
+    if (e.State.FinishKind == fkDecision) {
       EXPECT_EQ(e.CurrentBout->Round, e.CurrentBout->GetRounds()) << "a decision before the end";
     } else {
-      EXPECT_TRUE(e.State.FinishKind == 0 || e.State.FinishKind == 1 || e.State.FinishKind == 2 ||
-                  e.State.FinishKind == 7)
+      EXPECT_TRUE(e.State.FinishKind == fkKnockout || e.State.FinishKind == fkSubmission ||
+                  e.State.FinishKind == fkDoctorStoppage || e.State.FinishKind == fkRefereeStoppage)
           << e.State.FinishKind;
       EXPECT_TRUE(e.State.WinnerSlot == 0 || e.State.WinnerSlot == 1);
       EXPECT_FALSE(e.State.ResultMethod.empty());
       EXPECT_FALSE(e.State.ResultDetail.empty());
     }
-    if (e.State.FinishKind == 1 && e.State.ResultMethod == e.MiscLine(42)) ++submissions;
+    if (e.State.FinishKind == fkSubmission && e.State.ResultMethod == e.MiscLine(42)) ++submissions;
     for (const PFighter& f : {pair.Fighter1, pair.Fighter2})
       for (int round = 1; round <= MaxRounds; ++round)
         deductions += f->PointDeductions[static_cast<size_t>(round)];

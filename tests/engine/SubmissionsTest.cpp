@@ -162,7 +162,7 @@ TEST_F(SubmissionAttemptTest, ALandedHoldThatTapsAtOnceFinishesTheFight) {
       Engine.ActSubmission(*A, *B);
     EXPECT_EQ(Engine.PlayByPlay(), (TStrings{"Ann Alpha locks a choke", "Bea Beta taps"}));
     EXPECT_TRUE(Engine.State.FightFinished);
-    EXPECT_EQ(Engine.State.FinishKind, 1);
+    EXPECT_EQ(Engine.State.FinishKind, fkSubmission);
     EXPECT_EQ(Engine.State.ResultDetail, "rear naked choke");
     EXPECT_EQ(Engine.State.ResultMethod, Engine.MiscLine(42));
     EXPECT_EQ(Engine.State.WinnerSlot, 0);

@@ -55,7 +55,7 @@ TFightResult SampleFight() {
   f.TitleBout = true;
   f.ChampionAfter = true;
   f.Result = 1;
-  f.ResultType = 7;
+  f.ResultType = fkRefereeStoppage;
   f.RankingPoints = 12.5;
   f.ResultDesc = "right hook";
   return f;
@@ -65,7 +65,7 @@ TEST(RecordGridRows, FillAndReadBackGiveTheSameHistory) {
   TRecordHistory history;
   history.Fights = {SampleFight(), SampleFight()};
   history.Fights[1].Result = -1;
-  history.Fights[1].ResultType = 5;
+  history.Fights[1].ResultType = fkDraw;
   const auto rows = RecordRowsOf(history, "Ana Ruiz");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(*rows[0].Cells[rcOpponent], "Mia Kent");

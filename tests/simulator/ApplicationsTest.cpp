@@ -282,7 +282,7 @@ TEST(MatchMakerWizard, TheCardPagesButtonOpensItAndAStartedCardIsOfferedToBeClea
     return opened;
   };
   // "No" to clearing: the started card stays as it is and the wizard opens all the same.
-  w.Messages.Answer = 7;
+  w.Messages.Answer = TmessageWindow::mrNo;
   EXPECT_TRUE(openAndCancel());
   EXPECT_EQ(w.Messages.Count("Delete card"), 1);
   EXPECT_EQ(f.FighterExplorer->Card, started);
@@ -290,7 +290,7 @@ TEST(MatchMakerWizard, TheCardPagesButtonOpensItAndAStartedCardIsOfferedToBeClea
   EXPECT_EQ(started->Bouts, bouts);
   EXPECT_EQ(bouts->size(), 1u);
   // "OK": a new card, then the wizard (closed here as soon as it shows).
-  w.Messages.Answer = 6;
+  w.Messages.Answer = TmessageWindow::mrOK;
   EXPECT_TRUE(openAndCancel());
   EXPECT_EQ(w.Messages.Count("Delete card"), 2);
   EXPECT_NE(f.FighterExplorer->Card, started);

@@ -56,7 +56,7 @@ class RecordingView : public IFightView {
   std::map<TEngineControl, bool> Enabled;
   int Focus = 0;
   std::vector<Message> Messages;
-  int Answer = 6;  // what ShowMessage returns
+  int Answer = mrOK;  // what ShowMessage returns
   int BoutsFinished = 0;
   int CardsFinished = 0;
   int ArenaShown = 0;

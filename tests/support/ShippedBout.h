@@ -69,7 +69,7 @@ struct ShippedBoutRunner {
     // Answered "OK" and counted, not kept: a long run of cards asks at every card.
     int ShowMessage(const std::string&, const std::string&, int, bool) override {
       ++MessageCount;
-      return 6;
+      return mrOK;
     }
     size_t LineCount = 0;
     size_t MessageCount = 0;

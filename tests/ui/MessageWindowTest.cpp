@@ -70,7 +70,7 @@ TEST_F(MessageWindowTest, ShowsCaptionTextIconAndTheButtonsAsked) {
         EXPECT_FALSE(w.imMessage->pixmap().isNull());
         w.btOK->click();
       },
-      1, false, false, QStringLiteral("Could not save Jos\u00E9.txt."));
+      TmessageWindow::mkError, false, false, QStringLiteral("Could not save Jos\u00E9.txt."));
   ShowAndAct(
       [](TmessageWindow& w) {
         EXPECT_EQ(w.btCancel->text(), "No");
@@ -79,7 +79,7 @@ TEST_F(MessageWindowTest, ShowsCaptionTextIconAndTheButtonsAsked) {
         EXPECT_EQ(w.TeButton1->toolTip(), "Copy Message");
         w.btOK->click();
       },
-      3, true, true);
+      TmessageWindow::mkSuccess, true, true);
 }
 
 TEST_F(MessageWindowTest, AQuestionWhoseOKDestroysFilesAnswersNoOnEnter) {
@@ -87,15 +87,16 @@ TEST_F(MessageWindowTest, AQuestionWhoseOKDestroysFilesAnswersNoOnEnter) {
     bool yesNo;
     int defaultAnswer;
     int onEnter;
-  } cases[] = {{true, TmessageWindow::mrNo, 7},
-               {true, TmessageWindow::mrOK, 6},
-               {false, TmessageWindow::mrNo, 6}};  // a message without "No" has only OK
+  } cases[] = {
+      {true, TmessageWindow::mrNo, TmessageWindow::mrNo},
+      {true, TmessageWindow::mrOK, TmessageWindow::mrOK},
+      {false, TmessageWindow::mrNo, TmessageWindow::mrOK}};  // a message without "No" has only OK
   for (const auto& c : cases) {
     QTimer::singleShot(0, [&] {
       auto* window = qobject_cast<TmessageWindow*>(QApplication::activeModalWidget());
       ASSERT_NE(window, nullptr);
-      EXPECT_EQ(window->btCancel->isDefault(), c.onEnter == 7);
-      EXPECT_EQ(window->btOK->isDefault(), c.onEnter == 6);
+      EXPECT_EQ(window->btCancel->isDefault(), c.onEnter == TmessageWindow::mrNo);
+      EXPECT_EQ(window->btOK->isDefault(), c.onEnter == TmessageWindow::mrOK);
       QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
       QApplication::sendEvent(window, &enter);
     });
@@ -153,11 +154,13 @@ TEST_F(MessageWindowTest, HooksAnswerAndTraceWithoutAWindow) {
   QStringList asked;
   TmessageWindow::SetAnswerHook([&](const QString& title, const QString& text, int kind) {
     asked << QStringLiteral("%1|%2|%3").arg(title, text).arg(kind);
-    return 7;
+    return TmessageWindow::mrNo;
   });
-  EXPECT_EQ(TmessageWindow::Show(nullptr, "Kelmark", QStringLiteral("Delete Jos\u00E9?"), 0, true),
-            7);
-  EXPECT_EQ(TmessageWindow::Show(nullptr, "Kelmark", "Saved.", 3), 7);
+  EXPECT_EQ(TmessageWindow::Show(nullptr, "Kelmark", QStringLiteral("Delete Jos\u00E9?"),
+                                 TmessageWindow::mkWarning, true),
+            TmessageWindow::mrNo);
+  EXPECT_EQ(TmessageWindow::Show(nullptr, "Kelmark", "Saved.", TmessageWindow::mkSuccess),
+            TmessageWindow::mrNo);
   EXPECT_EQ(asked,
             (QStringList{QStringLiteral("Kelmark|Delete Jos\u00E9?|0"), "Kelmark|Saved.|3"}));
   ASSERT_EQ(traced.size(), 2u);

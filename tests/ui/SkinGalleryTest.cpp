@@ -200,7 +200,8 @@ QImage Shot() {
 
   TmessageWindow::SetImagesDir(std::string(ZVK_DATA_ROOT) + "/Utils/Images/");
   TmessageWindow message(nullptr, QStringLiteral("Error"),
-                         QStringLiteral("Could not save Rafael Damasceno.txt."), 1, true, true);
+                         QStringLiteral("Could not save Rafael Damasceno.txt."),
+                         TmessageWindow::mkError, true, true);
   message.show();
   QApplication::processEvents();
   QPixmap box = message.grab();

@@ -89,18 +89,18 @@ class TReadingWitness : public IPlayByPlayWitness {
     if (e_.State.InClinch) return "clinch";
     if (f0.OnGround && f1.OnGround) {
       switch (e_.State.GroundPosition) {
-        case 0:
+        case gpRearMount:
           return "ground: " + t + " has " + b + "'s back, " + std::to_string(e_.HookCount()) +
                  " hook(s)";
-        case 1:
+        case gpFullMount:
           return "ground: " + t + " mounted on " + b;
-        case 2:
+        case gpSideMount:
           return "ground: " + t + " in side control on " + b;
-        case 3:
+        case gpHalfGuard:
           return "ground: " + t + " in " + b + "'s half guard";
-        case 4:
+        case gpOpenGuard:
           return "ground: " + t + " in " + b + "'s open guard";
-        case 5:
+        case gpClosedGuard:
           return "ground: " + t + " in " + b + "'s closed guard";
         default:
           return "both on the mat, " + t + " on top";
@@ -196,15 +196,15 @@ class TReadingWitness : public IPlayByPlayWitness {
 
 const char* FinishName(int kind) {
   switch (kind) {
-    case 0:
+    case fkKnockout:
       return "knockout";
-    case 1:
+    case fkSubmission:
       return "submission or towel";
-    case 2:
+    case fkDoctorStoppage:
       return "doctor stoppage";
-    case 4:
+    case fkDecision:
       return "decision";
-    case 7:
+    case fkRefereeStoppage:
       return "referee stoppage";
     default:
       return "other";
@@ -283,7 +283,8 @@ std::vector<TReadBout> ReadBouts(const std::string& dataRoot, const TReadingOpti
     const std::string rounds = std::to_string(bout->GetRounds()) + " rounds of " +
                                std::to_string(bout->GetRoundMinutes(1)) + " minutes";
     const int winner = engine.State.WinnerSlot;
-    const bool decided = engine.State.FinishKind == 4 || engine.State.FinishKind == -1;
+    const bool decided =
+        engine.State.FinishKind == fkDecision || engine.State.FinishKind == fkExtraRound;
     std::string how = winner < 0
                           ? std::string("draw")
                           : std::string(kCorner[winner]) + " (" +

@@ -27,13 +27,13 @@ constexpr int kMaxTicks = 100000;
 
 TMethod MethodOf(const TFightEngine& e) {
   switch (e.State.FinishKind) {
-    case 0:
+    case fkKnockout:
       return mdKO;
-    case 7:
+    case fkRefereeStoppage:
       return mdTKO;
-    case 1:
+    case fkSubmission:
       return e.State.ResultMethod == e.MiscLine(mlTowel) ? mdTowel : mdSubmission;
-    case 2:
+    case fkDoctorStoppage:
       return mdDoctor;
     default:
       return e.State.WinnerSlot < 0 ? mdDraw : mdDecision;

@@ -24,7 +24,7 @@ class TSilentView : public IFightView {
   void PanelsChanged(unsigned) override {}
   void SetControlEnabled(TEngineControl, bool) override {}
   void FocusPlayByPlay() override {}
-  int ShowMessage(const std::string&, const std::string&, int, bool) override { return 6; }
+  int ShowMessage(const std::string&, const std::string&, int, bool) override { return mrOK; }
   void BoutFinished() override {}
   void CardFinished() override {}
   void ShowArenaPage() override {}

@@ -171,7 +171,7 @@ struct TPastBout {
   int Seconds = 0;
   int Duration = 0;
   std::string Method;
-  int ResultType = 4;
+  int ResultType = fkDecision;
   std::string Detail;
   double Rating = 0;
   int Reaction = 0;
@@ -615,30 +615,30 @@ class TWorldBuilder {
     const int roll = dice_.Below(100);
     if (draw) {
       b.Method = "Decision";
-      b.ResultType = 4;
+      b.ResultType = fkDecision;
       b.Detail = "Draw";
     } else if (roll < 3) {
       b.Method = "Doctor Stoppage";
-      b.ResultType = 2;
+      b.ResultType = fkDoctorStoppage;
       b.Detail = DoctorReasons[dice_.Below(std::size(DoctorReasons))];
     } else if (roll < 3 + finishes[0] + glassJaw) {
       b.Method = "KO";
-      b.ResultType = 0;
+      b.ResultType = fkKnockout;
       b.Detail = KnockoutBlows[dice_.Below(std::size(KnockoutBlows))];
     } else if (roll < 3 + finishes[0] + glassJaw + finishes[1]) {
       b.Method = "TKO";
-      b.ResultType = 7;
+      b.ResultType = fkRefereeStoppage;
       b.Detail = StoppageBlows[dice_.Below(std::size(StoppageBlows))];
     } else if (roll < 3 + finishes[0] + glassJaw + finishes[1] + finishes[2]) {
       b.Method = "Submission";
-      b.ResultType = 1;
+      b.ResultType = fkSubmission;
       b.Detail = Submissions[dice_.Below(std::size(Submissions))];
     } else {
       b.Method = "Decision";
-      b.ResultType = 4;
+      b.ResultType = fkDecision;
       b.Detail = Decisions[dice_.Below(std::size(Decisions))];
     }
-    if (b.ResultType == 4) {
+    if (b.ResultType == fkDecision) {
       b.Round = rounds;
       b.Seconds = roundSeconds(rounds);
     } else {
@@ -650,7 +650,7 @@ class TWorldBuilder {
       b.Duration += roundSeconds(r);
 
     // Scores, rating and crowd reaction the way the simulator would have stored them.
-    const bool finished = b.ResultType != 4;
+    const bool finished = b.ResultType != fkDecision;
     const int winnerScore =
         static_cast<int>(20 + b.Duration / 6.0 * dice_.Real(0.8, 1.4) + (finished ? 10 : 0));
     const int loserScore = std::max(5, static_cast<int>(winnerScore * dice_.Real(0.35, 0.95)));
@@ -665,7 +665,7 @@ class TWorldBuilder {
     b.Reaction = std::clamp(
         static_cast<int>(((a.Power + c.Power) / 2 - 8.5) / 1.1) + (b.Title ? 1 : 0), 0, 6);
     b.Damage = Round2(25 + b.Duration / 10.0 * dice_.Real(0.6, 1.2) + (finished ? 25 : 0));
-    b.HitDamage = b.ResultType == 0 ? Round2(dice_.Real(12, 30)) : 0;
+    b.HitDamage = b.ResultType == fkKnockout ? Round2(dice_.Real(12, 30)) : 0;
   }
 
   TFightResult ResultFor(const TPastBout& b, const TPastEvent& e, bool slotA, bool championBefore) {
@@ -994,8 +994,8 @@ class TWorldBuilder {
         eventOf[&b] = &e;
         if (!best || b.Rating >= best->Rating) best = &b;
         if (!worst || b.Rating < worst->Rating) worst = &b;
-        if (b.ResultType == 0 && (!ko || b.Duration < ko->Duration)) ko = &b;
-        if (b.ResultType == 1 && (!sub || b.Duration < sub->Duration)) sub = &b;
+        if (b.ResultType == fkKnockout && (!ko || b.Duration < ko->Duration)) ko = &b;
+        if (b.ResultType == fkSubmission && (!sub || b.Duration < sub->Duration)) sub = &b;
         if (!damage || b.Damage > damage->Damage) damage = &b;
         if (b.HitDamage > 0 && (!hit || b.HitDamage > hit->HitDamage)) hit = &b;
       }
