@@ -59,4 +59,14 @@ std::string WeightText(double pounds) {
   return FormatFloat("0.##", pounds * 453.59 / 1000) + " Kg";
 }
 
+std::string HeightWeightLine(int feet, int inches, double pounds) {
+  return "Height " + IntToStr(feet) + " ft " + IntToStr(inches) + " in" + " Weight " +
+         FormatFloat("#.0", pounds) + " lbs";
+}
+
+std::string MetricHeightWeightText(int feet, int inches, double pounds) {
+  return FormatFloat("0.#", feet * 30.48 + inches * 2.54) + " cm\n" +
+         FormatFloat("0.##", pounds * 453.59 / 1000) + " Kg";
+}
+
 }  // namespace zvk

@@ -39,5 +39,9 @@ std::string WeightClassPrefixPath(const std::string& utilsFolder);
 std::string HeightText(int feet, int inches);
 // "81,65 Kg": pounds x 453.59 / 1000, display pattern "0.##".
 std::string WeightText(double pounds);
+// The arena's line: "Height 5 ft 11 in Weight 170,5 lbs" (weight pattern "#.0").
+std::string HeightWeightLine(int feet, int inches, double pounds);
+// The same in metric units, on two lines: "180,3 cm\n77,34 Kg" (patterns "0.#" and "0.##").
+std::string MetricHeightWeightText(int feet, int inches, double pounds);
 
 }  // namespace zvk

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 #include <array>
@@ -23,7 +22,6 @@
 #include "Main.h"
 #include "NamedLines.h"
 #include "Numbers.h"
-#include "Paths.h"
 #include "PictureCache.h"
 #include "ScaledPicture.h"
 #include "Statistic.h"
@@ -55,21 +53,6 @@ void SetTextColour(QLabel* label, int bbggrr) {
   label->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
 }
 
-void SetQuietly(QComboBox* combo, int index) {
-  const QSignalBlocker blocker(combo);
-  combo->setCurrentIndex(index);
-}
-
-void SetQuietly(QSpinBox* spin, int value) {
-  const QSignalBlocker blocker(spin);
-  spin->setValue(value);
-}
-
-void SetQuietly(QCheckBox* box, bool checked) {
-  const QSignalBlocker blocker(box);
-  box->setChecked(checked);
-}
-
 }  // namespace
 
 void TForm1::ConnectArenaPage() {
@@ -90,64 +73,17 @@ void TForm1::ConnectArenaPage() {
 }
 
 void TForm1::UpdateFightersInfo() {
-  const TApplicationUtils& u = *AppUtils;
   for (int slot = 0; slot < 2; ++slot) {
-    TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot)];
-    TFighter& f = SlotFighter(slot);
-    p.lbName->setText(Q(f.Name));
-    // A class outside Weight.txt shows no name rather than stopping the refresh.
-    const bool known =
-        f.WeightClass >= 0 && static_cast<size_t>(f.WeightClass) < u.WeightClasses.size();
-    p.lbWeight->setText(known ? Q(u.WeightClassName(f.WeightClass)) : QString());
-    p.lbHeightWeight->setText(Q("Height " + IntToStr(f.HeightFeet) + " ft " +
-                                IntToStr(f.HeightInches) + " in" + " Weight " +
-                                FormatFloat("#.0", f.Weight) + " lbs"));
-    // The hover hint of the height label, in metric units.
-    if (f.Name.empty()) {
-      p.lbHeightWeight->setToolTip(QString());
-    } else {
-      p.lbHeightWeight->setToolTip(
-          Q(FormatFloat("0.#", f.HeightFeet * 30.48 + f.HeightInches * 2.54) + " cm\n" +
-            FormatFloat("0.##", f.Weight * 453.59 / 1000) + " Kg"));
-    }
-    p.lbYear->setText(Q(IntToStr(f.BirthYear)));
-    p.lbCountryName->setText(Q(f.Country));
-    p.imCountry->SetPicture(
-        TPictureCache::Get(u.UtilsDir + "Flags/" + FileNameOf(f.Country + ".bmp")));
-    QPixmap photo = TPictureCache::Get(PicturePath(u.PicsDir, f.Name));
-    if (photo.isNull()) photo = TPictureCache::Get(u.PicsDir + "default.jpg");
-    p.imFighter->SetPicture(photo);
-
-    // The controls show the fighter; their handlers would only write the same values back.
-    for (size_t i = 0; i < p.StyleCombos.size(); ++i)
-      SetQuietly(p.StyleCombos[i], f.*StyleLists()[i].Field);
-    const auto& spins = StrategyShares();
-    for (size_t i = 0; i < spins.size(); ++i)
-      SetQuietly(p.Spins[i], f.Strategy.*spins[i].Field);
-    SetQuietly(p.cbGi, f.WearsGi);
-    SetQuietly(p.cbStomps, f.UsesStomps);
-    SetQuietly(p.cbSoccerKicks, f.UsesSoccerKicks);
-    SetQuietly(p.cbUseKnees, f.UsesKnees);
-    SetQuietly(p.cbElbows, f.UsesElbows);
-    SetQuietly(p.cbPullsGuard, f.PullsGuard);
+    const TFighter& f = SlotFighter(slot);
+    ArenaPage->Panels[static_cast<size_t>(slot)].ShowFighter(
+        f, *AppUtils, Engine->MiscLine(mlRecordLabel), Organization()->IsChampion(f.Name));
     UpdateGeneralStrategy(slot);
-    p.lbRecord->setText(Q(Engine->MiscLine(mlRecordLabel) + " " + f.History.RecordText()));
   }
   ArenaPage->lbBoutTitle->setText(Q(SlotFighter(0).Name + " vs " + SlotFighter(1).Name));
   // Every counter starts from the bout shown, not the one before it.
   UpdateInitiatives();
   UpdateClock();
   UpdateHPandStamina();
-  for (int slot = 0; slot < 2; ++slot) {
-    TFighterPanel& p = ArenaPage->Panels[static_cast<size_t>(slot)];
-    if (Organization()->IsChampion(SlotFighter(slot).Name)) {
-      p.imChamp->SetPicture(TPictureCache::Get(AppUtils->ImagesDir + "BeltIcon.png"));
-      p.imChamp->show();
-    } else {
-      p.imChamp->Clear();
-      p.imChamp->hide();
-    }
-  }
 }
 
 void TForm1::UpdateHPandStamina() {

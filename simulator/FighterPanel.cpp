@@ -12,17 +12,25 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ApplicationUtils.h"
 #include "ElidedLabel.h"
+#include "Fighter.h"
 #include "FlowLayout.h"
+#include "Numbers.h"
+#include "Paths.h"
+#include "PictureCache.h"
 #include "ScaledPicture.h"
 #include "ScrollingPage.h"
+#include "Text1252.h"
 #include "TwoColourBar.h"
+#include "WeightClasses.h"
 #include "Widgets.h"
 
 namespace zvk::simulator {
@@ -339,6 +347,66 @@ void BuildFighterPanel(TFighterPanel& p, int slot, QWidget* parent) {
   p.pcFighter->addTab(Scrolled(BuildHealthPage(p, slot)), QObject::tr("Health"));
   p.pcFighter->addTab(Scrolled(BuildStatusPage(p, slot)), QObject::tr("Status"));
   layout->addWidget(p.pcFighter, 1);
+}
+
+namespace {
+
+void SetQuietly(QComboBox* combo, int index) {
+  const QSignalBlocker blocker(combo);
+  combo->setCurrentIndex(index);
+}
+
+void SetQuietly(QSpinBox* spin, int value) {
+  const QSignalBlocker blocker(spin);
+  spin->setValue(value);
+}
+
+void SetQuietly(QCheckBox* box, bool checked) {
+  const QSignalBlocker blocker(box);
+  box->setChecked(checked);
+}
+
+}  // namespace
+
+void TFighterPanel::ShowFighter(const TFighter& f, const TApplicationUtils& u,
+                                const std::string& recordLabel, bool champion) {
+  lbName->setText(ToQString(f.Name));
+  // A class outside Weight.txt shows no name rather than stopping the refresh.
+  const bool known =
+      f.WeightClass >= 0 && static_cast<size_t>(f.WeightClass) < u.WeightClasses.size();
+  lbWeight->setText(known ? ToQString(u.WeightClassName(f.WeightClass)) : QString());
+  lbHeightWeight->setText(ToQString(HeightWeightLine(f.HeightFeet, f.HeightInches, f.Weight)));
+  // The hover hint of the height label, in metric units.
+  lbHeightWeight->setToolTip(
+      f.Name.empty() ? QString()
+                     : ToQString(MetricHeightWeightText(f.HeightFeet, f.HeightInches, f.Weight)));
+  lbYear->setText(ToQString(IntToStr(f.BirthYear)));
+  lbCountryName->setText(ToQString(f.Country));
+  imCountry->SetPicture(TPictureCache::Get(u.UtilsDir + "Flags/" + FileNameOf(f.Country + ".bmp")));
+  QPixmap photo = TPictureCache::Get(PicturePath(u.PicsDir, f.Name));
+  if (photo.isNull()) photo = TPictureCache::Get(u.PicsDir + "default.jpg");
+  imFighter->SetPicture(photo);
+
+  for (size_t i = 0; i < StyleCombos.size(); ++i)
+    SetQuietly(StyleCombos[i], f.*StyleLists()[i].Field);
+  const auto& spins = StrategyShares();
+  for (size_t i = 0; i < spins.size(); ++i)
+    SetQuietly(Spins[i], f.Strategy.*spins[i].Field);
+  SetQuietly(cbGi, f.WearsGi);
+  SetQuietly(cbStomps, f.UsesStomps);
+  SetQuietly(cbSoccerKicks, f.UsesSoccerKicks);
+  SetQuietly(cbUseKnees, f.UsesKnees);
+  SetQuietly(cbElbows, f.UsesElbows);
+  SetQuietly(cbPullsGuard, f.PullsGuard);
+  lbRecord->setText(ToQString(recordLabel + " " + f.History.RecordText()));
+
+  if (champion) {
+    imChamp->SetPicture(TPictureCache::Get(u.ImagesDir + "BeltIcon.png"));
+    imChamp->show();
+  } else {
+    imChamp->Clear();
+    imChamp->hide();
+  }
 }
 
 }  // namespace zvk::simulator

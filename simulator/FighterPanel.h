@@ -22,6 +22,11 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
+namespace zvk {
+class TApplicationUtils;
+class TFighter;
+}  // namespace zvk
+
 namespace zvk::simulator {
 
 class TScaledPicture;
@@ -34,6 +39,13 @@ enum TBodyPart { bpHead, bpChest, bpLeftArm, bpRightArm, bpBack, bpLeftLeg, bpRi
 constexpr int kBodyPartCount = 7;
 
 struct TFighterPanel {
+  // Shows the fighter in the header (name, class, height and weight, birth year, country and
+  // flag, picture, record after recordLabel, the belt for a champion) and on the "Strategy" page
+  // (styles, strategy, techniques), without running the controls' handlers: they would only
+  // write the same values back. The folders and weight classes are the utilities'.
+  void ShowFighter(const TFighter& fighter, const TApplicationUtils& utils,
+                   const std::string& recordLabel, bool champion);
+
   int Slot = 0;
   QGroupBox* gpFighter = nullptr;
 

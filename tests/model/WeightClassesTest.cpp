@@ -65,5 +65,22 @@ TEST(UnitLabels, CentimetresAndKilograms) {
   EXPECT_EQ(WeightText(0), "0 Kg");
 }
 
+// The arena's height and weight line and its metric hint (height to one decimal there).
+TEST(UnitLabels, TheArenasHeightAndWeight) {
+  struct Case {
+    int feet, inches;
+    double pounds;
+    const char* line;
+    const char* metric;
+  };
+  for (const Case& c :
+       {Case{5, 11, 170.5, "Height 5 ft 11 in Weight 170,5 lbs", "180,3 cm\n77,34 Kg"},
+        Case{6, 0, 155, "Height 6 ft 0 in Weight 155,0 lbs", "182,9 cm\n70,31 Kg"}}) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(HeightWeightLine(c.feet, c.inches, c.pounds), c.line);
+    EXPECT_EQ(MetricHeightWeightText(c.feet, c.inches, c.pounds), c.metric);
+  }
+}
+
 }  // namespace
 }  // namespace zvk
