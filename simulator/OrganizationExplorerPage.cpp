@@ -1,8 +1,11 @@
 // The "Organization Explorer" page of the main window: the logo strip, the organization's
-// information, reputation, events and champions, and the events list's current event. The
-// organization explorer fills it; the window's side is OrganizationCommands.cpp.
+// information, reputation, events and champions, and the events list's current event. It shows
+// what the organization explorer hands it; the window's side is OrganizationCommands.cpp.
+#include "OrganizationExplorerPage.h"
+
 #include <QAction>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,8 +25,7 @@
 #include "FightEngine.h"
 #include "FighterExplorer.h"
 #include "FightersExplorerPage.h"
-#include "OrganizationExplorer.h"
-#include "OrganizationExplorerPage.h"
+#include "Numbers.h"
 #include "PictureCache.h"
 #include "ReputationMap.h"
 #include "ScaledPicture.h"
@@ -32,7 +34,85 @@
 
 namespace zvk::simulator {
 
+// ---- The events list ----
+
 namespace {
+
+// The card's own region's hype change; a card of no region made none.
+double HypeOf(const TFightCard& card) {
+  return IsRegion(card.Region) ? card.HypeChanges[card.Region] : 0.0;
+}
+
+std::vector<TRowColumn<PFightCard>> EventColumns() {
+  using TColumn = TRowColumn<PFightCard>;
+  using TValue = std::function<QVariant(const PFightCard&)>;
+  // Every cell's text is also its hint (a long name or note is read in full there).
+  auto column = [](const char* header, TValue display, TValue sort = {}) {
+    TColumn c;
+    c.Header = QObject::tr(header);
+    c.Display = display;
+    c.Hint = std::move(display);
+    c.Sort = std::move(sort);
+    if (c.Sort) c.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return c;
+  };
+  auto attendance = [](const PFightCard& card) -> QVariant { return card->Attendance; };
+  auto buys = [](const PFightCard& card) -> QVariant { return card->PPVBuys; };
+  return {
+      column("Event name",
+             [](const PFightCard& card) -> QVariant { return ToQString(card->Name); }),
+      column("Venue", [](const PFightCard& card) -> QVariant { return ToQString(card->Venue); }),
+      column("Entrance", attendance, attendance),
+      column("PPV", buys, buys),
+      column(
+          "Hype",
+          [](const PFightCard& card) -> QVariant {
+            return ToQString(FormatFloat("0.00", HypeOf(*card)));
+          },
+          [](const PFightCard& card) -> QVariant { return ClampFinite(HypeOf(*card)); }),
+      column("Notes", [](const PFightCard& card) -> QVariant { return ToQString(card->Notes); })};
+}
+
+}  // namespace
+
+TStoredEventsModel::TStoredEventsModel(QObject* parent) : TRowTableModel(EventColumns(), parent) {}
+
+PFightCard TStoredEventsModel::EventAt(int row) const {
+  if (row < 0 || static_cast<size_t>(row) >= Rows().size()) return nullptr;
+  return Rows()[static_cast<size_t>(row)];
+}
+
+// ---- Logos ----
+
+TOrganizationLogo::TOrganizationLogo(const std::string& organizationName, QWidget* parent)
+    : TScaledPicture(QSize(kWidth, kHeight), parent), name_(organizationName) {
+  setFixedSize(kWidth, kHeight);
+  setCursor(Qt::PointingHandCursor);
+  setToolTip(ToQString(organizationName));
+}
+
+void TOrganizationLogo::enterEvent(QEnterEvent* event) {
+  setFixedSize(kWidth + kGrowth, kHeight + kGrowth);
+  TScaledPicture::enterEvent(event);
+}
+
+void TOrganizationLogo::leaveEvent(QEvent* event) {
+  setFixedSize(kWidth, kHeight);
+  TScaledPicture::leaveEvent(event);
+}
+
+// ---- The page ----
+
+namespace {
+
+// A $BBGGRR colour as a style sheet colour.
+QString StyleColour(int bbggrr) {
+  return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF).name();
+}
+
+void SetText(QLabel* label, const std::string& text) {
+  if (label) label->setText(ToQString(text));
+}
 
 // A value that wraps onto more lines; a word too long for the page is cut rather than let widen
 // it.
@@ -264,6 +344,83 @@ TOrganizationExplorerPage::TOrganizationExplorerPage(const std::string& imagesDi
   champLayout->addWidget(records, 2, 0, 1, 4);
   champLayout->setRowStretch(3, 1);
   pcOrganization->addTab(champions, tr("C&hampions and Records"));
+}
+
+void TOrganizationExplorerPage::ShowLogoStrip(const TLogoStripShown& strip,
+                                              std::function<void(const std::string&)> pick) {
+  const auto old = panelOrgElements->findChildren<TOrganizationLogo*>(Qt::FindDirectChildrenOnly);
+  for (auto it = old.rbegin(); it != old.rend(); ++it)
+    delete *it;
+  auto* grid = static_cast<QGridLayout*>(panelOrgElements->layout());
+  constexpr int kPerRow = 10;
+  int index = 0;
+  for (const TLogoShown& shown : strip.Logos) {
+    auto* logo = new TOrganizationLogo(shown.OrganizationName, panelOrgElements);
+    logo->setObjectName(QStringLiteral("imLogo%1").arg(index + 1));
+    QPixmap picture;
+    if (!shown.Picture.empty()) picture = TPictureCache::Get(shown.Picture);
+    logo->SetPicture(picture.isNull() ? TPictureCache::Get(strip.Fallback) : picture);
+    const std::string name = shown.OrganizationName;
+    connect(logo, &TScaledPicture::clicked, this, [pick, name] { pick(name); });
+    // Row 0 holds the strip's caption; a cell leaves room for the grown logo.
+    grid->addWidget(logo, 1 + index / kPerRow, index % kPerRow, Qt::AlignCenter);
+    ++index;
+  }
+  grid->setColumnStretch(kPerRow, 1);
+}
+
+void TOrganizationExplorerPage::ShowOrganization(const TOrganizationShown& shown) {
+  SetText(lbOrganization, shown.Title);
+  SetText(lbChairman, shown.Chairman);
+  SetText(lbPresident, shown.President);
+  SetText(lbHeadQuarters, shown.Headquarters);
+  SetText(lbBestRep, shown.BestRep);
+  SetText(lbWorstRep, shown.WorstRep);
+  SetText(lbOrgHype, shown.Hype);
+  SetText(lbFavouriteFighters, shown.FavouriteFighters);
+  lbOrgHype->setStyleSheet(
+      QStringLiteral("color: %1; font-weight: %2; background: %3; border-radius: 3px; "
+                     "padding: 1px 6px;")
+          .arg(StyleColour(shown.HypeColour),
+               shown.HypeBold ? QStringLiteral("bold") : QStringLiteral("normal"),
+               StyleColour(shown.HypeChip)));
+  SetText(lbBudget, shown.Budget);
+  SetText(lbFightersUnderContract, shown.FightersUnderContract);
+  if (!shown.Logo.empty()) {
+    const QPixmap logo = TPictureCache::Get(shown.Logo);
+    if (!logo.isNull()) imOrg->SetPicture(logo);
+  }
+  for (size_t r = 1; r < shown.RegionReps.size(); ++r)
+    SetText(lbRegionReps[r], shown.RegionReps[r]);
+}
+
+void TOrganizationExplorerPage::ShowEvents(std::vector<PFightCard> events) {
+  const PFightCard current = FocusedStoredEvent();
+  cxEventsModel->SetEvents(std::move(events));
+  if (!current) return;
+  for (int row = 0; row < cxEventsModel->rowCount(); ++row) {
+    if (cxEventsModel->EventAt(row)->Name != current->Name) continue;
+    auto* proxy = static_cast<QSortFilterProxyModel*>(cxEvents->model());
+    cxEvents->setCurrentIndex(proxy->mapFromSource(cxEventsModel->index(row, 0)));
+    break;
+  }
+}
+
+void TOrganizationExplorerPage::ShowChampions(const TChampionsShown& shown) {
+  for (size_t c = 0; c < lbChamps.size(); ++c) {
+    SetText(lbChamps[c], shown.Champions[c]);
+    for (size_t k = 0; k < lbContenders[c].size(); ++k)
+      SetText(lbContenders[c][k], shown.Contenders[c][k]);
+  }
+}
+
+void TOrganizationExplorerPage::ShowRecords(const TRecordsShown& shown) {
+  SetText(lbFastKO, shown.FastKO);
+  SetText(lbFastSub, shown.FastSub);
+  SetText(lbMoreDamageHit, shown.MoreDamageHit);
+  SetText(lbMoreDmageFight, shown.MoreDamageFight);
+  SetText(lbBestFight, shown.BestFight);
+  SetText(lbWorstFight, shown.WorstFight);
 }
 
 PFightCard TOrganizationExplorerPage::FocusedStoredEvent() const {

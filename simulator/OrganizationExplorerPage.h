@@ -1,7 +1,8 @@
 // The main window's "Organization Explorer" page: the logo strip, the organization's information,
 // reputation, events and champions. It owns its controls under their fixed object names, by which
-// the tests find them; the organization explorer (TOrganizationExplorer) fills them, the window
-// connects the buttons that change the window's organization and the events list's commands.
+// the tests find them, and shows what the organization explorer (TOrganizationExplorer) hands it;
+// the window connects the buttons that change the window's organization and the events list's
+// commands.
 #pragma once
 
 #include <QWidget>
@@ -9,6 +10,9 @@
 #include <string>
 
 #include "FightCard.h"
+#include "OrganizationExplorer.h"
+#include "RowTableModel.h"
+#include "ScaledPicture.h"
 
 class QAction;
 class QLabel;
@@ -19,15 +23,50 @@ class QTableView;
 
 namespace zvk::simulator {
 
-class TScaledPicture;
-class TStoredEventsModel;
+// The events list (cxEvents): the stored cards of one organization, one row each; numbers sort as
+// numbers.
+class TStoredEventsModel : public TRowTableModel<PFightCard> {
+ public:
+  enum TColumn { ecName, ecVenue, ecEntrance, ecPPV, ecHype, ecNotes, ecCount };
 
-class TOrganizationExplorerPage : public QWidget {
+  explicit TStoredEventsModel(QObject* parent = nullptr);
+  void SetEvents(std::vector<PFightCard> events) { SetRows(std::move(events)); }
+  // The card of a row of this model (not of a sorted view), or null.
+  PFightCard EventAt(int row) const;
+};
+
+// One organization's logo on the strip: grows while the pointer is on it, and a click picks the
+// organization by its name.
+class TOrganizationLogo : public TScaledPicture {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 60, kHeight = 55, kGrowth = 10;
+  TOrganizationLogo(const std::string& organizationName, QWidget* parent = nullptr);
+  const std::string& OrganizationName() const { return name_; }
+
+ protected:
+  void enterEvent(QEnterEvent* event) override;  // grows by kGrowth
+  void leaveEvent(QEvent* event) override;       // back to kWidth x kHeight
+
+ private:
+  std::string name_;
+};
+
+class TOrganizationExplorerPage : public QWidget, public IOrganizationPage {
   Q_OBJECT
 
  public:
   // imagesDir: where the champions' belt icon is.
   explicit TOrganizationExplorerPage(const std::string& imagesDir, QWidget* parent = nullptr);
+
+  // What the explorer hands the page.
+  void ShowLogoStrip(const TLogoStripShown& strip,
+                     std::function<void(const std::string&)> pick) override;
+  void ShowOrganization(const TOrganizationShown& shown) override;
+  void ShowEvents(std::vector<PFightCard> events) override;
+  void ShowChampions(const TChampionsShown& shown) override;
+  void ShowRecords(const TRecordsShown& shown) override;
 
   // The stored event of the events list's current row as shown (sorted), or null.
   PFightCard FocusedStoredEvent() const;
