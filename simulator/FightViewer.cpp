@@ -17,7 +17,7 @@ namespace zvk::simulator {
 TfViewFight::TfViewFight(QWidget* owner, std::string customDir)
     : QDialog(owner), customDir_(std::move(customDir)) {
   setObjectName(QStringLiteral("fViewFight"));
-  setWindowTitle(QStringLiteral("PBP Viewer"));
+  setWindowTitle(tr("PBP Viewer"));
   setSizeGripEnabled(true);
   auto* layout = new QVBoxLayout(this);
   reText = new TFollowingText;

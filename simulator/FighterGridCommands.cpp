@@ -108,9 +108,9 @@ void TForm1::btCheckFightersCompClick() {
     lines.push_back("Fight history " + problem);
   if (lines.empty()) {
     // An empty list would look like a window that failed to fill.
-    TmessageWindow::Show(this, QStringLiteral("Check Fighters Compatibility"),
-                         QStringLiteral("All fighter files are compatible."),
-                         TmessageWindow::mkSuccess, false, true);
+    TmessageWindow::Show(this, tr("Check Fighters Compatibility"),
+                         tr("All fighter files are compatible."), TmessageWindow::mkSuccess, false,
+                         true);
     return;
   }
   TfViewFight view(this, AppUtils->CustomDir);
@@ -162,7 +162,7 @@ void TForm1::btReloadOrgsClick() {
   FindOrganizationsAgain();
   // Says what was read, and whether anything was left out.
   const size_t failures = OrganizationExplorer->LoadFailures().size();
-  TmessageWindow::Show(this, QStringLiteral("Reload Organizations"),
+  TmessageWindow::Show(this, tr("Reload Organizations"),
                        ToQString(ReloadReportText(OrganizationExplorer->Organizations.size(),
                                                   OrganizationExplorer->Events.size(), failures)),
                        failures == 0 ? TmessageWindow::mkSuccess : TmessageWindow::mkWarning, false,

@@ -118,14 +118,14 @@ TFightersExplorerPage::TFightersExplorerPage(QWidget* parent) : QWidget(parent) 
   auto* top = new QHBoxLayout;
   auto* list = new QGroupBox(tr("List"));
   auto* listLayout = new QGridLayout(list);
-  cbBW = Check("cbBW", QStringLiteral("BW"), tr("Bantamweights"));
-  cbFW = Check("cbFW", QStringLiteral("FW"), tr("Featherweights"));
-  cbLW = Check("cbLW", QStringLiteral("LW"), tr("Lightweights"));
-  cbWW = Check("cbWW", QStringLiteral("WW"), tr("Welterweights"));
-  cbMW = Check("cbMW", QStringLiteral("MW"), tr("Middleweights"));
-  cbLHW = Check("cbLHW", QStringLiteral("LHW"), tr("Light heavyweights"));
-  cbHW = Check("cbHW", QStringLiteral("HW"), tr("Heavyweights"));
-  cbSHW = Check("cbSHW", QStringLiteral("SHW"), tr("Super heavyweights"));
+  cbBW = Check("cbBW", tr("BW"), tr("Bantamweights"));
+  cbFW = Check("cbFW", tr("FW"), tr("Featherweights"));
+  cbLW = Check("cbLW", tr("LW"), tr("Lightweights"));
+  cbWW = Check("cbWW", tr("WW"), tr("Welterweights"));
+  cbMW = Check("cbMW", tr("MW"), tr("Middleweights"));
+  cbLHW = Check("cbLHW", tr("LHW"), tr("Light heavyweights"));
+  cbHW = Check("cbHW", tr("HW"), tr("Heavyweights"));
+  cbSHW = Check("cbSHW", tr("SHW"), tr("Super heavyweights"));
   const QCheckBox* classes[] = {cbBW, cbFW, cbLW, cbWW, cbMW, cbLHW, cbHW, cbSHW};
   for (int i = 0; i < 8; ++i)
     listLayout->addWidget(const_cast<QCheckBox*>(classes[i]), i / 4, i % 4);

@@ -272,8 +272,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     const bool running = Timer1.isActive();
     Timer1.stop();
     const int answer =
-        TmessageWindow::Show(this, QStringLiteral("Close ZVK"), ToQString(question),
-                             TmessageWindow::mkWarning, true, false, TmessageWindow::mrNo);
+        TmessageWindow::Show(this, tr("Close ZVK"), ToQString(question), TmessageWindow::mkWarning,
+                             true, false, TmessageWindow::mrNo);
     if (answer != TmessageWindow::mrOK) {
       if (running) Timer1.start();
       event->ignore();
@@ -328,8 +328,7 @@ void TForm1::ApplicationEvents1Exception(const std::string& message, const std::
 
 void TForm1::btCreateLogClick() {
   LogLines.SaveToFile(JoinPath(AppUtils->LogDir, "log" + FormatFileDate(LocalNow()) + ".txt"));
-  TmessageWindow::Show(this, tr("Log saved"),
-                       QStringLiteral("A Log file has been created in the Log folder"),
+  TmessageWindow::Show(this, tr("Log saved"), tr("A Log file has been created in the Log folder"),
                        TmessageWindow::mkSuccess, false, true);
 }
 

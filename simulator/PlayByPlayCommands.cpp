@@ -170,14 +170,14 @@ void TForm1::SavePBPstofiles1Click() {
   LogLines.AddLogEntry("SavePBPstofiles1Click", "");
   const PFightCard& card = Engine->CurrentCard;
   if (!card || card->BoutCount() == 0) {
-    TmessageWindow::Show(this, QStringLiteral("PBP Saved"),
+    TmessageWindow::Show(this, tr("PBP Saved"),
                          tr("No card has been played yet: there are no fights to "
                             "save."),
                          TmessageWindow::mkWarning, false, true);
     return;
   }
   if (const std::string problem = CardNameProblem(card->Name); !problem.empty()) {
-    TmessageWindow::Show(this, QStringLiteral("PBP Saved"),
+    TmessageWindow::Show(this, tr("PBP Saved"),
                          ToQString("The card's name cannot name its folder. " + problem),
                          TmessageWindow::mkWarning, false, true);
     return;
@@ -197,7 +197,7 @@ void TForm1::SavePBPstofiles1Click() {
   }
   const std::string folder = SaveCardPBPs(AppUtils->CustomDir, *card);
   TmessageWindow::Show(
-      this, QStringLiteral("PBP Saved"),
+      this, tr("PBP Saved"),
       ToQString("PBP fights from the card have been saved in " + ShownPath(folder)),
       TmessageWindow::mkSuccess, false, true);
 }

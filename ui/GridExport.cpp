@@ -29,13 +29,12 @@ constexpr double kMaxColumnWidth = 60;
 
 [[noreturn]] void Fail(const QString& path, const QString& why) {
   // Error texts are Windows-1252 bytes, as every error the handlers show.
-  throw std::runtime_error(
-      FromQString(QStringLiteral("Cannot export to \"%1\": %2").arg(path, why)));
+  throw std::runtime_error(FromQString(QObject::tr("Cannot export to \"%1\": %2").arg(path, why)));
 }
 
 void MakeFolderFor(const QString& path) {
   const QString folder = QFileInfo(path).absolutePath();
-  if (!QDir().mkpath(folder)) Fail(path, QStringLiteral("the folder cannot be created."));
+  if (!QDir().mkpath(folder)) Fail(path, QObject::tr("the folder cannot be created."));
 }
 
 QString Header(const QAbstractItemModel& model, int column) {
@@ -166,8 +165,8 @@ void WriteHtml(const QAbstractItemModel& model, const std::vector<int>& shown, c
 void WriteXlsx(const QAbstractItemModel& model, const std::vector<int>& shown, const QString& path,
                const QString& sheet) {
   const int rows = model.rowCount(), columns = static_cast<int>(shown.size());
-  if (rows + 1 > kMaxSheetRows) Fail(path, QStringLiteral("a sheet holds at most 1048575 rows."));
-  if (columns > LXW_COL_MAX) Fail(path, QStringLiteral("a sheet holds at most 16384 columns."));
+  if (rows + 1 > kMaxSheetRows) Fail(path, QObject::tr("a sheet holds at most 1048575 rows."));
+  if (columns > LXW_COL_MAX) Fail(path, QObject::tr("a sheet holds at most 16384 columns."));
   MakeFolderFor(path);
 
   // The workbook is written beside the target and renamed over it once complete.
@@ -187,7 +186,7 @@ void WriteXlsx(const QAbstractItemModel& model, const std::vector<int>& shown, c
 
   const QByteArray temporaryName = QFile::encodeName(temporary);
   lxw_workbook* workbook = workbook_new(temporaryName.constData());
-  if (!workbook) Fail(path, QStringLiteral("the workbook cannot be created."));
+  if (!workbook) Fail(path, QObject::tr("the workbook cannot be created."));
   lxw_worksheet* worksheet =
       workbook_add_worksheet(workbook, SheetName(sheet).toUtf8().constData());
   lxw_format* bold = workbook_add_format(workbook);
@@ -271,12 +270,12 @@ std::vector<int> ShownColumns(const QTableView& view) {
 }
 
 void ExportGridToHtml(const QTableView& view, const QString& path, const QString& title) {
-  if (!view.model()) Fail(path, QStringLiteral("the grid has no data."));
+  if (!view.model()) Fail(path, QObject::tr("the grid has no data."));
   WriteHtml(*view.model(), ShownColumns(view), path, title);
 }
 
 void ExportGridToXlsx(const QTableView& view, const QString& path, const QString& sheet) {
-  if (!view.model()) Fail(path, QStringLiteral("the grid has no data."));
+  if (!view.model()) Fail(path, QObject::tr("the grid has no data."));
   WriteXlsx(*view.model(), ShownColumns(view), path, sheet);
 }
 

@@ -51,7 +51,7 @@ std::string ChooseSaveFile(QWidget* parent, const QString& caption, const std::s
     const std::string path = PathFromQString(chosen);
     if (!FileExists(path)) return path;
     const int answer =
-        TmessageWindow::Show(parent, QStringLiteral("Replace file"),
+        TmessageWindow::Show(parent, QObject::tr("Replace file"),
                              ToQString("\"" + ShownPath(path) + "\" already exists. Replace it?"),
                              TmessageWindow::mkWarning, true, true, TmessageWindow::mrNo);
     if (answer == TmessageWindow::mrOK) return path;
