@@ -157,12 +157,10 @@ TFightersExplorerPage::TFightersExplorerPage(QWidget* parent) : QWidget(parent) 
   cbOrganizations->setToolTip(tr("The organization whose rosters are listed"));
   auto* label = new QLabel(tr("&Organization:"));
   label->setBuddy(cbOrganizations);
-  btFELoadList = new QPushButton(tr("Load Lis&t"));
-  btFELoadList->setObjectName(QStringLiteral("btFELoadList"));
-  btFELoadList->setToolTip(tr("Read the fighters again and list the checked weight classes"));
-  TeButton2 = new QPushButton(tr("Refres&h data"));
-  TeButton2->setObjectName(QStringLiteral("TeButton2"));
-  TeButton2->setToolTip(tr("Read the fighters again and list the checked weight classes"));
+  btFELoadList = Button("btFELoadList", tr("Load Lis&t"),
+                        tr("Read the fighters again and list the checked weight classes"));
+  TeButton2 = Button("TeButton2", tr("Refres&h data"),
+                     tr("Read the fighters again and list the checked weight classes"));
   fromLayout->addWidget(label, 0, 0);
   fromLayout->addWidget(cbOrganizations, 0, 1, 1, 2);
   fromLayout->addWidget(btFELoadList, 1, 1);
