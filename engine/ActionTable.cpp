@@ -210,7 +210,7 @@ constexpr TExchangeRow kKneesOnGround =
 
 constexpr TExchangeRow kStrikesFromGuard = {
     .trace = "ActStrikesFromGuard",
-    .choice = mcByLevel,
+    .choice = mcStrikesFromGuard,
     .lists = ByLevel(&U::StrikesFromGuard1, &U::StrikesFromGuard2, &U::StrikesFromGuard2),
     .levelAttack = V(atGnP),
     .levelDefence = V(atDodging),

@@ -41,6 +41,11 @@ void ConditionRemark(TFightEngine& e, int percent, const TStrings& low, const TS
     Remark(e, high, a, b);
 }
 
+// The shortest fight the top tier of the fight-rating remark is said of.
+constexpr int kTopTierSeconds = 180;
+// The highest fight score the fighter-rating remark rates as a poor night's work.
+constexpr int kPoorFighterScore = 50;
+
 }  // namespace
 
 void TFightEngine::MakeTitleFightComment(const TFighter& a, const TFighter& b) {
@@ -182,8 +187,12 @@ void TFightEngine::MakeDangerousClinchComment(const TFighter& a, const TFighter&
 }
 
 void TFightEngine::MakeDangerousGnPComment(const TFighter& a, const TFighter& b) {
-  if (a.EffectiveGnP() > 14 && a.OnGround && b.OnGround)
-    Remark(*this, AppUtils->DangerousGnP, a, b);
+  if (a.EffectiveGnP() > 14 && a.OnGround && b.OnGround) {
+    // Ground and pound threatens from the top: underneath, the line is drawn (the dice run as in
+    // any bout) but not said.
+    const std::string line = RetrieveComment(AppUtils->DangerousGnP);
+    if (IsOnTop(a)) DisplayComment(a, b, line);
+  }
 }
 
 void TFightEngine::MakeOneSidedComment(const TFighter& a, const TFighter& b) {
@@ -294,10 +303,10 @@ void TFightEngine::MakeFighterRatingComment() {
     const TFighter& f = *Fighters[static_cast<size_t>(slot)];
     const TFighter& other = *Fighters[static_cast<size_t>(1 - slot)];
     const int score = f.FightScore();
-    const TStrings* list = score >= 0 && score <= 50       ? &AppUtils->BadFighter
-                           : score >= 51 && score <= 300   ? &AppUtils->AverageFighter
-                           : score >= 301 && score <= 9999 ? &AppUtils->GreatFighter
-                                                           : nullptr;
+    const TStrings* list = score >= 0 && score <= kPoorFighterScore ? &AppUtils->BadFighter
+                           : score >= 51 && score <= 300            ? &AppUtils->AverageFighter
+                           : score >= 301 && score <= 9999          ? &AppUtils->GreatFighter
+                                                                    : nullptr;
     if (!list) continue;
     DisplayComment(f, other, RetrieveComment(*list) + " (" + IntToStr(score) + " points)");
   }
@@ -307,6 +316,21 @@ void TFightEngine::MakeFightRatingComment() {
   const TBout& bout = *CurrentBout;
   const TFighter& winner = State.WinnerSlot == 1 ? *Fighters[1] : *Fighters[0];
   const TFighter& loser = State.WinnerSlot == 1 ? *Fighters[0] : *Fighters[1];
+  // The rating grows with the fighters' whole output, so nearly every bout that runs a few
+  // minutes reaches the top band, one-sided or not. The remark is the fight as a fan saw it: a
+  // beating the leader won (the loser under a quarter of his score, and rated a poor fighter
+  // just before) is told as one-sided; the top tier is kept for a fight both men made (the
+  // lesser score at least half the larger) that lasted; a fight with one man hardly in it is
+  // praised no higher than average. The rating itself is stored as it is.
+  const long long ws = winner.FightScore();
+  const long long ls = loser.FightScore();
+  const long long larger = std::max(ws, ls);
+  const long long smaller = std::min(ws, ls);
+  const bool oneSided = smaller * 4 < larger;
+  if (oneSided && ls <= kPoorFighterScore && State.WinnerSlot >= 0 && ws > ls) {
+    Remark(*this, AppUtils->FightOneSided, winner, loser);
+    return;
+  }
   const int r = RoundHalfEven(bout.Rating);
   const TStrings* list = r >= 0 && r <= 50       ? &AppUtils->FightAwful
                          : r >= 51 && r <= 100   ? &AppUtils->FightBad
@@ -314,6 +338,10 @@ void TFightEngine::MakeFightRatingComment() {
                          : r >= 301 && r <= 450  ? &AppUtils->FightGreat
                          : r >= 451 && r <= 9999 ? &AppUtils->FightAwesome
                                                  : nullptr;
+  if (list == &AppUtils->FightAwesome &&
+      (smaller * 2 < larger || bout.FightDuration() < kTopTierSeconds))
+    list = &AppUtils->FightGreat;
+  if (list == &AppUtils->FightGreat && oneSided) list = &AppUtils->FightAverage;
   if (list) Remark(*this, *list, winner, loser);
   if (bout.RatingFloored) Remark(*this, AppUtils->FightOneSided, winner, loser);
 }

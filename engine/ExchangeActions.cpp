@@ -134,11 +134,21 @@ const TStrings& TFightEngine::ExchangeMoveList(const TExchangeRow& row, TFighter
           return top ? u.InClosedGuardMoves : u.DefInClosedGuardMoves;
       }
     }
+    case mcStrikesFromGuard:
     case mcByLevel:
       break;
   }
   const int index = level < 1 ? 0 : (level > 3 ? 2 : level - 1);
   return u.*row.lists[static_cast<size_t>(index)];
+}
+
+const TStrings& TFightEngine::ExchangeToldList(const TExchangeRow& row, const TFighter& attacker,
+                                               int level, const TStrings& moves) {
+  // The fighter whose back is taken strikes behind him, not up at a face above him: the same
+  // blows, told from there.
+  if (row.choice == mcStrikesFromGuard && State.GroundPosition == 0 && !IsOnTop(attacker))
+    return level <= 1 ? AppUtils->StrikesFromBackTaken1 : AppUtils->StrikesFromBackTaken2;
+  return moves;
 }
 
 void TFightEngine::RunExchange(const TExchangeRow& row, TFighter& attacker, TFighter& defender,
@@ -150,7 +160,8 @@ void TFightEngine::RunExchange(const TExchangeRow& row, TFighter& attacker, TFig
   int level = 1;
   if (row.levelAttack.first != kNoValue)
     level = GetAttackLevel(a, b, TableValue(a, row.levelAttack), TableValue(b, row.levelDefence));
-  SelectMove(ExchangeMoveList(row, a, level));
+  const TStrings& moves = ExchangeMoveList(row, a, level);
+  SelectMove(moves, ExchangeToldList(row, a, level, moves));
   DisplayComment(a, b, GetMoveAttempt());
   if (row.damage.deals) State.MoveLocation = GetMoveLocation();
   const int slot = GetFighterIndex(a);
@@ -281,7 +292,9 @@ void TFightEngine::ActStandUp(TFighter& attacker, TFighter& defender) {
   TFighter& a = attacker;  // down, getting up
   TFighter& b = defender;
   if (LogLines) AddLogEntry("ActStandUp", a.Name);
-  SelectMove(AppUtils->StandUp);
+  // The fighter on top who stands out of the position, or follows the man underneath up, is not
+  // told as getting up from under anybody: the top's words, the same move.
+  SelectMove(AppUtils->StandUp, IsOnTop(a) ? AppUtils->StandUpFromTop : AppUtils->StandUp);
   DisplayComment(a, b, GetMoveAttempt());
   // Two main terms on the getting-up side: its agility and half its control.
   double base = a.DefenseRating();
@@ -305,7 +318,9 @@ void TFightEngine::ActLnP(TFighter& attacker, TFighter& defender) {
   TFighter& a = attacker;  // on top, holding the position
   TFighter& b = defender;
   if (LogLines) AddLogEntry("ActLnP", a.Name);
-  SelectMove(AppUtils->LnP);
+  // The fighter underneath stalls with holds of his own (LnP.txt pins and smothers from the
+  // top): the words of underneath, the same move.
+  SelectMove(AppUtils->LnP, IsOnTop(a) ? AppUtils->LnP : AppUtils->LnPFromBottom);
   // No attempt text: lay and pray shows only its outcome. The attacker's score ends on a roll
   // rather than the die.
   double s = a.AttackRating() + U::UpperHalfRandomReal(a.EffectiveGroundGame());

@@ -23,12 +23,13 @@ struct TTableValue {
 
 // Where the move list comes from.
 enum TMoveChoice : unsigned char {
-  mcByLevel,         // lists[level - 1]
-  mcKneesOnGround,   // side mount: the head list on UR(Aggressiveness) >= 12; else the side list
-  mcPoke,            // the ground poke when the attacker is down, else the standing one
-  mcClinchTakedown,  // by the attacker's clinch-takedown style
-  mcClinch,          // by the attacker's clinch style
-  mcGroundPosition,  // the positioning lists by ground position, side and hooks
+  mcByLevel,           // lists[level - 1]
+  mcKneesOnGround,     // side mount: the head list on UR(Aggressiveness) >= 12; else the side list
+  mcPoke,              // the ground poke when the attacker is down, else the standing one
+  mcClinchTakedown,    // by the attacker's clinch-takedown style
+  mcClinch,            // by the attacker's clinch style
+  mcGroundPosition,    // the positioning lists by ground position, side and hooks
+  mcStrikesFromGuard,  // lists[level - 1], or the taken back's by level when the back is taken
 };
 
 // A fixed amount added to the attack score.

@@ -166,6 +166,10 @@ class TFightEngine {
 
   // Move records
   void SelectMove(const TStrings& list);
+  // Draws from `list` and tells the record of `told` at the same line: the words of the same move
+  // for another position. A told list that does not mirror the drawn one (missing, or of another
+  // length) leaves the drawn record.
+  void SelectMove(const TStrings& list, const TStrings& told);
   TStrings SplitCurrentMove() const;
   std::string GetMoveAttempt();
   std::string GetMoveSuccess();
@@ -272,6 +276,9 @@ class TFightEngine {
   void RunExchange(const TExchangeRow& row, TFighter& attacker, TFighter& defender,
                    bool traced = false);
   const TStrings& ExchangeMoveList(const TExchangeRow& row, TFighter& attacker, int level);
+  // The list whose words tell the moves drawn from `moves` (usually `moves` itself).
+  const TStrings& ExchangeToldList(const TExchangeRow& row, const TFighter& attacker, int level,
+                                   const TStrings& moves);
   int CheckWound(const char* tag, double damage, int resistance);
   // The doctor stops the fight for the attacker; the detail follows from the wound's line.
   void RecordDoctorStoppage(const TFighter& attacker);

@@ -46,6 +46,10 @@ bool IsLeftLocation(int code) {
 }  // namespace
 
 void TFightEngine::SelectMove(const TStrings& list) {
+  SelectMove(list, list);
+}
+
+void TFightEngine::SelectMove(const TStrings& list, const TStrings& told) {
   LastMoveList = &list;
   State.CurrentMove.clear();
   const int n = static_cast<int>(list.size());
@@ -53,8 +57,16 @@ void TFightEngine::SelectMove(const TStrings& list) {
     const int first = Random(n);
     // A list of blank lines only would keep the redraw going for ever: it gives an empty move,
     // which every accessor answers with its default.
-    if (std::any_of(list.begin(), list.end(), [](const std::string& l) { return !l.empty(); }))
-      State.CurrentMove = list[static_cast<size_t>(DrawLineIndex(list, first))];
+    if (std::any_of(list.begin(), list.end(), [](const std::string& l) { return !l.empty(); })) {
+      const auto index = static_cast<size_t>(DrawLineIndex(list, first));
+      State.CurrentMove = list[index];
+      // The told list words the same moves for another position, line for line; one that does
+      // not mirror the drawn list (missing, or of another length) leaves the drawn words.
+      if (&told != &list && told.size() == list.size() && !told[index].empty()) {
+        State.CurrentMove = told[index];
+        LastMoveList = &told;
+      }
+    }
   }
   State.MoveSide = GetMoveSide(State.CurrentMove);
   State.MoveLocationName = GetLocationName(GetMoveLocation());

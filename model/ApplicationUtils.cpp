@@ -514,6 +514,12 @@ const std::vector<TApplicationUtils::TCommentFile>& TApplicationUtils::CommentFi
       {"RefRestartCenter", "RefRestartCenter.txt", &T::RefRestartCenter},
       {"KneesOnGroundSide", "KneesOnGroundSide.txt", &T::KneesOnGroundSide},
       {"KneesOnGroundHead", "KneesOnGroundHead.txt", &T::KneesOnGroundHead},
+      // The words of the moves of StandUp, LnP and StrikesFromGuard1/2 for another position,
+      // line for line.
+      {"StandUpFromTop", "StandUpFromTop.txt", &T::StandUpFromTop},
+      {"LnPFromBottom", "LnPFromBottom.txt", &T::LnPFromBottom},
+      {"StrikesFromBackTaken1", "StrikesFromBackTaken1.txt", &T::StrikesFromBackTaken1},
+      {"StrikesFromBackTaken2", "StrikesFromBackTaken2.txt", &T::StrikesFromBackTaken2},
       {"FightOneSided", "FightOneSided.txt", &T::FightOneSided},
   };
   return kFiles;

@@ -186,7 +186,8 @@ class TApplicationUtils {
       DefInRearMountOneHookMoves, DefInRearMountTwoHooksMoves, CapitalizeGround, CapitalizeStanding,
       FancyFullMountSub1, FancySideMountSub1, FancyStandingSub1, FancyClosedGuardSub1, RestOnGround,
       FightAwful, FightBad, FightAverage, FightGreat, FightAwesome, BadFighter, AverageFighter,
-      GreatFighter, FavouriteFighter, Upset, RefRestartCenter, KneesOnGroundSide, KneesOnGroundHead;
+      GreatFighter, FavouriteFighter, Upset, RefRestartCenter, KneesOnGroundSide, KneesOnGroundHead,
+      StandUpFromTop, LnPFromBottom, StrikesFromBackTaken1, StrikesFromBackTaken2;
 };
 
 }  // namespace zvk

@@ -206,6 +206,8 @@ class TCommentCheck {
     LoadCatalogue();
     for (const MoveListRequirement& req : kMoveLists)
       CheckMoveList(req);
+    for (const MirroredMoveList& pair : kMirroredMoveLists)
+      CheckMirror(pair);
     CheckPunchExchange();
     for (const InjuryListRequirement& req : kInjuryLists)
       CheckInjuryList(req);
@@ -364,6 +366,35 @@ class TCommentCheck {
       if (Listed(kStrikeLists, req.File)) CheckStrikeTexts(file, i, fields);
     }
     CheckRepeatedTexts(file, *lines, attemptOnly);
+  }
+
+  // A list told in place of another holds its records' numbers line for line: the move drawn is
+  // the same whichever words tell it.
+  void CheckMirror(const MirroredMoveList& pair) {
+    const TStrings* drawn = Lines(pair.Drawn);
+    const TStrings* told = Lines(pair.Told);
+    if (!drawn || !told) return;
+    const std::string file = FileOf(pair.Told);
+    if (told->size() != drawn->size()) {
+      report_.File(file, "holds " + std::to_string(told->size()) + " records where " +
+                             std::string(pair.Drawn) + " holds " + std::to_string(drawn->size()) +
+                             ": it must mirror it line for line");
+      return;
+    }
+    for (size_t i = 0; i < told->size(); ++i) {
+      const TStrings a = RawFields((*drawn)[i]);
+      const TStrings b = RawFields((*told)[i]);
+      for (int f : kMoveRecordIntegerFields) {
+        const auto at = static_cast<size_t>(f);
+        const std::string mine = at < b.size() ? Trim(b[at]) : std::string();
+        const std::string theirs = at < a.size() ? Trim(a[at]) : std::string();
+        if (mine != theirs)
+          report_.Line(file, i,
+                       "field " + std::to_string(f) + " is " + Quoted(mine) + " where " +
+                           std::string(pair.Drawn) + " has " + Quoted(theirs) +
+                           ": the told record mirrors the drawn one");
+      }
+    }
   }
 
   // A text that names where the fighters end up agrees with the code applied after it.

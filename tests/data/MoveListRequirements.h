@@ -135,6 +135,11 @@ inline constexpr std::array kMoveLists{
         "StrikesFromGuard1.txt", 10, {0, 12}, {8, 10}, {1, 6}, {1, 6}, {0, 0}, {0, 0}, {0, 0}},
     MoveListRequirement{
         "StrikesFromGuard2.txt", 10, {0, 12}, {8, 10}, {1, 6}, {1, 6}, {0, 0}, {0, 0}, {0, 0}},
+    // The same strikes told by the fighter whose back is taken.
+    MoveListRequirement{
+        "StrikesFromBackTaken1.txt", 10, {0, 12}, {8, 10}, {1, 6}, {1, 6}, {0, 0}, {0, 0}, {0, 0}},
+    MoveListRequirement{
+        "StrikesFromBackTaken2.txt", 10, {0, 12}, {8, 10}, {1, 6}, {1, 6}, {0, 0}, {0, 0}, {0, 0}},
     // Fouls on the ground.
     MoveListRequirement{
         "Headbutt.txt", 10, {0, 8}, {8, 10}, {1, 2}, {1, 2}, {0, 0}, {0, 0}, {0, 0}},
@@ -252,8 +257,12 @@ inline constexpr std::array kMoveLists{
     // Stand-up.
     MoveListRequirement{
         "StandUp.txt", 10, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {17, 17}, {0, 0}},
-    // Lay and pray.
+    MoveListRequirement{
+        "StandUpFromTop.txt", 10, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {17, 17}, {0, 0}},
+    // Lay and pray, on top and underneath.
     MoveListRequirement{"LnP.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+    MoveListRequirement{
+        "LnPFromBottom.txt", 10, {0, 0}, {5, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
     // Clinch break.
     MoveListRequirement{
         "BreakClinch.txt", 10, {0, 0}, {3, 3}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {0, 0}},
@@ -271,6 +280,21 @@ constexpr auto JoinLists(const std::array<std::string_view, N>&... lists) {
   return all;
 }
 
+// Lists that word the moves of another list for another position: the engine draws the move from
+// the first and tells the record of the second at the same line, so the second mirrors the first
+// line for line in every number (location, counters, strikes, positions) and only its words
+// differ.
+struct MirroredMoveList {
+  std::string_view Drawn;
+  std::string_view Told;
+};
+inline constexpr std::array kMirroredMoveLists{
+    MirroredMoveList{"StandUp.txt", "StandUpFromTop.txt"},
+    MirroredMoveList{"LnP.txt", "LnPFromBottom.txt"},
+    MirroredMoveList{"StrikesFromGuard1.txt", "StrikesFromBackTaken1.txt"},
+    MirroredMoveList{"StrikesFromGuard2.txt", "StrikesFromBackTaken2.txt"},
+};
+
 // The lists of blows, by where they are thrown.
 inline constexpr std::array<std::string_view, 10> kStandingStrikeLists{
     "Punch1.txt", "Punch2.txt", "Punch3.txt", "FancyPunch1.txt", "CapitalizeStanding.txt",
@@ -281,7 +305,7 @@ inline constexpr std::array<std::string_view, 14> kClinchStrikeLists{
     "ThaiKnee1.txt",      "ThaiKnee2.txt",    "ThaiKnee3.txt",       "GrapplingKnee1.txt",
     "GrapplingKnee2.txt", "GroinKnee.txt"};
 // On the ground, and between a standing and a downed fighter.
-inline constexpr std::array<std::string_view, 17> kGroundStrikeLists{"GnP1.txt",
+inline constexpr std::array<std::string_view, 19> kGroundStrikeLists{"GnP1.txt",
                                                                      "GnP2.txt",
                                                                      "GnP3.txt",
                                                                      "GnPElbows1.txt",
@@ -292,6 +316,8 @@ inline constexpr std::array<std::string_view, 17> kGroundStrikeLists{"GnP1.txt",
                                                                      "KneesOnGroundHead.txt",
                                                                      "StrikesFromGuard1.txt",
                                                                      "StrikesFromGuard2.txt",
+                                                                     "StrikesFromBackTaken1.txt",
+                                                                     "StrikesFromBackTaken2.txt",
                                                                      "Headbutt.txt",
                                                                      "GroundEyePoke.txt",
                                                                      "SoccerKicks.txt",
@@ -367,8 +393,8 @@ inline constexpr std::array<std::string_view, 16> kPositioningLists{
 // Lists drawn only in the clinch, on the ground or with one fighter down.
 inline constexpr auto kHeldPositionLists =
     JoinLists(kClinchStrikeLists, kGroundStrikeLists, kPositioningLists,
-              std::array<std::string_view, 5>{"JudoTD1.txt", "WrestlingTD1.txt", "PullGuard1.txt",
-                                              "BreakClinch.txt", "LnP.txt"});
+              std::array<std::string_view, 6>{"JudoTD1.txt", "WrestlingTD1.txt", "PullGuard1.txt",
+                                              "BreakClinch.txt", "LnP.txt", "LnPFromBottom.txt"});
 
 // Lists of which only the attempt text is written.
 inline constexpr std::array<std::string_view, 4> kAttemptOnlyLists{

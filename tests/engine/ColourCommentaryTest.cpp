@@ -148,6 +148,53 @@ TEST_F(CommentaryTest, RatingsAfterTheFight) {
             (TStrings{"FightBad Bea Beta/Ann Alpha", "FightOneSided Bea Beta/Ann Alpha"}));
 }
 
+// The closing remark tells the fight as a fan saw it: a beating the leader won is one-sided; the
+// top tier needs a fight both men made that lasted; a fight one man was hardly in is praised no
+// higher than average, whatever its rating.
+TEST_F(CommentaryTest, ClosingRemarkFitsTheFight) {
+  struct Case {
+    const char* name;
+    int winnerScore, loserScore;
+    double rating;
+    int seconds;  // of the first round, the fight's length
+    const char* remark;
+  };
+  const Case cases[] = {
+      {"a beating the leader won", 400, 40, 750, 600, "FightOneSided Bea Beta/Ann Alpha"},
+      // Rated a fair night's work, the loser was not beaten out of the fight.
+      {"a wide win over a fair fighter", 400, 60, 750, 600, "FightAverage Bea Beta/Ann Alpha"},
+      {"an even war", 400, 300, 750, 600, "FightAwesome Bea Beta/Ann Alpha"},
+      {"an even war of two minutes", 400, 300, 750, 120, "FightGreat Bea Beta/Ann Alpha"},
+      {"a lopsided war", 400, 150, 750, 600, "FightGreat Bea Beta/Ann Alpha"},
+      {"a comeback from a beating", 40, 400, 750, 600, "FightAverage Bea Beta/Ann Alpha"},
+      {"a good fight", 300, 200, 350, 600, "FightGreat Bea Beta/Ann Alpha"},
+      {"a dull fight", 30, 20, 40, 600, "FightAwful Bea Beta/Ann Alpha"},
+  };
+  h.Engine.State.WinnerSlot = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    B().StrikingScore[1] = c.winnerScore;
+    A().StrikingScore[1] = c.loserScore;
+    Bout().Round = 1;
+    Bout().Seconds = c.seconds;
+    Bout().Rating = c.rating;
+    EXPECT_EQ(Lines([&] { h.Engine.MakeFightRatingComment(); }), (TStrings{c.remark}));
+  }
+}
+
+// Ground and pound is a threat from the top: the remark is drawn in any position, said only of
+// the fighter on top.
+TEST_F(CommentaryTest, GroundAndPoundThreatOnlyFromTheTop) {
+  A().GnP = 18;
+  A().OnGround = B().OnGround = true;
+  h.Engine.State.GroundPosition = 1;
+  h.Engine.State.TopFighter = 1;
+  EXPECT_TRUE(Lines([&] { h.Engine.MakeDangerousGnPComment(A(), B()); }).empty());
+  h.Engine.State.TopFighter = 0;
+  EXPECT_EQ(Lines([&] { h.Engine.MakeDangerousGnPComment(A(), B()); }),
+            (TStrings{"DangerousGnP Ann Alpha/Bea Beta"}));
+}
+
 TEST_F(CommentaryTest, MovementDifferenceIsClampedToThree) {
   A().Aggressiveness = 20;  // UR(20) = 11 with a draw of 0
   A().Control = 2;          // UR(2) = 2

@@ -115,6 +115,44 @@ TEST_F(MoveRecordsTest, SelectMoveDrawsANonEmptyLineAndSetsItsTexts) {
   }
 }
 
+// A told list gives the words of the drawn move for another position: the line is drawn from the
+// drawn list, with its draws and its memory of recent lines, and told from the told list at the
+// same place; a told list that does not mirror the drawn one leaves the drawn record.
+TEST_F(MoveRecordsTest, ToldListWordsTheDrawnMoveAtTheSameLine) {
+  const TStrings drawn = {"A;S;F;2", "B;S;F;3", "C;S;F;5"};
+  struct Case {
+    const char* name;
+    TStrings told;
+    std::string move;
+    bool toldListed;  // the witness's list is the told one
+  };
+  const std::vector<Case> cases = {
+      {"mirrored", {"a;s;f;2", "b;s;f;3", "c;s;f;5"}, "b;s;f;3", true},
+      {"missing", {}, "B;S;F;3", false},
+      {"of another length", {"a;s;f;2", "b;s;f;3"}, "B;S;F;3", false},
+      {"blank at that line", {"a;s;f;2", "", "c;s;f;5"}, "B;S;F;3", false},
+  };
+  // A list of its own for each case: a list remembers the lines it gave.
+  const std::vector<TStrings> lists(cases.size(), drawn);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    Draw(1, 3);
+    Engine.SelectMove(lists[i], c.told);
+    EXPECT_EQ(Engine.State.CurrentMove, c.move);
+    EXPECT_EQ(Engine.LastMoveList, c.toldListed ? &c.told : &lists[i]);
+    EXPECT_EQ(Engine.State.MoveLocationName, "head3");
+    EXPECT_EQ(Rnd.Remaining(), 0u);
+  }
+  // The drawn list remembers the line given, whichever words told it: the same line drawn next
+  // is drawn again.
+  Draw(1, 3);
+  Draw(2, 3);
+  Engine.SelectMove(lists[0], cases[0].told);
+  EXPECT_EQ(Engine.State.CurrentMove, "c;s;f;5");
+  EXPECT_EQ(Rnd.Remaining(), 0u);
+}
+
 TEST_F(MoveRecordsTest, RedrawOfBlankLinesEndsEvenWhenTheDrawsKeepMissing) {
   Rnd.ThenAlways(0);  // every draw lands on the blank first line
   Engine.SelectMove({"", "", "F;S;F;12"});

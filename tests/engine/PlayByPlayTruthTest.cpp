@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "Bout.h"
+#include "Numbers.h"
 #include "Organization.h"
 #include "ShippedBout.h"
 #include "SplitStrings.h"
@@ -110,8 +112,9 @@ class TTruthWitness : public IPlayByPlayWitness {
  public:
   TTruthWitness(const TFightEngine& engine, const TApplicationUtils& utils)
       : e_(engine), utils_(utils) {
+    // A list read from two files holds the lines of the last one read.
     for (const auto& file : TApplicationUtils::CommentFiles())
-      names_.emplace(&(utils.*file.Field), file.File);
+      names_.insert_or_assign(&(utils.*file.Field), file.File);
   }
 
   // The bout being played: named in every finding.
@@ -124,6 +127,7 @@ class TTruthWitness : public IPlayByPlayWitness {
     lastGroundStrikeLine_ = -1000;
     round_ = 0;
     hookClaimed_ = false;
+    roseFromTop_ = {};
     crowdInRound_.clear();
     lastText_ = {};
     trail_.clear();
@@ -169,10 +173,11 @@ class TTruthWitness : public IPlayByPlayWitness {
 
       // Lay and pray is chosen by the fighter on top or underneath: said from underneath, it
       // does not claim the top.
-      if (src.List == "LnP.txt" && !(bothDown && actingOnTop) &&
+      if (IsLnPList(src.List) && !(bothDown && actingOnTop) &&
           (HasAnyWord(lower, {"pin", "pins", "pinned", "heavy", "flat", "mat", "weight"}) ||
            lower.find("on top") != std::string::npos || lower.find("lies ") != std::string::npos ||
-           lower.find("holds %d1 down") != std::string::npos))
+           lower.find("holds %d1 down") != std::string::npos || HasWord(lower, "smothers") ||
+           lower.find("squeezes") != std::string::npos))
         find("lnp-from-bottom", "lay-and-pray from underneath that claims the top");
 
       // Words of the fighter underneath.
@@ -208,6 +213,31 @@ class TTruthWitness : public IPlayByPlayWitness {
         find("one-down", "a move over a downed fighter by one who is not standing over him");
       if (src.List == "StandUp.txt" && inExchange && src.Field == 0 && !actingDown)
         find("one-down", "getting up by a fighter who is not down");
+
+      // Getting up is told of the right man: the fighter on top (or the one who was on top when
+      // the man underneath rose) does not kick away from under anybody, and the welcome back to
+      // the feet after it does not call his standing a recovery.
+      if (IsStandUpList(src.List) && src.Field == 0 && inExchange)
+        roseFromTop_[static_cast<size_t>(a)] = a == e_.State.TopFighter;
+      if (src.List == "StandUp.txt" && inExchange && actingDown && a == e_.State.TopFighter)
+        find("stand-up-of-top", bothDown
+                                    ? "the fighter on top told as getting up from under"
+                                    : "the fighter who was on top told as rising from the mat");
+      if (src.List == "OneStandUp.txt" && roseFromTop_[static_cast<size_t>(a)] &&
+          (HasAnyWord(lower, {"recovery", "glad", "upright"}) ||
+           lower.find("off the mat") != std::string::npos ||
+           lower.find("back into the fight") != std::string::npos))
+        find("stand-up-of-top", "a recovery remark for the fighter who stood up from on top");
+
+      // Strikes and remarks that fit the position: blows from under a taken back, holding from
+      // underneath, and the ground-and-pound threat said of the fighter underneath.
+      const bool backTaken = bothDown && !actingOnTop && e_.State.GroundPosition == 0;
+      if (src.List.rfind("StrikesFromGuard", 0) == 0 && inExchange && backTaken)
+        find("strike-from-taken-back", "a strike from guard by the fighter whose back is taken");
+      if (src.List == "LnP.txt" && inExchange && bothDown && !actingOnTop)
+        find("lnp-from-bottom", "a hold of the fighter on top, said of the one underneath");
+      if (src.List == "DangerousGnP.txt" && bothDown && !actingOnTop)
+        find("threat-from-bottom", "a ground-and-pound threat said of the fighter underneath");
 
       // The referee does not call a stand-up for inactivity straight after landed ground strikes.
       if (src.List == "RefStandUp.txt" && lineNo - lastGroundStrikeLine_ <= 4 &&
@@ -262,6 +292,25 @@ class TTruthWitness : public IPlayByPlayWitness {
           HasAnyWord(lower, {"unhurt", "unmarked", "untouched", "mark", "marks", "fresh", "clean"}))
         find("unhurt-while-cut");
 
+      // Condition remarks agree with each other: the remark on damage speaks of damage, so it
+      // does not call a tired or exhausted fighter fit; and it names what the other has thrown
+      // only once he has thrown something.
+      if (src.List == "Healthy.txt" && StaminaPercentOf(*acting) <= 65 &&
+          (HasAnyWord(lower, {"shape", "condition", "strong", "fresh", "energy", "sharp"}) ||
+           lower.find("holding up") != std::string::npos))
+        find("condition-clash", "a fitness remark for a fighter at " +
+                                    std::to_string(StaminaPercentOf(*acting)) + "% of his stamina");
+      if (src.List == "GoodShape.txt" && HealthPercentOf(*acting) <= 30 &&
+          (HasAnyWord(lower, {"sharp", "stronger"}) ||
+           lower.find("when the fight started") != std::string::npos))
+        find("condition-clash", "a sharpness remark for a fighter at " +
+                                    std::to_string(HealthPercentOf(*acting)) + "% of his health");
+      if ((src.List == "Healthy.txt" || src.List == "Hurt.txt" || src.List == "VeryHurt.txt") &&
+          other && ThrownBy(*other) == 0 &&
+          (HasAnyWord(lower, {"thrown", "throws", "shots", "punishment"}) ||
+           lower.find("%d1's") != std::string::npos))
+        find("condition-before-blows", "speaks of what the other has thrown before he threw");
+
       // Epic remarks after a quick finish.
       if ((src.List == "FightAwesome.txt" || src.List == "FightGreat.txt") &&
           bout.FightDuration() < 90 &&
@@ -270,6 +319,27 @@ class TTruthWitness : public IPlayByPlayWitness {
            lower.find("what a fight") != std::string::npos))
         find("quick-finish-rating",
              "after a fight of " + std::to_string(bout.FightDuration()) + " seconds");
+
+      // Ratings agree with the fighters' own: a fight that praises both men follows no fighter
+      // who made no impact, and the winner is not judged harshly.
+      if ((src.List == "FightAwesome.txt" || src.List == "FightGreat.txt") &&
+          std::min(e_.Fighters[0]->FightScore(), e_.Fighters[1]->FightScore()) <= 50 &&
+          ((text.find("%a1") != std::string::npos && text.find("%d1") != std::string::npos) ||
+           HasWord(lower, "both")))
+        find("praise-after-no-impact", "both men praised after one scored " +
+                                           std::to_string(std::min(e_.Fighters[0]->FightScore(),
+                                                                   e_.Fighters[1]->FightScore())) +
+                                           " points");
+      if (src.List == "BadFighter.txt" && a == e_.State.WinnerSlot &&
+          (HasAnyWord(lower, {"poor", "disappointing", "struggled", "learn", "little"}) ||
+           lower.find("below his best") != std::string::npos))
+        find("winner-run-down", "the winner judged harshly after a fight of " +
+                                    std::to_string(bout.FightDuration()) + " seconds");
+      if (e_.State.FightFinished && src.List == "FightOneSided.txt" && other &&
+          other->FightScore() > 50)
+        find("one-sided-after-praise", "a beating told after " + other->Name + " was rated for " +
+                                           std::to_string(other->FightScore()) + " points");
+      if (e_.State.FightFinished && IsFightRatingList(src.List)) ClosingRemark = src.List;
 
       // The crowd does not boo a fight that just came alive.
       if (CrowdLists().count(src.List)) {
@@ -297,6 +367,13 @@ class TTruthWitness : public IPlayByPlayWitness {
           find("even-after-dominance", "an even remark after a round the leader dominated");
         if (src.List == "RoundWinner.txt" && !leaderDominated)
           find("even-after-dominance", "a clear leader called after an even round");
+        // A close fight is not called after a rout: the leader took every round so far.
+        if (src.List == "RoundEven.txt" && bout.Round >= 2 && TookEveryRound(a, bout.Round) &&
+            (HasAnyWord(lower, {"fight", "judges", "ahead", "cards"}) ||
+             lower.find("so far") != std::string::npos ||
+             lower.find("either way") != std::string::npos))
+          find("even-after-rout",
+               "a close fight called when " + e_.Fighters[a]->Name + " took every round so far");
         if (bout.Round >= bout.GetRounds() &&
             (HasAnyWord(lower, {"next", "behind", "corner", "stool", "must", "comeback"}) ||
              lower.find("think about") != std::string::npos ||
@@ -388,6 +465,8 @@ class TTruthWitness : public IPlayByPlayWitness {
     std::string Detail;
   };
   std::vector<Finding> Findings;
+  // The list of the closing fight remark.
+  std::string ClosingRemark;
   // Lines written per source list ("" fixed texts of the program, "?" a template found in no
   // list): the check can only hold lines it has seen come from their list.
   std::map<std::string, int> Seen;
@@ -406,6 +485,7 @@ class TTruthWitness : public IPlayByPlayWitness {
                                          "GrapplingKnee",
                                          "GnP",
                                          "StrikesFromGuard",
+                                         "StrikesFromBackTaken",
                                          "Stomps",
                                          "SoccerKicks",
                                          "KneesOnGround",
@@ -416,11 +496,40 @@ class TTruthWitness : public IPlayByPlayWitness {
     return std::any_of(std::begin(kStems), std::end(kStems),
                        [&](const char* s) { return list.rfind(s, 0) == 0; });
   }
+  static bool IsFightRatingList(const std::string& list) {
+    return list == "FightAwful.txt" || list == "FightBad.txt" || list == "FightAverage.txt" ||
+           list == "FightGreat.txt" || list == "FightAwesome.txt" || list == "OneSided.txt" ||
+           list == "FightOneSided.txt";
+  }
+  static bool IsStandUpList(const std::string& list) {
+    return list == "StandUp.txt" || list == "StandUpFromTop.txt";
+  }
+  static bool IsLnPList(const std::string& list) {
+    return list == "LnP.txt" || list == "LnPFromBottom.txt";
+  }
+  static int StaminaPercentOf(const TFighter& f) {
+    return TApplicationUtils::Percent(5 * f.EffectiveConditioning(), f.Stamina);
+  }
+  static int HealthPercentOf(const TFighter& f) {
+    return TApplicationUtils::Percent(5 * f.EffectiveToughness(), f.Health);
+  }
+  int ThrownBy(const TFighter& f) const {
+    const TStatistic& st = e_.CurrentBout->Statistics[static_cast<size_t>(e_.GetFighterIndex(f))];
+    return st.PunchesThrown + st.KicksThrown + st.ClinchStrikesThrown + st.GroundStrikesThrown;
+  }
+  // The slot took each round up to this one on the round's score.
+  bool TookEveryRound(int slot, int round) const {
+    const TFighter& f = *e_.Fighters[static_cast<size_t>(slot)];
+    const TFighter& o = *e_.Fighters[static_cast<size_t>(1 - slot)];
+    for (int r = 1; r <= round; ++r)
+      if (f.RoundScore(r) <= o.RoundScore(r)) return false;
+    return true;
+  }
   static bool IsOverDownedList(const std::string& list) {
     return list == "Stomps.txt" || list == "SoccerKicks.txt" || list == "AllowStandUp.txt";
   }
   static bool IsGroundStrikeList(const std::string& list) {
-    return list.rfind("GnP", 0) == 0 || list.rfind("StrikesFromGuard", 0) == 0 ||
+    return list.rfind("GnP", 0) == 0 || list.rfind("StrikesFrom", 0) == 0 ||
            list == "CapitalizeGround.txt" || list.rfind("KneesOnGround", 0) == 0;
   }
   static bool IsWoundList(const std::string& list) {
@@ -527,9 +636,99 @@ class TTruthWitness : public IPlayByPlayWitness {
   std::string lastEventWhere_;
   int round_ = 0;
   bool hookClaimed_ = false;
+  std::array<bool, 2> roseFromTop_{};
   std::set<std::string> crowdInRound_;
   TSource lastText_;
 };
+
+// What the closing remarks speak of: the bout's rating, length and balance, and the remark given.
+struct TBoutFigures {
+  int Rating = 0;  // rounded, as the fight-rating remark reads it
+  int Duration = 0;
+  std::array<int, 2> Scores{};
+  int WinnerSlot = -1;
+  int FinishKind = 4;
+  std::string Closing;  // the list of the closing fight remark
+  double Balance() const {
+    const int larger = std::max(Scores[0], Scores[1]);
+    return larger == 0 ? 1.0 : static_cast<double>(std::min(Scores[0], Scores[1])) / larger;
+  }
+};
+
+TBoutFigures BoutFiguresOf(const TFightEngine& e, const std::string& closing) {
+  TBoutFigures f;
+  f.Rating = RoundHalfEven(e.CurrentBout->Rating);
+  f.Duration = e.CurrentBout->FightDuration();
+  f.Scores = {e.Fighters[0]->FightScore(), e.Fighters[1]->FightScore()};
+  f.WinnerSlot = e.State.WinnerSlot;
+  f.FinishKind = e.State.FinishKind;
+  f.Closing = closing;
+  return f;
+}
+
+// The season by the closing fight remark: how many bouts get each, how long they ran, how
+// one-sided they were (the smaller fight score over the larger) and what the rating said.
+void PrintClosingRemarks(const std::vector<TBoutFigures>& figures) {
+  for (const char* list : {"FightAwful.txt", "FightBad.txt", "FightAverage.txt", "FightGreat.txt",
+                           "FightAwesome.txt", "FightOneSided.txt", ""}) {
+    std::vector<int> durations;
+    std::vector<double> balances;
+    std::vector<int> ratings;
+    int finishes = 0;
+    int lowScorers = 0;
+    for (const TBoutFigures& f : figures) {
+      if (f.Closing != list) continue;
+      durations.push_back(f.Duration);
+      balances.push_back(f.Balance());
+      ratings.push_back(f.Rating);
+      if (f.FinishKind != 4) ++finishes;
+      if (std::min(f.Scores[0], f.Scores[1]) <= 50) ++lowScorers;
+    }
+    const char* name = *list ? list : "(none)";
+    if (durations.empty()) {
+      std::printf("%-17s    0 bouts\n", name);
+      continue;
+    }
+    std::sort(durations.begin(), durations.end());
+    std::sort(balances.begin(), balances.end());
+    std::sort(ratings.begin(), ratings.end());
+    std::printf(
+        "%-17s %4zu bouts (%3.0f%%): %3d finishes, length %4d..%4d s (median %4d), balance %.2f.."
+        "%.2f (median %.2f), rating %d..%d, a fighter of 50 points or less in %d\n",
+        name, durations.size(), 100.0 * durations.size() / figures.size(), finishes,
+        durations.front(), durations.back(), durations[durations.size() / 2], balances.front(),
+        balances.back(), balances[balances.size() / 2], ratings.front(), ratings.back(),
+        lowScorers);
+  }
+  // And the fighters by the bands of the fighter-rating remark.
+  static const struct {
+    const char* Name;
+    int Low;
+    int High;
+  } kBands[] = {{"bad", 0, 50}, {"average", 51, 300}, {"great", 301, 9999}};
+  for (const auto& band : kBands) {
+    int fighters = 0;
+    int winners = 0;
+    int quickWinners = 0;
+    std::vector<int> durations;
+    for (const TBoutFigures& f : figures)
+      for (int slot = 0; slot < 2; ++slot) {
+        if (f.Scores[static_cast<size_t>(slot)] < band.Low ||
+            f.Scores[static_cast<size_t>(slot)] > band.High)
+          continue;
+        ++fighters;
+        durations.push_back(f.Duration);
+        if (f.WinnerSlot == slot) {
+          ++winners;
+          if (f.Duration < 120) ++quickWinners;
+        }
+      }
+    std::sort(durations.begin(), durations.end());
+    std::printf("fighters %-8s %4d (%d winners, %d of them inside 2 minutes), median length %d s\n",
+                band.Name, fighters, winners, quickWinners,
+                durations.empty() ? 0 : durations[durations.size() / 2]);
+  }
+}
 
 // 320 bouts as a season of the shipped world: 40 per weight class, the organizations in turn
 // with their own referees, every third group of three a five-rounder, colour commentary on.
@@ -546,6 +745,7 @@ TEST(PlayByPlayTruth, SeededBoutsOfTheShippedWorldHoldNoContradiction) {
   ASSERT_GE(pairs.size(), 320u);
 
   std::vector<TTruthWitness::Finding> findings;
+  std::vector<TBoutFigures> figures;
   std::map<std::string, int> seen;
   std::map<std::string, std::set<std::string>> boutsByRule;
   for (size_t i = 0; i < pairs.size(); ++i) {
@@ -574,6 +774,7 @@ TEST(PlayByPlayTruth, SeededBoutsOfTheShippedWorldHoldNoContradiction) {
       for (const std::string& line : runner.Engine.GetPBPLines())
         std::printf("%4d %s\n", ++n, line.c_str());
     }
+    figures.push_back(BoutFiguresOf(runner.Engine, witness.ClosingRemark));
     for (const auto& [list, count] : witness.Seen)
       seen[list] += count;
     for (auto& f : witness.Findings) {
@@ -589,6 +790,9 @@ TEST(PlayByPlayTruth, SeededBoutsOfTheShippedWorldHoldNoContradiction) {
   for (const char* list : {"LnP.txt",
                            "StrikesFromGuard1.txt",
                            "StrikesFromGuard2.txt",
+                           "StrikesFromBackTaken1.txt",
+                           "StandUpFromTop.txt",
+                           "LnPFromBottom.txt",
                            "FaceInjuries0.txt",
                            "FaceCuts0.txt",
                            "BodyInjuries0.txt",
@@ -622,6 +826,15 @@ TEST(PlayByPlayTruth, SeededBoutsOfTheShippedWorldHoldNoContradiction) {
   for (const auto& [list, count] : seen)
     if (!list.empty() && list != "?") traced += count;
   EXPECT_GT(traced, 20 * seen["?"]) << "templates traced to no list: " << seen["?"];
+
+  PrintClosingRemarks(figures);
+  // The top tier is the exception it says it is.
+  const auto topTier = std::count_if(figures.begin(), figures.end(), [](const TBoutFigures& f) {
+    return f.Closing == "FightAwesome.txt";
+  });
+  EXPECT_LE(topTier * 4, static_cast<long>(figures.size()))
+      << "the closing remark is of the top tier in " << topTier << " of " << figures.size()
+      << " bouts";
 
   std::map<std::string, int> linesByRule;
   for (const auto& f : findings)

@@ -514,8 +514,8 @@ void WriteCatalogue(const std::string& folder, const std::string& skip = "") {
 
 TEST(ApplicationUtilsTest, CatalogueTableCoversEveryList) {
   const auto& files = TApplicationUtils::CommentFiles();
-  EXPECT_EQ(files.size(), 164u);
-  EXPECT_EQ(TApplicationUtils::CommentFileNames().size(), 161u);
+  EXPECT_EQ(files.size(), 168u);
+  EXPECT_EQ(TApplicationUtils::CommentFileNames().size(), 165u);
   EXPECT_STREQ(files.front().File, "Punch1.txt");
   EXPECT_STREQ(files[75].List, "FaceCutsStoppage");
   EXPECT_STREQ(files[75].File, "FaceCuts0.txt");
@@ -533,7 +533,7 @@ TEST(ApplicationUtilsTest, CatalogueTableCoversEveryList) {
     EXPECT_EQ(utils.CommentList(list), &(utils.*entry.Field)) << list;
     fields.insert(&(utils.*entry.Field));
   }
-  EXPECT_EQ(fields.size(), 161u);
+  EXPECT_EQ(fields.size(), 165u);
   EXPECT_EQ(utils.CommentList("Misc"), &utils.Misc);
   EXPECT_EQ(utils.CommentList("misc"), nullptr);
 }
