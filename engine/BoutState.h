@@ -81,6 +81,22 @@ struct TBoutState {
   // list's memory of its latest draws, and a crowd that chants the same words twice in a round
   // reads as a stutter. Emptied when a round begins.
   std::vector<std::string> crowdLinesOfRound_;
+  // The fight time of the latest crowd line: the crowd does not boo on and on.
+  int crowdSecond_ = kNoThrill;
+  // The fight time of the latest action a fan sees besides those of thrillSecond_: a blow of
+  // weight, a position change, a submission attempt. The crowd does not boo within
+  // kThrillQuietSeconds of it either (its line is drawn all the same, so the dice stay).
+  int actionSecond_ = kNoThrill;
+  // The position when its line was last told (PositionKey; -1 none): a position line is told
+  // when the position changes, not again before every exchange in it.
+  int positionTold_ = -1;
+  // The cut level each slot's bleeding and cutman remarks were last told at, and whether the
+  // rocked spell of each slot was told: each is told once for each change of the state.
+  std::array<int, 2> bleedingTold_{};
+  std::array<int, 2> cutmanTold_{};
+  std::array<bool, 2> staggeredTold_{};
+  // A locked hold's lines in the clock second it stands at: at most three share one second.
+  int holdLinesInSecond_ = 0;
 };
 
 }  // namespace zvk

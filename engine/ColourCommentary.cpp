@@ -210,8 +210,18 @@ void TFightEngine::MakeOneSidedComment(const TFighter& a, const TFighter& b) {
 }
 
 void TFightEngine::MakeBleedingComment(const TFighter& a, const TFighter& b) {
-  if (a.CutLevel > 2 && TApplicationUtils::DieRoll() <= a.CutLevel)
-    Remark(*this, AppUtils->Bleeding, a, b);
+  if (a.CutLevel > 2 && TApplicationUtils::DieRoll() <= a.CutLevel) {
+    // Told once for each cut level: the same cut told exchange after exchange reads as a
+    // stutter. The line is drawn all the same, so the dice stay.
+    const std::string line = RetrieveComment(AppUtils->Bleeding);
+    const int slot = GetFighterIndex(a);
+    if (slot >= 0) {
+      int& told = State.bleedingTold_[static_cast<size_t>(slot)];
+      if (told == a.CutLevel) return;
+      told = a.CutLevel;
+    }
+    DisplayComment(a, b, line);
+  }
 }
 
 void TFightEngine::MakeCrowdComment(const TFighter& a, const TFighter& b) {
@@ -220,14 +230,23 @@ void TFightEngine::MakeCrowdComment(const TFighter& a, const TFighter& b) {
   if (!(rate < 1.0) || AppUtils->RandomnessRoll() >= 4) return;
   // Moments after a knockdown, a rocked fighter or a locked hold the crowd is not booing,
   // whatever the whole fight's rate says (the roll above is taken all the same).
-  if (CurrentBout->FightDuration() - State.thrillSecond_ < kThrillQuietSeconds) return;
+  const int now = CurrentBout->FightDuration();
+  if (now - State.thrillSecond_ < kThrillQuietSeconds) return;
   // A line the crowd already gave this round stays unsaid.
   const std::string line =
       RetrieveComment(rate >= 0.25 ? AppUtils->CrowdSlightlyBoo : AppUtils->CrowdBoo);
   if (std::find(State.crowdLinesOfRound_.begin(), State.crowdLinesOfRound_.end(), line) !=
       State.crowdLinesOfRound_.end())
     return;
+  // Nor does the crowd boo moments after a blow of weight, a position change or a submission
+  // attempt, when the fight is not slow as a fan sees it, nor boo on and on: its lines stand a
+  // minute apart, two in a round at most. (The line is drawn all the same, so the dice stay.)
+  if (now - State.actionSecond_ < kThrillQuietSeconds ||
+      now - State.crowdSecond_ < kCrowdGapSeconds ||
+      State.crowdLinesOfRound_.size() >= kCrowdLinesPerRound)
+    return;
   State.crowdLinesOfRound_.push_back(line);
+  State.crowdSecond_ = now;
   DisplayComment(a, b, line);
 }
 
@@ -235,11 +254,24 @@ void TFightEngine::NoteThrill() {
   if (CurrentBout) State.thrillSecond_ = CurrentBout->FightDuration();
 }
 
+void TFightEngine::NoteAction() {
+  if (CurrentBout) State.actionSecond_ = CurrentBout->FightDuration();
+}
+
 void TFightEngine::MakeStaggeredComment(const TFighter& a, const TFighter& b) {
-  if (b.Rocked)
-    Remark(*this, AppUtils->Staggered, a, b);
-  else if (a.Rocked)
-    Remark(*this, AppUtils->Staggered, b, a);
+  for (size_t slot = 0; slot < 2; ++slot)
+    if (!Fighters[slot]->Rocked) State.staggeredTold_[slot] = false;
+  const TFighter* rocked = b.Rocked ? &b : a.Rocked ? &a : nullptr;
+  if (!rocked) return;
+  const TFighter& other = rocked == &b ? a : b;
+  // A rocked spell is told once: the line is drawn all the same, so the dice stay.
+  const std::string line = RetrieveComment(AppUtils->Staggered);
+  const int slot = GetFighterIndex(*rocked);
+  if (slot >= 0) {
+    if (State.staggeredTold_[static_cast<size_t>(slot)]) return;
+    State.staggeredTold_[static_cast<size_t>(slot)] = true;
+  }
+  DisplayComment(other, *rocked, line);
 }
 
 void TFightEngine::MakeStandUpComment(const TFighter& a, const TFighter& b, bool aWasStanding,
@@ -288,7 +320,15 @@ void TFightEngine::BetweenRoundsComments() {
 }
 
 void TFightEngine::MakeCutmanComment(const TFighter& a, const TFighter& b) {
-  Remark(*this, AppUtils->Cutman, a, b);
+  // Told once for each cut level; the line is drawn all the same, so the dice stay.
+  const std::string line = RetrieveComment(AppUtils->Cutman);
+  const int slot = GetFighterIndex(a);
+  if (slot >= 0) {
+    int& told = State.cutmanTold_[static_cast<size_t>(slot)];
+    if (told == a.CutLevel) return;
+    told = a.CutLevel;
+  }
+  DisplayComment(a, b, line);
 }
 
 void TFightEngine::MakeUpsetComment(const TFighter& winner, const TFighter& loser) {

@@ -93,8 +93,12 @@ void TFightEngine::ProcessStaminaLoss(TFighter& fighter, bool isActor) {
 }
 
 void TFightEngine::RecoverFromRocked(TFighter& fighter) {
-  if (fighter.Rocked && Roll() < RoundHalfEven(fighter.EffectiveToughness()))
+  if (fighter.Rocked && Roll() < RoundHalfEven(fighter.EffectiveToughness())) {
     fighter.Rocked = false;
+    // A new spell is told again.
+    const int slot = GetFighterIndex(fighter);
+    if (slot >= 0) State.staggeredTold_[static_cast<size_t>(slot)] = false;
+  }
 }
 
 }  // namespace zvk

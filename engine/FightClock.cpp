@@ -108,6 +108,7 @@ void TFightEngine::FightController() {
 
   const bool wasInClinch = State.InClinch;
   const std::array<bool, 2> wasDown = {f0.OnGround, f1.OnGround};
+  const std::array<double, 2> healthBefore = {f0.Health, f1.Health};
 
   if (AppUtils->LineBreaksInPBP) WriteText("\r");
   if (AppUtils->OldTimeAppearance) {
@@ -196,6 +197,11 @@ void TFightEngine::FightController() {
   if (!State.FightFinished) {
     ProcessTowelThrow(defender, actor);
     RefRestartCentreRing(defender, actor);
+  }
+  // A blow of weight: the fight is not slow as a fan sees it.
+  for (size_t slot = 0; slot < 2; ++slot) {
+    const TFighter& f = *fighterOwners[slot];
+    if (healthBefore[slot] - f.Health >= f.Toughness * 5 / kWeightyBlowShare) NoteAction();
   }
 
   View.PanelsChanged(epHPandStamina | epInjuryImage | epStatistics | epPerformance | epMoral);

@@ -247,6 +247,8 @@ class TFightEngine {
 
   // Ground positions
   void ProcessAfterMovePosition(TFighter& a, TFighter& b, int code);
+  // The change of ProcessAfterMovePosition itself, for a code other than 0.
+  void ChangePosition(TFighter& a, TFighter& b, int code);
   void MakePositionComment(TFighter& actor, TFighter& defender);
   void ActAvoidClinch(TFighter& actor, TFighter& defender);
   // The rear-mount hooks as every bonus and comment reads them: 0..2 (unset counts as 0).
@@ -343,6 +345,9 @@ class TFightEngine {
   const TOrganization& BoutOrganization() const;
   // Both fighters up: no ground position, no hooks, no clinch (the top slot is kept).
   void StandBothFighters();
+  // Where the fighters are, as one number: the clinch, who is down and, with anyone down, the
+  // ground position, the slot on top and the hooks.
+  int PositionKey() const;
   // The pre-fight steps of PrepareFight: weight, height, favourite, spirit, moral, style.
   void ApplyPreFightModifiers(TFighter& fighter0, TFighter& fighter1);
   // The tick's moral step after an exchange.
@@ -355,6 +360,19 @@ class TFightEngine {
   // (a knockdown, a rocked fighter, a locked hold).
   static constexpr int kThrillQuietSeconds = 30;
   void NoteThrill();
+  // A blow of weight, a position change or a submission attempt (TBoutState::actionSecond_).
+  void NoteAction();
+  // A blow takes a fighter's health by at least his full health over this: a blow of weight.
+  static constexpr double kWeightyBlowShare = 20;
+  // The crowd's lines stand at least this many seconds of fight time apart, at most this many
+  // in a round.
+  static constexpr int kCrowdGapSeconds = 60;
+  static constexpr size_t kCrowdLinesPerRound = 2;
+  // A locked hold is told along the clock: each turn after the first one second on, and no more
+  // than this many of its lines in one second.
+  static constexpr int kHoldLinesPerSecond = 3;
+  void HoldClockLine();
+  void AdvanceHoldClock();
   // A rest's text, stamina and health; the streak ends.
   void Recover(TFighter& attacker, TFighter& defender);
   // The finish checks of the bigger blow of a punches exchange.

@@ -1,6 +1,7 @@
 // Closing a fight, whatever ended it: the result line and statistics, the rating, the results in
 // both histories with their ranking-point change, the records and the title, the replay and the
 // hand-over to card play.
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -39,8 +40,28 @@ void TFightEngine::FinishFight(int winnerSlot) {
   // serious injury may be followed by a cut in the same blow), so the result does not come out
   // of nowhere.
   if (State.FinishKind == fkDoctorStoppage && winnerSlot != -1) DoctorWavesOff(loser, winner);
-  const std::string resultLine =
-      RetrieveComment(winnerSlot == -1 ? AppUtils->Draw : AppUtils->Winner);
+  const TStrings& results = winnerSlot == -1 ? AppUtils->Draw : AppUtils->Winner;
+  std::string resultLine = RetrieveComment(results);
+  // A decision's result names no time (nor, for a winner, a round to have won it in): a line
+  // that does gives way to the next of its list that names none. No draw is taken, so the dice
+  // stay.
+  const bool decided =
+      winnerSlot == -1 || State.FinishKind == fkDecision || State.FinishKind == fkExtraRound;
+  const auto timed = [&](const std::string& line) {
+    return line.find("%time") != std::string::npos ||
+           (winnerSlot != -1 && line.find("%round") != std::string::npos);
+  };
+  if (decided && timed(resultLine)) {
+    const auto drawn = std::find(results.begin(), results.end(), resultLine);
+    const size_t from = static_cast<size_t>(drawn - results.begin());
+    for (size_t k = 1; k < results.size(); ++k) {
+      const std::string& next = results[(from + k) % results.size()];
+      if (!next.empty() && !timed(next)) {
+        resultLine = next;
+        break;
+      }
+    }
+  }
   DisplayComment(winner, loser, resultLine);
 
   WriteStatistics(*slot0);

@@ -82,11 +82,13 @@ void TFightEngine::ProcessCut(TFighter& attacker, TFighter& defender, int result
   if (location < 0 || location > 8) return;
   const bool stopping = result == 2;
   if (stopping && LogLines) AddLogEntry("ProcessCut", "location " + IntToStr(location));
+  // The cut of a blow that finished the fight counts, but nothing is told after the finish.
+  const bool told = !State.FightFinished;
   const bool ends = stopping && !State.FightFinished;
   if (ends) RecordDoctorStoppage(attacker);
   const TWoundLine wound =
       SplitWoundLine(RetrieveComment(stopping ? AppUtils->FaceCutsStoppage : AppUtils->FaceCuts0));
-  if (!wound.text.empty()) DisplayComment(attacker, defender, wound.text);
+  if (told && !wound.text.empty()) DisplayComment(attacker, defender, wound.text);
   const std::string name = ReplaceCommentMacros(attacker, defender, wound.name);
   if (!name.empty()) defender.AddInjuryText(name);
   if (stopping) {
@@ -111,6 +113,8 @@ void TFightEngine::ProcessInjury(TFighter& attacker, TFighter& defender, int res
   // and has drawn a place of its own.
   if (!State.exchangeBlow_) State.MoveLocation = GetMoveLocation();
   const bool serious = result == 2;
+  // The injury of a blow that finished the fight counts, but nothing is told after the finish.
+  const bool told = !State.FightFinished;
   const bool ends = serious && !State.FightFinished;
   if (ends) RecordDoctorStoppage(attacker);
 
@@ -140,7 +144,7 @@ void TFightEngine::ProcessInjury(TFighter& attacker, TFighter& defender, int res
   std::string name;
   if (list) {
     const TWoundLine wound = SplitWoundLine(RetrieveComment(*list));
-    if (!wound.text.empty()) DisplayComment(attacker, defender, wound.text);
+    if (told && !wound.text.empty()) DisplayComment(attacker, defender, wound.text);
     name = ReplaceCommentMacros(attacker, defender, wound.name);
     if (!name.empty()) defender.AddInjuryText(name);
     *level += serious ? 4 : 1;

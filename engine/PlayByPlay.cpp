@@ -249,6 +249,7 @@ std::string TFightEngine::ReplaceCommentParams(const TFighter& acting, const TFi
 
 void TFightEngine::DisplayComment(const TFighter& acting, const TFighter& other,
                                   const std::string& text) {
+  if (State.HoldLocked) HoldClockLine();
   std::string line = ReplaceCommentMacros(acting, other, text);
   if (AppUtils && AppUtils->CapsLock) line = UpperCase1252(std::move(line));
   if (Witness) Witness->TextWritten(&acting, &other, text, line);
@@ -257,6 +258,7 @@ void TFightEngine::DisplayComment(const TFighter& acting, const TFighter& other,
 
 void TFightEngine::DisplayCommentWithParams(const TFighter& acting, const TFighter& other,
                                             const TStrings& params, const std::string& text) {
+  if (State.HoldLocked) HoldClockLine();
   std::string line =
       ReplaceCommentMacros(acting, other, ReplaceCommentParams(acting, other, params, text));
   if (AppUtils && AppUtils->CapsLock) line = UpperCase1252(std::move(line));

@@ -17,6 +17,13 @@ int TFightEngine::HookCount() const {
 void TFightEngine::ProcessAfterMovePosition(TFighter& a, TFighter& b, int code) {
   if (LogLines) AddLogEntry("ProcessAfterMovePosition", IntToStr(code));
   if (code == pcUnchanged) return;
+  // A position change is action as a fan sees it, even one undone before the exchange is over.
+  const int before = PositionKey();
+  ChangePosition(a, b, code);
+  if (PositionKey() != before) NoteAction();
+}
+
+void TFightEngine::ChangePosition(TFighter& a, TFighter& b, int code) {
   // A lost hook is fought over inside the rear mount; anywhere else there is no hook to lose.
   if (code == pcHookLost) {
     if (State.GroundPosition == gpRearMount) State.RearMountHooks = std::max(HookCount() - 1, 0);
@@ -105,11 +112,26 @@ void TFightEngine::ProcessAfterMovePosition(TFighter& a, TFighter& b, int code) 
   }
 }
 
+int TFightEngine::PositionKey() const {
+  const bool down0 = Fighters[0]->OnGround;
+  const bool down1 = Fighters[1]->OnGround;
+  int key = (State.InClinch ? 1 : 0) | (down0 ? 2 : 0) | (down1 ? 4 : 0);
+  if (down0 || down1)
+    key |= (std::clamp(State.GroundPosition + 1, 0, 7) << 3) |
+           (State.TopFighter == 1 ? 1 << 6 : 0) | (HookCount() << 7);
+  return key;
+}
+
 void TFightEngine::MakePositionComment(TFighter& actor, TFighter& defender) {
   const TStrings& guards = AppUtils->Guards;
+  // A position line is told when the position changes, not again before every exchange in it.
+  const int position = PositionKey();
+  const bool moved = position != State.positionTold_;
+  State.positionTold_ = position;
   const auto guardLine = [&](int index, const TFighter& first, const TFighter& second) {
     // A short Guards.txt writes nothing for the lines it lacks.
-    if (index < static_cast<int>(guards.size()) && !guards[static_cast<size_t>(index)].empty())
+    if (moved && index < static_cast<int>(guards.size()) &&
+        !guards[static_cast<size_t>(index)].empty())
       DisplayComment(first, second, guards[static_cast<size_t>(index)]);
   };
   if (State.InClinch) {

@@ -24,6 +24,8 @@ const TOrganization& TFightEngine::BoutOrganization() const {
 }
 
 void TFightEngine::StandBothFighters() {
+  // Back on the feet is a position change, action as a fan sees it.
+  if (Fighters[0]->OnGround || Fighters[1]->OnGround || State.InClinch) NoteAction();
   Fighters[0]->OnGround = false;
   Fighters[1]->OnGround = false;
   // Nobody is on the ground any more, so no ground position or hooks may linger for the next
@@ -70,6 +72,7 @@ void TFightEngine::RefBreakClinch(TFighter& actor, TFighter& opponent) {
   if (TApplicationUtils::UpperHalfRandom(10) > BoutReferee().BreakClinchTendency) {
     DisplayComment(actor, opponent, RetrieveComment(AppUtils->RefBreakClinch));
     State.InClinch = false;
+    NoteAction();
   }
 }
 

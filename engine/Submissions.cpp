@@ -120,6 +120,7 @@ void TFightEngine::AttemptSubmission(TFighter& attacker, TFighter& defender, boo
   }
   SelectMove(*list);
   DisplayComment(attacker, defender, GetMoveAttempt());
+  NoteAction();
   State.MoveLocation = GetMoveLocation();
   const int slot = GetFighterIndex(attacker);
   CurrentBout->AddStrikes(slot, skSubmissions, 1, 0);
@@ -181,9 +182,15 @@ void TFightEngine::ActLockSubmission(TFighter& attacker, TFighter& defender) {
   State.slamLanded_ = false;
   NoteThrill();
   State.HoldLocked = true;
+  State.holdLinesInSecond_ = 0;
   int i = 0;
   bool running = true;
   while (running && !State.FightFinished) {
+    // Each turn after the first is told one second on.
+    if (i > 0) {
+      AdvanceHoldClock();
+      State.holdLinesInSecond_ = 0;
+    }
     if (LogLines) AddLogEntry("ActLockSubmission", IntToStr(i));
     const double s = ExchangeScore(attacker, attacker.AttackRating(),
                                    attacker.EffectiveSubmissions(), kSubAttackExtras, true);
@@ -230,6 +237,22 @@ void TFightEngine::ActLockSubmission(TFighter& attacker, TFighter& defender) {
     }
   }
   State.HoldLocked = false;
+}
+
+void TFightEngine::HoldClockLine() {
+  if (++State.holdLinesInSecond_ <= kHoldLinesPerSecond) return;
+  AdvanceHoldClock();
+  State.holdLinesInSecond_ = 1;
+}
+
+void TFightEngine::AdvanceHoldClock() {
+  if (!CurrentBout) return;
+  TBout& bout = *CurrentBout;
+  // A hold may run to the bell and past it: the next tick ends the round, and a finish on the
+  // bell is timed at the round's end (FinishFight).
+  bout.Seconds += 1;
+  for (int slot = 0; slot < 2; ++slot)
+    if (Fighters[static_cast<size_t>(slot)]->OnGround) bout.AddGroundTime(slot, 1);
 }
 
 bool TFightEngine::ActSlamOutSubmission(TFighter& trapped, TFighter& holder) {

@@ -94,8 +94,9 @@ TEST_F(InjuriesTest, CutsOnlyOnTheHead) {
   EXPECT_EQ(B->InjuryTexts, (TStrings{"cut over the eye"}));
 }
 
-// A stopping cut after the fight has ended still writes its text and adds 4, but leaves the
-// result as it was.
+// A stopping cut or an injury after the fight has ended still counts (the cut adds 4, the injury
+// its level and name) but is not told, since nothing follows the finish line, and leaves the
+// result as it was. The line is drawn all the same, so the dice stay.
 TEST_F(InjuriesTest, StoppingCutAfterTheEndKeepsTheResult) {
   Engine.State.MoveLocation = 1;
   Engine.State.FightFinished = true;
@@ -104,13 +105,21 @@ TEST_F(InjuriesTest, StoppingCutAfterTheEndKeepsTheResult) {
   Engine.State.FinishKind = fkKnockout;
   Draw(0, 1);
   Engine.ProcessCut(*A, *B, 2);
+  // The cut counts, but nothing more is told of a fight whose finish was called.
   EXPECT_EQ(B->CutLevel, 4);
-  EXPECT_EQ(Engine.GetPBPLines(), (TStrings{"Bea Beta is cut badly"}));
+  EXPECT_TRUE(Engine.GetPBPLines().empty());
   EXPECT_EQ(Engine.State.ResultMethod, "KO");
   EXPECT_EQ(Engine.State.ResultDetail, "left hook");
   EXPECT_EQ(Engine.State.FinishKind, fkKnockout);
   EXPECT_TRUE(Traced("[ProcessCut] location 1"));
+  Engine.State.CurrentMove = "a;b;c;16;0;0;0;x;1;1;0;0;0;0;0";
+  Draw(0, 1);
+  Engine.ProcessInjury(*A, *B, 1);
+  EXPECT_EQ(B->RightLegInjury, 1);
+  EXPECT_EQ(B->InjuryTexts.back(), "bruised leg");
+  EXPECT_TRUE(Engine.GetPBPLines().empty());
 
+  Engine.State.MoveLocation = 1;
   Engine.State.FightFinished = false;
   Draw(0, 1);
   Engine.ProcessCut(*B, *A, 2);

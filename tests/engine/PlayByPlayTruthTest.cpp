@@ -131,6 +131,19 @@ class TTruthWitness : public IPlayByPlayWitness {
     crowdInRound_.clear();
     lastText_ = {};
     trail_.clear();
+    finishWoundTold_ = false;
+    lastPositionKey_.clear();
+    positionChangedSinceGuard_ = true;
+    lastGuardLine_.clear();
+    lastHealth_ = {-1, -1};
+    staggeredTold_ = {false, false};
+    bleedingToldAt_ = {0, 0};
+    cutmanToldAt_ = {0, 0};
+    lastActionLine_ = -1000;
+    lastCrowdSecond_ = -1000;
+    holdSecond_ = -1;
+    holdLines_ = 0;
+    lastSecond_ = -1;
   }
 
   void TextWritten(const TFighter* acting, const TFighter* other, const std::string& text,
@@ -149,6 +162,73 @@ class TTruthWitness : public IPlayByPlayWitness {
     };
     const TBout& bout = *e_.CurrentBout;
     const bool inExchange = !e_.State.FightFinished && !e_.State.RoundOver;
+    const int second = bout.FightDuration();
+    // What happened between the line before and this one happened at the earliest at the line
+    // before's time.
+    const int since = lastSecond_ < 0 ? second : lastSecond_;
+    lastSecond_ = second;
+
+    // What a fan sees come alive between two lines: the position changed, a fighter was hurt by
+    // a blow of weight (a twentieth of his full health or more) or is rocked, a hold is locked.
+    // The referee's own stand-up changes the position too, but is no action before itself.
+    const std::string position = PositionKey();
+    const bool positionChanged = !lastPositionKey_.empty() && position != lastPositionKey_;
+    lastPositionKey_ = position;
+    if (positionChanged) positionChangedSinceGuard_ = true;
+    bool alive = positionChanged && inExchange && src.List != "RefStandUp.txt" &&
+                 src.List != "RefStandUpOneFighter.txt";
+    std::string aliveWhat = "a position change";
+    for (size_t s = 0; s < 2; ++s) {
+      const TFighter& f = *e_.Fighters[s];
+      const double full = 5 * f.Toughness;
+      if (lastHealth_[s] >= 0 && full > 0 && lastHealth_[s] - f.Health >= full / 20) {
+        alive = true;
+        aliveWhat = "a blow of weight";
+      }
+      lastHealth_[s] = f.Health;
+      if (f.Rocked) {
+        alive = true;
+        aliveWhat = "a rocked fighter";
+      } else {
+        staggeredTold_[s] = false;
+      }
+    }
+    if (e_.State.HoldLocked) {
+      alive = true;
+      aliveWhat = "a locked hold";
+    }
+    if (alive) {
+      lastEventSecond_ = e_.State.HoldLocked || aliveWhat == "a rocked fighter" ? second : since;
+      lastEventWhere_ = aliveWhat;
+    }
+
+    // A locked hold is told along the clock: at most three of its lines in one clock second.
+    if (e_.State.HoldLocked && inExchange) {
+      if (second != holdSecond_) {
+        holdSecond_ = second;
+        holdLines_ = 0;
+      }
+      if (++holdLines_ == 4)
+        find("hold-clock", "more than three lines of a locked hold in one clock second");
+    }
+
+    // Once a stoppage is called nothing more is told of the fight itself: only the result, the
+    // doctor's word and the closing remarks follow. (A doctor's stoppage is called by its own
+    // wound line, the first after the call.)
+    const bool stopped =
+        e_.State.FightFinished && (e_.State.FinishKind == 0 || e_.State.FinishKind == 1 ||
+                                   e_.State.FinishKind == 2 || e_.State.FinishKind == 7);
+    if (acting && stopped && !ClosingList(src.List)) {
+      if (e_.State.FinishKind == 2 && IsWoundList(src.List) && !finishWoundTold_)
+        finishWoundTold_ = true;
+      else
+        find("after-finish", "told after the finish was called, after " + Trail());
+    }
+
+    // The count of earlier meetings reads as a sentence for one meeting too.
+    if (!acting && (written.find(": 1.") != std::string::npos ||
+                    written.find(" 1 of them") != std::string::npos))
+      find("one-as-many", "a count of one told as many");
 
     if (acting) {
       const int a = e_.GetFighterIndex(*acting);
@@ -239,6 +319,27 @@ class TTruthWitness : public IPlayByPlayWitness {
       if (src.List == "DangerousGnP.txt" && bothDown && !actingOnTop)
         find("threat-from-bottom", "a ground-and-pound threat said of the fighter underneath");
 
+      // A submission attempt is action, and so is a landed strike.
+      const bool submissionList =
+          src.List.size() > 8 && src.List.compare(src.List.size() - 8, 8, "Sub1.txt") == 0;
+      if (submissionList && src.Field == 0) {
+        alive = true;
+        lastEventSecond_ = second;
+        lastEventWhere_ = "a submission attempt";
+      }
+      // The referee does not stop a fight for doing nothing straight after action.
+      if (src.List == "RefStandUp.txt" && lineNo - lastActionLine_ <= 6 &&
+          (HasAnyWord(lower, {"nothing", "stalling", "stalemate", "hugging", "inactivity", "work",
+                              "patience", "boring", "idle", "whistles"}) ||
+           lower.find("lack of action") != std::string::npos ||
+           lower.find("seen enough") != std::string::npos))
+        find("stand-up-after-action", "a stand-up for doing nothing " +
+                                          std::to_string(lineNo - lastActionLine_) +
+                                          " lines after action");
+      if ((alive && src.List != "RefStandUp.txt") || (src.Field == 1 && IsStrikeList(src.List)) ||
+          (submissionList && src.Field == 0))
+        lastActionLine_ = lineNo;
+
       // The referee does not call a stand-up for inactivity straight after landed ground strikes.
       if (src.List == "RefStandUp.txt" && lineNo - lastGroundStrikeLine_ <= 4 &&
           (HasAnyWord(lower, {"nothing", "stalling", "stalemate", "hugging", "inactivity"}) ||
@@ -277,6 +378,42 @@ class TTruthWitness : public IPlayByPlayWitness {
       if (IsWoundList(src.List)) {
         for (const char* w : kFixedHeadPlaces)
           if (HasWord(lower, w)) find("wound-place", std::string("a fixed place: ") + w);
+      }
+
+      // A leg wound names the part of the leg the blow landed on, or the leg alone.
+      if (src.List.rfind("LegInjuries", 0) == 0) {
+        const int loc = e_.State.MoveLocation;
+        const std::pair<const char*, std::pair<int, int>> parts[] = {
+            {"thigh", {15, 16}}, {"knee", {17, 18}},  {"calf", {19, 20}},
+            {"shin", {19, 20}},  {"ankle", {19, 20}}, {"foot", {19, 20}}};
+        for (const auto& [word, codes] : parts)
+          if (HasWord(lower, word) && loc != codes.first && loc != codes.second)
+            find("wound-place",
+                 std::string("names the ") + word + " but the location is " + std::to_string(loc));
+      }
+
+      // Bleeding and cutman remarks once for each cut level, staggered remarks once for each
+      // rocked spell of a fighter.
+      if (src.List == "Bleeding.txt" || src.List == "Cutman.txt") {
+        const size_t slot = a == 1 ? 1 : 0;
+        int& told = src.List == "Bleeding.txt" ? bleedingToldAt_[slot] : cutmanToldAt_[slot];
+        if (told == acting->CutLevel)
+          find("bleeding-repeat",
+               "the same cut told again at level " + std::to_string(acting->CutLevel));
+        told = acting->CutLevel;
+      }
+      if (src.List == "Staggered.txt" && other) {
+        const size_t rocked = e_.GetFighterIndex(*other) == 1 ? 1 : 0;
+        if (staggeredTold_[rocked]) find("staggered-repeat", "the same rocked spell told again");
+        staggeredTold_[rocked] = true;
+      }
+
+      // A position line is told when the position changes, not again while it stands.
+      if (src.List == "Guards.txt") {
+        if (!positionChangedSinceGuard_ && written == lastGuardLine_)
+          find("position-repeat", "the position line again in the same position");
+        positionChangedSinceGuard_ = false;
+        lastGuardLine_ = written;
       }
 
       // Condition remarks come in any position: a fighter on the mat is not on his toes.
@@ -341,8 +478,14 @@ class TTruthWitness : public IPlayByPlayWitness {
                                            std::to_string(other->FightScore()) + " points");
       if (e_.State.FightFinished && IsFightRatingList(src.List)) ClosingRemark = src.List;
 
-      // The crowd does not boo a fight that just came alive.
+      // The crowd does not boo a fight that just came alive, nor boo on and on.
       if (CrowdLists().count(src.List)) {
+        if (second - lastCrowdSecond_ < 60)
+          find("crowd-flood", "boos again " + std::to_string(second - lastCrowdSecond_) +
+                                  " seconds after the last");
+        else if (crowdInRound_.size() >= 2)
+          find("crowd-flood", "a third boo in one round");
+        lastCrowdSecond_ = second;
         if (bout.FightDuration() - lastEventSecond_ < 30 || e_.Fighters[0]->Rocked ||
             e_.Fighters[1]->Rocked)
           find("crowd-after-action",
@@ -414,6 +557,9 @@ class TTruthWitness : public IPlayByPlayWitness {
       if (src.List == "Winner.txt" || src.List == "Draw.txt") {
         if (text.find("%method") == std::string::npos)
           find("result-wording", "a result line without the method macro");
+        if ((e_.State.FinishKind == 4 || e_.State.FinishKind == -1 || src.List == "Draw.txt") &&
+            (text.find("%time") != std::string::npos || text.find("%round") != std::string::npos))
+          find("decision-time", "a decision's result line names a time or a round");
         if (e_.State.FinishKind == 2 && lastText_.List != "DoctorStoppageCuts.txt")
           find("doctor-unnarrated", "the doctor's stoppage is not told before the result");
         if (written.find(e_.State.ResultMethod + " (" + e_.State.ResultMethod + ")") !=
@@ -442,9 +588,10 @@ class TTruthWitness : public IPlayByPlayWitness {
       // What makes a fight come alive, for the crowd rule.
       if (src.List == "Staggered.txt" || src.List == "LockingSubmission.txt" ||
           (src.Field == 1 && IsStrikeList(src.List) && RecordSuccessPosition(src.Record) == 2)) {
-        lastEventSecond_ = bout.FightDuration();
+        lastEventSecond_ = second;
         lastEventWhere_ = src.Where();
       }
+
       lastText_ = src;
       trail_.push_back(src.Where());
       if (trail_.size() > 3) trail_.pop_front();
@@ -531,6 +678,37 @@ class TTruthWitness : public IPlayByPlayWitness {
   static bool IsGroundStrikeList(const std::string& list) {
     return list.rfind("GnP", 0) == 0 || list.rfind("StrikesFrom", 0) == 0 ||
            list == "CapitalizeGround.txt" || list.rfind("KneesOnGround", 0) == 0;
+  }
+  // The lists of the result and the closing remarks, told after the finish.
+  static bool ClosingList(const std::string& list) {
+    static const std::set<std::string> lists = {"",
+                                                "Misc.txt",
+                                                "Winner.txt",
+                                                "Draw.txt",
+                                                "Upset.txt",
+                                                "BadFighter.txt",
+                                                "AverageFighter.txt",
+                                                "GreatFighter.txt",
+                                                "FightAwful.txt",
+                                                "FightBad.txt",
+                                                "FightAverage.txt",
+                                                "FightGreat.txt",
+                                                "FightAwesome.txt",
+                                                "FightOneSided.txt",
+                                                "OneSided.txt",
+                                                "DoctorStoppageCuts.txt"};
+    return lists.count(list) > 0;
+  }
+  // Where the fighters are: clinched, who is down, the ground position, who is on top, hooks.
+  std::string PositionKey() const {
+    const bool down0 = e_.Fighters[0]->OnGround;
+    const bool down1 = e_.Fighters[1]->OnGround;
+    std::string key =
+        std::to_string(e_.State.InClinch) + std::to_string(down0) + std::to_string(down1);
+    if (down0 || down1)
+      key += "/" + std::to_string(e_.State.GroundPosition) + "/" +
+             std::to_string(e_.State.TopFighter) + "/" + std::to_string(e_.HookCount());
+    return key;
   }
   static bool IsWoundList(const std::string& list) {
     return list.find("Injuries") != std::string::npos || list == "FaceCuts0.txt";
@@ -639,6 +817,19 @@ class TTruthWitness : public IPlayByPlayWitness {
   std::array<bool, 2> roseFromTop_{};
   std::set<std::string> crowdInRound_;
   TSource lastText_;
+  bool finishWoundTold_ = false;
+  std::string lastPositionKey_;
+  bool positionChangedSinceGuard_ = true;
+  std::string lastGuardLine_;
+  std::array<double, 2> lastHealth_{-1, -1};
+  std::array<bool, 2> staggeredTold_{};
+  std::array<int, 2> bleedingToldAt_{};
+  std::array<int, 2> cutmanToldAt_{};
+  int lastActionLine_ = -1000;
+  int lastCrowdSecond_ = -1000;
+  int holdSecond_ = -1;
+  int holdLines_ = 0;
+  int lastSecond_ = -1;
 };
 
 // What the closing remarks speak of: the bout's rating, length and balance, and the remark given.

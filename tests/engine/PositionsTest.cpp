@@ -127,6 +127,9 @@ TEST_F(PositionsTest, PositionCommentNamesTheTopOrStandingFighterFirst) {
            Case{"standing apart", {false, false, 0, -1, -1, false}, true, nullptr},
        }) {
     SCOPED_TRACE(c.name);
+    // Each case comes from standing apart, so its position is a new one and is told.
+    Set({false, false, 0, -1, -1, false});
+    Engine.MakePositionComment(*A, *B);
     Engine.ClearPBP();
     Set(c.state);
     if (c.state.clinch) Draw(0, 1);
@@ -139,6 +142,46 @@ TEST_F(PositionsTest, PositionCommentNamesTheTopOrStandingFighterFirst) {
       EXPECT_EQ(lines, (TStrings{c.line}));
     else
       EXPECT_TRUE(lines.empty());
+  }
+}
+
+// A position line is told when the position changes, not again before every exchange in it: a
+// new top fighter, a hook sunk or a stand-up and a new takedown to the same guard is told again.
+// The clinch's line is drawn every exchange, as before.
+TEST_F(PositionsTest, PositionLineIsToldWhenThePositionChanges) {
+  Utils->Guards = {"rear %a1/%d1",     "mount %a1/%d1",     "closed %a1/%d1",
+                   "side %a1/%d1",     "open %a1/%d1",      "half %a1/%d1",
+                   "one hook %a1/%d1", "two hooks %a1/%d1", "over %a1/%d1"};
+  Utils->Clinching = {"clinch %a1/%d1"};
+  A->Name = "A";
+  B->Name = "B";
+  const State mountA{true, true, 0, 1, -1, false};
+  const State mountB{true, true, 1, 1, -1, false};
+  const State backOneHook{true, true, 0, 0, 1, false};
+  const State backTwoHooks{true, true, 0, 0, 2, false};
+  const State standing{false, false, 0, -1, -1, false};
+  const State clinch{false, false, 0, -1, -1, true};
+  const std::vector<std::pair<State, const char*>> exchanges = {{mountA, "mount A/B"},
+                                                                {mountA, nullptr},
+                                                                {mountA, nullptr},
+                                                                {mountB, "mount B/A"},
+                                                                {backOneHook, "one hook A/B"},
+                                                                {backOneHook, nullptr},
+                                                                {backTwoHooks, "two hooks A/B"},
+                                                                {standing, nullptr},
+                                                                {mountA, "mount A/B"},
+                                                                {clinch, "clinch A/B"},
+                                                                {clinch, "clinch A/B"},
+                                                                {mountA, "mount A/B"}};
+  for (const auto& [state, line] : exchanges) {
+    Set(state);
+    if (state.clinch) Draw(0, 1);
+    Engine.ClearPBP();
+    Engine.MakePositionComment(*A, *B);
+    if (line)
+      EXPECT_EQ(Engine.GetPBPLines(), (TStrings{line}));
+    else
+      EXPECT_TRUE(Engine.GetPBPLines().empty()) << "told again: " << Engine.GetPBPLines()[0];
   }
 }
 
