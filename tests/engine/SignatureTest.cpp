@@ -10,7 +10,7 @@
 namespace zvk {
 namespace {
 
-constexpr std::uint64_t kSignature = 0x10cde4410fcb24b4ull;
+constexpr std::uint64_t kSignature = 0x13dd38464c674c01ull;
 
 TEST(EngineSignature, SeededBoutOfTheShippedWorld) {
   const test::ShippedWorld world = test::LoadShippedWorld(ZVK_DATA_ROOT);
