@@ -66,7 +66,7 @@ void TFightEngine::FightCardController() {
   TFightCard& card = *cardOwner;
   if (card.Tournament) {
     const POrganization& org = card.Organization;
-    card.AdvanceTournament(AppUtils->RefereesDir + FileNameOf(org->RandomReferee() + ".txt"), org);
+    card.AdvanceTournament(BoutRefereeFile(AppUtils->RefereesDir, org->RandomReferee()), org);
   }
 
   if (card.HasNextBout()) {

@@ -76,15 +76,18 @@ PReferee ReadReferee(const std::string& path) {
 
 }  // namespace
 
-PReferee NewBoutReferee(const TOrganization& organization, const std::string& refereesDir) {
-  const std::string name = organization.RandomReferee();
+std::string BoutRefereeFile(const std::string& refereesDir, const std::string& name) {
   // The name comes from the organization's file: one that is no file name never leaves the
   // referees folder.
   if (IsSafeFileName(name)) {
-    const std::string path = FindNamedFile(refereesDir, name + ".txt");
-    if (FileExists(path)) return ReadReferee(path);
+    std::string path = FindNamedFile(refereesDir, name + ".txt");
+    if (FileExists(path)) return path;
   }
-  return ReadReferee(FindDataFile(refereesDir, "The Referee.txt"));
+  return FindDataFile(refereesDir, "The Referee.txt");
+}
+
+PReferee NewBoutReferee(const TOrganization& organization, const std::string& refereesDir) {
+  return ReadReferee(BoutRefereeFile(refereesDir, organization.RandomReferee()));
 }
 
 PReferee LoadRefereeNamed(const std::string& refereesDir, const std::string& name) {

@@ -35,6 +35,11 @@ double BoutExcitement(const TBout& bout);
 // refereesDir, or "The Referee" when the pick has no file (or a name that cannot be one). A
 // missing or broken "The Referee.txt" raises, so no bout is made without a referee.
 PReferee NewBoutReferee(const TOrganization& organization, const std::string& refereesDir);
+// The file of the referee named name as a bout finds it in refereesDir: his file under its own
+// name, found without regard to case or under the Windows-1252 name older versions wrote; or, when
+// he has none (or the name cannot be a file name), the path of "The Referee.txt" there. Both a
+// bout the organization makes and a tournament's next bout take their referee through it.
+std::string BoutRefereeFile(const std::string& refereesDir, const std::string& name);
 // The referee of that name, read from refereesDir; EFileError when the name cannot be a file
 // name or the file is missing, the reader's errors for a broken file.
 PReferee LoadRefereeNamed(const std::string& refereesDir, const std::string& name);

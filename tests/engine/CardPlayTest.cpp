@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -18,6 +19,7 @@
 #include "Paths.h"
 #include "RandomSource.h"
 #include "RecordHistory.h"
+#include "Referee.h"
 #include "WritableRoot.h"
 
 namespace zvk {
@@ -318,6 +320,34 @@ TEST_F(CardTest, ATournamentOfFourBoutsPlaysToItsWinner) {
   EXPECT_EQ(winner, card->Bouts->back()->WinnerFighter());
   // No referee file in this root: the new bouts are refereed by "The Referee".
   EXPECT_EQ(card->Bouts->back()->Referee->Name, "The Referee");
+}
+
+// A tournament's next bouts take the organization's referee as an ordinary bout does: an accented
+// referee whose file an older version saved under its Windows-1252 name referees them.
+TEST_F(CardTest, ATournamentsNextBoutsFindAnAccentedRefereeByHisOlderFileName) {
+  test::WritableRoot root;
+  Utils->RefereesDir = root.Path("Referees/");
+  ForceDirectories(Utils->RefereesDir);
+  const std::string name = "Jos\xE9 Ram\xEDrez";
+  TReferee referee;
+  referee.Name = name;
+  referee.Strictness = 9;
+  referee.SaveToFolder(Utils->RefereesDir);
+  // The file under the name's own bytes, as older versions wrote it.
+  std::filesystem::rename(Utils->RefereesDir + FileNameOf(name) + ".txt",
+                          Utils->RefereesDir + name + ".txt");
+  Org->Referees = {name};
+  Engine.cbQUickSimClick(true);
+  std::vector<PBout> bouts;
+  for (int i = 0; i < 2; ++i)
+    bouts.push_back(Bout(F("T" + std::to_string(2 * i)), F("T" + std::to_string(2 * i + 1)), true));
+  auto card = Card(bouts);
+  card->Tournament = true;
+  Engine.btPlayCardClick(card);
+  PlayCard();
+  ASSERT_EQ(card->Bouts->size(), 3u);
+  EXPECT_EQ(card->Bouts->back()->Referee->Name, name);
+  EXPECT_EQ(card->Bouts->back()->Referee->Strictness, 9);
 }
 
 // Replays reload the fighters from their files: a card whose bout is replayed a hundred times

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 
@@ -182,7 +183,15 @@ TEST_F(BoutRefereeTest, ThePickOrTheFallback) {
   EXPECT_EQ(Pick("Tom & Jerry"), "Tom & Jerry");
   EXPECT_EQ(Pick("Nobody"), "The Referee");
   EXPECT_EQ(Pick("../Anna Kell"), "The Referee");  // never outside the folder
-  TOrganization none;                              // no referee list: "Unknown Ref"
+  // An accented referee's file under the Windows-1252 name older versions wrote.
+  {
+    std::ofstream older(dir.File("Zo\xEB Ng.txt"), std::ios::binary);
+    older << "Zo\xEB Ng\r\n5\r\n5\r\n3\r\n5\r\n5\r\n5\r\n\r\n";
+  }
+  EXPECT_EQ(Pick("Zo\xEB Ng"), "Zo\xEB Ng");
+  EXPECT_EQ(BoutRefereeFile(dir.Folder(), "Zo\xEB Ng"), dir.File("Zo\xEB Ng.txt"));
+  EXPECT_EQ(BoutRefereeFile(dir.Folder(), "Nobody"), dir.File("The Referee.txt"));
+  TOrganization none;  // no referee list: "Unknown Ref"
   EXPECT_EQ(NewBoutReferee(none, dir.Folder())->Name, "The Referee");
 }
 
