@@ -19,6 +19,7 @@
 #include "Errors.h"
 #include "FighterGenerator.h"
 #include "FighterSave.h"
+#include "FileProblems.h"
 #include "MessageWindow.h"
 #include "NamedLines.h"
 #include "OldFighterLayout.h"
@@ -160,8 +161,9 @@ void TForm1::LoadFighterFile(const std::string& path) {
   LoadedFolder = AsFolder(p.parent_path().string());
   LoadedFileName = p.filename().string();
   try {
-    // A missing file would load nothing and say nothing: name it instead.
-    if (!FileExists(path)) throw EFileError("File not found.");
+    // A missing file would load nothing and say nothing: name it instead, or say what stands
+    // there when it is no file (a folder, a pipe, a link in a loop).
+    if (const std::string problem = NotAFileText(path); !problem.empty()) throw EFileError(problem);
     CurrentFighter.LoadFromFile(path, RecordsFolder);
     LoadedName = CurrentFighter.Name;
     Record->LoadRecordGrid();
@@ -481,7 +483,8 @@ void TForm1::btZVK16BatchClick() {
   for (const QString& file : files) {
     const std::string path = PathFromQString(file);
     try {
-      if (!FileExists(path)) throw EFileError("File not found.");
+      if (const std::string problem = NotAFileText(path); !problem.empty())
+        throw EFileError(problem);
       TFighter loaded;
       loaded.LoadFromFile(path, RecordsFolder);
       CurrentFighter = loaded;

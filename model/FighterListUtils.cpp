@@ -52,6 +52,7 @@ std::string TFighterListUtils::ClassFolder(int weightClass) const {
 void TFighterListUtils::loadFighters() {
   Trace("App Path", appPath_);
   IncompatibleFiles.clear();
+  IncompatibleProblems.clear();
   HistoryProblems.clear();
   const TFolderIndex histories(recordsDir_);
   for (int c = 0; c < ClassCount; ++c) {
@@ -65,13 +66,18 @@ void TFighterListUtils::loadFighters() {
         fighter->LoadFromFile(path, recordsDir_, &histories);
         NoteHistoryProblems(*fighter);
         list.push_back(std::move(fighter));
-      } catch (const std::exception&) {
-        IncompatibleFiles.push_back(path);
+      } catch (const std::exception& e) {
+        NoteIncompatible(path, e);
       }
     }
     ClassLists[c] = std::move(list);
   }
   TraceProblems("loadFighters");
+}
+
+void TFighterListUtils::NoteIncompatible(const std::string& path, const std::exception& error) {
+  IncompatibleFiles.push_back(path);
+  IncompatibleProblems.push_back(error.what());
 }
 
 void TFighterListUtils::NoteHistoryProblems(const TFighter& fighter) {
@@ -95,7 +101,8 @@ TFighterList TFighterListUtils::LoadFromNames(const std::string& folder,
 }
 
 TFighterList TFighterListUtils::LoadNamed(const std::string& folder, const TStrings& names,
-                                          const TFolderIndex& histories, TStrings* failed) const {
+                                          const TFolderIndex& histories, TStrings* failed,
+                                          TStrings* problems) const {
   TFighterList list;
   // One listing of the class folder for the whole roster: a name without a file (a stale or a
   // very long roster) then costs a look-up, not a scan of the folder.
@@ -114,8 +121,9 @@ TFighterList TFighterListUtils::LoadNamed(const std::string& folder, const TStri
     } else {
       try {
         fighter->LoadFromFile(path, recordsDir_, &histories);
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
         failed->push_back(path);
+        if (problems) problems->push_back(e.what());
         continue;
       }
     }
@@ -131,11 +139,15 @@ void TFighterListUtils::LoadClassFromNames(const TStrings& names, int weightClas
 
 void TFighterListUtils::LoadRosters(const std::array<TStrings, ClassCount>& rosters) {
   IncompatibleFiles.clear();
+  IncompatibleProblems.clear();
   HistoryProblems.clear();
   const TFolderIndex histories(recordsDir_);
   for (int c = 0; c < ClassCount; ++c) {
-    ClassLists[c] =
-        LoadNamed(ClassFolder(c), rosters[static_cast<size_t>(c)], histories, &IncompatibleFiles);
+    // The class's earlier fighters go first (nothing here raises): a long history is then not held
+    // by both loads at once.
+    ClassLists[c].clear();
+    ClassLists[c] = LoadNamed(ClassFolder(c), rosters[static_cast<size_t>(c)], histories,
+                              &IncompatibleFiles, &IncompatibleProblems);
     for (const PFighter& fighter : ClassLists[c])
       NoteHistoryProblems(*fighter);
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,9 @@ class TFighterListUtils {
   std::array<TFighterList, ClassCount> ClassLists;
   // Full paths of the fighter files that failed to load in the last full load.
   TStrings IncompatibleFiles;
+  // Why each of them failed, in the same order: the error of its load (a broken line, a history
+  // too long to read or that is no file).
+  TStrings IncompatibleProblems;
   // The history lines of the last load that do not read, one TUnreadLine::Describe each (the
   // history file and the line): their fighters are in the pools with their other fights.
   TStrings HistoryProblems;
@@ -103,7 +107,10 @@ class TFighterListUtils {
   // LoadFromNames, through one listing of the class folder and the given one of the records
   // folder; with failed, a file that does not read is listed there instead of raising.
   TFighterList LoadNamed(const std::string& folder, const TStrings& names,
-                         const TFolderIndex& histories, TStrings* failed) const;
+                         const TFolderIndex& histories, TStrings* failed,
+                         TStrings* problems = nullptr) const;
+  // Lists a fighter file that failed to load, with the error.
+  void NoteIncompatible(const std::string& path, const std::exception& error);
 
   std::string appPath_, fightersDir_, recordsDir_;
   TTraceLog* log_ = nullptr;

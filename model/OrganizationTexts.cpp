@@ -33,6 +33,19 @@ std::string ReloadReportText(size_t organizations, size_t events, size_t failure
   return text;
 }
 
+std::string UnreadAtStartText(size_t files, size_t historyLines) {
+  if (files == 0 && historyLines == 0) return {};
+  std::string text;
+  if (files > 0)
+    text = std::to_string(files) + (files == 1 ? " file" : " files") + " could not be read";
+  if (historyLines > 0)
+    text += (files > 0 ? " and " : "") + std::to_string(historyLines) +
+            (historyLines == 1 ? " line of a fight history" : " lines of fight histories") +
+            " did not read";
+  return text + ": \"Check Fighters Compatibility\" lists " +
+         (files + historyLines == 1 ? "it." : "them.");
+}
+
 std::string BudgetText(int budget) {
   static const char* const kBudgets[] = {"Poor", "Low", "Average", "High", "Rich"};
   return budget >= 0 && budget <= 4 ? kBudgets[budget] : "Unknown";

@@ -30,6 +30,9 @@ std::string HypeText(double hype);
 // What "Reload Organizations" read: "3 organizations and 2 stored events read." and, when some
 // files could not be read, how many and where they are listed.
 std::string ReloadReportText(size_t organizations, size_t events, size_t failures);
+// What start-up could not read, or empty when it read everything: "2 files could not be read and
+// 1 line of a fight history did not read: \"Check Fighters Compatibility\" lists them."
+std::string UnreadAtStartText(size_t files, size_t historyLines);
 
 // "Poor" .. "Rich" for 0..4, "Unknown" otherwise.
 std::string BudgetText(int budget);

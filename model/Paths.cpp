@@ -118,7 +118,13 @@ std::string FindDataFile(std::string_view folder, std::string_view name) {
 }
 
 TFolderIndex::TFolderIndex(const std::string& folder) : folder_(AsFolder(folder)) {
-  for (std::string& name : ListFolder(folder_, "")) {
+  // Every entry but the saves' temporaries, files or not: a name that holds a pipe or a folder is
+  // found as FindDataFile finds it, so its reader says what is there instead of taking it for a
+  // missing file (and a save for a new one).
+  std::error_code ec;
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (IsTemporaryFileName(name)) continue;
     std::vector<std::string>& spellings = folded_[LowerCase(name)];
     spellings.push_back(std::move(name));
   }

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "Errors.h"
+#include "FileProblems.h"
 #include "Paths.h"
 
 #include <dirent.h>
@@ -135,7 +136,7 @@ ReadOutcome ReadWhole(const std::string& path, std::string& bytes, int& error, s
 
 [[noreturn]] void RaiseOpenError(const std::string& path, int error) {
   throw EFileError("Cannot open file \"" + ShownPath(path) + "\". " +
-                   (error == kNotAFile ? "It is not a file." : std::strerror(error)));
+                   (error == kNotAFile ? NotAFileText(path) : std::strerror(error)));
 }
 
 // The refusal of a file longer than its kind can be; a file of any kind has only the size bound.

@@ -3,8 +3,8 @@
 // Saving goes to a temporary file beside the target ("<target>.~<pid>-<n>.tmp"), flushed to the
 // disk and then renamed over the target, so a failed save or a power cut leaves the old file as
 // it was. A file of more than 64 MiB is not read: the readers raise
-// EFileError ("File too large") for it, and "It is not a file." for a pipe or device (opened
-// without waiting). A name too long for the file system names a missing file.
+// EFileError ("File too large") for it, and one that says what it is for a pipe or device
+// (opened without waiting). A name too long for the file system names a missing file.
 //
 // A reader's memory stays a small constant times what it keeps: each kind of data file says how
 // long it can be and how many of its lines its reader uses (TFileKind). A file far longer than its

@@ -100,8 +100,12 @@ void TForm1::btCheckFightersCompClick() {
   // that could not be read: everything the lists left out. Then the history lines that did not
   // read, by file and line: their fighters are listed with their other fights.
   TStrings lines;
-  for (const std::string& path : FighterLists->IncompatibleFiles)
-    lines.push_back(ShownPath(path));
+  for (size_t i = 0; i < FighterLists->IncompatibleFiles.size(); ++i) {
+    lines.push_back(ShownPath(FighterLists->IncompatibleFiles[i]));
+    // Why, below it: a history too long to read or that is no file leaves the fighter out too.
+    if (i < FighterLists->IncompatibleProblems.size())
+      lines.push_back("    " + FighterLists->IncompatibleProblems[i]);
+  }
   for (const std::string& path : OrganizationExplorer->LoadFailures())
     lines.push_back(ShownPath(path));
   for (const std::string& problem : FighterLists->HistoryProblems)

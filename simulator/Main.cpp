@@ -55,6 +55,7 @@
 #include "Numbers.h"
 #include "OrganizationExplorer.h"
 #include "OrganizationExplorerPage.h"
+#include "OrganizationTexts.h"
 #include "Paths.h"
 #include "PictureCache.h"
 #include "RequiredFiles.h"
@@ -210,6 +211,7 @@ void TForm1::FormCreate() {
 
   Step([this] { AppUtils->LoadPreferences(); });
   PreferencesToControls(true);
+  ReportUnreadFiles();
   ArenaPage->Panels[0].pcFighter->setCurrentIndex(0);
   ArenaPage->Panels[1].pcFighter->setCurrentIndex(0);
   Step([this] { RestoreWindowSettings(); });
@@ -224,6 +226,15 @@ bool TForm1::ReportRequiredFiles() {
   startFailed_ = true;
   closing_ = true;  // nothing was read, so nothing may be saved over the user's files
   return false;
+}
+
+void TForm1::ReportUnreadFiles() {
+  const std::string text = UnreadAtStartText(
+      FighterLists->IncompatibleFiles.size() + OrganizationExplorer->LoadFailures().size(),
+      FighterLists->HistoryProblems.size());
+  if (!text.empty())
+    TmessageWindow::Show(this, QStringLiteral("Files not read"), ToQString(text),
+                         TmessageWindow::mkWarning, false, true);
 }
 
 void TForm1::LoadStyleLists() {

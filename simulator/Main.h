@@ -377,6 +377,9 @@ class TForm1 : public QMainWindow,
   // Reports the required data files that are missing or too short in one "Error" box (with the
   // error log); false when one of them is needed to start at all.
   bool ReportRequiredFiles();
+  // Says at start-up when fighter files, their histories, organization files or stored cards could
+  // not be read, so a fighter left out of the lists does not go unnoticed.
+  void ReportUnreadFiles();
 
   bool closing_ = false;
   bool startFailed_ = false;

@@ -1,6 +1,7 @@
 #include "EditorMain.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,6 +129,34 @@ TEST(EditorStartUp, AMissingCommandLineFileIsNamed) {
   EXPECT_TRUE(messages.shown[0].text.contains(QString::fromStdString(path)));
   EXPECT_EQ(form.Bio->edName->text(), "");
   EXPECT_TRUE(form.LoadedFileName.empty());
+}
+
+// A folder, a pipe or a link that leads round in a loop under a fighter file's name: the message
+// names the path and says what is there, not "File not found.".
+TEST(EditorLoad, AFolderAPipeOrALinkLoopIsSaidForWhatItIs) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  const std::string folder = root.Path("Import/A Folder.txt");
+  const std::string pipe = root.Path("Import/A Pipe.txt");
+  const std::string loop = root.Path("Import/A Loop.txt");
+  fs::create_directories(folder);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  fs::create_symlink(loop, loop);
+  const std::pair<std::string, QString> cases[] = {
+      {folder, "It is a folder, not a file."},
+      {pipe, "It is a named pipe, not a file."},
+      {loop, "It is a link that leads round in a loop."},
+      {root.Path("Import/Nobody.txt"), "File not found."}};
+  for (const auto& [path, said] : cases) {
+    messages.shown.clear();
+    form.loadFighterFromParam(path);
+    ASSERT_EQ(messages.shown.size(), 1u) << path;
+    EXPECT_EQ(messages.shown[0].title, "Error");
+    EXPECT_TRUE(messages.shown[0].text.contains(QString::fromStdString(path))) << path;
+    EXPECT_TRUE(messages.shown[0].text.contains(said)) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(form.Bio->edName->text(), "");
+  }
 }
 
 // A bad line in Preferences.txt is reported, naming the file and the line, and start-up goes on.

@@ -573,11 +573,11 @@ TEST(CorruptFileKind, PipesAndFoldersInPlaceOfDataFiles) {
   };
   const std::vector<TCase> cases = {
       {"a pipe as a referee", [&] { TReferee().LoadFromFile(dir.File("Pipe.txt")); },
-       TOutcome::FileError, "It is not a file."},
+       TOutcome::FileError, "It is a named pipe, not a file."},
       {"a pipe as a fighter", [&] { TFighter().LoadFromFile(dir.File("Pipe.txt"), dir.Folder()); },
-       TOutcome::FileError, "It is not a file."},
+       TOutcome::FileError, "It is a named pipe, not a file."},
       {"a pipe as his history", [&] { TFighter().LoadFromFile(fighter, dir.File("Records/")); },
-       TOutcome::FileError, "It is not a file."},
+       TOutcome::FileError, "It is a named pipe, not a file."},
       {"a folder as a history",
        [&] { TRecordHistory().LoadFromFile(dir.File("Records/Folder.txt")); }, TOutcome::Loaded,
        ""},

@@ -27,6 +27,23 @@ TEST(OrganizationTexts, ReloadReportSaysWhatWasReadAndWhatWasNot) {
     EXPECT_EQ(ReloadReportText(c.organizations, c.events, c.failures), c.text);
 }
 
+TEST(OrganizationTexts, StartUpSaysWhatItCouldNotRead) {
+  const struct {
+    size_t files, lines;
+    const char* text;
+  } cases[] = {
+      {0, 0, ""},
+      {1, 0, "1 file could not be read: \"Check Fighters Compatibility\" lists it."},
+      {2, 1,
+       "2 files could not be read and 1 line of a fight history did not read: \"Check Fighters "
+       "Compatibility\" lists them."},
+      {0, 3,
+       "3 lines of fight histories did not read: \"Check Fighters Compatibility\" lists them."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UnreadAtStartText(c.files, c.lines), c.text);
+}
+
 TEST(OrganizationTexts, HypeColourBandsMeetAndRoundHalvesToEven) {
   const struct {
     double hype;

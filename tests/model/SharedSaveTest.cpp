@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -529,6 +530,108 @@ TEST(FolderLock, WaitsForALiveHolderAndNeverForADeadOne) {
   EXPECT_TRUE(again.Held());
   // The lock's file is no data file of the folder.
   EXPECT_EQ(ListFolder(dir.Folder(), "txt"), std::vector<std::string>{"marker.txt"});
+}
+
+// Runs body in a child process that gets seconds to finish (a hang is the fault the caller
+// looks for) and says whether it finished with 0.
+bool FinishesInChild(unsigned seconds, const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(seconds);
+    int code = 3;
+    try {
+      code = body();
+    } catch (...) {
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A save of one file in folder, as a program saves it: 0 when the disk holds it afterwards.
+int SaveOne(const std::string& folder) {
+  const std::string path = folder + "MFL.txt";
+  const TReadBase base = Read(path);
+  const TSharedSaveResult result =
+      SaveShared(folder, {Mine(base, TMergeRule::Fields, {"MFL", "saved"})}, {});
+  return result.Saved && ReadLines(path) == TStrings{"MFL", "saved"} ? 0 : 1;
+}
+
+// A pipe under the lock's name: a reader's shared lock does not wait on it for a writer that never
+// comes, a save goes through, the saves still keep out of each other, and the pipe stays.
+TEST(FolderLock, ALockFileThatIsAPipeNeitherHangsNorBlocks) {
+  test::TempDir dir;
+  const std::string lockPath = dir.File(TFolderLock::FileName);
+  ASSERT_EQ(::mkfifo(lockPath.c_str(), 0644), 0);
+  EXPECT_TRUE(FinishesInChild(10, [&] {
+    TFolderLock reader(dir.Folder(), TFolderLock::Shared);
+    return reader.Held() ? 0 : 1;
+  }));
+  EXPECT_TRUE(FinishesInChild(10, [&] { return SaveOne(dir.Folder()); }));
+
+  const std::string marker = dir.File("marker.txt");
+  int held[2];
+  ASSERT_EQ(::pipe(held), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    ::alarm(10);
+    TFolderLock lock(dir.Folder());
+    const char byte = 1;
+    if (::write(held[1], &byte, 1) != 1) ::_exit(2);
+    ::usleep(200000);
+    WriteLines(marker, {"written while locked"});
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(held[0], &byte, 1), 1);
+  EXPECT_TRUE(FinishesInChild(10, [&] {
+    TFolderLock lock(dir.Folder());
+    return lock.Held() && FileExists(marker) ? 0 : 1;  // only after the holder was done
+  }));
+  ::waitpid(holder, nullptr, 0);
+  ::close(held[0]);
+  ::close(held[1]);
+  struct stat info {};
+  ASSERT_EQ(::lstat(lockPath.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A lock file another user left (his 0644, which this user may not write) in a folder this user
+// may write: the save goes through. Run as root, the save is made by a child that has become
+// another user, as permission bits do not hold root back; otherwise the lock file is made
+// read-only.
+TEST(FolderLock, AnotherUsersLockFileDoesNotBlockASave) {
+  test::TempDir dir;
+  const std::string folder = dir.Folder() + "Organizations/";
+  ForceDirectories(folder);
+  {
+    TFolderLock lock(folder);  // the other user's save left its lock file
+  }
+  const std::string lockPath = folder + TFolderLock::FileName;
+  const bool root = ::geteuid() == 0;
+  std::filesystem::permissions(lockPath,
+                               root ? std::filesystem::perms(0644) : std::filesystem::perms(0444));
+  if (root) {
+    // Another user reaches the folder and may write in it, but not the lock file.
+    std::filesystem::permissions(dir.Folder(), std::filesystem::perms(0755));
+    std::filesystem::permissions(folder, std::filesystem::perms(0777));
+  }
+  bool becameAnother = true;
+  const bool saved = FinishesInChild(10, [&] {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 4;
+    return SaveOne(folder);
+  });
+  if (root && !saved) {
+    // Whether the child could become another user at all.
+    becameAnother =
+        FinishesInChild(10, [] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 ? 0 : 1; });
+  }
+  if (!becameAnother) GTEST_SKIP() << "no other user to save as";
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(ReadLines(folder + "MFL.txt"), (TStrings{"MFL", "saved"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // list with its filters, bands, colours, the detail pane, "Remove from view", the filter box, the
 // organization switch and "Reload Organizations", and "Check Fighters Compatibility".
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -422,12 +423,52 @@ TEST(FightersExplorer, CheckFightersCompatibilityListsBrokenFilesAndTheRestLoads
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("KCS 24"), std::string::npos);
   // Paths as the user finds them, without the program folder's "..".
-  EXPECT_EQ(shown, ToQString(ShownPath(broken) + "\n" + ShownPath(failures[0])));
+  ASSERT_EQ(f.FighterLists->IncompatibleProblems.size(), 1u);
+  EXPECT_EQ(shown,
+            ToQString(ShownPath(broken) + "\n    " + f.FighterLists->IncompatibleProblems[0] +
+                      "\n" + ShownPath(failures[0])));
 
   // Every fighter file: the broken one is listed again, the others load.
   f.FightersPage->cbOrganizations->setCurrentIndex(0);
   EXPECT_EQ(f.FighterLists->IncompatibleFiles, TStrings{broken});
   EXPECT_GT(f.FighterLists->FighterCount(), 60);
+  EXPECT_EQ(w.Messages.Count("Error"), 0);
+}
+
+// A fighter whose history is far over a history's bound (one line of 100 MB) or is a named pipe
+// cannot be listed: start-up says files could not be read, the compatibility check names his file
+// and why, and the pipe is left as it is (never read as an empty history and written over).
+TEST(FightersExplorer, FightersWhoseHistoriesCannotBeReadAreReportedAtStart) {
+  SimulatorWindow w("Meridian Fighting League", false);
+  const TStrings roster = Roster(w, "MFL", "LW");
+  const std::string huge = w.Root.Path("Records/" + roster[1] + ".txt");
+  WriteBytes(huge, "x");
+  std::filesystem::resize_file(huge, size_t{100} << 20);  // sparse: no 100 MB written
+  const std::string pipe = w.Root.Path("Records/" + roster[2] + ".txt");
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  w.Create();
+  TForm1& f = w.form();
+
+  ASSERT_EQ(w.Messages.Count("Files not read"), 1);
+  EXPECT_EQ(w.Messages.Shown.front().Text,
+            "2 files could not be read: \"Check Fighters Compatibility\" lists them.");
+  ASSERT_EQ(f.FighterLists->IncompatibleFiles.size(), 2u);
+  ASSERT_EQ(f.FighterLists->IncompatibleProblems.size(), 2u);
+  std::string problems =
+      f.FighterLists->IncompatibleProblems[0] + "\n" + f.FighterLists->IncompatibleProblems[1];
+  EXPECT_NE(problems.find("far longer than a fight history can be"), std::string::npos) << problems;
+  EXPECT_NE(problems.find("It is a named pipe, not a file."), std::string::npos) << problems;
+  EXPECT_EQ(f.FighterLists->FindFighter(roster[1], kLW), nullptr);
+  EXPECT_EQ(f.FighterLists->FindFighter(roster[2], kLW), nullptr);
+  EXPECT_EQ(f.FighterLists->ClassLists[kLW].size(), roster.size() - 2);
+
+  QString shown;
+  OnNextModal([&](QWidget* modal) { shown = modal->findChild<QPlainTextEdit*>()->toPlainText(); });
+  f.Configuration->btCheckFightersComp->click();
+  EXPECT_TRUE(shown.contains(ToQString(ShownPath(huge)))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(ToQString(ShownPath(pipe)))) << shown.toStdString();
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
   EXPECT_EQ(w.Messages.Count("Error"), 0);
 }
 
