@@ -4,16 +4,26 @@
 
 namespace zvk {
 
-EConvertError EConvertError::Integer(const std::string& text) {
-  return EConvertError("'" + text + "' is not a valid integer value");
+namespace {
+
+std::string Quoted(std::string_view text) {
+  constexpr size_t kShown = 80;
+  if (text.size() <= kShown) return "'" + std::string(text) + "'";
+  return "'" + std::string(text.substr(0, kShown)) + "...'";
 }
 
-EConvertError EConvertError::Float(const std::string& text) {
-  return EConvertError("'" + text + "' is not a valid floating point value");
+}  // namespace
+
+EConvertError EConvertError::Integer(std::string_view text) {
+  return EConvertError(Quoted(text) + " is not a valid integer value");
 }
 
-EConvertError EConvertError::Boolean(const std::string& text) {
-  return EConvertError("'" + text + "' is not a valid boolean value");
+EConvertError EConvertError::Float(std::string_view text) {
+  return EConvertError(Quoted(text) + " is not a valid floating point value");
+}
+
+EConvertError EConvertError::Boolean(std::string_view text) {
+  return EConvertError(Quoted(text) + " is not a valid boolean value");
 }
 
 EListError::EListError(long long index)

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zvk {
 
@@ -17,9 +18,11 @@ class EZvkError : public std::runtime_error {
 class EConvertError : public EZvkError {
  public:
   using EZvkError::EZvkError;
-  static EConvertError Integer(const std::string& text);
-  static EConvertError Float(const std::string& text);
-  static EConvertError Boolean(const std::string& text);
+  // The text is quoted whole up to a few dozen characters, then by its start only: a value of
+  // megabytes (a broken file) makes no message of megabytes.
+  static EConvertError Integer(std::string_view text);
+  static EConvertError Float(std::string_view text);
+  static EConvertError Boolean(std::string_view text);
 };
 
 // A line or item asked for beyond the end of a list: "List index out of bounds (%d)".

@@ -1,9 +1,11 @@
 #include "LineMerge.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace zvk {
 
@@ -103,6 +105,34 @@ bool Before(const TLineChange& a, const TLineChange& b) {
 
 using TCounts = std::unordered_map<std::string_view, long>;
 
+// The records side moved (its changes remove them at one place of base and insert them at another)
+// that the other side's changes removed outright (not replaced by an edit): how many of each.
+TCounts MovedAndRemoved(const TStrings& base, const TStrings& side,
+                        const std::vector<TLineChange>& changes,
+                        const std::vector<TLineChange>& otherChanges) {
+  TCounts removed, inserted;
+  for (const TLineChange& h : changes) {
+    for (size_t a = h.A0; a < h.A1; ++a)
+      ++removed[base[a]];
+    for (size_t b = h.B0; b < h.B1; ++b)
+      ++inserted[side[b]];
+  }
+  TCounts gone;
+  for (const auto& [line, count] : inserted) {
+    const auto was = removed.find(line);
+    if (was != removed.end()) gone[line] = std::min(count, was->second);
+  }
+  if (gone.empty()) return gone;
+  TCounts dropped;
+  for (const TLineChange& h : otherChanges)
+    if (h.B0 == h.B1)
+      for (size_t a = h.A0; a < h.A1; ++a)
+        if (gone.count(base[a])) ++dropped[base[a]];
+  for (auto& [line, count] : gone)
+    count = std::min(count, dropped[line]);
+  return gone;
+}
+
 // One side's text of base[g0, g1), with its changes [from, to) applied. With skip, the lines the
 // side inserted that skip counts are left out (once each).
 TStrings SideText(const TStrings& base, const TStrings& side,
@@ -130,6 +160,179 @@ TStrings SideText(const TStrings& base, const TStrings& side,
   return out;
 }
 
+std::string JoinValues(const TStrings& values) {
+  std::string line;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) line += ';';
+    line += values[i];
+  }
+  return line;
+}
+
+// The three-way merge of a field line of ';' values, value by value: false when the sides do not
+// hold the same number of values (the line is then merged whole). Otherwise mine and theirs are
+// the merged line with this program's and the disk's value where both changed one (clashes).
+bool MergeValues(const std::string& base, const std::string& mine, const std::string& theirs,
+                 std::string& mineLine, std::string& theirLine, std::vector<size_t>& clashes) {
+  const TStrings b = LineValues(base), m = LineValues(mine), t = LineValues(theirs);
+  if (m.size() != b.size() || t.size() != b.size()) return false;
+  TStrings mineValues(b.size()), theirValues(b.size());
+  for (size_t i = 0; i < b.size(); ++i) {
+    if (m[i] == b[i]) {
+      mineValues[i] = theirValues[i] = t[i];
+    } else if (t[i] == b[i] || t[i] == m[i]) {
+      mineValues[i] = theirValues[i] = m[i];
+    } else {
+      mineValues[i] = m[i];
+      theirValues[i] = t[i];
+      clashes.push_back(i);
+    }
+  }
+  mineLine = JoinValues(mineValues);
+  theirLine = JoinValues(theirValues);
+  return true;
+}
+
+// Whether two lists hold the same records, each as often, in any order.
+bool SameRecords(const TStrings& a, const TStrings& b) {
+  if (a.size() != b.size()) return false;
+  TCounts counts;
+  for (const std::string& line : a)
+    ++counts[line];
+  for (const std::string& line : b)
+    if (--counts[line] < 0) return false;
+  return true;
+}
+
+// The merge of a list one side only reordered (Kelmark sorts the referees) with the other side's
+// changes of its records: the order side's order, without the records the other side removed,
+// with those it added (or edited) after the record that stands before them there.
+TStrings Reordered(const TStrings& base, const TStrings& order, const TStrings& content) {
+  TCounts left;  // records of base the content side still holds
+  for (const std::string& line : base)
+    ++left[line];
+  TCounts removed = left;
+  for (const std::string& line : content)
+    --removed[line];
+  // The content side's new records, grouped after the old record before them (null: first).
+  std::unordered_map<std::string_view, TStrings> after;
+  TStrings first;
+  const std::string* previousOld = nullptr;
+  TCounts old = left;
+  for (const std::string& line : content) {
+    auto held = old.find(line);
+    if (held != old.end() && held->second > 0) {
+      --held->second;
+      previousOld = &line;
+      continue;
+    }
+    (previousOld ? after[*previousOld] : first).push_back(line);
+  }
+  TStrings merged = std::move(first);
+  for (const std::string& line : order) {
+    auto gone = removed.find(line);
+    if (gone != removed.end() && gone->second > 0) {
+      --gone->second;
+      continue;
+    }
+    merged.push_back(line);
+    auto added = after.find(line);
+    if (added != after.end()) {
+      merged.insert(merged.end(), added->second.begin(), added->second.end());
+      after.erase(added);
+    }
+  }
+  // Records added after one that stands twice and was removed once more than kept: at the end,
+  // in the content side's order.
+  for (const std::string& line : content) {
+    auto added = after.find(line);
+    if (added == after.end()) continue;
+    merged.insert(merged.end(), added->second.begin(), added->second.end());
+    after.erase(added);
+  }
+  return merged;
+}
+
+}  // namespace
+
+TStrings LineValues(const std::string& line) {
+  TStrings values;
+  size_t start = 0;
+  for (size_t at = line.find(';'); at != std::string::npos; at = line.find(';', start)) {
+    values.push_back(line.substr(start, at - start));
+    start = at + 1;
+  }
+  values.push_back(line.substr(start));
+  return values;
+}
+
+namespace {
+
+// The changes of x[x0, x1) -> y[y0, y1) by MiddleDiff, appended with offset added to every place;
+// false (nothing appended) when more than maxEdits edits would be needed.
+bool AppendDiff(const std::vector<int>& x, size_t x0, size_t x1, const std::vector<int>& y,
+                size_t y0, size_t y1, size_t maxEdits, size_t offset,
+                std::vector<TLineChange>& changes) {
+  const std::vector<int> xs(x.begin() + static_cast<long>(x0), x.begin() + static_cast<long>(x1));
+  const std::vector<int> ys(y.begin() + static_cast<long>(y0), y.begin() + static_cast<long>(y1));
+  std::vector<bool> removed, inserted;
+  if (!MiddleDiff(xs, ys, maxEdits, removed, inserted)) return false;
+  size_t i = 0, j = 0;
+  while (i < xs.size() || j < ys.size()) {
+    if (i < xs.size() && j < ys.size() && !removed[i] && !inserted[j]) {
+      ++i;
+      ++j;
+      continue;
+    }
+    const size_t i0 = i, j0 = j;
+    while (i < xs.size() && removed[i])
+      ++i;
+    while (j < ys.size() && inserted[j])
+      ++j;
+    changes.push_back({offset + x0 + i0, offset + x0 + i, offset + y0 + j0, offset + y0 + j});
+  }
+  return true;
+}
+
+// Lines that stand once in x and once in y, paired in an order both keep (the longest such
+// chain): the fixed points of two lists rewritten past the diff's bound, between which the
+// changes are looked for piece by piece.
+std::vector<std::pair<size_t, size_t>> UniqueAnchors(const std::vector<int>& x,
+                                                     const std::vector<int>& y) {
+  std::unordered_map<int, std::pair<long, long>> seen;  // id -> place in x, in y (-2: twice)
+  for (size_t i = 0; i < x.size(); ++i) {
+    auto [it, fresh] = seen.try_emplace(x[i], static_cast<long>(i), -1L);
+    if (!fresh) it->second.first = -2;
+  }
+  for (size_t j = 0; j < y.size(); ++j) {
+    auto it = seen.find(y[j]);
+    if (it == seen.end()) continue;
+    it->second.second = it->second.second == -1 ? static_cast<long>(j) : -2;
+  }
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (size_t i = 0; i < x.size(); ++i) {
+    const auto& [xi, yj] = seen[x[i]];
+    if (xi >= 0 && yj >= 0) pairs.emplace_back(i, static_cast<size_t>(yj));
+  }
+  // The longest chain rising in y (patience sorting), pairs already in x's order.
+  std::vector<size_t> tails, previous(pairs.size(), SIZE_MAX);
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    const auto at =
+        std::lower_bound(tails.begin(), tails.end(), pairs[k].second,
+                         [&](size_t t, size_t value) { return pairs[t].second < value; });
+    if (at != tails.begin()) previous[k] = *(at - 1);
+    if (at == tails.end())
+      tails.push_back(k);
+    else
+      *at = k;
+  }
+  std::vector<std::pair<size_t, size_t>> chain;
+  for (size_t k = tails.empty() ? SIZE_MAX : tails.back(); k != SIZE_MAX; k = previous[k])
+    chain.push_back(pairs[k]);
+  std::reverse(chain.begin(), chain.end());
+  return chain;
+}
+
 }  // namespace
 
 std::vector<TLineChange> DiffLines(const TStrings& a, const TStrings& b, size_t maxEdits) {
@@ -149,36 +352,45 @@ std::vector<TLineChange> DiffLines(const TStrings& a, const TStrings& b, size_t 
   std::unordered_map<std::string_view, int> ids;
   const std::vector<int> x = LineIds(a, prefix, aEnd, ids);
   const std::vector<int> y = LineIds(b, prefix, bEnd, ids);
-  std::vector<bool> removed, inserted;
-  if (!MiddleDiff(x, y, maxEdits, removed, inserted)) return {{prefix, aEnd, prefix, bEnd}};
-
   std::vector<TLineChange> changes;
-  size_t i = 0, j = 0;
-  while (i < x.size() || j < y.size()) {
-    if (i < x.size() && j < y.size() && !removed[i] && !inserted[j]) {
-      ++i;
-      ++j;
-      continue;
+  if (AppendDiff(x, 0, x.size(), y, 0, y.size(), maxEdits, prefix, changes)) return changes;
+
+  // Too many changes to find at once: the lines both lists hold once each stay where they are,
+  // and the changes are found between them, each stretch under the same bound. A stretch past it
+  // is one change, so only what both programs changed there is put to the user. The stretches'
+  // work together is bounded too.
+  size_t budget = size_t{64} << 20;
+  size_t x0 = 0, y0 = 0;
+  std::vector<std::pair<size_t, size_t>> anchors = UniqueAnchors(x, y);
+  anchors.emplace_back(x.size(), y.size());
+  for (const auto& [xi, yj] : anchors) {
+    if (xi > x0 || yj > y0) {
+      const size_t lines = (xi - x0) + (yj - y0);
+      const size_t bound = std::min(maxEdits, budget / std::max<size_t>(lines, 1));
+      const bool found = xi > x0 && yj > y0 && bound > 0 &&
+                         AppendDiff(x, x0, xi, y, y0, yj, bound, prefix, changes);
+      if (!found) changes.push_back({prefix + x0, prefix + xi, prefix + y0, prefix + yj});
+      budget -= std::min(budget, lines * std::min(bound, lines));
     }
-    const size_t i0 = i, j0 = j;
-    while (i < x.size() && removed[i])
-      ++i;
-    while (j < y.size() && inserted[j])
-      ++j;
-    changes.push_back({prefix + i0, prefix + i, prefix + j0, prefix + j});
+    x0 = xi + 1;
+    y0 = yj + 1;
   }
   return changes;
 }
 
 TLineMerge::TLineMerge(TMergeRule rule, const TStrings& base, const TStrings& mine,
-                       const TStrings& theirs)
-    : rule_(rule) {
+                       const TStrings& theirs, std::vector<size_t> valueLines)
+    : rule_(rule), valueLines_(std::move(valueLines)) {
   if (mine == base) {
     Add(theirs);
   } else if (theirs == base || theirs == mine) {
     Add(mine);
   } else if (rule == TMergeRule::Fields) {
     MergeFields(base, mine, theirs);
+  } else if (SameRecords(base, mine)) {
+    Add(Reordered(base, mine, theirs));
+  } else if (SameRecords(base, theirs)) {
+    Add(Reordered(base, theirs, mine));
   } else {
     MergeRecords(base, mine, theirs);
   }
@@ -216,10 +428,23 @@ void TLineMerge::MergeFields(const TStrings& base, const TStrings& mine, const T
     else if (SameLine(t, b) || SameLine(m, t))
       taken = m;
     else {
+      std::string mineLine, theirLine;
+      std::vector<size_t> clashes;
+      const bool valueLine =
+          std::find(valueLines_.begin(), valueLines_.end(), i) != valueLines_.end();
+      const bool byValue =
+          valueLine && b && m && t && MergeValues(*b, *m, *t, mineLine, theirLine, clashes);
+      if (byValue && clashes.empty()) {
+        fields[i] = std::move(mineLine);
+        continue;
+      }
       for (size_t f = last; f < i; ++f)
         Add({fields[f].value_or(std::string())});
       last = i + 1;
-      AddConflict({i, LinesOf(b), LinesOf(m), LinesOf(t)});
+      if (byValue)
+        AddConflict({i, LinesOf(b), {std::move(mineLine)}, {std::move(theirLine)}, clashes});
+      else
+        AddConflict({i, LinesOf(b), LinesOf(m), LinesOf(t)});
       continue;
     }
     if (taken) fields[i] = *taken;
@@ -244,6 +469,13 @@ void TLineMerge::MergeRecords(const TStrings& base, const TStrings& mine, const 
     auto found = addedThere.find(line);
     if (found != addedThere.end()) --found->second;
   }
+  // Records one side moved (removed at one place, inserted at another: Kelmark sorts the
+  // referees) that the other side removed: the move's insertion would bring the record back, so
+  // it is left out and the removal stands.
+  TCounts movedGoneThere = MovedAndRemoved(base, mine, ours, others);
+  TCounts movedGoneHere = MovedAndRemoved(base, theirs, others, ours);
+  for (auto& [line, count] : addedThere)
+    if (count > 0) movedGoneThere[line] += count;  // never both: added there is not removed there
 
   size_t i = 0, j = 0, at = 0;
   while (i < ours.size() || j < others.size()) {
@@ -266,9 +498,9 @@ void TLineMerge::MergeRecords(const TStrings& base, const TStrings& mine, const 
     }
     Add(TStrings(base.begin() + static_cast<long>(at), base.begin() + static_cast<long>(g0)));
     if (i1 == i) {
-      Add(SideText(base, theirs, others, j, j1, g0, g1));
+      Add(SideText(base, theirs, others, j, j1, g0, g1, &movedGoneHere));
     } else if (j1 == j) {
-      Add(SideText(base, mine, ours, i, i1, g0, g1, &addedThere));
+      Add(SideText(base, mine, ours, i, i1, g0, g1, &movedGoneThere));
     } else {
       TStrings mineText = SideText(base, mine, ours, i, i1, g0, g1);
       TStrings theirText = SideText(base, theirs, others, j, j1, g0, g1);

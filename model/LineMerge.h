@@ -11,9 +11,9 @@
 //   programs may keep differently. Each side's changes are found by a line diff against base:
 //   runs of records removed, replaced or inserted at a place of base. A change of one side is
 //   applied where it stands; two changes of the same records of base conflict, unless they are
-//   equal. Records both sides inserted at the same place are all kept, the disk's first, and a
-//   record both sides added is kept once. So the simulator's history entry appended after a fight
-//   and the fighter editor's edit of an older fight both survive; two edits of the same fight ask.
+//   equal; records both inserted at one place are all kept (the disk's first, one both added
+//   once). A list one side only reordered takes that order with the other side's removals and
+//   additions. So the simulator's appended fight and the editor's edit of an older one survive.
 #pragma once
 
 #include <string>
@@ -31,14 +31,22 @@ enum class TMergeChoice { KeepMine, KeepTheirs, Cancel };
 
 // Lines both programs changed differently: First is the first line's index in base (for Fields
 // the field's number); the three texts are the lines of base, of this program and of the disk.
+// A field line that holds a list of ';' values (an organization's reputation in each region),
+// named by the merge's valueLines, is merged value by value: a clash only where both changed one
+// value, Values naming those values (their places, from 0). Mine and Theirs are the whole line,
+// every other value merged, so either answer keeps what only one side changed in it.
 struct TMergeConflict {
   size_t First = 0;
   TStrings Base, Mine, Theirs;
+  std::vector<size_t> Values = {};
 };
 
 class TLineMerge {
  public:
-  TLineMerge(TMergeRule rule, const TStrings& base, const TStrings& mine, const TStrings& theirs);
+  // valueLines: the field lines (by number) that hold lists of values, merged value by value.
+  // Other lines are merged whole: the values of a record line belong together.
+  TLineMerge(TMergeRule rule, const TStrings& base, const TStrings& mine, const TStrings& theirs,
+             std::vector<size_t> valueLines = {});
 
   const std::vector<TMergeConflict>& Conflicts() const { return conflicts_; }
   // The merged lines, every conflict settled by choice (KeepMine or KeepTheirs).
@@ -56,6 +64,7 @@ class TLineMerge {
   void AddConflict(TMergeConflict conflict);
 
   TMergeRule rule_;
+  std::vector<size_t> valueLines_;
   // The result in pieces: lines, or a conflict (index into conflicts_).
   struct TPiece {
     TStrings Lines;
@@ -70,6 +79,9 @@ class TLineMerge {
 struct TLineChange {
   size_t A0, A1, B0, B1;
 };
+// The ';' values of a line as they stand, empty ones kept ("a;;b;" is "a", "", "b", "").
+TStrings LineValues(const std::string& line);
+
 std::vector<TLineChange> DiffLines(const TStrings& a, const TStrings& b,
                                    size_t maxEdits = TLineMerge::MaxDiffEdits);
 

@@ -142,13 +142,13 @@ bool TryStrToFloat(std::string_view text, double& value) {
 
 int StrToInt(std::string_view text) {
   int value = 0;
-  if (!TryStrToInt(text, value)) throw EConvertError::Integer(std::string(text));
+  if (!TryStrToInt(text, value)) throw EConvertError::Integer(text);
   return value;
 }
 
 double StrToFloat(std::string_view text) {
   double value = 0;
-  if (!TryStrToFloat(text, value)) throw EConvertError::Float(std::string(text));
+  if (!TryStrToFloat(text, value)) throw EConvertError::Float(text);
   return value;
 }
 
@@ -167,7 +167,7 @@ bool StrToBool(std::string_view text) {
   };
   if (same("true")) return true;
   if (same("false")) return false;
-  throw EConvertError::Boolean(std::string(text));
+  throw EConvertError::Boolean(text);
 }
 
 std::string IntToStr(long long value) {

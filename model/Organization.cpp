@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Errors.h"
 #include "FolderLock.h"
@@ -255,13 +256,76 @@ void TOrganization::Save(const std::string& folder, const std::string& base) {
   WriteFileSet(files, folder);
 }
 
+namespace {
+
+// The organization file's fields as the organization editor shows them; a reputation value by its
+// region.
+std::string OrganizationFieldName(size_t line, size_t value) {
+  static const char* const kFields[kOrganizationFileLines] = {
+      "Name",
+      "Acronym",
+      "Ring",
+      "Knees to grounded opponent allowed",
+      "Elbows on the ground allowed",
+      "Stomps to grounded opponent allowed",
+      "Soccer kicks allowed",
+      "Gi allowed",
+      "MMA rounds: mins first round",
+      "MMA rounds: mins next rounds",
+      "MMA rounds: number of rounds",
+      "MMA rounds: no time limits",
+      "MMA rounds: title bout extra rounds",
+      "Judging system",
+      "Judging criteria: striking",
+      "Judging criteria: ground",
+      "Judging criteria: technique",
+      "Judging criteria: aggressiveness",
+      "Use Yellow Cards",
+      "Crowd boos",
+      "Doctors check cuts/injuries",
+      "Organization Reputation",
+      "Promotes Mixed Martial Arts",
+      "Promotes Kickboxing",
+      "Reserved flag 1",
+      "Reserved flag 2",
+      "Reserved flag 3",
+      "Kickboxing: elbows allowed",
+      "Kickboxing: knees from the clinch allowed",
+      "Kickboxing: throws/takedowns allowed",
+      "Kickboxing rounds: mins first round",
+      "Kickboxing rounds: mins next rounds",
+      "Kickboxing rounds: number of rounds",
+      "Kickboxing rounds: no time limits",
+      "Kickboxing rounds: title bout extra rounds",
+      "Headquarters",
+      "Chairman",
+      "President",
+      "Budget"};
+  static const char* const kRegions[] = {"North America", "South America", "Europe",
+                                         "Asia",          "Japan",         "Australia"};
+  if (line >= static_cast<size_t>(kOrganizationFileLines)) return {};
+  if (value == kWholeLine) return kFields[line];
+  if (line != static_cast<size_t>(kHypeLine)) return {};
+  if (value < std::size(kRegions)) return kRegions[value];
+  return "region " + std::to_string(value + kFirstRegion);
+}
+
+}  // namespace
+
 TSharedSaveResult TOrganization::SaveShared(const std::string& folder, const std::string& base,
                                             const TConflictResolver& ask) {
   std::vector<TSharedFile> files;
+  const std::string organizationFile = JoinPath(folder, FileNameOf(OrganizationFileName(base)));
   VisitFileSet(folder, base, [&](const std::string& path, TMergeRule rule, const TStrings& lines) {
     files.push_back({path, rule, JoinSingleLines(lines), FindBase(AsRead, path)});
+    if (path == organizationFile) {
+      // Its reputation line holds a value per region, which the simulator and the editor change
+      // apart: merged value by value.
+      files.back().ValueLines = {static_cast<size_t>(kHypeLine)};
+      files.back().Names = OrganizationFieldName;
+    }
   });
-  TSharedSaveResult result = zvk::SaveShared(folder, files, ask);
+  TSharedSaveResult result = zvk::SaveShared(folder, std::move(files), ask);
   if (!result.Saved) return result;
   for (TStrings* list : {&Champions, &KBChampions})
     if (list->size() < kChampionsLines - 1) list->resize(kChampionsLines);

@@ -12,60 +12,107 @@
 
 namespace zvk {
 
-void TFightResult::FromLine(const std::string& line) {
-  const TStrings t = SplitFields(line);
-  Fighter = LineAt(t, 0);
-  Opponent = LineAt(t, 1);
-  Event = LineAt(t, 2);
-  Organization = LineAt(t, 3);
-  Round = StrToInt(LineAt(t, 4));
-  Time = LineAt(t, 5);
-  Method = LineAt(t, 6);
-  FightQuality = StrToFloat(LineAt(t, 7));
-  FightHype = StrToFloat(LineAt(t, 8));
+void TFightResult::FromLine(std::string_view line) {
+  // Views into the line: a field is copied once, into the record.
+  std::vector<std::string_view> t;
+  t.reserve(17);
+  SplitStringViews(line, ';', t);
+  const auto at = [&t](size_t index) {
+    if (index >= t.size()) throw EListError(static_cast<long long>(index));
+    return t[index];
+  };
+  Fighter = at(0);
+  Opponent = at(1);
+  Event = at(2);
+  Organization = at(3);
+  Round = StrToInt(at(4));
+  Time = at(5);
+  Method = at(6);
+  FightQuality = StrToFloat(at(7));
+  FightHype = StrToFloat(at(8));
   // In the record's field order, so the score (the last token) is asked for early: a line that
   // lost a field fails with the index error rather than with whatever the shift puts in place.
-  FightScore = StrToInt(LineAt(t, 16));
-  TitleBout = StrToBool(LineAt(t, 9));
-  ChampionBefore = StrToBool(LineAt(t, 10));
-  ChampionAfter = StrToBool(LineAt(t, 11));
-  Result = StrToInt(LineAt(t, 12));
-  ResultType = StrToInt(LineAt(t, 13));
-  RankingPoints = StrToFloat(LineAt(t, 14));
-  ResultDesc = LineAt(t, 15);
+  FightScore = StrToInt(at(16));
+  TitleBout = StrToBool(at(9));
+  ChampionBefore = StrToBool(at(10));
+  ChampionAfter = StrToBool(at(11));
+  Result = StrToInt(at(12));
+  ResultType = StrToInt(at(13));
+  RankingPoints = StrToFloat(at(14));
+  ResultDesc = at(15);
 }
+
+namespace {
+
+// The history line of a fight, field by field, to a sink that counts its length (TLineSize) or
+// writes it (TLineText): a line of megabytes is then written once, into a string of its size.
+// The splitter drops empty fields and cuts at ';', so every text is written as RecordField makes
+// it: a line with an empty or ';'-holding text would shift every later field and not read back.
+template <typename TSink>
+void WriteFight(const TFightResult& f, TSink& sink) {
+  const auto raw = [&sink](const std::string& value) {
+    sink.Raw(value);
+    sink.Raw(";");
+  };
+  for (const std::string* text : {&f.Fighter, &f.Opponent, &f.Event, &f.Organization}) {
+    sink.Text(*text);
+    sink.Raw(";");
+  }
+  raw(IntToStr(f.Round));
+  sink.Text(f.Time);
+  sink.Raw(";");
+  sink.Text(f.Method);
+  sink.Raw(";");
+  raw(FormatFloat("0.##", f.FightQuality));
+  raw(FormatFloat("0.##", f.FightHype));
+  raw(BoolToStr(f.TitleBout));
+  raw(BoolToStr(f.ChampionBefore));
+  raw(BoolToStr(f.ChampionAfter));
+  raw(IntToStr(f.Result));
+  raw(IntToStr(f.ResultType));
+  raw(FormatFloat("0.##", f.RankingPoints));
+  sink.Text(f.ResultDesc);
+  sink.Raw(";");
+  sink.Raw(IntToStr(f.FightScore));
+}
+
+struct TLineSize {
+  size_t Size = 0;
+  void Text(std::string_view value) {
+    Size += value.empty() ? RecordField(value).size() : value.size();
+  }
+  void Raw(std::string_view value) { Size += value.size(); }
+};
+
+struct TLineText {
+  std::string& Out;
+  // RecordField appended in place.
+  void Text(std::string_view value) {
+    if (value.empty()) {
+      Out += RecordField(value);
+      return;
+    }
+    const size_t from = Out.size();
+    Out += value;
+    for (size_t i = from; i < Out.size(); ++i) {
+      char& c = Out[i];
+      if (c == '\r' || c == '\n') c = ' ';
+      if (c == ';') c = ',';
+    }
+  }
+  void Raw(std::string_view value) { Out += value; }
+};
+
+}  // namespace
 
 std::string TFightResult::ToLine() {
   if (Organization.empty()) Organization = "Unknown";
-  // The splitter drops empty fields and cuts at ';', so every text goes through RecordField: a
-  // line with an empty or ';'-holding text would shift every later field and not read back.
+  TLineSize size;
+  WriteFight(*this, size);
   std::string line;
-  line.reserve(160);
-  auto text = [&line](const std::string& value) {
-    line += RecordField(value);
-    line += ';';
-  };
-  auto raw = [&line](const std::string& value) {
-    line += value;
-    line += ';';
-  };
-  text(Fighter);
-  text(Opponent);
-  text(Event);
-  text(Organization);
-  raw(IntToStr(Round));
-  text(Time);
-  text(Method);
-  raw(FormatFloat("0.##", FightQuality));
-  raw(FormatFloat("0.##", FightHype));
-  raw(BoolToStr(TitleBout));
-  raw(BoolToStr(ChampionBefore));
-  raw(BoolToStr(ChampionAfter));
-  raw(IntToStr(Result));
-  raw(IntToStr(ResultType));
-  raw(FormatFloat("0.##", RankingPoints));
-  text(ResultDesc);
-  line += IntToStr(FightScore);
+  line.reserve(size.Size);
+  TLineText text{line};
+  WriteFight(*this, text);
   return line;
 }
 
@@ -106,76 +153,114 @@ std::string TUnreadLine::Describe() const {
 }
 
 void TRecordHistory::LoadFromFile(const std::string& path) {
-  TStrings lines;
   std::string bytes;
-  if (!ReadLinesIfPresent(path, lines, FileKind, bytes)) {
+  if (!ReadTextIfPresent(path, bytes, FileKind)) {
     AsRead = {path, false, {}};
     return;
   }
   AsRead = {path, true, std::move(bytes)};
-  AddLines(path, lines);
+  AddText(path, AsRead.Bytes);
 }
 
-void TRecordHistory::AddLines(const std::string& path, const TStrings& lines) {
-  Fights.reserve(Fights.size() + lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    // Read into a fresh record so a line that fails leaves no half-filled fight behind.
-    TFightResult fight;
+void TRecordHistory::AddText(const std::string& path, std::string_view bytes) {
+  Fights.reserve(Fights.size() + CountLines(bytes));
+  int number = 0;
+  ForEachLineOf(bytes, [&](std::string_view line) {
+    ++number;
     try {
+      // Read into a fresh record so a line that fails leaves no half-filled fight behind.
+      TFightResult fight;
       fight.FromLine(line);
+      Fights.push_back(std::move(fight));
+      return;
     } catch (const EZvkError& e) {
       TUnreadLine unread;
       unread.Path = path;
-      unread.LineNumber = static_cast<int>(i) + 1;
+      unread.LineNumber = number;
       unread.FightsBefore = Fights.size();
+      std::vector<std::string_view> fields;
+      SplitStringViews(line, ';', fields);
+      unread.Problem = fields.size() < 17
+                           ? "holds " + IntToStr(static_cast<long long>(fields.size())) +
+                                 " of the 17 fields of a fight"
+                           : e.what();
       unread.Text = line;
-      const size_t fields = SplitFields(line).size();
-      unread.Problem = fields < 17 ? "holds " + IntToStr(static_cast<long long>(fields)) +
-                                         " of the 17 fields of a fight"
-                                   : e.what();
       UnreadLines.push_back(std::move(unread));
-      continue;
     }
-    Fights.push_back(std::move(fight));
-  }
+  });
 }
 
 void TRecordHistory::SaveToFile(const std::string& path) {
-  WriteLines(path, ToLines());
+  WriteBytes(path, ToBytes());
 }
 
 TSharedSaveResult TRecordHistory::SaveShared(const std::string& path,
                                              const TConflictResolver& ask) {
-  const TReadBase read = AsRead;
+  // The save holds what was read as it stands (it replaces AsRead only when it is done), and the
+  // bytes to write are moved along, not copied: a long history is not held twice more for it.
+  std::vector<TSharedFile> files;
+  files.push_back({path, TMergeRule::Records, ToBytes(), &AsRead});
   TSharedSaveResult result =
-      zvk::SaveShared(std::filesystem::path(path).parent_path().string(),
-                      {{path, TMergeRule::Records, JoinLines(ToLines()), &read}}, ask);
+      zvk::SaveShared(std::filesystem::path(path).parent_path().string(), std::move(files), ask);
   if (!result.Saved) return result;
-  AsRead = result.Written.front();
+  // The written bytes become the next save's base; the result keeps the path and no copy.
+  AsRead = std::move(result.Written.front());
+  result.Written.front().Path = AsRead.Path;
+  result.Written.front().Present = AsRead.Present;
   if (result.Merged) {
     // The other program's fights are this history's too now, as the file holds them.
     Clear();
-    if (AsRead.Present) AddLines(path, SplitLines(AsRead.Bytes));
+    if (AsRead.Present) AddText(path, AsRead.Bytes);
   }
   return result;
+}
+
+template <typename F>
+void TRecordHistory::ForEachLine(F&& f) {
+  auto unread = UnreadLines.begin();
+  const auto keepUnread = [&](size_t fightsWritten) {
+    for (; unread != UnreadLines.end() && unread->FightsBefore <= fightsWritten; ++unread)
+      f(nullptr, &unread->Text);
+  };
+  for (size_t i = 0; i < Fights.size(); ++i) {
+    keepUnread(i);
+    if (Fights[i].Organization.empty()) Fights[i].Organization = "Unknown";
+    f(&Fights[i], nullptr);
+  }
+  // Fights removed since the load leave their unread neighbours at the end.
+  keepUnread(std::numeric_limits<size_t>::max());
 }
 
 TStrings TRecordHistory::ToLines() {
   TStrings lines;
   lines.reserve(Fights.size() + UnreadLines.size());
-  auto unread = UnreadLines.begin();
-  const auto keepUnread = [&](size_t fightsWritten) {
-    for (; unread != UnreadLines.end() && unread->FightsBefore <= fightsWritten; ++unread)
-      lines.push_back(unread->Text);
-  };
-  for (size_t i = 0; i < Fights.size(); ++i) {
-    keepUnread(i);
-    lines.push_back(Fights[i].ToLine());
-  }
-  // Fights removed since the load leave their unread neighbours at the end.
-  keepUnread(std::numeric_limits<size_t>::max());
+  ForEachLine([&lines](TFightResult* fight, const std::string* text) {
+    lines.push_back(fight ? fight->ToLine() : *text);
+  });
   return lines;
+}
+
+std::string TRecordHistory::ToBytes() {
+  // Measured first, so the bytes are made once at their size.
+  TLineSize size;
+  ForEachLine([&size](TFightResult* fight, const std::string* text) {
+    if (fight)
+      WriteFight(*fight, size);
+    else
+      size.Raw(*text);
+    size.Raw("\r\n");
+  });
+  std::string bytes;
+  bytes.reserve(size.Size);
+  TLineText out{bytes};
+  ForEachLine([&out](TFightResult* fight, const std::string* text) {
+    if (fight)
+      WriteFight(*fight, out);
+    else
+      out.Raw(*text);
+    out.Raw("\r\n");
+  });
+  return bytes;
 }
 
 std::vector<std::string> TRecordHistory::UnreadProblems() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FinishKind.h"
@@ -34,7 +35,7 @@ class TFightResult {
   // Fills the seventeen fields from the line's ';' tokens 0..16 (further tokens are ignored).
   // Throws EListError when a token is missing and EConvertError when a number does not read;
   // the fields already read keep their new values.
-  void FromLine(const std::string& line);
+  void FromLine(std::string_view line);
   // The history line. An empty Organization becomes "Unknown" in the record too; every other
   // empty text is written as "Unknown" and ';' inside a text as ',', so the line reads back.
   std::string ToLine();
@@ -92,6 +93,8 @@ class TRecordHistory {
   // The lines SaveToFile writes (an empty organization becomes "Unknown", as TFightResult::ToLine
   // makes it).
   TStrings ToLines();
+  // The same lines joined as the file holds them (JoinLines), made without the list of lines.
+  std::string ToBytes();
   // One Describe line per unread line.
   std::vector<std::string> UnreadProblems() const;
 
@@ -117,8 +120,14 @@ class TRecordHistory {
   std::string RecordText() const;                           // "W - L - D"
 
  private:
-  // The lines of the file read from path after the fights held (LoadFromFile).
-  void AddLines(const std::string& path, const TStrings& lines);
+  // The lines of the file's bytes read from path after the fights held (LoadFromFile). The lines
+  // are read in place, so a history costs its bytes and what it keeps of them, not a copy of
+  // every line besides.
+  void AddText(const std::string& path, std::string_view bytes);
+  // Calls f(fight, nullptr) for each fight and f(nullptr, &text) for each unread line, in the
+  // order the file holds them (ToBytes and ToLines alike).
+  template <typename F>
+  void ForEachLine(F&& f);
 };
 
 }  // namespace zvk

@@ -1,14 +1,20 @@
 #include "SharedSave.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "Errors.h"
 #include "FolderLock.h"
 #include "Paths.h"
 #include "TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zvk {
 
@@ -17,14 +23,36 @@ namespace {
 // How often the disk may change again while the user answers before the save gives up.
 constexpr int kMaxRounds = 5;
 
-bool Unchanged(const TReadBase& base, const std::optional<std::string>& disk) {
-  return disk ? base.Present && base.Bytes == *disk : !base.Present;
-}
-
 // The same file whatever the spelling of its path ("Records//a.txt", "Fighters/../Records/a.txt").
 bool SamePath(const std::string& a, const std::string& b) {
   return a == b ||
          std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+}
+
+// Whether the file at path holds exactly bytes, read in pieces and compared as it goes; false
+// when it cannot be read (the full read that follows says why).
+bool FileHolds(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+              static_cast<unsigned long long>(info.st_size) == bytes.size();
+  std::vector<char> piece(same ? size_t{1} << 16 : 0);
+  size_t at = 0;
+  while (same) {
+    const ssize_t n = ::read(fd, piece.data(), piece.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      same = n == 0 && at == bytes.size();
+      break;
+    }
+    const size_t got = static_cast<size_t>(n);
+    same = got <= bytes.size() - at &&
+           bytes.compare(at, got, std::string_view(piece.data(), got)) == 0;
+    at += got;
+  }
+  ::close(fd);
+  return same;
 }
 
 // The disk as one round of the save found it: each file's bytes, or missing; where it was found
@@ -34,8 +62,17 @@ struct TDisk {
   std::vector<std::optional<std::string>> Files;
   std::vector<std::string> Found;
   std::vector<bool> BaseApplies;
+  // A file that holds just what its save read is not kept again: its base holds those bytes
+  // already, and a long history would otherwise be in memory once more for the save.
+  std::vector<char> SameAsRead;
   bool operator==(const TDisk&) const = default;
 };
+
+bool Unchanged(const TReadBase& base, const TDisk& disk, size_t i) {
+  if (disk.SameAsRead[i]) return true;
+  const std::optional<std::string>& bytes = disk.Files[i];
+  return bytes ? base.Present && base.Bytes == *bytes : !base.Present;
+}
 
 bool Present(const std::string& path) {
   std::error_code ec;
@@ -60,15 +97,18 @@ TDisk ReadDisk(const std::vector<TSharedFile>& files) {
       found = base->Path;
     else
       found = OlderSpelling(file.Path);
+    const bool asRead = ownBase && base->Present && !found.empty() && SamePath(base->Path, found) &&
+                        FileHolds(found, base->Bytes);
+    disk.SameAsRead.push_back(asRead);
     std::string bytes;
-    if (!found.empty() && ReadBytesIfPresent(found, bytes))
+    if (!asRead && !found.empty() && ReadBytesIfPresent(found, bytes))
       disk.Files.emplace_back(std::move(bytes));
     else
       disk.Files.emplace_back();
     disk.BaseApplies.push_back(
         ownBase &&
         (SamePath(base->Path, found.empty() ? file.Path : found) || !Present(base->Path)));
-    disk.Found.push_back(disk.Files.back() ? found : std::string());
+    disk.Found.push_back(disk.Files.back() || asRead ? found : std::string());
   }
   return disk;
 }
@@ -92,7 +132,7 @@ TRound MergeAgainst(const std::vector<TSharedFile>& files, const TDisk& disk) {
   for (size_t i = 0; i < files.size(); ++i) {
     const TSharedFile& file = files[i];
     TFilePlan& plan = round.Plans[i];
-    if (!disk.BaseApplies[i] || Unchanged(*file.Base, disk.Files[i])) continue;
+    if (!disk.BaseApplies[i] || Unchanged(*file.Base, disk, i)) continue;
     const TStrings base = file.Base->Present ? SplitLines(file.Base->Bytes) : TStrings();
     TStrings mine = SplitLines(file.Bytes);
     if (!disk.Files[i]) {
@@ -102,38 +142,41 @@ TRound MergeAgainst(const std::vector<TSharedFile>& files, const TDisk& disk) {
         plan.Kind = TFilePlan::StaysRemoved;
       } else {
         plan.Kind = TFilePlan::RemovedThere;
-        round.Conflicts.push_back({file.Path, {{0, base, mine, {}}}});
+        round.Conflicts.push_back({file.Path, {{0, base, mine, {}}}, file.Names});
       }
       continue;
     }
     plan.Kind = TFilePlan::Merge;
-    plan.Merged.emplace(file.Rule, base, mine, SplitLines(*disk.Files[i]));
+    plan.Merged.emplace(file.Rule, base, mine, SplitLines(*disk.Files[i]), file.ValueLines);
     if (!plan.Merged->Conflicts().empty())
-      round.Conflicts.push_back({file.Path, plan.Merged->Conflicts()});
+      round.Conflicts.push_back({file.Path, plan.Merged->Conflicts(), file.Names});
   }
   return round;
 }
 
-// Writes the round's outcome (the conflicts settled by choice) as one set.
-TSharedSaveResult Apply(const std::vector<TSharedFile>& files, const TDisk& disk,
-                        const TRound& round, TMergeChoice choice, const std::string& lockFolder) {
+// Writes the round's outcome (the conflicts settled by choice) as one set. This program's bytes
+// are moved into the write, not copied: the save ends here.
+TSharedSaveResult Apply(std::vector<TSharedFile>& files, const TDisk& disk, const TRound& round,
+                        TMergeChoice choice, const std::string& lockFolder) {
   TSharedSaveResult result;
   result.Saved = true;
   std::vector<TFileContents> writes;
+  std::vector<size_t> writtenAt;  // the entry of Written each write goes to
   for (size_t i = 0; i < files.size(); ++i) {
-    const TSharedFile& file = files[i];
+    TSharedFile& file = files[i];
     const TFilePlan& plan = round.Plans[i];
     std::string bytes;
+    bool mine = false;
     switch (plan.Kind) {
       case TFilePlan::WriteMine:
-        bytes = file.Bytes;
+        mine = true;
         break;
       case TFilePlan::Merge:
         bytes = JoinLines(plan.Merged->Result(choice));
         break;
       case TFilePlan::RemovedThere:
         if (choice != TMergeChoice::KeepTheirs) {
-          bytes = file.Bytes;
+          mine = true;
           break;
         }
         [[fallthrough]];
@@ -142,17 +185,29 @@ TSharedSaveResult Apply(const std::vector<TSharedFile>& files, const TDisk& disk
         result.Written.push_back({file.Path, false, {}});
         continue;
     }
-    result.Merged = result.Merged || bytes != file.Bytes;
+    if (mine)
+      bytes = std::move(file.Bytes);
+    else
+      result.Merged = result.Merged || bytes != file.Bytes;
     // A merge that comes out as the disk already is needs no write, unless the disk holds it
     // under another spelling of its name: the file is then written under its own and that one
     // goes.
     const std::string& found = disk.Found[i];
     const bool elsewhere = !found.empty() && !SamePath(found, file.Path);
-    if (!disk.Files[i] || *disk.Files[i] != bytes || elsewhere)
-      writes.push_back({file.Path, bytes, elsewhere ? found : std::string()});
-    result.Written.push_back({file.Path, true, std::move(bytes)});
+    const std::string* onDisk = disk.SameAsRead[i] ? &file.Base->Bytes
+                                : disk.Files[i]    ? &*disk.Files[i]
+                                                   : nullptr;
+    result.Written.push_back({file.Path, true, {}});
+    if (onDisk && *onDisk == bytes && !elsewhere) {
+      result.Written.back().Bytes = std::move(bytes);
+    } else {
+      writtenAt.push_back(result.Written.size() - 1);
+      writes.push_back({file.Path, std::move(bytes), elsewhere ? found : std::string()});
+    }
   }
   WriteFileSet(writes, lockFolder);
+  for (size_t w = 0; w < writes.size(); ++w)
+    result.Written[writtenAt[w]].Bytes = std::move(writes[w].Bytes);
   return result;
 }
 
@@ -167,13 +222,13 @@ const TReadBase* FindBase(const TReadBases& bases, const std::string& path) {
   return nullptr;
 }
 
-TSharedSaveResult SaveShared(const std::string& lockFolder, const std::vector<TSharedFile>& files,
+TSharedSaveResult SaveShared(const std::string& lockFolder, std::vector<TSharedFile> files,
                              const TConflictResolver& ask) {
-  return SaveShared(std::vector<std::string>{lockFolder}, files, ask);
+  return SaveShared(std::vector<std::string>{lockFolder}, std::move(files), ask);
 }
 
-TSharedSaveResult SaveShared(std::vector<std::string> lockFolders,
-                             const std::vector<TSharedFile>& files, const TConflictResolver& ask) {
+TSharedSaveResult SaveShared(std::vector<std::string> lockFolders, std::vector<TSharedFile> files,
+                             const TConflictResolver& ask) {
   // Always taken in one order, so two saves that lock the same folders cannot wait on each other.
   for (std::string& folder : lockFolders)
     folder = AsFolder(std::filesystem::path(folder).lexically_normal().string());
@@ -214,22 +269,53 @@ std::string ConflictText(const std::vector<TFileConflicts>& conflicts, size_t ma
       "Another program changed these files since this one read them, and both changed the same "
       "lines:\r\n";
   size_t shown = 0, total = 0;
+  // A side's text by its first lines, each by its start: two programs that rewrote a long
+  // history must not make a question of megabytes.
   const auto quoted = [](const TStrings& lines) {
+    constexpr size_t kLines = 3, kChars = 160;
     if (lines.empty()) return std::string("(nothing)");
-    std::string out;
-    for (size_t i = 0; i < lines.size(); ++i)
-      out += (i ? " | " : "") + ("\"" + lines[i] + "\"");
+    std::string out = lines.size() > kLines ? std::to_string(lines.size()) + " lines: " : "";
+    for (size_t i = 0; i < lines.size() && i < kLines; ++i) {
+      const std::string& line = lines[i];
+      out += (i ? " | " : "") +
+             ("\"" + (line.size() > kChars ? line.substr(0, kChars) + "..." : line) + "\"");
+    }
+    if (lines.size() > kLines)
+      out += " | ... and " + std::to_string(lines.size() - kLines) + " more";
     return out;
+  };
+  const auto show = [&](const std::string& what, const std::string& mine,
+                        const std::string& theirs) {
+    ++total;
+    if (shown == maxLines) return;
+    ++shown;
+    text += "  " + what + "\r\n";
+    text += "    this program: " + mine + "\r\n";
+    text += "    on the disk:  " + theirs + "\r\n";
   };
   for (const TFileConflicts& file : conflicts) {
     text += "\r\n" + ShownPath(file.Path) + "\r\n";
     for (const TMergeConflict& conflict : file.Conflicts) {
-      ++total;
-      if (shown == maxLines) continue;
-      ++shown;
-      text += "  line " + std::to_string(conflict.First + 1) + "\r\n";
-      text += "    this program: " + quoted(conflict.Mine) + "\r\n";
-      text += "    on the disk:  " + quoted(conflict.Theirs) + "\r\n";
+      std::string field = file.Names ? file.Names(conflict.First, kWholeLine) : std::string();
+      if (field.empty())
+        field = conflict.Base.size() > 1
+                    ? "lines " + std::to_string(conflict.First + 1) + " to " +
+                          std::to_string(conflict.First + conflict.Base.size()) + " (" +
+                          std::to_string(conflict.Base.size()) + " lines)"
+                    : "line " + std::to_string(conflict.First + 1);
+      if (conflict.Values.empty() || conflict.Mine.size() != 1 || conflict.Theirs.size() != 1) {
+        show(field, quoted(conflict.Mine), quoted(conflict.Theirs));
+        continue;
+      }
+      // Only the values both changed: the others are merged in either answer.
+      const TStrings mine = LineValues(conflict.Mine.front());
+      const TStrings theirs = LineValues(conflict.Theirs.front());
+      for (size_t value : conflict.Values) {
+        std::string name = file.Names ? file.Names(conflict.First, value) : std::string();
+        if (name.empty()) name = "value " + std::to_string(value + 1);
+        show(field + ", " + name, quoted({value < mine.size() ? mine[value] : std::string()}),
+             quoted({value < theirs.size() ? theirs[value] : std::string()}));
+      }
     }
   }
   if (total > shown) text += "\r\n... and " + std::to_string(total - shown) + " more.\r\n";

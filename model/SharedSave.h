@@ -27,20 +27,30 @@ using TReadBases = std::vector<TReadBase>;
 // one read from another spelling of its name (SameDataFile), or null.
 const TReadBase* FindBase(const TReadBases& bases, const std::string& path);
 
+// What a field line of a file holds, in the words of the program that edits it ("Chairman"), or
+// with a value's place what that value is ("Organization Reputation, Australia"); empty where it
+// has no name. value is kWholeLine for the line itself.
+inline constexpr size_t kWholeLine = static_cast<size_t>(-1);
+using TFieldNamer = std::function<std::string(size_t line, size_t value)>;
+
 // One file of a save: where it goes, how its lines merge, the bytes this program writes (CR LF
 // lines, as JoinLines makes them) and what it read of that same path (null: nothing, so it is
-// written as it stands, as a new file is).
+// written as it stands, as a new file is). ValueLines are its field lines that hold lists of
+// values, merged value by value (TLineMerge); Names names its fields for the question.
 struct TSharedFile {
   std::string Path;
   TMergeRule Rule = TMergeRule::Fields;
   std::string Bytes;
   const TReadBase* Base = nullptr;
+  std::vector<size_t> ValueLines = {};
+  TFieldNamer Names = {};
 };
 
-// The lines both programs changed in one file.
+// The lines both programs changed in one file, and the names of its fields.
 struct TFileConflicts {
   std::string Path;
   std::vector<TMergeConflict> Conflicts;
+  TFieldNamer Names = {};
 };
 
 // Asks the user what to do with the conflicts of one save (every file of it at once).
@@ -66,15 +76,16 @@ struct TSharedSaveResult {
 // whole or not at all whatever kill cuts it (WriteFileSet's journal in the first lock folder).
 // Raises EFileError when the lock cannot be had or a file cannot be read or written (the old files
 // then stay as they were).
-TSharedSaveResult SaveShared(const std::string& lockFolder, const std::vector<TSharedFile>& files,
+TSharedSaveResult SaveShared(const std::string& lockFolder, std::vector<TSharedFile> files,
                              const TConflictResolver& ask);
 // The same for files of several folders saved together (a fighter file and its history): each
 // folder's lock is held, always taken in one order.
-TSharedSaveResult SaveShared(std::vector<std::string> lockFolders,
-                             const std::vector<TSharedFile>& files, const TConflictResolver& ask);
+TSharedSaveResult SaveShared(std::vector<std::string> lockFolders, std::vector<TSharedFile> files,
+                             const TConflictResolver& ask);
 
-// The question for the user, in the system's words: which files, which lines, this program's
-// text and the disk's; at most maxLines conflicting lines are shown, then how many more.
+// The question for the user, in the system's words: which files, which fields (by their names
+// where the file names them, else by line), this program's text and the disk's; a list of values
+// shows only the values both changed. At most maxLines conflicts are shown, then how many more.
 std::string ConflictText(const std::vector<TFileConflicts>& conflicts, size_t maxLines = 12);
 
 }  // namespace zvk

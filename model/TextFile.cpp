@@ -203,6 +203,16 @@ bool ReadLinesIfPresent(const std::string& path, TStrings& lines, const TFileKin
   return true;
 }
 
+bool ReadTextIfPresent(const std::string& path, std::string& bytes, const TFileKind& kind) {
+  std::string read;
+  int error = 0;
+  if (!ReadKind(path, kind, read, error)) return false;
+  if (kind.MaxLines != kAllLines && CountLines(read) > kind.MaxLines)
+    RaiseTooLong(path, kind, "lines", kind.MaxLines);
+  bytes = std::move(read);
+  return true;
+}
+
 bool ReadLinesIfPresent(const std::string& path, TStrings& lines, const TFileKind& kind) {
   std::string bytes;
   return ReadLinesIfPresent(path, lines, kind, bytes);

@@ -42,6 +42,20 @@ inline constexpr TFileKind kAnyTextFile{};
 TStrings SplitLines(std::string_view bytes, size_t keep = kAllLines);
 // The number of lines SplitLines gives, counted without making them.
 size_t CountLines(std::string_view bytes);
+// Calls f with a view of each line SplitLines gives, in order, without making them.
+template <typename F>
+void ForEachLineOf(std::string_view bytes, F&& f) {
+  size_t start = 0;
+  const size_t n = bytes.size();
+  for (size_t i = 0; i < n; ++i) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') continue;
+    f(bytes.substr(start, i - start));
+    if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) f(bytes.substr(start));
+}
 
 // Joins lines, each followed by CR LF.
 std::string JoinLines(const TStrings& lines);
@@ -64,6 +78,10 @@ std::string ReadBytes(const std::string& path, size_t maxBytes = kMaxTextFileByt
 // ReadBytes of a file that may be missing: false when it is (as ReadLinesIfPresent).
 bool ReadBytesIfPresent(const std::string& path, std::string& bytes,
                         size_t maxBytes = kMaxTextFileBytes);
+// ReadLinesIfPresent that gives the bytes only, for a reader that reads the lines in place: the
+// kind's bounds hold as they do there (more lines than it can have are refused, uncounted in
+// memory).
+bool ReadTextIfPresent(const std::string& path, std::string& bytes, const TFileKind& kind);
 // ReadLinesIfPresent that also gives the bytes the lines were split from.
 bool ReadLinesIfPresent(const std::string& path, TStrings& lines, const TFileKind& kind,
                         std::string& bytes);

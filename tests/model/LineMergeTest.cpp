@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zvk {
 namespace {
 
@@ -98,6 +100,36 @@ TEST(LineMerge, AFieldConflictHoldsTheThreeTexts) {
   EXPECT_EQ(conflict.Base, TStrings{"b"});
   EXPECT_EQ(conflict.Mine, TStrings{"mine"});
   EXPECT_EQ(conflict.Theirs, TStrings{});
+}
+
+// A field line that is a list of values merges value by value: a clash only where both changed
+// one value, each answer keeping every value only one side changed. Lines not named as lists
+// merge whole, as a record's values belong together.
+TEST(LineMerge, AListOfValuesMergesValueByValue) {
+  const TStrings base = {"MFL", "10,00;20,00;30,00;"};
+  const TStrings mine = {"MFL", "11,00;20,00;30,00;"};
+  const TStrings apart = {"MFL", "10,00;20,00;33,00;"};
+  const TLineMerge merged(TMergeRule::Fields, base, mine, apart, {1});
+  EXPECT_TRUE(merged.Conflicts().empty());
+  EXPECT_EQ(merged.Result(), (TStrings{"MFL", "11,00;20,00;33,00;"}));
+
+  const TStrings both = {"MFL", "12,00;20,00;33,00;"};
+  const TLineMerge clash(TMergeRule::Fields, base, mine, both, {1});
+  ASSERT_EQ(clash.Conflicts().size(), 1u);
+  EXPECT_EQ(clash.Conflicts()[0].Values, std::vector<size_t>{0});
+  EXPECT_EQ(clash.Result(TMergeChoice::KeepMine), (TStrings{"MFL", "11,00;20,00;33,00;"}));
+  EXPECT_EQ(clash.Result(TMergeChoice::KeepTheirs), (TStrings{"MFL", "12,00;20,00;33,00;"}));
+
+  // Not a list: the line clashes whole, and keeping mine keeps all of mine.
+  const TLineMerge whole(TMergeRule::Fields, base, mine, both);
+  ASSERT_EQ(whole.Conflicts().size(), 1u);
+  EXPECT_TRUE(whole.Conflicts()[0].Values.empty());
+  EXPECT_EQ(whole.Result(TMergeChoice::KeepMine), mine);
+  // A list one side lengthened merges whole too.
+  const TLineMerge longer(TMergeRule::Fields, base, mine, {"MFL", "10,00;20,00;30,00;40,00;"}, {1});
+  ASSERT_EQ(longer.Conflicts().size(), 1u);
+  EXPECT_TRUE(longer.Conflicts()[0].Values.empty());
+  EXPECT_EQ(LineValues("a;;b;"), (TStrings{"a", "", "b", ""}));
 }
 
 // Lists of records (rosters, referee lists, histories): changes are found by a diff against what
@@ -199,6 +231,52 @@ TEST(LineMerge, ARecordsConflictIsSettledEitherWay) {
   EXPECT_EQ(merge.Conflicts()[0].Base, TStrings{"b"});
   EXPECT_EQ(merge.Result(TMergeChoice::KeepMine), (TStrings{"a", "mine", "c", "new"}));
   EXPECT_EQ(merge.Result(TMergeChoice::KeepTheirs), (TStrings{"a", "theirs", "c", "new"}));
+}
+
+// One side sorts a list (Kelmark sorts the referees) and the other removes a record: the record
+// stays removed, whichever it is and whatever the order was, and nothing is asked.
+TEST(LineMerge, ARecordRemovedThereStaysRemovedWhenThisSideSortedTheList) {
+  const TStrings orders[] = {{"Bo", "Al", "Cy", "Di"},
+                             {"Di", "Cy", "Bo", "Al"},
+                             {"Cy", "Al", "Di", "Bo"},
+                             {"Al", "Di", "Bo", "Cy"}};
+  for (const TStrings& base : orders) {
+    TStrings sorted = base;
+    std::sort(sorted.begin(), sorted.end());
+    for (const std::string& gone : base) {
+      TStrings shorter = base, expected = sorted;
+      std::erase(shorter, gone);
+      std::erase(expected, gone);
+      const TLineMerge mineSorted(TMergeRule::Records, base, sorted, shorter);
+      EXPECT_TRUE(mineSorted.Conflicts().empty()) << base[0] << " " << gone;
+      EXPECT_EQ(mineSorted.Result(), expected) << base[0] << " without " << gone;
+      const TLineMerge theySorted(TMergeRule::Records, base, shorter, sorted);
+      EXPECT_TRUE(theySorted.Conflicts().empty()) << base[0] << " " << gone;
+      EXPECT_EQ(theySorted.Result(), expected) << base[0] << " without " << gone << " (theirs)";
+    }
+  }
+}
+
+// Both sides edited a long history in many places, past the diff's bound: the edits are still
+// found line by line between the lines neither changed, so edits of different fights merge and
+// only a fight both edited is asked.
+TEST(LineMerge, EditsPastTheDiffBoundStillMergeLineByLine) {
+  TStrings base, mine, theirs, merged;
+  for (int i = 0; i < 9000; ++i) {
+    const std::string line = "fight " + std::to_string(i);
+    base.push_back(line);
+    mine.push_back(i % 3 == 0 ? line + " mine" : line);
+    theirs.push_back(i % 3 == 1 || i == 3000 ? line + " theirs" : line);
+    merged.push_back(i % 3 == 0 ? line + " mine" : theirs.back());
+  }
+  // Fight 3000 both edited; the disk's edit of the next one joins it in one stretch of the disk's.
+  merged[3001] = "fight 3001";
+  const TLineMerge merge(TMergeRule::Records, base, mine, theirs);
+  ASSERT_EQ(merge.Conflicts().size(), 1u);
+  EXPECT_EQ(merge.Conflicts()[0].First, 3000u);
+  EXPECT_EQ(merge.Conflicts()[0].Mine, (TStrings{"fight 3000 mine", "fight 3001"}));
+  EXPECT_EQ(merge.Conflicts()[0].Theirs, (TStrings{"fight 3000 theirs", "fight 3001 theirs"}));
+  EXPECT_EQ(merge.Result(TMergeChoice::KeepMine), merged);
 }
 
 TEST(LineMerge, DiffLinesFindsTheFewestChangesAndGivesUpOnARewrittenList) {

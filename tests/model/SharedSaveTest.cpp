@@ -140,6 +140,23 @@ TEST(SharedSave, LinesBothChangedAreAskedAndTheAnswerApplied) {
   }
 }
 
+// Two programs rewrote the same 10,000 fights of a history: the question says how many lines each
+// side holds there and shows the first few, each by its start, not 20 MB of history.
+TEST(SharedSave, TheQuestionAboutALongRewrittenStretchIsASummary) {
+  TStrings base, mine, theirs;
+  for (int i = 0; i < 10000; ++i) {
+    const std::string fight = "fight " + std::to_string(i) + ";" + std::string(200, 'x');
+    base.push_back(fight);
+    mine.push_back(fight + " mine");
+    theirs.push_back(fight + " theirs");
+  }
+  const std::string text = ConflictText({{"Records/Long.txt", {{4, base, mine, theirs}}}});
+  EXPECT_LT(text.size(), 2000u) << text.size();
+  for (const char* part : {"lines 5 to 10004 (10000 lines)", "10000 lines: \"fight 0;", "...\"",
+                           "and 9997 more", "Keep mine"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
 TEST(SharedSave, WithoutAnyoneToAskAConflictSavesNothingAndSaysSo) {
   test::TempDir dir;
   const std::string path = dir.File("a.txt");

@@ -232,6 +232,44 @@ TEST_F(KelmarkTest, SaveKeepsWhatTheSimulatorWroteMeanwhileAndAsksAboutTheSameLi
   EXPECT_EQ(read.Chairman, "Ida Brandt");
 }
 
+// The reputation line holds a value per region. Kelmark changes North America and the simulator
+// changes North America and Australia meanwhile: only North America clashes, the question names
+// it in Kelmark's words with both values, and "Keep mine" keeps the simulator's Australia.
+TEST_F(KelmarkTest, KeepMineOnTheReputationLineKeepsTheValuesOnlyTheSimulatorChanged) {
+  TForm1& form = Start();
+  form.loadOrganizationFromParam(Organizations() + "MFL.txt");
+  TOrganization simulator;
+  simulator.Load(Organizations(), "MFL");
+  const double australia = simulator.RegionHype[6] + 0.53;
+  simulator.RegionHype[1] = 71.25;
+  simulator.RegionHype[6] = australia;
+  simulator.SaveShared(Organizations(), "MFL", {});
+
+  form.seHypeNAmerica->setValue(82.5);
+  QStringList asked;
+  TConflictDialog::SetAnswerHook([&asked](const QString& text) {
+    asked << text;
+    return TMergeChoice::KeepMine;
+  });
+  form.btnSaveOrgClick();
+  TConflictDialog::SetAnswerHook({});
+  EXPECT_EQ(TakeMessages().at(0).Caption, "Saved");
+  ASSERT_EQ(asked.size(), 1);
+  const QString& question = asked[0];
+  EXPECT_NE(question.indexOf("Organization Reputation, North America"), -1)
+      << question.toStdString();
+  EXPECT_NE(question.indexOf("\"82,50\""), -1) << question.toStdString();
+  EXPECT_NE(question.indexOf("\"71,25\""), -1) << question.toStdString();
+  EXPECT_EQ(question.indexOf("line 22"), -1) << question.toStdString();
+  EXPECT_EQ(question.indexOf("Australia"), -1) << question.toStdString();  // it did not clash
+
+  TOrganization read;
+  read.Load(Organizations(), "MFL");
+  EXPECT_DOUBLE_EQ(read.RegionHype[1], 82.5);
+  EXPECT_NEAR(read.RegionHype[6], australia, 1e-9);
+  EXPECT_NEAR(form.Organization->RegionHype[6], australia, 1e-9);
+}
+
 TEST_F(KelmarkTest, AFailedLoadLeavesTheEditedOrganizationAsItWas) {
   TForm1& form = Start();
   form.loadOrganizationFromParam(Organizations() + "MFL.txt");
