@@ -182,6 +182,11 @@ void LoadSet(const std::string& root, TOrganization& set) {
   long long fights = 0;
   for (const TFightResult& fight : fighter.History.Fights)
     if (MarkNumber(fight.Opponent, writer) > fights) fights = MarkNumber(fight.Opponent, writer);
+  // A save killed after its journal was finished by the next holder of the lock: it is on the
+  // disk, whole, and this writer goes on from it as from a save it confirmed (so two such saves
+  // in a row are not taken for a save too many).
+  if (number > shared->SetSaved[writer].load()) shared->SetSaved[writer].store(number);
+  if (fights > shared->FightsSaved[writer].load()) shared->FightsSaved[writer].store(fights);
   for (;;) {
     try {
       if (std::rand() % 2) {
