@@ -1048,5 +1048,231 @@ TEST(PlayByPlayTruth, SeededBoutsOfTheShippedWorldHoldNoContradiction) {
   }
 }
 
+// What a list says holds whenever the engine draws it, read from the lists themselves: a move
+// record's texts agree with its own fields (how many blows are thrown and land, the knockdown it
+// makes) and claim no hurt the engine does not make sure of; lines drawn whatever grip is held,
+// from whatever position a fighter gets up, for whichever fighter leads or trails, claim none of
+// those; positions the engine does not have are not named; a rating tells the score, not a quality
+// the score cannot know.
+struct TListRule {
+  const char* Rule;
+  std::vector<const char*> Lists;  // file names; a name ending in '*' is a prefix
+  int Field;  // of a move record (0 attempt, 1 success, 2 failure), -1 the line
+  std::vector<const char*> Phrases;  // lower case
+};
+
+bool ListMatches(const std::string& file, const std::vector<const char*>& lists) {
+  for (const char* l : lists) {
+    const std::string s = l;
+    if (s == "*") return true;
+    if (!s.empty() && s.back() == '*' ? file.rfind(s.substr(0, s.size() - 1), 0) == 0 : file == s)
+      return true;
+  }
+  return false;
+}
+
+const std::vector<TListRule>& ListRules() {
+  static const std::vector<TListRule> rules = {
+      // Clinch strikes and breaks are drawn whatever tie either man holds.
+      {"grip",
+       {"ThaiKnee*", "ThaiPunch*", "DirtyBoxing*", "GrapplingKnee*", "GrapplingPunch*",
+        "BreakClinch.txt", "WrestlingTD1.txt", "JudoTD1.txt", "RestInClinch.txt"},
+       -1,
+       {"lets go of the", "from the plum", "from the body lock", "from the over-under",
+        "from the underhook", "from the collar", "frees a hand from", "off his neck",
+        "releases the", "while holding", "holds the neck", "holds the collar",
+        "holds the back of the neck", "yanks the collar", "through the over-under",
+        "keeps his underhooks", "clamps down on the neck"}},
+      // Getting up is drawn under a mount and with the back taken as well as from guard.
+      {"stand-up-place",
+       {"StandUp.txt"},
+       -1,
+       {"technical stand-up", "kicks away", "to his knees", "back to the %holdsite",
+        "back to the fence", "back to the ropes", "halfway up", "plants a foot"}},
+      // The engine's ground positions: no north-south, no high mount apart from the mount.
+      {"no-such-position", {"*"}, -1, {"north-south", "north south", "high mount"}},
+      // Ratings are bands of points: a quick finish and a long beating land in the same band.
+      {"rating-quality",
+       {"AverageFighter.txt", "BadFighter.txt", "GreatFighter.txt"},
+       -1,
+       {"decent", "workmanlike", "steady", "honest", "solid", "brilliant", "masterclass", "superb",
+        "outstanding", "respectable", "reasonable", "good things", "fight of his life",
+        "career-best", "start to finish", "display", "performance", "on fire"}},
+      {"rating-quality", {"FightGreat.txt", "FightAwesome.txt"}, -1, {"start to finish"}},
+      // The lower fight tiers hold quick finishes and lopsided beatings as well as long dull bouts.
+      {"rating-quality",
+       {"FightAverage.txt", "FightBad.txt", "FightAwful.txt"},
+       -1,
+       {"dragged", "have done better", "money's worth", "good exchanges", "decent", "solid",
+        "let them know", "both fighters", "fair fight", "exciting"}},
+      // Threats are told of a fighter's reputation, drawn however the fight is going for him.
+      {"threat-as-fact",
+       {"DangerousStriker.txt", "DangerousSub.txt", "DangerousClinch.txt", "DangerousGnP.txt"},
+       -1,
+       {"exactly where he wants", "right in front of it", "is devastating", "timing is superb",
+        "just walked in", "at home down here"}},
+      // A counter is drawn before whatever the counter is, an escape as well as a blow, and for a
+      // man on top as well as underneath.
+      {"counter-claim", {"Counter.txt"}, -1, {"attack", "turn the tables"}},
+      // The condition remark tells the present state: a knockdown, a cut or a body wound before
+      // leave the health high.
+      {"healthy-past",
+       {"Healthy.txt"},
+       -1,
+       {"so far", "yet", "barely been tested", "taken little", "taking nothing", "chin"}},
+      // The round's remark is drawn on that round's score: it speaks of the round only, and of
+      // the commentator's own card.
+      {"round-as-fight",
+       {"RoundWinner.txt"},
+       -1,
+       {"this fight", "so far", "no answer", "up on the cards", "on the scorecards", "knows it",
+        "never found"}},
+      // Drawn mid-fight on the scores and after the fight: the score, not who had his way.
+      {"one-sided-claim",
+       {"FightOneSided.txt"},
+       -1,
+       {"all %a1", "look easy", "from the start", "no answer", "class above", "mismatch", "one-way",
+        "so far", "total control", "hardly been in it"}},
+      {"movement-claim", {"MoveBackward.txt"}, -1, {"want to trade", "doesn't want"}},
+      {"movement-claim", {"MoveForward.txt"}, -1, {"hunter"}},
+      // Getting up, or letting the other up, is no word on where a man wants the fight: wrestlers
+      // stand up too.
+      {"preference-claim",
+       {"OneStandUp.txt", "AllowStandUp.txt"},
+       -1,
+       {"wants", "chooses", "no part of"}},
+      {"end-round-claim", {"EndRound.txt"}, -1, {"flurry"}},
+      // The referee's lines give no reason the moment may not hold.
+      {"referee-reason",
+       {"RefRestartCenter.txt"},
+       -1,
+       {"too close", "tangled", "away from the %holdsite"}},
+      {"referee-reason",
+       {"RefStandUpOneFighter.txt"},
+       -1,
+       {"seen enough", "nobody committing", "too long", "nobody is willing", "standing over"}},
+      {"referee-reason", {"RefBreakClinch.txt"}, -1, {"work", "stale", "stalemate", "leaning"}},
+  };
+  return rules;
+}
+
+// Hurt a move's success text may not claim unless the move knocks the man down (position change
+// 2): the engine tells rocked and hurt in its own remarks. The follow-up lists drawn at a rocked
+// man are his hurt already.
+constexpr const char* kEffectWords[] = {
+    "stunned",      "badly hurt", "is hurt", "hurting", "in trouble",       "stumbles", "in pain",
+    "wobble",       "buckle",     "legs do", "shaken",  "nearly goes down", "limps",    "folds",
+    "doubles over", "crash",      "dazed",   "sags",    "flies back"};
+
+int CountWord(const std::string& w) {
+  static const std::map<std::string, int> kCounts = {
+      {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}, {"six", 6}, {"seven", 7}, {"eight", 8}};
+  const auto it = kCounts.find(w);
+  return it == kCounts.end() ? 0 : it->second;
+}
+
+// The first count a text names (two to eight, "both"), 0 when it names none.
+int FirstCount(const std::string& lower) {
+  std::string word;
+  for (size_t i = 0; i <= lower.size(); ++i) {
+    const char c = i < lower.size() ? lower[i] : ' ';
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += c;
+      continue;
+    }
+    if (!word.empty()) {
+      if (const int n = CountWord(word)) return n;
+      if (word == "both") return 2;
+    }
+    word.clear();
+  }
+  return 0;
+}
+
+TEST(PlayByPlayTruth, ListsClaimOnlyWhatHoldsWheneverTheyAreDrawn) {
+  const test::ShippedWorld world = test::LoadShippedWorld(ZVK_DATA_ROOT);
+  std::vector<std::string> findings;
+  std::set<std::string> seen;
+  for (const auto& file : TApplicationUtils::CommentFiles()) {
+    const std::string name = file.File;
+    if (!seen.insert(name).second) continue;
+    const TStrings& list = (*world.Utils).*file.Field;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string& line = list[i];
+      const std::string where = name + ":" + std::to_string(i + 1) + " \"" + line + "\"";
+      TStrings f;
+      SplitString(line, ';', f);
+      const bool record = f.size() >= 14;
+      for (const TListRule& rule : ListRules()) {
+        if (!ListMatches(name, rule.Lists)) continue;
+        std::string text = line;
+        if (rule.Field >= 0) {
+          if (!record) continue;
+          text = f[static_cast<size_t>(rule.Field)];
+        }
+        const std::string lower = Lower(text);
+        for (const char* phrase : rule.Phrases)
+          if (lower.find(phrase) != std::string::npos)
+            findings.push_back(std::string(rule.Rule) + ": " + where + " says \"" + phrase + "\"");
+      }
+      if (!record) continue;
+      int thrown = 0;
+      int landed = 0;
+      int change = 0;
+      int finish = 0;
+      try {
+        thrown = std::stoi(f[8]);
+        landed = std::stoi(f[9]);
+        finish = std::stoi(f[12]);
+        change = std::stoi(f[13]);
+      } catch (...) {
+        continue;
+      }
+      // Blows only: a takedown, a tie-up or a hold is told by its own position or finish.
+      if (thrown < 1 || finish != 0 || (change != 0 && change != 1 && change != 2)) continue;
+      const std::string attempt = Lower(f[0]);
+      const std::string success = Lower(f[1]);
+      if (change != 2 && name.rfind("Capitalize", 0) != 0)
+        for (const char* w : kEffectWords)
+          if (success.find(w) != std::string::npos)
+            findings.push_back("effect: " + where + " claims \"" + w + "\" with no knockdown");
+      // Counts: the success text names how many landed, the attempt how many are thrown.
+      if (const int n = FirstCount(success); n && n != landed)
+        findings.push_back("count: " + where + " names " + std::to_string(n) +
+                           " landing, the "
+                           "record lands " +
+                           std::to_string(landed));
+      if (const int n = FirstCount(attempt);
+          n && n != thrown && attempt.find("both hands") == std::string::npos)
+        findings.push_back("count: " + where + " names " + std::to_string(n) +
+                           " thrown, the "
+                           "record throws " +
+                           std::to_string(thrown));
+      // "They land ...", "The punches land ...": every blow thrown.
+      TStrings words;
+      SplitString(success, ' ', words);
+      const bool allLand = success.find("all of them") != std::string::npos ||
+                           success.find("each ") != std::string::npos ||
+                           success.find("every ") != std::string::npos ||
+                           success.rfind("they ", 0) == 0 ||
+                           (words.size() > 2 && words[0] == "the" && words[1].back() == 's' &&
+                            (words[2] == "land" || words[2] == "sink" || words[2] == "thud"));
+      if (allLand && landed < thrown && success.find("almost all") == std::string::npos &&
+          name.rfind("Capitalize", 0) != 0)
+        findings.push_back("count: " + where + " tells every blow landing, the record lands " +
+                           std::to_string(landed) + " of " + std::to_string(thrown));
+      if ((success.find("several") != std::string::npos && landed < 3) ||
+          (success.find("a couple") != std::string::npos && landed != 2) ||
+          ((success.find("a few") != std::string::npos ||
+            success.find("some of them") != std::string::npos) &&
+           landed < 2))
+        findings.push_back("count: " + where + " tells a number the record's " +
+                           std::to_string(landed) + " landing does not fit");
+    }
+  }
+  for (const std::string& f : findings)
+    ADD_FAILURE() << f;
+}
+
 }  // namespace
 }  // namespace zvk
