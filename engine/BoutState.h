@@ -83,9 +83,10 @@ struct TBoutState {
   std::vector<std::string> crowdLinesOfRound_;
   // The fight time of the latest crowd line: the crowd does not boo on and on.
   int crowdSecond_ = kNoThrill;
-  // The fight time of the latest action a fan sees besides those of thrillSecond_: a blow of
-  // weight, a position change, a submission attempt. The crowd does not boo within
-  // kThrillQuietSeconds of it either (its line is drawn all the same, so the dice stay).
+  // The fight time of the latest action a fan sees besides those of thrillSecond_: a blow that
+  // landed or hurt, a punches exchange, a takedown, a position change, a submission attempt. The
+  // crowd does not boo within kThrillQuietSeconds of it either (its line is drawn all the same, so
+  // the dice stay).
   int actionSecond_ = kNoThrill;
   // The position when its line was last told (PositionKey; -1 none): a position line is told
   // when the position changes, not again before every exchange in it.

@@ -30,6 +30,15 @@ std::string Ordinal(int n) {
   return IntToStr(n) + suffix;
 }
 
+// Strikes landed and takedowns made by both fighters so far: a change in an exchange is action.
+int LandedAndTakenDown(const TBout& bout) {
+  int n = 0;
+  for (const TStatistic& st : bout.Statistics)
+    n += st.PunchesLanded + st.KicksLanded + st.ClinchStrikesLanded + st.GroundStrikesLanded +
+         st.TakedownSuccesses;
+  return n;
+}
+
 }  // namespace
 
 int TFightEngine::SimSpeedInterval(int position) {
@@ -109,6 +118,8 @@ void TFightEngine::FightController() {
   const bool wasInClinch = State.InClinch;
   const std::array<bool, 2> wasDown = {f0.OnGround, f1.OnGround};
   const std::array<double, 2> healthBefore = {f0.Health, f1.Health};
+  const int landedBefore = LandedAndTakenDown(bout);
+  const int positionBefore = PositionKey();
 
   if (AppUtils->LineBreaksInPBP) WriteText("\r");
   if (AppUtils->OldTimeAppearance) {
@@ -198,11 +209,13 @@ void TFightEngine::FightController() {
     ProcessTowelThrow(defender, actor);
     RefRestartCentreRing(defender, actor);
   }
-  // A blow of weight: the fight is not slow as a fan sees it.
-  for (size_t slot = 0; slot < 2; ++slot) {
-    const TFighter& f = *fighterOwners[slot];
-    if (healthBefore[slot] - f.Health >= f.Toughness * 5 / kWeightyBlowShare) NoteAction();
-  }
+  // Any blow that hurt or landed, a punches exchange, a takedown or a change of position: the
+  // fight is not slow as a fan sees it.
+  bool lively = action == acPunchesExchange || LandedAndTakenDown(bout) != landedBefore ||
+                PositionKey() != positionBefore;
+  for (size_t slot = 0; slot < 2; ++slot)
+    if (fighterOwners[slot]->Health < healthBefore[slot]) lively = true;
+  if (lively) NoteAction();
 
   View.PanelsChanged(epHPandStamina | epInjuryImage | epStatistics | epPerformance | epMoral);
 }

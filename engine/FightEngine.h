@@ -360,10 +360,9 @@ class TFightEngine {
   // (a knockdown, a rocked fighter, a locked hold).
   static constexpr int kThrillQuietSeconds = 30;
   void NoteThrill();
-  // A blow of weight, a position change or a submission attempt (TBoutState::actionSecond_).
+  // A landed or hurting blow, a punches exchange, a takedown, a position change or a submission
+  // attempt (TBoutState::actionSecond_).
   void NoteAction();
-  // A blow takes a fighter's health by at least his full health over this: a blow of weight.
-  static constexpr double kWeightyBlowShare = 20;
   // The crowd's lines stand at least this many seconds of fight time apart, at most this many
   // in a round.
   static constexpr int kCrowdGapSeconds = 60;

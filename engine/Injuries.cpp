@@ -85,10 +85,8 @@ void TFightEngine::ProcessCut(TFighter& attacker, TFighter& defender, int result
   // The cut of a blow that finished the fight counts, but nothing is told after the finish.
   const bool told = !State.FightFinished;
   const bool ends = stopping && !State.FightFinished;
-  if (ends) RecordDoctorStoppage(attacker);
   const TWoundLine wound =
       SplitWoundLine(RetrieveComment(stopping ? AppUtils->FaceCutsStoppage : AppUtils->FaceCuts0));
-  if (told && !wound.text.empty()) DisplayComment(attacker, defender, wound.text);
   const std::string name = ReplaceCommentMacros(attacker, defender, wound.name);
   if (!name.empty()) defender.AddInjuryText(name);
   if (stopping) {
@@ -98,7 +96,13 @@ void TFightEngine::ProcessCut(TFighter& attacker, TFighter& defender, int result
     defender.Moral -= 0.5;
     defender.CutLevel += 1;
   }
-  if (ends) State.ResultDetail = name.empty() ? std::string(kCutName) : name;
+  // The cut is seen before the doctor stops the fight for it: its line comes first, the fight
+  // ends after it (and the doctor's word closes it).
+  if (told && !wound.text.empty()) DisplayComment(attacker, defender, wound.text);
+  if (ends) {
+    RecordDoctorStoppage(attacker);
+    State.ResultDetail = name.empty() ? std::string(kCutName) : name;
+  }
 }
 
 void TFightEngine::DoctorWavesOff(const TFighter& wounded, const TFighter& winner) {
@@ -116,7 +120,6 @@ void TFightEngine::ProcessInjury(TFighter& attacker, TFighter& defender, int res
   // The injury of a blow that finished the fight counts, but nothing is told after the finish.
   const bool told = !State.FightFinished;
   const bool ends = serious && !State.FightFinished;
-  if (ends) RecordDoctorStoppage(attacker);
 
   const TApplicationUtils& u = *AppUtils;
   const TStrings* list = nullptr;
@@ -144,7 +147,6 @@ void TFightEngine::ProcessInjury(TFighter& attacker, TFighter& defender, int res
   std::string name;
   if (list) {
     const TWoundLine wound = SplitWoundLine(RetrieveComment(*list));
-    if (told && !wound.text.empty()) DisplayComment(attacker, defender, wound.text);
     name = ReplaceCommentMacros(attacker, defender, wound.name);
     if (!name.empty()) defender.AddInjuryText(name);
     *level += serious ? 4 : 1;
@@ -153,8 +155,13 @@ void TFightEngine::ProcessInjury(TFighter& attacker, TFighter& defender, int res
         defender.Modifiers[a] -= 0.5;
       if (loc <= 8) defender.Moral -= 0.5;
     }
+    // The injury is seen before the doctor stops the fight for it.
+    if (told && !wound.text.empty()) DisplayComment(attacker, defender, wound.text);
   }
-  if (ends) State.ResultDetail = name.empty() ? std::string(kInjuryName) : name;
+  if (ends) {
+    RecordDoctorStoppage(attacker);
+    State.ResultDetail = name.empty() ? std::string(kInjuryName) : name;
+  }
 }
 
 }  // namespace zvk

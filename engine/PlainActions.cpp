@@ -1,5 +1,7 @@
 // Exchanges without the contest of one move against its defence: the punches exchange, where
 // both fighters swing at once, the rests, doing nothing, and letting a downed opponent up.
+#include <algorithm>
+
 #include "ApplicationUtils.h"
 #include "Bout.h"
 #include "Errors.h"
@@ -22,6 +24,15 @@ constexpr size_t kOneLandsField = 1;
 constexpr size_t kBothLandField = 6;
 constexpr size_t kNeitherLandsField = 11;
 constexpr size_t kPunchExchangeFields = 15;
+
+// A fan sees a fighter hit when the blows took a hundredth of his full health or more (taken on
+// the larger of his full health with and without modifiers, so that either reading shows it).
+// The damage is read as DamageFighter applies it: a negative one counts as 1.
+bool VisibleHit(const TFighter& hit, double damage) {
+  const double full = 5 * std::max(hit.Toughness, hit.EffectiveToughness());
+  const double applied = damage < 0 ? 1 : damage;
+  return full > 0 && applied / 25 >= full / 100;
+}
 
 }  // namespace
 
@@ -70,26 +81,22 @@ void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
   // The score differences are taken wide: scores of huge fighters reach the ends of an int.
   if (x > 0 && y > 0) {
     outcome = 2;
-    DisplayComment(attacker, defender, f[kBothLandField]);
     dA = attacker.DamageRating() * (static_cast<double>(a1) - d2);
     dB = defender.DamageRating() * (static_cast<double>(a2) - d1);
     addPunches(slotA, count(7), count(8));
     addPunches(slotB, count(9), count(10));
   } else if (x > 0) {
     outcome = 0;
-    DisplayComment(attacker, defender, f[kOneLandsField]);
     dA = attacker.DamageRating() * (static_cast<double>(a1) - d2);
     addPunches(slotA, count(2), count(3));
     addPunches(slotB, count(4), count(5));
   } else if (y > 0) {
     outcome = 1;
-    DisplayComment(defender, attacker, f[kOneLandsField]);
     dB = defender.DamageRating() * (static_cast<double>(a2) - d1);
     addPunches(slotB, count(2), count(3));
     addPunches(slotA, count(4), count(5));
   } else {
     outcome = -1;
-    DisplayComment(attacker, defender, f[kNeitherLandsField]);
     addPunches(slotA, count(12), count(13));
     // Field 14 is the second fighter's thrown count; nothing of his landed when neither did.
     addPunches(slotB, count(14), 0);
@@ -100,6 +107,20 @@ void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
     DamageFighter(attacker, defender, dA);
     DamageFighter(defender, attacker, dB);
   }
+  // The line tells what a fan saw land: a side lands when its blows took a hundredth or more of
+  // the other's full health. The draws decide the counts and the damage; a fighter who "lands" on
+  // a score difference of 0 or less does no harm (or the least there is), and the line says so
+  // rather than claim shots that left no mark.
+  const bool aHit = dA != 0 && VisibleHit(defender, dA);
+  const bool bHit = dB != 0 && VisibleHit(attacker, dB);
+  if (aHit && bHit)
+    DisplayComment(attacker, defender, f[kBothLandField]);
+  else if (aHit)
+    DisplayComment(attacker, defender, f[kOneLandsField]);
+  else if (bHit)
+    DisplayComment(defender, attacker, f[kOneLandsField]);
+  else
+    DisplayComment(attacker, defender, f[kNeitherLandsField]);
   // Only the bigger blow may finish, cut or injure; equal blows are judged from the defender's
   // side.
   if (dA > dB && dA > 0)

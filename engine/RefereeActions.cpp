@@ -85,10 +85,11 @@ void TFightEngine::RefStandFighters(TFighter& actor, TFighter& defender) {
     AddLogEntry("RefStandFighters", "2");
     if (static_cast<long long>(actor.GroundInactivity) + defender.GroundInactivity >
         ref.StandUpTendency) {
+      // The referee's call is told where he makes it, before the fighters are on their feet.
+      DisplayComment(actor, defender, RetrieveComment(AppUtils->RefStandUp));
       StandBothFighters();
       actor.GroundInactivity = 0;
       defender.GroundInactivity = 0;
-      DisplayComment(actor, defender, RetrieveComment(AppUtils->RefStandUp));
     }
   } else if (fallen >= 0) {
     AddLogEntry("RefStandFighters", "1");
@@ -97,12 +98,12 @@ void TFightEngine::RefStandFighters(TFighter& actor, TFighter& defender) {
     if (down.DownTurns > 1 &&
         TApplicationUtils::DieRoll() + static_cast<long long>(ref.StandUpTendency) <
             down.DownTurns * 2.5) {
+      DisplayComment(actor, defender, RetrieveComment(AppUtils->RefStandUpOneFighter));
       StandBothFighters();
       actor.GroundInactivity = 0;
       defender.GroundInactivity = 0;
       actor.DownTurns = 0;
       defender.DownTurns = 0;
-      DisplayComment(actor, defender, RetrieveComment(AppUtils->RefStandUpOneFighter));
     }
   }
 }

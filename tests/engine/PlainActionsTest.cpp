@@ -53,61 +53,69 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
     double healthA, healthB;
     const char* trace;  // the outcome's trace line, or empty
   };
-  // Damage 6 x (14 - 13) = 6 takes 6 / 25 of health.
-  for (Case c :
-       {Case{"the first lands", 5, 3, 3, 3, "Ann Alpha lands on Bea Beta", 4, 3, 2, 1, 50, 49.76,
-             "[ActPunchesExchange] 0"},
-        Case{"the second lands", 3, 3, 5, 3, "Bea Beta lands on Ann Alpha", 2, 1, 4, 3, 49.76, 50,
-             "[ActPunchesExchange] 1"},
-        Case{"both land", 5, 3, 5, 3, "Both land, Ann Alpha and Bea Beta", 5, 2, 6, 3, 49.76, 49.76,
-             "[ActPunchesExchange] 2"},
-        Case{"neither lands", 3, 3, 3, 3, "Ann Alpha misses Bea Beta", 7, 0, 8, 0, 50, 50, ""}}) {
-    SCOPED_TRACE(c.name);
-    Engine.ClearPBP();
-    Log.LogLines.clear();
-    Bout->Statistics = {};
-    A->Health = B->Health = 50;
-    Engine.State.MoveName.clear();
-    Engine.State.MoveLocation = 7;
-    Engine.State.CurrentMove = "previous;move";
-    Draw(0, 1);  // the line
-    FourScores();
-    Bell(14, c.bellA1);
-    Bell(13, c.bellD2);
-    Bell(14, c.bellA2);
-    Bell(13, c.bellD1);
-    Engine.State.MoveLocationName = "previous place";
-    if (*c.trace) {
-      // The bigger blow (the defender's side on a tie) lands on a head part drawn as for an
-      // unspecified location (Random(8) + 1: 7, the nose), then goes through the finish checks:
-      // the knockout check's UR(health / 5), then the injury and the cut checks.
-      Draw(6, 8);
-      Draw(0, 4);
-      NoWound();
-      NoWound();
+  // Damage 6 x (14 - 13) = 6 takes 6 / 25 of health. The line tells the blows a fan sees: at the
+  // fixture's Toughness of 10 (full health 50) 0.24 is under a hundredth of it, and whatever the
+  // draws, the line says nothing got through; at a Toughness of 4 (full health 20; the health
+  // stays 50, so the draws are the same) it is more than a hundredth, and the line tells who
+  // landed. The counts, the damage and the checks follow the draws either way.
+  for (const double toughness : {10.0, 4.0})
+    for (Case c :
+         {Case{"the first lands", 5, 3, 3, 3, "Ann Alpha lands on Bea Beta", 4, 3, 2, 1, 50, 49.76,
+               "[ActPunchesExchange] 0"},
+          Case{"the second lands", 3, 3, 5, 3, "Bea Beta lands on Ann Alpha", 2, 1, 4, 3, 49.76, 50,
+               "[ActPunchesExchange] 1"},
+          Case{"both land", 5, 3, 5, 3, "Both land, Ann Alpha and Bea Beta", 5, 2, 6, 3, 49.76,
+               49.76, "[ActPunchesExchange] 2"},
+          Case{"neither lands", 3, 3, 3, 3, "Ann Alpha misses Bea Beta", 7, 0, 8, 0, 50, 50, ""}}) {
+      SCOPED_TRACE(std::string(c.name) + " at Toughness " + std::to_string(toughness));
+      A->Toughness = B->Toughness = toughness;
+      Engine.ClearPBP();
+      Log.LogLines.clear();
+      Bout->Statistics = {};
+      A->Health = B->Health = 50;
+      Engine.State.MoveName.clear();
+      Engine.State.MoveLocation = 7;
+      Engine.State.CurrentMove = "previous;move";
+      Draw(0, 1);  // the line
+      FourScores();
+      Bell(14, c.bellA1);
+      Bell(13, c.bellD2);
+      Bell(14, c.bellA2);
+      Bell(13, c.bellD1);
+      Engine.State.MoveLocationName = "previous place";
+      if (*c.trace) {
+        // The bigger blow (the defender's side on a tie) lands on a head part drawn as for an
+        // unspecified location (Random(8) + 1: 7, the nose), then goes through the finish checks:
+        // the knockout check's UR(health / 5), then the injury and the cut checks.
+        Draw(6, 8);
+        Draw(0, 4);
+        NoWound();
+        NoWound();
+      }
+      Engine.ActPunchesExchange(*A, *B);
+      EXPECT_EQ(Engine.PlayByPlay(),
+                (TStrings{"Ann Alpha and Bea Beta trade",
+                          toughness < 5 ? c.text : "Ann Alpha misses Bea Beta"}));
+      EXPECT_EQ(Stats(0).PunchesThrown, c.thrownA);
+      EXPECT_EQ(Stats(0).PunchesLanded, c.landedA);
+      EXPECT_EQ(Stats(1).PunchesThrown, c.thrownB);
+      EXPECT_EQ(Stats(1).PunchesLanded, c.landedB);
+      EXPECT_DOUBLE_EQ(A->Health, c.healthA);
+      EXPECT_DOUBLE_EQ(B->Health, c.healthB);
+      EXPECT_EQ(Engine.State.MoveName, "Punches");
+      // The exchange leaves the current move alone; a blow that lands has a place of its own, so
+      // a cut or injury line names where the punch landed, not the previous move's place.
+      EXPECT_EQ(Engine.State.CurrentMove, "previous;move");
+      EXPECT_EQ(Engine.State.MoveLocation, *c.trace ? 0 : 7);
+      EXPECT_EQ(Engine.State.MoveLocationName, *c.trace ? Engine.MiscLine(26) : "previous place");
+      EXPECT_TRUE(Traced("[ActPunchesExchange] "));
+      if (*c.trace) {
+        EXPECT_TRUE(Traced(c.trace));
+      } else {
+        EXPECT_FALSE(Traced("[DamageFighter] 6,00"));
+      }
+      EXPECT_EQ(Rnd.Remaining(), 0u);
     }
-    Engine.ActPunchesExchange(*A, *B);
-    EXPECT_EQ(Engine.PlayByPlay(), (TStrings{"Ann Alpha and Bea Beta trade", c.text}));
-    EXPECT_EQ(Stats(0).PunchesThrown, c.thrownA);
-    EXPECT_EQ(Stats(0).PunchesLanded, c.landedA);
-    EXPECT_EQ(Stats(1).PunchesThrown, c.thrownB);
-    EXPECT_EQ(Stats(1).PunchesLanded, c.landedB);
-    EXPECT_DOUBLE_EQ(A->Health, c.healthA);
-    EXPECT_DOUBLE_EQ(B->Health, c.healthB);
-    EXPECT_EQ(Engine.State.MoveName, "Punches");
-    // The exchange leaves the current move alone; a blow that lands has a place of its own, so
-    // a cut or injury line names where the punch landed, not the previous move's place.
-    EXPECT_EQ(Engine.State.CurrentMove, "previous;move");
-    EXPECT_EQ(Engine.State.MoveLocation, *c.trace ? 0 : 7);
-    EXPECT_EQ(Engine.State.MoveLocationName, *c.trace ? Engine.MiscLine(26) : "previous place");
-    EXPECT_TRUE(Traced("[ActPunchesExchange] "));
-    if (*c.trace) {
-      EXPECT_TRUE(Traced(c.trace));
-    } else {
-      EXPECT_FALSE(Traced("[DamageFighter] 6,00"));
-    }
-    EXPECT_EQ(Rnd.Remaining(), 0u);
-  }
 }
 
 TEST_F(PlainActionsTest, PunchesExchangeLineThatCannotBePlayedIsSkipped) {

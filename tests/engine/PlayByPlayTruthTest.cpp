@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -131,7 +132,6 @@ class TTruthWitness : public IPlayByPlayWitness {
     crowdInRound_.clear();
     lastText_ = {};
     trail_.clear();
-    finishWoundTold_ = false;
     lastPositionKey_.clear();
     positionChangedSinceGuard_ = true;
     lastGuardLine_.clear();
@@ -144,7 +144,12 @@ class TTruthWitness : public IPlayByPlayWitness {
     holdSecond_ = -1;
     holdLines_ = 0;
     lastSecond_ = -1;
+    shown_ = {-1, -1};
+    claims_.clear();
   }
+
+  // The bout is over: the claims of its last exchange are held against the state it left.
+  void EndBout() { HoldExchangeClaims(); }
 
   void TextWritten(const TFighter* acting, const TFighter* other, const std::string& text,
                    const std::string& written) override {
@@ -162,6 +167,8 @@ class TTruthWitness : public IPlayByPlayWitness {
     };
     const TBout& bout = *e_.CurrentBout;
     const bool inExchange = !e_.State.FightFinished && !e_.State.RoundOver;
+    // An exchange line's claim is held against the state after its blows, at the next line.
+    HoldExchangeClaims();
     const int second = bout.FightDuration();
     // What happened between the line before and this one happened at the earliest at the line
     // before's time.
@@ -169,7 +176,7 @@ class TTruthWitness : public IPlayByPlayWitness {
     lastSecond_ = second;
 
     // What a fan sees come alive between two lines: the position changed, a fighter was hurt by
-    // a blow of weight (a twentieth of his full health or more) or is rocked, a hold is locked.
+    // a blow or is rocked, a hold is locked.
     // The referee's own stand-up changes the position too, but is no action before itself.
     const std::string position = PositionKey();
     const bool positionChanged = !lastPositionKey_.empty() && position != lastPositionKey_;
@@ -181,9 +188,9 @@ class TTruthWitness : public IPlayByPlayWitness {
     for (size_t s = 0; s < 2; ++s) {
       const TFighter& f = *e_.Fighters[s];
       const double full = 5 * f.Toughness;
-      if (lastHealth_[s] >= 0 && full > 0 && lastHealth_[s] - f.Health >= full / 20) {
+      if (lastHealth_[s] >= 0 && full > 0 && f.Health < lastHealth_[s]) {
         alive = true;
-        aliveWhat = "a blow of weight";
+        aliveWhat = "a blow that hurt";
       }
       lastHealth_[s] = f.Health;
       if (f.Rocked) {
@@ -213,17 +220,13 @@ class TTruthWitness : public IPlayByPlayWitness {
     }
 
     // Once a stoppage is called nothing more is told of the fight itself: only the result, the
-    // doctor's word and the closing remarks follow. (A doctor's stoppage is called by its own
-    // wound line, the first after the call.)
+    // doctor's word and the closing remarks follow. (The wound a doctor stops the fight for is
+    // told before the call.)
     const bool stopped =
         e_.State.FightFinished && (e_.State.FinishKind == 0 || e_.State.FinishKind == 1 ||
                                    e_.State.FinishKind == 2 || e_.State.FinishKind == 7);
-    if (acting && stopped && !ClosingList(src.List)) {
-      if (e_.State.FinishKind == 2 && IsWoundList(src.List) && !finishWoundTold_)
-        finishWoundTold_ = true;
-      else
-        find("after-finish", "told after the finish was called, after " + Trail());
-    }
+    if (acting && stopped && !ClosingList(src.List))
+      find("after-finish", "told after the finish was called, after " + Trail());
 
     // The count of earlier meetings reads as a sentence for one meeting too.
     if (!acting && (written.find(": 1.") != std::string::npos ||
@@ -319,13 +322,38 @@ class TTruthWitness : public IPlayByPlayWitness {
       if (src.List == "DangerousGnP.txt" && bothDown && !actingOnTop)
         find("threat-from-bottom", "a ground-and-pound threat said of the fighter underneath");
 
-      // A submission attempt is action, and so is a landed strike.
+      // A submission attempt is action, and so are a landed strike and a punches exchange.
       const bool submissionList =
           src.List.size() > 8 && src.List.compare(src.List.size() - 8, 8, "Sub1.txt") == 0;
       if (submissionList && src.Field == 0) {
         alive = true;
         lastEventSecond_ = second;
         lastEventWhere_ = "a submission attempt";
+      }
+      if (src.Field == 1 && IsStrikeList(src.List)) {
+        lastEventSecond_ = second;
+        lastEventWhere_ = "a landed strike";
+      }
+      if (src.List == "PunchExchange.txt") {
+        lastEventSecond_ = second;
+        lastEventWhere_ = "a punches exchange";
+      }
+
+      // An exchange line that says a man was hit: his health shows it after the exchange.
+      if (src.List == "PunchExchange.txt") {
+        TStrings fields;
+        SplitString(src.Record, ';', fields);
+        const size_t field =
+            static_cast<size_t>(std::find(fields.begin(), fields.end(), text) - fields.begin());
+        std::vector<const TFighter*> hit;
+        if (field == 1 && other) hit = {other};
+        if (field == 6 && other) hit = {acting, other};
+        for (const TFighter* f : hit) {
+          const size_t slot = e_.GetFighterIndex(*f) == 1 ? 1 : 0;
+          claims_.push_back({slot, shown_[slot], f->Health / (5 * f->Toughness),
+                             Finding{"exchange-no-hit", bout_, lineNo, written, src.Where(),
+                                     f->Name + " told as hit"}});
+        }
       }
       // The referee does not stop a fight for doing nothing straight after action.
       if (src.List == "RefStandUp.txt" && lineNo - lastActionLine_ <= 6 &&
@@ -339,6 +367,11 @@ class TTruthWitness : public IPlayByPlayWitness {
       if ((alive && src.List != "RefStandUp.txt") || (src.Field == 1 && IsStrikeList(src.List)) ||
           (submissionList && src.Field == 0))
         lastActionLine_ = lineNo;
+
+      // The referee's stand-up is told while the fighters are still down, before they stand.
+      if ((src.List == "RefStandUp.txt" || src.List == "RefStandUpOneFighter.txt") &&
+          !e_.Fighters[0]->OnGround && !e_.Fighters[1]->OnGround)
+        find("stand-up-told-standing", "a referee's stand-up told with both men on their feet");
 
       // The referee does not call a stand-up for inactivity straight after landed ground strikes.
       if (src.List == "RefStandUp.txt" && lineNo - lastGroundStrikeLine_ <= 4 &&
@@ -493,8 +526,7 @@ class TTruthWitness : public IPlayByPlayWitness {
                    (e_.Fighters[0]->Rocked || e_.Fighters[1]->Rocked
                         ? "while a fighter is rocked"
                         : std::to_string(bout.FightDuration() - lastEventSecond_) +
-                              " seconds after a knockdown, a rocked fighter or a hold: " +
-                              lastEventWhere_));
+                              " seconds after action: " + lastEventWhere_));
         if (!crowdInRound_.insert(written).second)
           find("crowd-twice", "the same crowd line twice in a round");
       }
@@ -601,6 +633,8 @@ class TTruthWitness : public IPlayByPlayWitness {
       recent_.push_back(written);
       if (recent_.size() > kRepeatWindow) recent_.pop_front();
     }
+    for (size_t s = 0; s < 2; ++s)
+      shown_[s] = ShownHealth(*e_.Fighters[s]);
   }
 
   struct Finding {
@@ -671,6 +705,23 @@ class TTruthWitness : public IPlayByPlayWitness {
     for (int r = 1; r <= round; ++r)
       if (f.RoundScore(r) <= o.RoundScore(r)) return false;
     return true;
+  }
+  // Health as the reading shows it: whole percent of the fighter's full health.
+  static int ShownHealth(const TFighter& f) {
+    const double full = 5 * f.Toughness;
+    return full > 0 ? static_cast<int>(std::nearbyint(100 * f.Health / full)) : 0;
+  }
+  // Each man an exchange line told as hit shows less health now than before the exchange (a man
+  // already at the floor of the reading, under 2% of his health, cannot show it).
+  void HoldExchangeClaims() {
+    for (TClaim& c : claims_) {
+      const int now = ShownHealth(*e_.Fighters[c.Slot]);
+      if (c.ShownBefore >= 0 && c.ShareBefore >= 0.02 && now >= c.ShownBefore) {
+        c.Where.Detail += " but his health stays at " + std::to_string(now) + "%";
+        Findings.push_back(std::move(c.Where));
+      }
+    }
+    claims_.clear();
   }
   static bool IsOverDownedList(const std::string& list) {
     return list == "Stomps.txt" || list == "SoccerKicks.txt" || list == "AllowStandUp.txt";
@@ -817,7 +868,6 @@ class TTruthWitness : public IPlayByPlayWitness {
   std::array<bool, 2> roseFromTop_{};
   std::set<std::string> crowdInRound_;
   TSource lastText_;
-  bool finishWoundTold_ = false;
   std::string lastPositionKey_;
   bool positionChangedSinceGuard_ = true;
   std::string lastGuardLine_;
@@ -830,6 +880,15 @@ class TTruthWitness : public IPlayByPlayWitness {
   int holdSecond_ = -1;
   int holdLines_ = 0;
   int lastSecond_ = -1;
+  // Health shown at the line before, and the men the last exchange line told as hit.
+  std::array<int, 2> shown_{-1, -1};
+  struct TClaim {
+    size_t Slot;
+    int ShownBefore;
+    double ShareBefore;
+    Finding Where;
+  };
+  std::vector<TClaim> claims_;
 };
 
 // What the closing remarks speak of: the bout's rating, length and balance, and the remark given.
@@ -958,6 +1017,7 @@ TEST(PlayByPlayTruth, SeededBoutsOfTheShippedWorldHoldNoContradiction) {
                       pair.Fighter2->Name + ", " + w.Organization->Name +
                       (rounds == 5 ? ", five rounds" : "") + ")");
     runner.Play(pair.Seed, rounds);
+    witness.EndBout();
     // ZVK_TRUTH_SEED=<seed> prints that bout's play-by-play, numbered as the findings number it.
     if (const char* seed = std::getenv("ZVK_TRUTH_SEED");
         seed && std::to_string(pair.Seed) == seed) {

@@ -211,6 +211,18 @@ const char* FinishName(int kind) {
   }
 }
 
+// The rounds and their lengths: an organization may give the first round a length of its own.
+std::string RoundsText(const TBout& bout) {
+  const int rounds = bout.GetRounds();
+  const int first = bout.GetRoundMinutes(1);
+  const int next = bout.GetRoundMinutes(2);
+  std::string text = std::to_string(rounds) + (rounds == 1 ? " round of " : " rounds of ") +
+                     std::to_string(first) + " minutes";
+  if (rounds > 1 && next != first)
+    text += " for the first, " + std::to_string(next) + " minutes for the others";
+  return text;
+}
+
 constexpr const char* kLegend =
     "Each line of the play-by-play stands under the engine's state at the moment it was written:\n"
     "  R<round> <minutes:seconds into the round> | position | A's condition | B's condition\n"
@@ -224,7 +236,11 @@ constexpr const char* kLegend =
     "  and line it was drawn from; for a move the field (attempt, success, failure), the body\n"
     "  place of the blow, and the move record (texts; location code; ...) once, under its first\n"
     "  text. Lines without a source are the program's fixed texts (clock, banners, results).\n"
-    "  A state is written again only when it changed since the line before.\n";
+    "  A state is written again only when it changed since the line before.\n"
+    "Each bout is played alone on the world as shipped: the fighters' records, streaks and\n"
+    "earlier meetings are those of the files, and nothing a bout does is carried to the next.\n"
+    "A fighter's points in the closing remarks are his round scores plus his fancy bonus, both\n"
+    "given at the end.\n";
 
 }  // namespace
 
@@ -280,8 +296,7 @@ std::vector<TReadBout> ReadBouts(const std::string& dataRoot, const TReadingOpti
     r.FileName = name;
     const TFighter& f1 = *engine.Fighters[0];
     const TFighter& f2 = *engine.Fighters[1];
-    const std::string rounds = std::to_string(bout->GetRounds()) + " rounds of " +
-                               std::to_string(bout->GetRoundMinutes(1)) + " minutes";
+    const std::string rounds = RoundsText(*bout);
     const int winner = engine.State.WinnerSlot;
     const bool decided =
         engine.State.FinishKind == fkDecision || engine.State.FinishKind == fkExtraRound;
@@ -310,6 +325,12 @@ std::vector<TReadBout> ReadBouts(const std::string& dataRoot, const TReadingOpti
     for (int round = 1; round <= bout->Round; ++round)
       result += " R" + std::to_string(round) + " " + std::to_string(f1.RoundScore(round)) + "-" +
                 std::to_string(f2.RoundScore(round));
+    // A fighter's points, as the closing remarks give them, are his round scores plus his fancy
+    // bonus (20 for a landed fancy move, 10 for a slam, 5 for a missed one; the latest counts).
+    result += "; fancy bonus A " + std::to_string(f1.Statistic.FancyBonus) + ", B " +
+              std::to_string(f2.Statistic.FancyBonus) +
+              "; points (round scores plus fancy bonus): A " + std::to_string(f1.FightScore()) +
+              ", B " + std::to_string(f2.FightScore());
     r.Result = result;
     r.PlayByPlay = engine.GetPBPLines();
     bouts.push_back(std::move(r));
