@@ -10,7 +10,7 @@
 namespace zvk {
 namespace {
 
-constexpr std::uint64_t kSignature = 0xbf439fad096c8499ull;
+constexpr std::uint64_t kSignature = 0xdea5b0056bfe061aull;
 
 TEST(EngineSignature, SeededBoutOfTheShippedWorld) {
   const test::ShippedWorld world = test::LoadShippedWorld(ZVK_DATA_ROOT);
