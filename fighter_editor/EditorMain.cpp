@@ -1,12 +1,19 @@
 #include "EditorMain.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,6 +32,7 @@
 #include "OldFighterLayout.h"
 #include "Paths.h"
 #include "PlaceholderPages.h"
+#include "RecordGridModel.h"
 #include "RecordPage.h"
 #include "ScrollingPage.h"
 #include "Skins.h"
@@ -56,6 +64,8 @@ TForm1::TForm1(const std::string& appFolder, QWidget* parent)
   } catch (const std::exception& e) {
     ApplicationEvents1Exception(ToQString(e.what()));
   }
+  WatchEdits();
+  Modified = false;
 }
 
 TForm1::~TForm1() {
@@ -166,8 +176,10 @@ void TForm1::LoadFighterFile(const std::string& path) {
     if (const std::string problem = NotAFileText(path); !problem.empty()) throw EFileError(problem);
     CurrentFighter.LoadFromFile(path, RecordsFolder);
     LoadedName = CurrentFighter.Name;
+    RememberLoadedBytes();
     Record->LoadRecordGrid();
     UpdateEditor();
+    Modified = false;
   } catch (const EZvkError& e) {
     // The message names the file once.
     ShowMessageLine(msCannotLoad, tr("Error"), TmessageWindow::mkError, {ShownPath(path)},
@@ -255,7 +267,9 @@ QWidget* TForm1::BuildButtons() {
   connect(btLoadFighter, &QPushButton::clicked, this, &TForm1::btLoadFighterClick);
   connect(btSave, &QPushButton::clicked, this, &TForm1::btSaveClick);
   connect(btSaveLog, &QPushButton::clicked, this, &TForm1::btSaveLogClick);
-  connect(btClear, &QPushButton::clicked, this, &TForm1::btClearClick);
+  connect(btClear, &QPushButton::clicked, this, [this] {
+    if (MayDiscardChanges()) btClearClick();
+  });
   connect(btClose, &QPushButton::clicked, this, &TForm1::btCloseClick);
   connect(btRandomFighter, &QPushButton::clicked, this, &TForm1::btRandomFighterClick);
   BuildPopupMenu();
@@ -329,6 +343,7 @@ void TForm1::btClearClick() {
   UpdateEditor();
   // The grid follows the new fighter, so no fights of the previous one are saved under his name.
   Record->LoadRecordGrid();
+  Modified = false;
 }
 
 void TForm1::btSaveLogClick() {
@@ -353,6 +368,7 @@ void TForm1::btAutoStratsClick() {
 
 void TForm1::btLoadFighterClick() {
   AddLogEntry("btLoadFighterClick");
+  if (!MayDiscardChanges()) return;
   btClearClick();
   const QString chosen =
       ChooseFighterFile
@@ -378,6 +394,13 @@ void TForm1::btSaveClick() {
                             ClassFolders(), LoadedName,    OwnFiles};
     if (!LoadedFileName.empty()) paths.LoadedFile = JoinPath(LoadedFolder, LoadedFileName);
     // Another fighter's files go only when the user says so.
+    // Another program's change to the loaded file is written over only when the user says so.
+    if (!paths.LoadedFile.empty() && !LoadedBytes.empty()) {
+      std::string now;
+      if (ReadBytesIfPresent(paths.LoadedFile, now) && now != LoadedBytes &&
+          !AskReplaceChangedFile(paths.LoadedFile))
+        return;
+    }
     const TFighterSavePlan plan = PlanFighterSave(CurrentFighter, paths);
     const bool replace = !plan.Clash.Empty();
     if (replace && !AskReplaceFighter(SavePlanText(CurrentFighter.Name, plan))) return;
@@ -394,6 +417,8 @@ void TForm1::btSaveClick() {
     LoadedFolder = AsFolder(file.parent_path().string());
     LoadedFileName = file.filename().string();
     LoadedName = CurrentFighter.Name;
+    RememberLoadedBytes();
+    Modified = false;
     if (!plan.MovedFrom.empty())
       std::erase_if(OwnFiles, [&](const std::string& f) { return f == plan.MovedFrom; });
     for (const std::string& own : {written, plan.HistoryFile})
@@ -412,6 +437,69 @@ void TForm1::ForgetLoadedFiles() {
   LoadedFileName.clear();
   LoadedName.clear();
   OwnFiles.clear();
+  LoadedBytes.clear();
+}
+
+void TForm1::RememberLoadedBytes() {
+  LoadedBytes.clear();
+  if (LoadedFileName.empty()) return;
+  try {
+    ReadBytesIfPresent(JoinPath(LoadedFolder, LoadedFileName), LoadedBytes);
+  } catch (const EZvkError&) {
+    LoadedBytes.clear();  // unreadable now: the save's own checks report it
+  }
+}
+
+bool TForm1::AskReplaceChangedFile(const std::string& path) {
+  const QString text =
+      tr("The fighter file %1 was changed by another program since it was loaded here.\n\n"
+         "Replace writes this window's fighter over that change; Cancel writes nothing.")
+          .arg(ToQString(ShownPath(path)));
+  return TmessageWindow::Show(this, tr("Changed by another program"), text,
+                              TmessageWindow::mkWarning, true, false, TmessageWindow::mrNo,
+                              tr("Replace"), tr("Cancel")) == TmessageWindow::mrOK;
+}
+
+void TForm1::WatchEdits() {
+  // Every control of the form writes the fighter when its value changes; the loads, the clear
+  // and the random fighter clear the flag after they filled the form.
+  auto mark = [this] { Modified = true; };
+  QWidget* form = centralWidget();
+  for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+    connect(edit, &QLineEdit::textChanged, this, mark);
+  for (QSpinBox* spin : form->findChildren<QSpinBox*>())
+    connect(spin, &QSpinBox::valueChanged, this, mark);
+  for (QDoubleSpinBox* spin : form->findChildren<QDoubleSpinBox*>())
+    connect(spin, &QDoubleSpinBox::valueChanged, this, mark);
+  for (QComboBox* combo : form->findChildren<QComboBox*>())
+    connect(combo, &QComboBox::currentIndexChanged, this, mark);
+  for (QSlider* slider : form->findChildren<QSlider*>())
+    connect(slider, &QSlider::valueChanged, this, mark);
+  for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+    if (button->isCheckable()) connect(button, &QAbstractButton::toggled, this, mark);
+  QAbstractItemModel* grid = Record->RecordModel;
+  connect(grid, &QAbstractItemModel::dataChanged, this, mark);
+  connect(grid, &QAbstractItemModel::rowsInserted, this, mark);
+  connect(grid, &QAbstractItemModel::rowsRemoved, this, mark);
+  connect(grid, &QAbstractItemModel::modelReset, this, mark);
+}
+
+bool TForm1::MayDiscardChanges() {
+  if (!Modified) return true;
+  const std::string name = CurrentFighter.Name;
+  const QString who =
+      name.empty() ? tr("The fighter") : tr("The fighter \"%1\"").arg(ToQString(name));
+  return TmessageWindow::Show(this, tr("Unsaved changes"),
+                              tr("%1 has changes that are not saved. Discard them?").arg(who),
+                              TmessageWindow::mkWarning, true, false, TmessageWindow::mrNo,
+                              tr("Discard"), tr("Cancel")) == TmessageWindow::mrOK;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (MayDiscardChanges())
+    event->accept();
+  else
+    event->ignore();
 }
 
 bool TForm1::AskReplaceFighter(const std::string& text) {
@@ -424,6 +512,7 @@ bool TForm1::AskReplaceFighter(const std::string& text) {
 // Random fighters and the older layout.
 
 void TForm1::btRandomFighterClick() {
+  if (!MayDiscardChanges()) return;
   TRandomFighterGenerator generator(UtilsFolder + "Names/", UtilsFolder, GeneratorWeightClass,
                                     GeneratorAbility);
   const std::vector<std::string> folders = ClassFolders();
@@ -435,10 +524,12 @@ void TForm1::btRandomFighterClick() {
   // The grid shows the new fighter's (empty) history: rows of the previous fighter would
   // otherwise be saved under the new name.
   Record->LoadRecordGrid();
+  Modified = false;
 }
 
 void TForm1::btLoadOldFighterClick() {
   AddLogEntry("btLoadOldFighterClick");
+  if (!MayDiscardChanges()) return;
   btClearClick();
   const QString chosen = ChooseFighterFile
                              ? ChooseFighterFile()
@@ -472,6 +563,7 @@ void TForm1::btLoadOldFighterClick() {
 
 void TForm1::btZVK16BatchClick() {
   AddLogEntry("btZVK16BatchClick");
+  if (!MayDiscardChanges()) return;
   btClearClick();
   const QStringList files =
       ChooseFighterFiles ? ChooseFighterFiles()
@@ -489,6 +581,7 @@ void TForm1::btZVK16BatchClick() {
       loaded.LoadFromFile(path, RecordsFolder);
       CurrentFighter = loaded;
       UpdateEditor();
+      Modified = false;  // the form shows the file as read; the conversion is saved apart
       TFighter converted = CurrentFighter;
       converted.AutoStrategy();
       converted.CareerStatus = RandomCareerStatus(converted.BirthYear);

@@ -21,6 +21,7 @@
 #include "WeightClasses.h"
 
 class QAction;
+class QCloseEvent;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -60,6 +61,13 @@ class TForm1 : public QMainWindow {
   // The files this window wrote for the fighter since he was loaded or made (TFighterSavePaths::
   // OwnFiles): saving him again never asks about them. Emptied with LoadedFolder.
   std::vector<std::string> OwnFiles;
+  // The loaded (or last saved) fighter file's bytes as this window read or wrote them: a save
+  // finding other bytes there asks before writing over another program's change.
+  std::string LoadedBytes;
+  // Set by every edit of the form or the record grid; cleared when a fighter is loaded, saved,
+  // cleared or drawn at random. Close, "Clear all", "Create Random" and loading another fighter
+  // ask before throwing the edits away.
+  bool Modified = false;
   TTraceLog Log;
   TAppMessages Messages;
   int GeneratorWeightClass = -1;
@@ -94,6 +102,9 @@ class TForm1 : public QMainWindow {
   void btRandomFighterClick();
   void btLoadOldFighterClick();
   void btZVK16BatchClick();
+  // True when nothing unsaved is in the form, or the user agreed to discard it ("Discard" /
+  // "Cancel", Cancel on Enter).
+  bool MayDiscardChanges();
 
   // The pages.
   TBioPage* Bio;
@@ -115,6 +126,9 @@ class TForm1 : public QMainWindow {
   QAction* acLoadOldFighter;
   QAction* acZVK16Batch;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildWindow();
   QWidget* BuildButtons();
@@ -126,6 +140,13 @@ class TForm1 : public QMainWindow {
   void ForgetLoadedFiles();
   // "Replace fighter": Enter and Cancel keep the other fighter.
   bool AskReplaceFighter(const std::string& text);
+  // "Changed by another program": the loaded file holds what another program wrote since it was
+  // read here. Enter and Cancel write nothing.
+  bool AskReplaceChangedFile(const std::string& path);
+  // Every edit signal of the form's controls and the record grid sets Modified.
+  void WatchEdits();
+  // Remembers the bytes of the fighter file now loaded or written.
+  void RememberLoadedBytes();
   // Every class folder WeightClassPrefix.txt names, where a fighter of a name may be saved.
   std::vector<std::string> ClassFolders() const;
 };

@@ -2,7 +2,10 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -19,12 +22,86 @@ namespace {
 constexpr int kSimpleModeColumns[] = {rcEvent,         rcFightQuality,   rcFightHype, rcTitleBout,
                                       rcChampionAfter, rcChampionBefore, rcResultType};
 
+// The grid's cells edit in a line that takes only what the column can hold: digits for a whole
+// number, digits with one decimal comma for a real (a point typed becomes the comma), any text
+// elsewhere. A letter in "Round" is refused as it is typed, not at the save.
+class TRecordCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) return editor;
+    const TRecordCellKind kind = RecordColumnKind(index.column());
+    if (kind == TRecordCellKind::Integer)
+      line->setValidator(
+          new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*")), line));
+    else if (kind == TRecordCellKind::Real)
+      line->setValidator(new QRegularExpressionValidator(
+          QRegularExpression(QStringLiteral("-?\\d*([,.]\\d*)?")), line));
+    return editor;
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line && RecordColumnKind(index.column()) == TRecordCellKind::Real) {
+      model->setData(index, line->text().replace('.', ','), Qt::EditRole);
+      return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+};
+
+// Tab from the grid's last cell (Shift+Tab from its first) goes on to the next control instead of
+// wrapping round to the first fight, where typing would write over it; within the grid Tab moves
+// from cell to cell as usual, while editing too.
+class TRecordTableView : public QTableView {
+ public:
+  using QTableView::QTableView;
+
+ protected:
+  bool focusNextPrevChild(bool next) override {
+    if (AtEnd(next)) return QWidget::focusNextPrevChild(next);
+    return QTableView::focusNextPrevChild(next);
+  }
+
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if ((next || hint == QAbstractItemDelegate::EditPreviousItem) && AtEnd(next)) {
+      QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+      QWidget::focusNextPrevChild(next);
+      return;
+    }
+    QTableView::closeEditor(editor, hint);
+  }
+
+ private:
+  // The current cell is the last (next) or the first (!next) the keyboard reaches.
+  bool AtEnd(bool next) const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !model()) return false;
+    const int rows = model()->rowCount();
+    if (current.row() != (next ? rows - 1 : 0)) return false;
+    const QHeaderView* header = horizontalHeader();
+    for (int v = next ? header->count() - 1 : 0; v >= 0 && v < header->count();
+         v += next ? -1 : 1) {
+      const int column = header->logicalIndex(v);
+      if (!isColumnHidden(column)) return column == current.column();
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 TRecordPage::TRecordPage(TFighter& fighter, QWidget* parent) : QWidget(parent), fighter_(fighter) {
   auto* layout = new QVBoxLayout(this);
   RecordModel = new TRecordGridModel(this);
-  cxRecordTable = new QTableView;
+  cxRecordTable = new TRecordTableView;
+  cxRecordTable->setItemDelegate(new TRecordCellDelegate(cxRecordTable));
   cxRecordTable->setObjectName("cxRecordTable");
   cxRecordTable->setModel(RecordModel);
   cxRecordTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

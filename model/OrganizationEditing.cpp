@@ -1,6 +1,7 @@
 #include "OrganizationEditing.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "ApplicationUtils.h"
 #include "Paths.h"
@@ -57,6 +58,24 @@ std::string OrganizationFilePath(const std::string& organizationsDir,
                                  const TOrganization& organization) {
   return JoinPath(organizationsDir,
                   FileNameOf(TOrganization::OrganizationFileName(organization.Acronym)));
+}
+
+std::vector<std::string> FilesASaveWouldReplace(const std::string& organizationsDir,
+                                                const TOrganization& organization,
+                                                const std::string& loadedFile) {
+  const std::string target = OrganizationFilePath(organizationsDir, organization);
+  std::error_code error;
+  if (!loadedFile.empty() && std::filesystem::equivalent(target, loadedFile, error)) return {};
+  std::vector<std::string> existing;
+  try {
+    organization.VisitFileSet(organizationsDir, organization.Acronym,
+                              [&existing](const std::string& path, TMergeRule, const TStrings&) {
+                                if (FileExists(path)) existing.push_back(path);
+                              });
+  } catch (const std::exception&) {
+    return {};
+  }
+  return existing;
 }
 
 std::string SaveOrganizationSet(TOrganization& organization, const std::string& organizationsDir,

@@ -42,6 +42,16 @@ constexpr const char* kSemicolonInNameText =
 std::string OrganizationFilePath(const std::string& organizationsDir,
                                  const TOrganization& organization);
 
+// The files of the set a save under the organization's acronym would write that exist already,
+// when that set is not the one the organization was loaded from or last saved to (loadedFile, the
+// organization file; empty for a new organization): such a save replaces another organization's
+// file, rosters, champions, records and referee list. Empty when the set is the organization's
+// own, when none of its files exists, or when the acronym cannot name a file set (the save's
+// own checks refuse it).
+std::vector<std::string> FilesASaveWouldReplace(const std::string& organizationsDir,
+                                                const TOrganization& organization,
+                                                const std::string& loadedFile);
+
 // Writes the whole file set into the organizations folder under the acronym (the way the
 // simulator writes its organizations back, so each program finds the other's files) and returns
 // the organization file's path. What the simulator wrote since the organization was loaded is

@@ -181,6 +181,11 @@ TRecordGridProblem ReadRecordRows(const std::vector<TRecordRow>& rows,
          {std::pair{rcTitleBout, &f.TitleBout}, std::pair{rcChampionBefore, &f.ChampionBefore},
           std::pair{rcChampionAfter, &f.ChampionAfter}}) {
       if (!ok) break;
+      // The grid shows a box never ticked as unticked: it is false, as it looks.
+      if (const auto& cell = row.Cells[column]; !cell || Trim(*cell).empty()) {
+        *field = false;
+        continue;
+      }
       ok = text(column, t);
       if (ok) {
         try {

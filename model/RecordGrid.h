@@ -74,8 +74,9 @@ std::string RecordGridProblemText(const TRecordGridProblem& problem,
 
 // Reads every row, in order, into a new history for the fighter; on success it replaces history.
 // A cell without value, with an empty text or with a ';' (which the history file cannot hold)
-// is a WrongRecord; a result or result type outside the lists is InvalidResult(Type). On any
-// problem history is left as it was.
+// is a WrongRecord, except a flag's (Title Bout, Champion Before, Champion After): the grid shows
+// it as an unticked box, and it reads false; a result or result type outside the lists is
+// InvalidResult(Type). On any problem history is left as it was.
 TRecordGridProblem ReadRecordRows(const std::vector<TRecordRow>& rows,
                                   const std::string& fighterName, TRecordHistory& history);
 

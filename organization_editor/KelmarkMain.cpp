@@ -2,11 +2,18 @@
 // the window's frame: the three pages and the bottom bar.
 #include "KelmarkMain.h"
 
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +23,8 @@
 #include "MessageWindow.h"
 #include "OrganizationEditing.h"
 #include "Paths.h"
+#include "RefereeModel.h"
+#include "RosterModel.h"
 #include "ScrollingPage.h"
 #include "Skins.h"
 #include "Text1252.h"
@@ -75,6 +84,49 @@ TForm1::TForm1(const std::string& appPath, QWidget* parent) : QMainWindow(parent
   resize(900, 680);
   FormCreate();
   fChampions = new TfChampions(AppUtils->ImagesDir, this);
+  WatchEdits();
+  Modified = false;
+}
+
+void TForm1::WatchEdits() {
+  // Every control of the two pages writes the organization when its value changes, and the
+  // grids' ticks and names are edits not yet applied; loading, "New Organization" and saving
+  // clear the flag after they filled the pages.
+  auto mark = [this] { Modified = true; };
+  for (QWidget* page : {TeTabSheet1, TeTabSheet2}) {
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+      connect(edit, &QLineEdit::textChanged, this, mark);
+    for (QSpinBox* spin : page->findChildren<QSpinBox*>())
+      connect(spin, &QSpinBox::valueChanged, this, mark);
+    for (QDoubleSpinBox* spin : page->findChildren<QDoubleSpinBox*>())
+      connect(spin, &QDoubleSpinBox::valueChanged, this, mark);
+    for (QComboBox* combo : page->findChildren<QComboBox*>())
+      connect(combo, &QComboBox::currentIndexChanged, this, mark);
+    for (QSlider* slider : page->findChildren<QSlider*>())
+      connect(slider, &QSlider::valueChanged, this, mark);
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+      if (button->isCheckable()) connect(button, &QAbstractButton::toggled, this, mark);
+  }
+  connect(cxRefTable, &QAbstractItemModel::dataChanged, this, mark);
+  connect(RosterModel, &QAbstractItemModel::dataChanged, this, mark);
+}
+
+bool TForm1::MayDiscardChanges() {
+  if (!Modified) return true;
+  const QString who = Organization->Name.empty()
+                          ? tr("The organization")
+                          : tr("The organization \"%1\"").arg(ToQString(Organization->Name));
+  return TmessageWindow::Show(this, tr("Unsaved changes"),
+                              tr("%1 has changes that are not saved. Discard them?").arg(who),
+                              TmessageWindow::mkWarning, true, false, TmessageWindow::mrNo,
+                              tr("Discard"), tr("Cancel")) == TmessageWindow::mrOK;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (MayDiscardChanges())
+    event->accept();
+  else
+    event->ignore();
 }
 
 TForm1::~TForm1() {

@@ -21,6 +21,7 @@
 #include "TraceLog.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -73,6 +74,13 @@ class TForm1 : public QMainWindow {
   TStrings SkippedReferees;
   TAppMessages Messages;
   TfChampions* fChampions = nullptr;
+  // The organization file the organization was loaded from or last saved to; empty for a new
+  // one. A save to any other existing file set asks before replacing it.
+  std::string LoadedFile;
+  // Set by every edit of the pages, the grids and the champions; cleared when an organization is
+  // loaded, made new or saved. Closing, "New Organization" and "Load Organization" ask before
+  // throwing the edits away.
+  bool Modified = false;
 
   void AddLogEntry(const std::string& tag, const std::string& detail = {});
   // Message line index with its parameters, shown in the message window (and traced).
@@ -91,6 +99,9 @@ class TForm1 : public QMainWindow {
   void btNewOrgClick();
   void btnLoadOrgClick();
   void btnSaveOrgClick();
+  // True when nothing unsaved is in the window, or the user agreed to discard it ("Discard" /
+  // "Cancel", Cancel on Enter).
+  bool MayDiscardChanges();
   void TeButton5Click();
   void TeTabSheet1Show();
   // Steps of the load and logo commands once a file is chosen.
@@ -202,6 +213,7 @@ class TForm1 : public QMainWindow {
   QPushButton* btNewOrg = nullptr;
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   // Showing the Organization page (a tab change or the window's first showing) refreshes the
   // warning pictures.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -219,6 +231,13 @@ class TForm1 : public QMainWindow {
   void StoreShownValues();
   // After the organization changes: the grids show its ticks, not the previous organization's.
   void OrganizationChanged();
+  // Every edit signal of the pages and grids sets Modified.
+  void WatchEdits();
+  // "Replace organization": Enter and Cancel keep the organization saved under the acronym.
+  bool AskReplaceOrganization(const std::vector<std::string>& files);
+  // What of the grids' ticks "Save referees" and "Save List" have not applied to the organization
+  // yet, a line each; empty when nothing.
+  std::string UnappliedTicksText() const;
   void ShowRefereeDetails();
   // The hype spins of regions 1..6, in region order.
   std::array<QDoubleSpinBox*, 6> HypeSpins() const;

@@ -31,6 +31,9 @@
 #include "PictureCache.h"
 #include "RatingBar.h"
 #include "RefereeModel.h"
+#include "RefereeRows.h"
+#include "RosterModel.h"
+#include "RosterTicks.h"
 #include "Text1252.h"
 
 namespace zvk::kelmark {
@@ -537,16 +540,20 @@ void TForm1::OrganizationChanged() {
 
 void TForm1::btNewOrgClick() {
   AddLogEntry("btNewOrgClick");
+  if (!MayDiscardChanges()) return;
+  LoadedFile.clear();
   Organization = std::make_shared<TOrganization>();
   edName->clear();
   edAcronym->clear();
   imLogo->clear();
   ShowOrganization();
   OrganizationChanged();
+  Modified = false;
 }
 
 void TForm1::btnLoadOrgClick() {
   AddLogEntry("btnLoadOrgClick");
+  if (!MayDiscardChanges()) return;
   const QString chosen =
       OpenFile(tr("Load Organization"), AppUtils->OrganizationsDir, tr("Text File (*.txt)"));
   if (chosen.isEmpty()) return;
@@ -572,8 +579,10 @@ void TForm1::LoadOrganizationFrom(const std::string& path) {
     return;
   }
   Organization = loaded;
+  LoadedFile = path;
   ShowOrganization();
   OrganizationChanged();
+  Modified = false;
 }
 
 void TForm1::btnSaveOrgClick() {
@@ -584,6 +593,11 @@ void TForm1::btnSaveOrgClick() {
     return;
   }
   const std::string file = OrganizationFilePath(AppUtils->OrganizationsDir, *Organization);
+  // A new organization, or one given another acronym, must not take the place of the
+  // organization already saved under that acronym without the user saying so.
+  const std::vector<std::string> replaced =
+      FilesASaveWouldReplace(AppUtils->OrganizationsDir, *Organization, LoadedFile);
+  if (!replaced.empty() && !AskReplaceOrganization(replaced)) return;
   TSharedSaveResult saved;
   try {
     // The simulator may have written this organization's results since it was loaded here.
@@ -600,8 +614,47 @@ void TForm1::btnSaveOrgClick() {
     ShowOrganization();
     OrganizationChanged();
   }
-  ShowMessage(tr("Saved"), MessageText(msSavedIn, "Organization", ShownPath(file)),
+  LoadedFile = file;
+  // Ticks not yet applied by "Save referees" or "Save List" are not in the files just written:
+  // the message says so, and they still count as unsaved.
+  const std::string pending = UnappliedTicksText();
+  Modified = !pending.empty();
+  ShowMessage(tr("Saved"),
+              MessageText(msSavedIn, "Organization", ShownPath(file)) +
+                  (pending.empty() ? "" : "\n\n" + pending),
               TmessageWindow::mkSuccess);
+}
+
+std::string TForm1::UnappliedTicksText() const {
+  std::string text;
+  for (const TRefereeRow& row : cxRefTable->Rows())
+    if (row.WorksForOrganization != zvk::IsOrganizationReferee(*Organization, row.Referee.Name)) {
+      text = FromQString(
+          tr("The referee ticks are not saved: \"Save referees\" applies them, then \"Save "
+             "Organization\" writes them."));
+      break;
+    }
+  TOrganization applied = *Organization;
+  ApplyRosterTicks(RosterModel->Rows(), applied);
+  if (applied.Rosters != Organization->Rosters)
+    text += (text.empty() ? "" : "\n") +
+            FromQString(tr("The fighters' ticks are not saved: \"Save List\" applies them, "
+                           "then \"Save Organization\" writes them."));
+  return text;
+}
+
+bool TForm1::AskReplaceOrganization(const std::vector<std::string>& files) {
+  std::string text = FromQString(
+      tr("An organization is saved under the acronym \"%1\" already. Saving replaces its "
+         "files, with its rosters, champions, records and referee list:")
+          .arg(edAcronym->text()));
+  for (const std::string& file : files)
+    text += "\n" + ShownPath(file);
+  text += "\n\n" + FromQString(tr("Replace writes this organization in its place; Cancel "
+                                  "writes nothing."));
+  return TmessageWindow::Show(this, tr("Replace organization"), ToQString(text),
+                              TmessageWindow::mkWarning, true, false, TmessageWindow::mrNo,
+                              tr("Replace"), tr("Cancel")) == TmessageWindow::mrOK;
 }
 
 void TForm1::TeButton5Click() {

@@ -102,6 +102,21 @@ void TfReferee::btSaveClick() {
     edName->setFocus();
     return;
   }
+  // A referee of the same name is another man's file, ratings and quote: replaced only when the
+  // user says so (Enter keeps him, and the dialog stays open for another name).
+  if (const std::string existing = FindNamedFile(refereesDir_, EditedReferee.Name + ".txt");
+      FileExists(existing)) {
+    const QString text =
+        tr("A referee named \"%1\" exists already (%2). Saving replaces his ratings and his "
+           "quote.\n\nReplace writes this referee in his place; Cancel writes nothing.")
+            .arg(edName->text(), ToQString(ShownPath(existing)));
+    if (TmessageWindow::Show(this, tr("Replace referee"), text, TmessageWindow::mkWarning, true,
+                             false, TmessageWindow::mrNo, tr("Replace"),
+                             tr("Cancel")) != TmessageWindow::mrOK) {
+      edName->setFocus();
+      return;
+    }
+  }
   EditedReferee.SaveToFolder(refereesDir_);
   showMessage_(tr("Saved"), savedText_(refereesDir_), TmessageWindow::mkSuccess);
   accept();

@@ -142,7 +142,9 @@ void TForm1::FillRefereeGrid() {
 
 void TForm1::btSaveRefsClick() {
   AddLogEntry("btSaveRefsClick");
+  const TStrings before = Organization->Referees;
   SaveRefereeRows(cxRefTable->Rows(), AppUtils->RefereesDir, *Organization, SkippedReferees);
+  if (Organization->Referees != before) Modified = true;
   UpdateWarningIcons();
   ShowMessage(tr("Saved"), MessageText(msListApplied, "Referees") + " ", TmessageWindow::mkWarning);
 }

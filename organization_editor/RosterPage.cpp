@@ -142,7 +142,9 @@ void TForm1::brnDeselectAllClick() {
 }
 
 void TForm1::btSaveListClick() {
+  const auto before = Organization->Rosters;
   ApplyRosterTicks(RosterModel->Rows(), *Organization);
+  if (Organization->Rosters != before) Modified = true;
   UpdateWarningIcons();
   ShowMessage(tr("Saved"), MessageText(msListApplied, "Fighters") + " ", TmessageWindow::mkWarning);
 }
@@ -150,13 +152,17 @@ void TForm1::btSaveListClick() {
 void TForm1::btSetChampionsClick() {
   fChampions->ChampionsKind = 1;
   fChampions->Organization = Organization;
+  const TStrings before = Organization->Champions;
   fChampions->exec();
+  if (Organization->Champions != before) Modified = true;
 }
 
 void TForm1::btKickboxingChampionsClick() {
   fChampions->ChampionsKind = 2;
   fChampions->Organization = Organization;
+  const TStrings before = Organization->KBChampions;
   fChampions->exec();
+  if (Organization->KBChampions != before) Modified = true;
 }
 
 }  // namespace zvk::kelmark

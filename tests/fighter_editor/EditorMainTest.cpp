@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -221,6 +223,105 @@ TEST(EditorLoad, LoadFighterReadsTheChosenFileAndCancelClears) {
   EXPECT_EQ(form.Bio->edName->text(), "");
   EXPECT_EQ(form.Record->RecordModel->rowCount(), 0);
   EXPECT_TRUE(form.LoadedFileName.empty());
+}
+
+// Every command that puts another fighter in the form asks before dropping unsaved edits; Enter
+// (the default) and Cancel keep them, Discard goes on. Nothing edited, nothing is asked.
+TEST(EditorUnsaved, CommandsThatDropTheFormAskFirst) {
+  struct Case {
+    const char* what;
+    std::function<bool(TForm1&)> run;  // false when the form stayed (the window did not close)
+  };
+  const Case cases[] = {
+      {"Close", [](TForm1& f) { return f.close(); }},
+      {"Clear all",
+       [](TForm1& f) {
+         f.btClear->click();
+         return f.Bio->edName->text().isEmpty();
+       }},
+      {"Create Random",
+       [](TForm1& f) {
+         f.btRandomFighterClick();
+         return f.Bio->edName->text() != "Colm Edited";
+       }},
+      {"Load Fighter",
+       [](TForm1& f) {
+         f.btLoadFighterClick();
+         return f.Bio->edName->text() == "Colm Hennessy";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorRoot root;
+    Messages messages;
+    TForm1 form(root.dir.Folder());
+    form.ChooseFighterFile = [&] { return QString::fromStdString(root.Path(kLoaded)); };
+    form.loadFighterFromParam(root.Path(kLoaded));
+    EXPECT_FALSE(form.Modified);
+    EXPECT_TRUE(c.run(form));  // nothing changed: no question
+    EXPECT_TRUE(messages.shown.empty()) << messages.Titles().join(',').toStdString();
+
+    form.loadFighterFromParam(root.Path(kLoaded));
+    form.Bio->edName->setText("Colm Edited");
+    messages.answer = TmessageWindow::mrNo;
+    EXPECT_FALSE(c.run(form));
+    ASSERT_EQ(messages.Titles(), QStringList{"Unsaved changes"});
+    EXPECT_EQ(messages.shown[0].text,
+              "The fighter \"Colm Edited\" has changes that are not saved. Discard them?");
+    EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
+    EXPECT_EQ(TmessageWindow::LastAnswers(), (QStringList{"Discard", "Cancel"}));
+    EXPECT_EQ(form.Bio->edName->text(), "Colm Edited");
+
+    messages.answer = TmessageWindow::mrOK;
+    EXPECT_TRUE(c.run(form));
+    EXPECT_EQ(messages.shown.size(), 2u);
+  }
+}
+
+// A grid edit counts as well, and a save clears the flag.
+TEST(EditorUnsaved, AGridEditCountsAndASaveClearsIt) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  form.loadFighterFromParam(root.Path(kLoaded));
+  form.Record->RecordModel->setData(form.Record->RecordModel->index(0, rcEvent), "Another Event",
+                                    Qt::EditRole);
+  EXPECT_TRUE(form.Modified);
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Saved"});
+  EXPECT_FALSE(form.Modified);
+  EXPECT_TRUE(form.close());
+  EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// Another program changed the loaded fighter's file: Save says so before writing over it, Enter
+// and Cancel write nothing, Replace writes; the next save asks nothing.
+TEST(EditorSave, AChangeAnotherProgramMadeToTheLoadedFileIsNotWrittenOverUnasked) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  form.loadFighterFromParam(root.Path(kLoaded));
+  TStrings lines = ReadLines(root.Path(kLoaded));
+  lines[2] = "ShellNick";
+  WriteLines(root.Path(kLoaded), lines);
+  const std::string changed = ReadBytes(root.Path(kLoaded));
+
+  messages.answer = TmessageWindow::mrNo;
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Changed by another program"});
+  EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
+  EXPECT_EQ(TmessageWindow::LastAnswers(), (QStringList{"Replace", "Cancel"}));
+  EXPECT_TRUE(messages.shown[0].text.contains(QString::fromStdString(root.Path(kLoaded))));
+  EXPECT_EQ(ReadBytes(root.Path(kLoaded)), changed);
+
+  messages.answer = TmessageWindow::mrOK;
+  form.btSaveClick();
+  EXPECT_EQ(messages.Titles(),
+            (QStringList{"Changed by another program", "Changed by another program", "Saved"}));
+  EXPECT_NE(ReadLines(root.Path(kLoaded))[2], "ShellNick");
+  form.btSaveClick();
+  EXPECT_EQ(messages.Titles().last(), "Saved");
+  EXPECT_EQ(messages.shown.size(), 4u);
 }
 
 TEST(EditorSave, NewFighterIsWrittenIntoItsClassFolderAndReadsBack) {
@@ -703,6 +804,77 @@ TEST(EditorHistoryGrid, RowsThatDoNotReadStopTheSave) {
     EXPECT_EQ(form.CurrentFighter.History.Count(), fights);  // the history stays whole
     EXPECT_EQ(ReadBytes(root.Path("Records/Colm Hennessy.txt")), before);
   }
+}
+
+void PressKey(QWidget* to, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(to, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(to, &release);
+}
+
+// The grid's keyboard: a number column takes no letter as it is typed; Tab from the last cell,
+// while editing too, leaves the grid rather than wrapping round to the first fight; a new row's
+// unticked boxes save as false.
+TEST(EditorHistoryGrid, TypingAndTabKeepTheFightsWhole) {
+  EditorRoot root;
+  Messages messages;
+  TForm1 form(root.dir.Folder());
+  form.loadFighterFromParam(root.Path(kLoaded));
+  form.TePageControl1->setCurrentWidget(form.Record);
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
+  QTableView* view = form.Record->cxRecordTable;
+  TRecordGridModel* model = form.Record->RecordModel;
+  const QString firstOpponent =
+      model->data(model->index(0, rcOpponent), Qt::DisplayRole).toString();
+
+  const QModelIndex round = model->index(0, rcRound);
+  view->setCurrentIndex(round);
+  view->edit(round);
+  auto* editor = view->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->clear();
+  for (const char* typed : {"a", "b", "3", "c"})
+    PressKey(editor, 0, QString::fromLatin1(typed));
+  EXPECT_EQ(editor->text(), "3");
+  PressKey(editor, Qt::Key_Return);
+  EXPECT_EQ(model->data(round, Qt::DisplayRole).toString(), "3");
+
+  const QModelIndex last = model->index(model->rowCount() - 1, RecordColumnCount - 1);
+  view->setCurrentIndex(last);
+  view->setFocus();
+  PressKey(view, Qt::Key_Tab);
+  EXPECT_FALSE(view->hasFocus());
+  EXPECT_EQ(view->currentIndex(), last);
+  view->setFocus();
+  view->edit(last);
+  editor = view->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  PressKey(editor, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(view->currentIndex(), last);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(view->viewport()->findChild<QLineEdit*>(), nullptr);  // no cell opened elsewhere
+  EXPECT_EQ(model->data(model->index(0, rcOpponent), Qt::DisplayRole).toString(), firstOpponent);
+
+  form.Record->btAddRecordClick();
+  const int row = model->rowCount() - 1;
+  const std::pair<int, const char*> cells[] = {
+      {rcOpponent, "New Man"}, {rcResult, "W"},    {rcMethod, "KO"},     {rcResultDesc, "Punch"},
+      {rcRound, "1"},          {rcTime, "1:00"},   {rcEvent, "MFL 9"},   {rcRankingPoints, "1"},
+      {rcFightQuality, "5"},   {rcFightHype, "5"}, {rcResultType, "KO"}, {rcOrganization, "MFL"}};
+  for (const auto& [column, text] : cells)
+    model->setData(model->index(row, column), QString::fromLatin1(text), Qt::EditRole);
+  form.btSaveClick();
+  ASSERT_EQ(messages.Titles(), QStringList{"Saved"}) << messages.shown[0].text.toStdString();
+  const TFightResult& saved = form.CurrentFighter.History.Fights.back();
+  EXPECT_EQ(saved.Opponent, "New Man");
+  EXPECT_FALSE(saved.TitleBout);
+  EXPECT_FALSE(saved.ChampionBefore);
+  EXPECT_FALSE(saved.ChampionAfter);
+  form.hide();
 }
 
 TEST(EditorHistoryGrid, ButtonsDeleteReloadAndSimpleMode) {

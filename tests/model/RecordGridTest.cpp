@@ -141,6 +141,19 @@ TEST(RecordGridRows, EventIsTrimmedAndTheFighterNamedFromTheForm) {
   EXPECT_TRUE(h.Fights[0].ChampionAfter);
 }
 
+// A flag never ticked shows as an unticked box: it reads false, never "the cell is empty".
+TEST(RecordGridRows, AFlagNeverTickedReadsFalse) {
+  TRecordRow row = RecordRowOf(SampleFight(), "Ana Ruiz");
+  row.Cells[rcTitleBout] = std::nullopt;
+  row.Cells[rcChampionBefore] = std::string();
+  row.Cells[rcChampionAfter] = std::nullopt;
+  TRecordHistory h;
+  ASSERT_EQ(ReadRecordRows({row}, "Ana Ruiz", h).Kind, TRecordGridProblem::None);
+  EXPECT_FALSE(h.Fights[0].TitleBout);
+  EXPECT_FALSE(h.Fights[0].ChampionBefore);
+  EXPECT_FALSE(h.Fights[0].ChampionAfter);
+}
+
 TEST(RecordGridRows, InvalidBoxTextsNameTheCell) {
   EXPECT_EQ(InvalidResultText("X"),
             "The fighter has a invalid record. Valid records are \nWin = W or Win\nLose = L or "

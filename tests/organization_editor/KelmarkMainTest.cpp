@@ -6,12 +6,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "BandHeader.h"
 #include "Champions.h"
@@ -281,13 +286,15 @@ TEST_F(KelmarkTest, AFailedLoadLeavesTheEditedOrganizationAsItWas) {
   form.ChooseFile = [&](QWidget*, const QString&, const QString&, const QString&) {
     return QString::fromStdString(Organizations() + "KCS.txt");
   };
-  form.btnLoadOrgClick();
+  form.btnLoadOrgClick();  // the unsaved chairman is given up at the question
   const auto shown = TakeMessages();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].Caption, "Error");
-  EXPECT_EQ(shown[0].Kind, TmessageWindow::mkError);
-  EXPECT_EQ(shown[0].Text.rfind("Could not load " + Organizations() + "KCS.txt. ", 0), 0u)
-      << shown[0].Text;
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].Caption, "Unsaved changes");
+  EXPECT_EQ(shown[1].Caption, "Error");
+  EXPECT_EQ(shown[1].Kind, TmessageWindow::mkError);
+  EXPECT_EQ(shown[1].Text.rfind("Could not load " + Organizations() + "KCS.txt. ", 0), 0u)
+      << shown[1].Text;
+  EXPECT_TRUE(form.Modified);  // the failed load leaves the edits, still unsaved
   EXPECT_EQ(form.Organization, edited);
   EXPECT_EQ(form.Organization->Acronym, "MFL");
   EXPECT_EQ(form.edName->text(), "Meridian Fighting League");
@@ -473,6 +480,196 @@ TEST_F(KelmarkTest, ANewOrganizationWithRostersChampionsAndReferees) {
   EXPECT_EQ(read->Referees, (TStrings{"Colm Devereux", "Sandra Quell"}));
   // MFL's files are untouched.
   EXPECT_EQ(LoadOrganizationFile(Organizations() + "MFL.txt")->Referees.size(), 6u);
+}
+
+// A new organization given the acronym of one saved already asks before replacing its file set:
+// Enter and Cancel write nothing of it, Replace writes. The organization loaded and saved again
+// under its own acronym asks nothing.
+TEST_F(KelmarkTest, ANewOrganizationUnderAnExistingAcronymAsksBeforeReplacingIt) {
+  TForm1& form = Start();
+  std::vector<std::string> before;
+  for (const std::string& file : SetFiles("MFL"))
+    before.push_back(ReadBytes(Organizations() + file));
+  form.btNewOrgClick();
+  form.edName->setText(QStringLiteral("Test League"));
+  form.edAcronym->setText(QStringLiteral("MFL"));
+  form.Organization->Referees = {"Colm Devereux"};
+  int answer = TmessageWindow::mrNo;
+  TmessageWindow::SetAnswerHook([&](const QString& caption, const QString& text, int kind) {
+    messages.push_back({FromQString(caption), FromQString(text), kind});
+    return answer;
+  });
+  form.btnSaveOrgClick();
+  auto shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Caption, "Replace organization");
+  EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
+  EXPECT_EQ(TmessageWindow::LastAnswers(), (QStringList{"Replace", "Cancel"}));
+  for (const std::string& file : SetFiles("MFL"))
+    EXPECT_NE(shown[0].Text.find(Organizations() + file), std::string::npos) << file;
+  const std::vector<std::string> files = SetFiles("MFL");
+  for (size_t k = 0; k < files.size(); ++k)
+    EXPECT_EQ(ReadBytes(Organizations() + files[k]), before[k]) << files[k];
+
+  answer = TmessageWindow::mrOK;
+  form.btnSaveOrgClick();
+  shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].Caption, "Saved");
+  EXPECT_EQ(LoadOrganizationFile(Organizations() + "MFL.txt")->Name, "Test League");
+  form.btnSaveOrgClick();  // its own set now
+  shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Caption, "Saved");
+
+  // Loaded and saved under its own acronym: no question; under another existing one: asked.
+  form.loadOrganizationFromParam(Organizations() + "KCS.txt");
+  form.btnSaveOrgClick();
+  shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Caption, "Saved");
+  form.edAcronym->setText(QStringLiteral("RCC"));
+  answer = TmessageWindow::mrNo;
+  form.btnSaveOrgClick();
+  shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Caption, "Replace organization");
+}
+
+// Closing, "New Organization" and "Load Organization" ask before dropping unsaved edits (of a
+// field, a referee tick or a champion); Enter (the default) keeps them; nothing edited, nothing
+// is asked.
+TEST_F(KelmarkTest, UnsavedEditsAreNotDroppedWithoutAQuestion) {
+  struct Case {
+    const char* what;
+    std::function<void(TForm1&)> edit;
+  };
+  const Case edits[] = {
+      {"a field", [](TForm1& f) { f.edHeadquarters->setText(QStringLiteral("Elsewhere")); }},
+      {"a referee tick",
+       [](TForm1& f) {
+         f.btLoadRefClick();
+         SetRefereeTick(f, "Keiko Tamura", !f.IsOrganizationReferee("Keiko Tamura"));
+       }},
+      {"a champion",
+       [](TForm1& f) {
+         QTimer::singleShot(0, f.fChampions, [&f] {
+           f.fChampions->Combos[0]->setEditText(QStringLiteral("Someone Else"));
+           f.fChampions->btOkClick();
+         });
+         f.btSetChampionsClick();
+       }},
+  };
+  struct Command {
+    const char* what;
+    std::function<bool(TForm1&)> run;  // false when the organization stayed
+  };
+  const Command commands[] = {
+      {"close", [](TForm1& f) { return f.close(); }},
+      {"New Organization",
+       [](TForm1& f) {
+         f.btNewOrgClick();
+         return f.edName->text().isEmpty();
+       }},
+      {"Load Organization",
+       [](TForm1& f) {
+         const POrganization before = f.Organization;
+         f.btnLoadOrgClick();
+         return f.Organization != before;
+       }},
+  };
+  int answer = TmessageWindow::mrNo;
+  TmessageWindow::SetAnswerHook([&](const QString& caption, const QString& text, int kind) {
+    messages.push_back({FromQString(caption), FromQString(text), kind});
+    return answer;
+  });
+  for (const Command& command : commands) {
+    for (const Case& edit : edits) {
+      SCOPED_TRACE(std::string(command.what) + ", " + edit.what);
+      TForm1& form = Start();
+      form.ChooseFile = [&](QWidget*, const QString&, const QString&, const QString&) {
+        return QString::fromStdString(Organizations() + "KCS.txt");
+      };
+      form.loadOrganizationFromParam(Organizations() + "MFL.txt");
+      EXPECT_FALSE(form.Modified);
+      edit.edit(form);
+      EXPECT_TRUE(form.Modified);
+      answer = TmessageWindow::mrNo;
+      EXPECT_FALSE(command.run(form));
+      auto shown = TakeMessages();
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].Caption, "Unsaved changes");
+      EXPECT_EQ(shown[0].Text,
+                "The organization \"Meridian Fighting League\" has changes that are not saved. "
+                "Discard them?");
+      EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
+      answer = TmessageWindow::mrOK;
+      EXPECT_TRUE(command.run(form));
+      EXPECT_EQ(TakeMessages().size(), 1u);
+      // Nothing edited since: no question.
+      if (std::string(command.what) != "close") {
+        EXPECT_TRUE(command.run(form));
+        EXPECT_TRUE(TakeMessages().empty());
+      }
+    }
+  }
+}
+
+// "Save Organization" writes the referee list "Save referees" applied: a tick not applied yet is
+// not in the files, and the "Saved" message says so rather than report it saved.
+TEST_F(KelmarkTest, ARefereeTickNotAppliedIsNotReportedSaved) {
+  TForm1& form = Start();
+  form.loadOrganizationFromParam(Organizations() + "MFL.txt");
+  form.btLoadRefClick();
+  SetRefereeTick(form, "Keiko Tamura", !form.IsOrganizationReferee("Keiko Tamura"));
+  form.btnSaveOrgClick();
+  auto shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Caption, "Saved");
+  EXPECT_NE(shown[0].Text.find("The referee ticks are not saved"), std::string::npos)
+      << shown[0].Text;
+  EXPECT_TRUE(form.Modified);  // closing still asks
+  form.btSaveRefsClick();
+  form.btnSaveOrgClick();
+  shown = TakeMessages();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].Text.find("not saved"), std::string::npos) << shown[1].Text;
+  EXPECT_FALSE(form.Modified);
+}
+
+// One click on the box of a row not selected ticks it (the click is not spent on selecting).
+TEST_F(KelmarkTest, TheFirstClickOnARefereesBoxTicksIt) {
+  TForm1& form = Start();
+  form.loadOrganizationFromParam(Organizations() + "MFL.txt");
+  form.show();
+  form.activateWindow();
+  form.btLoadRefClick();
+  QApplication::processEvents();
+  const int row = RefereeRow(form, "Keiko Tamura");
+  ASSERT_GT(row, 0);
+  ASSERT_NE(form.cxRefGrid->currentIndex().row(), row);
+  const bool before = form.cxRefTable->Rows()[static_cast<size_t>(row)].WorksForOrganization;
+  const QModelIndex box = form.cxRefTable->index(row, TRefereeModel::colTick);
+  form.cxRefGrid->scrollTo(box);
+  QStyleOptionViewItem option;
+  option.initFrom(form.cxRefGrid);
+  option.rect = form.cxRefGrid->visualRect(box);
+  option.features |= QStyleOptionViewItem::HasCheckIndicator;
+  option.state |= QStyle::State_Enabled;
+  const QPoint at =
+      form.cxRefGrid->style()
+          ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, form.cxRefGrid)
+          .center();
+  QWidget* viewport = form.cxRefGrid->viewport();
+  const QPointF global = viewport->mapToGlobal(QPointF(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(viewport, &release);
+  EXPECT_EQ(form.cxRefTable->Rows()[static_cast<size_t>(row)].WorksForOrganization, !before);
+  form.hide();
 }
 
 TEST_F(KelmarkTest, TheRosterGridFollowsTheOrganization) {
@@ -689,6 +886,43 @@ TEST_F(KelmarkTest, RefereeEditor) {
   EXPECT_EQ(saved.StandUpTendency, 2);
   EXPECT_EQ(saved.TKOAwareness, 5);
   EXPECT_EQ(saved.BeginQuote, "Protect yourselves at all times");
+}
+
+// "Create new referee" under the name of a referee on file asks before replacing his ratings and
+// quote; Enter and Cancel write nothing and leave the editor open.
+TEST_F(KelmarkTest, ANewRefereeUnderAnExistingNameAsksFirst) {
+  TForm1& form = Start();
+  const std::string file = Referees() + "Colm Devereux.txt";
+  const std::string before = ReadBytes(file);
+  int answer = TmessageWindow::mrNo;
+  TmessageWindow::SetAnswerHook([&](const QString& caption, const QString& text, int kind) {
+    messages.push_back({FromQString(caption), FromQString(text), kind});
+    return answer;
+  });
+  std::vector<std::string> shown;
+  kelmark::TfReferee editor(
+      Referees(),
+      [&](const QString& caption, const std::string&, int) {
+        shown.push_back(FromQString(caption));
+      },
+      [&](const std::string& folder) { return form.MessageText(13, "Referee", folder); });
+  editor.FormShow();
+  editor.edName->setText(QStringLiteral("Colm Devereux"));
+  editor.btSaveClick();
+  auto asked = TakeMessages();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Caption, "Replace referee");
+  EXPECT_NE(asked[0].Text.find(file), std::string::npos);
+  EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_NE(editor.result(), QDialog::Accepted);
+
+  answer = TmessageWindow::mrOK;
+  editor.btSaveClick();
+  EXPECT_EQ(TakeMessages().size(), 1u);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Saved"}));
+  EXPECT_NE(ReadBytes(file), before);
 }
 
 TEST_F(KelmarkTest, LoadLogo) {
