@@ -57,8 +57,13 @@ TFightResultsStatistics::TFightResultsStatistics(const std::vector<PBout>& bouts
                  CountResultType(bouts, LineAt(misc, mlRefereeStoppage)));
   Submissions = LineAt(misc, mlSubmission) + ": " +
                 IntToStr(CountResultType(bouts, LineAt(misc, mlSubmission)));
-  Decissions = LineAt(misc, mlResultsDecisions) + ": " +
-               IntToStr(CountResultType(bouts, LineAt(misc, mlDecision)));
+  // The judges' verdict replaces the time-up text of a bout that went the distance, so every
+  // verdict line counts as a decision, the drawn ones too.
+  int decisions = 0;
+  for (const TMiscLine line : {mlDecision, mlDecisionUnanimous, mlDecisionSplit, mlDecisionMajority,
+                               mlDrawOneCard, mlDraw})
+    decisions += CountResultType(bouts, LineAt(misc, line));
+  Decissions = LineAt(misc, mlResultsDecisions) + ": " + IntToStr(decisions);
 }
 
 }  // namespace zvk

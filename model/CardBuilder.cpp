@@ -5,6 +5,7 @@
 #include "BoutMaking.h"
 #include "FighterListUtils.h"
 #include "MatchMaking.h"
+#include "Numbers.h"
 #include "RandomSource.h"
 
 namespace zvk {
@@ -25,6 +26,21 @@ TCardBuilder::TCardBuilder(std::string refereesDir, const TFighterListUtils& lis
 const PFightCard& TCardBuilder::GetCard() {
   Card->Bouts = Bouts;
   return Card;
+}
+
+std::string TCardBuilder::CloseQuestion() const {
+  const int n = Bouts ? static_cast<int>(Bouts->size()) : 0;
+  if (n == 0) return std::string();
+  const std::string name = Card ? Card->Name : std::string();
+  const std::string bouts = IntToStr(n) + (n == 1 ? " bout" : " bouts");
+  if (Card && Card->ResultsReady) {
+    if (Card->Stored) return std::string();
+    return "The card \"" + name +
+           "\" has been played but not saved (Card details, Save Card): its " + bouts +
+           " and results will be lost. Close anyway?";
+  }
+  return "The card \"" + name + "\" being built holds " + bouts +
+         " not played and not saved: the card will be lost. Close anyway?";
 }
 
 PBout TCardBuilder::NewBout(PFighter f1, PFighter f2) const {

@@ -39,6 +39,10 @@ class TCardBuilder {
 
   // The card with the bouts attached, as card play takes it.
   const PFightCard& GetCard();
+  // What closing the program would lose of the card being built: a question ending "Close
+  // anyway?" while it holds bouts, unless every bout was played and the card stored; empty
+  // when nothing would be lost.
+  std::string CloseQuestion() const;
 
   // ---- Making bouts ----
   // Appends a complete main-card bout with its referee and reaction class.

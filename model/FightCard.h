@@ -36,6 +36,7 @@ class TFightCard {
   bool DontFullyRecover = false;
   bool Finished = false;      // started: its options are locked
   bool ResultsReady = false;  // every bout played and the results computed
+  bool Stored = false;        // saved to the events folder in this run (not part of the file)
   int PPVBuys = 0;
   int Attendance = 0;
   TRegionValues HypeChanges{};  // indexed by region 1..10

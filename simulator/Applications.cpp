@@ -38,8 +38,8 @@ QString ProgramPath(const std::string& folder, const std::string& name) {
   return QDir::cleanPath(PathToQString(JoinPath(folder, file)));
 }
 
-// A program missing from the runnable root is not started, and nothing is said: the editors and
-// the comment-file maker are optional parts of a data root.
+// The editors and the comment-file maker are optional parts of a data root: a missing one is
+// not started, and the user is told where it was looked for.
 bool Runnable(const QString& program) {
   const QFileInfo info(program);
   return info.isFile() && info.isExecutable();
@@ -62,9 +62,21 @@ void TForm1::ConnectCardFlowControls() {
   });
 }
 
-bool TForm1::StartProgram(const QString& program, const QStringList& args) {
-  if (!Runnable(program)) return false;
-  Launcher->StartDetached(program, args);
+bool TForm1::StartProgram(const QString& program, const QStringList& args, const QString& name) {
+  if (!Runnable(program)) {
+    TmessageWindow::Show(this, tr("Program not found"),
+                         tr("%1 is not installed: no program was found at \"%2\".")
+                             .arg(name, QDir::toNativeSeparators(program)),
+                         TmessageWindow::mkWarning, false, true);
+    return false;
+  }
+  if (!Launcher->StartDetached(program, args)) {
+    TmessageWindow::Show(
+        this, tr("Program not started"),
+        tr("%1 could not be started from \"%2\".").arg(name, QDir::toNativeSeparators(program)),
+        TmessageWindow::mkWarning, false, true);
+    return false;
+  }
   return true;
 }
 
@@ -77,27 +89,32 @@ QString TForm1::OrganizationEditorPath() const {
 }
 
 void TForm1::btFighterEditorClick() {
-  StartProgram(FighterEditorPath(), {});
+  StartProgram(FighterEditorPath(), {}, tr("The Fighters Editor (Rostel2)"));
 }
 
 void TForm1::btKelmarkClick() {
-  StartProgram(OrganizationEditorPath(), {});
+  StartProgram(OrganizationEditorPath(), {}, tr("The Organizations Editor (Kelmark)"));
 }
 
 void TForm1::btQuillarClick() {
-  StartProgram(ProgramPath(AppUtils->AppPath + "../Quillar/", "Quillar"), {});
+  StartProgram(ProgramPath(AppUtils->AppPath + "../Quillar/", "Quillar"), {}, tr("Quillar"));
 }
 
 void TForm1::OpenFighterInEditor(const std::shared_ptr<TFighter>& fighter) {
   // A row whose fighter has left the pools opens nothing.
   if (!fighter || fighter->FileName.empty()) return;
   // One argument, blanks and all; the editor still joins several, for older callers.
-  StartProgram(FighterEditorPath(), {PathToQString(fighter->FileName)});
+  StartProgram(FighterEditorPath(), {PathToQString(fighter->FileName)},
+               tr("The Fighters Editor (Rostel2)"));
 }
 
 void TForm1::btOpenOrgInEditorClick() {
   const QString editor = OrganizationEditorPath();
-  if (!Runnable(editor)) return;
+  const QString name = tr("The Organizations Editor (Kelmark)");
+  if (!Runnable(editor)) {
+    StartProgram(editor, {}, name);  // says where it was looked for
+    return;
+  }
   const TOrganization& organization = *Organization();
   std::string path;
   if (IsSafeFileName(organization.Acronym))
@@ -112,10 +129,10 @@ void TForm1::btOpenOrgInEditorClick() {
                                    " not saved in a file yet. The Organizations Editor opens "
                                    "without it."),
                          TmessageWindow::mkWarning, false, true);
-    StartProgram(editor, {});
+    StartProgram(editor, {}, name);
     return;
   }
-  StartProgram(editor, {QDir::cleanPath(PathToQString(path))});
+  StartProgram(editor, {QDir::cleanPath(PathToQString(path))}, name);
 }
 
 void TForm1::btAboutClick() {

@@ -160,7 +160,8 @@ void TArenaPage::BuildCardPlayButtons(QLayout* arenaButtons) {
   TeEffectButton1 = Button(
       "TeEffectButton1", tr("Repeat &x100"),
       tr("Fight this bout again 100 times, one replay after the other, each result recorded; "
-         "after a finished fight the replays start at once"));
+         "after a finished fight the replays start at once. Without Quick Sim (Configuration) "
+         "each round waits for Play"));
   btAbout = Button("btAbout", tr("Ab&out"), tr("About ZVK 2"));
   for (QPushButton* button : {btNextFightCard, btRepeatFight, TeEffectButton1, btAbout})
     arenaButtons->addWidget(button);

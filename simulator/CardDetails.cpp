@@ -141,6 +141,8 @@ TfCardDetails::TfCardDetails(const TApplicationUtils& utils, TFighterExplorer& f
   lbCardInfo->setFont(bold);
   lbCardInfo->setAlignment(Qt::AlignCenter);
   lbCardInfo->setWordWrap(true);
+  // A wrapped banner keeps the height of all its lines, however short the dialog is.
+  lbCardInfo->installEventFilter(this);
   layout->addWidget(lbCardInfo);
 
   pcDetails = new QTabWidget;
@@ -454,6 +456,7 @@ QWidget* TfCardDetails::BuildFightCardTab() {
 }
 
 bool TfCardDetails::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbCardInfo && event->type() == QEvent::Resize) FitCardInfo();
   if (watched == lbName && event->type() == QEvent::MouseButtonDblClick) {
     lbNameDblClick();
     return true;
@@ -466,6 +469,11 @@ bool TfCardDetails::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void TfCardDetails::FitCardInfo() {
+  const int height = lbCardInfo->heightForWidth(lbCardInfo->width());
+  if (height > 0 && height != lbCardInfo->minimumHeight()) lbCardInfo->setMinimumHeight(height);
 }
 
 TFightCard& TfCardDetails::Card() const {
@@ -533,6 +541,7 @@ void TfCardDetails::FormCreate() {
 
 void TfCardDetails::ShowCardInfo() {
   lbCardInfo->setText(Text(CardInfoText(Card(), utils_.MiscLine(mlCardInfo))));
+  FitCardInfo();
 }
 
 void TfCardDetails::ShowFigures() {
@@ -754,6 +763,7 @@ void TfCardDetails::TeButton1Click() {
     }
   }
   played.SaveToFile(path);
+  played.Stored = true;  // closing the program loses nothing of it now
   // The events list shows the stored card at once.
   emit StoredEventsChanged();
   TmessageWindow::Show(this, tr("Card Saved"),

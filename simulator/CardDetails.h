@@ -138,6 +138,8 @@ class TfCardDetails : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The banner's least height: every line of its text wrapped at its width.
+  void FitCardInfo();
   QWidget* BuildNamePanel();
   QWidget* BuildOptionsTab();
   QWidget* BuildInfoTab();

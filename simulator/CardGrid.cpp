@@ -253,10 +253,12 @@ void TForm1::RefereePopupClick(const std::string& refereeName) {
 }
 
 void TForm1::btClearCardClick() {
-  const int answer = TmessageWindow::Show(this, tr("Delete card"),
-                                          tr("Are you sure you want to delete the "
-                                             "card?"),
-                                          TmessageWindow::mkWarning, true, true);
+  // Enter answers "No": the card being built is gone once cleared.
+  const int answer =
+      TmessageWindow::Show(this, tr("Delete card"),
+                           tr("Are you sure you want to delete the "
+                              "card?"),
+                           TmessageWindow::mkWarning, true, true, TmessageWindow::mrNo);
   if (answer != TmessageWindow::mrOK) return;
   FighterExplorer->Clear(Organization());
   RefreshCardGrid();

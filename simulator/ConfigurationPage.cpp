@@ -138,6 +138,11 @@ TConfigurationPage::TConfigurationPage(TApplicationUtils& utils, QWidget* parent
   rbOldTime = new QRadioButton(tr("Old ZVK time"));
   rbTextTime = new QRadioButton(tr("In text time"));
   rbTextTime->setChecked(true);
+  // How the play-by-play tells the fight clock.
+  rbOldTime->setToolTip(tr("The Play by Play shows the clock before every action, as \"**1:05\""));
+  rbTextTime->setToolTip(
+      tr("The Play by Play tells the clock in words every few seconds, as \"The clock says 1:05 "
+         "in the 1st round\""));
   rgTimeConfig = new QButtonGroup(this);
   rgTimeConfig->addButton(rbOldTime, 0);
   rgTimeConfig->addButton(rbTextTime, 1);

@@ -277,7 +277,9 @@ void TForm1::PreferencesToControls(bool startUp) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  const std::string question = closing_ ? std::string() : Engine->CloseQuestion();
+  // A bout or card under way first; else the card being built, which closing loses.
+  std::string question = closing_ ? std::string() : Engine->CloseQuestion();
+  if (!closing_ && question.empty()) question = FighterExplorer->CloseQuestion();
   if (!question.empty()) {
     // The fight waits while the user answers; Enter keeps it, as closing loses what is under way.
     const bool running = Timer1.isActive();

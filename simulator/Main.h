@@ -246,7 +246,9 @@ class TForm1 : public QMainWindow,
   QString FighterEditorPath() const;
   QString OrganizationEditorPath() const;
   // Starts a program of the runnable root detached; false, and nothing said, when it is missing.
-  bool StartProgram(const QString& program, const QStringList& args);
+  // Starts program (called name in a message) with args; a program missing from its place, or
+  // one that would not start, is said so with the path looked for, and false is returned.
+  bool StartProgram(const QString& program, const QStringList& args, const QString& name);
 
  private:
   // Connects the arena's card play, repeat and about buttons (CardPlay.cpp).

@@ -63,6 +63,8 @@ TfSingleFight::TfSingleFight(const TApplicationUtils& utils, POrganization organ
   btRandom->setObjectName(QStringLiteral("btRandom"));
   btRandomSW = new QPushButton(tr("Random Fighters (&SW)"));
   btRandomSW->setObjectName(QStringLiteral("btRandomSW"));
+  btRandom->setToolTip(tr("Draw two random fighters of any weight classes"));
+  btRandomSW->setToolTip(tr("Draw two random fighters of the same weight class"));
   random->addStretch(1);
   random->addWidget(btRandom);
   random->addWidget(btRandomSW);
@@ -124,7 +126,10 @@ TfSingleFight::TfSingleFight(const TApplicationUtils& utils, POrganization organ
   connect(cbTitleBout, &QCheckBox::toggled, this, [this] { cbTitleBoutClick(); });
   connect(btAccept, &QPushButton::clicked, this, [this] { btAcceptClick(); });
   connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
-  setTabOrder(btOpen1, btOpen2);
+  // Each corner's name and its open button, corner 1 then corner 2, then the rest as read.
+  setTabOrder(edFighter1, btOpen1);
+  setTabOrder(btOpen1, edFighter2);
+  setTabOrder(edFighter2, btOpen2);
   setTabOrder(btOpen2, btRandom);
   setTabOrder(btRandom, btRandomSW);
   setTabOrder(btRandomSW, spNumberRounds);
@@ -163,8 +168,10 @@ QWidget* TfSingleFight::BuildCorner(int corner) {
   bar->setRange(0, 100);
   bar->setValue(0);
   bar->setTextVisible(false);
+  bar->setToolTip(tr("The fighter's overall rating, in percent"));
   auto* mean = new QLabel(QStringLiteral("0%"));
   mean->setObjectName(QStringLiteral("lbMean") + n);
+  mean->setToolTip(bar->toolTip());
   mean->setMinimumWidth(mean->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
   auto* meanRow = new QHBoxLayout;
   meanRow->addWidget(bar, 1);

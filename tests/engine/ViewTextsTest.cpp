@@ -64,6 +64,20 @@ TEST(FightResultsStatistics, DurationsClassesAndResultTypes) {
   EXPECT_EQ(three.AverageDuration, "M86: 5:01");
 }
 
+// A bout that went the distance carries the judges' verdict, not the time-up text: each verdict
+// (won on the cards or drawn) is a decision; a stoppage is not.
+TEST(FightResultsStatistics, EveryVerdictOfTheJudgesIsADecision) {
+  const std::vector<PBout> bouts = {
+      Played(900, 3, 3, "M3"),  Played(900, 3, 3, "M3"),  Played(900, 3, 3, "M4"),
+      Played(900, 3, 3, "M5"),  Played(900, 3, 3, "M6"),  Played(900, 3, 3, "M7"),
+      Played(900, 3, 3, "M46"), Played(100, 3, 3, "M42"),
+  };
+  const TFightResultsStatistics s(bouts, NumberedMisc());
+  EXPECT_EQ(s.Decissions, "M84: 7");
+  EXPECT_EQ(s.Submissions, "M42: 1");
+  EXPECT_EQ(s.TKO, "M82: 0");
+}
+
 TEST(FightResultsStatistics, AShortMiscListRaises) {
   TStrings misc = NumberedMisc();
   misc.resize(80);

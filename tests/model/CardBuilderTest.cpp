@@ -312,6 +312,29 @@ TEST_F(CardBuilderTest, ClearStartsANewCard) {
   EXPECT_EQ(old->Bouts->size(), 3u);  // the played card keeps its bouts
 }
 
+// Closing the program asks while the card being built holds bouts it would lose: none to lose
+// with no bout, or once every bout was played and the card stored.
+TEST_F(CardBuilderTest, CloseQuestionWhileTheCardHoldsWhatClosingLoses) {
+  EXPECT_EQ(builder->CloseQuestion(), "");
+  EXPECT_EQ(builder->AddToFight(Pool(0, 0)), TAddToFight::Started);  // a half bout counts
+  builder->Card->Name = "Night";
+  EXPECT_EQ(builder->CloseQuestion(),
+            "The card \"Night\" being built holds 1 bout not played and not saved: the card will "
+            "be lost. Close anyway?");
+  EXPECT_EQ(builder->AddToFight(Pool(2, 0)), TAddToFight::Completed);
+  ThreeBouts();
+  builder->GetCard()->Finished = true;  // under way: its bouts still unplayed
+  EXPECT_NE(builder->CloseQuestion().find("holds 4 bouts"), std::string::npos);
+  builder->Card->ResultsReady = true;
+  EXPECT_EQ(builder->CloseQuestion(),
+            "The card \"Night\" has been played but not saved (Card details, Save Card): its 4 "
+            "bouts and results will be lost. Close anyway?");
+  builder->Card->Stored = true;
+  EXPECT_EQ(builder->CloseQuestion(), "");
+  builder->Clear(organization);
+  EXPECT_EQ(builder->CloseQuestion(), "");
+}
+
 TEST_F(CardBuilderTest, NoFallbackRefereeMakesNoBout) {
   std::filesystem::remove(utils->RefereesDir + "Anna Kell.txt");
   std::filesystem::remove(utils->RefereesDir + "The Referee.txt");

@@ -53,7 +53,7 @@ class FakeLauncher : public IProgramLauncher {
  public:
   bool StartDetached(const QString& program, const QStringList& args) override {
     started.push_back({program, args});
-    return true;
+    return !refuse;
   }
   bool OpenUrl(const QUrl& url) override {
     opened.push_back(url);
@@ -61,6 +61,7 @@ class FakeLauncher : public IProgramLauncher {
   }
   std::vector<Started> started;
   std::vector<QUrl> opened;
+  bool refuse = false;  // StartDetached fails, as for a program that cannot run
 };
 
 // A stand-in for a program of the runnable root: an executable file where the program lies.
@@ -90,14 +91,23 @@ TEST(Applications, ProgramsStartFromTheRunnableRootAndAMissingOneChangesNothing)
   EXPECT_EQ(f.FighterEditorPath(), Root(f, "Rostel2"));
   EXPECT_EQ(f.OrganizationEditorPath(), Root(f, "Organizations/Kelmark"));
 
-  // None of the three is in the data root copy: nothing starts and nothing is said.
+  // None of the three is in the data root copy: nothing starts, and each click says which
+  // program is missing and where it was looked for.
   f.Configuration->btFighterEditor->click();
   f.Configuration->btKelmark->click();
   f.Configuration->btQuillar->click();
   f.btOpenOrgInEditorClick();
   f.OpenFighterInEditor(f.FighterLists->RandomPairSameClass().first);
   EXPECT_TRUE(lw.launcher->started.empty());
-  EXPECT_TRUE(lw.w.Messages.Shown.empty());
+  ASSERT_EQ(lw.w.Messages.Count("Program not found"), 5);
+  const QString quillar = QDir::toNativeSeparators(Root(f, "Quillar/Quillar"));
+  EXPECT_EQ(lw.w.Messages.Shown[2].Text,
+            "Quillar is not installed: no program was found at \"" + quillar + "\".");
+  EXPECT_TRUE(
+      lw.w.Messages.Shown[0].Text.contains(QDir::toNativeSeparators(f.FighterEditorPath())));
+  EXPECT_TRUE(
+      lw.w.Messages.Shown[3].Text.contains(QDir::toNativeSeparators(f.OrganizationEditorPath())));
+  lw.w.Messages.Shown.clear();
 
   PlaceProgram(f.FighterEditorPath());
   PlaceProgram(f.OrganizationEditorPath());
@@ -111,6 +121,12 @@ TEST(Applications, ProgramsStartFromTheRunnableRootAndAMissingOneChangesNothing)
   EXPECT_EQ(lw.launcher->started[2].Program, Root(f, "Quillar/Quillar"));
   for (const Started& s : lw.launcher->started)
     EXPECT_TRUE(s.Args.isEmpty());
+  EXPECT_TRUE(lw.w.Messages.Shown.empty());
+
+  // A program in its place that would not start is said so too.
+  lw.launcher->refuse = true;
+  f.Configuration->btQuillar->click();
+  EXPECT_EQ(lw.w.Messages.Count("Program not started"), 1);
 }
 
 TEST(Applications, OpenInEditorPassesTheFileAsOneArgument) {

@@ -419,6 +419,7 @@ TEST(CardDetails, EnterOnReplaceStoredEventKeepsTheStoredEvent) {
   EXPECT_EQ(ReadBytes(stored), storedBytes);
   EXPECT_EQ(played->Name, "Kings of the Cage 2");
   EXPECT_TRUE(FileExists(events + "Kings of the Cage 2 Meridian Fighting League.txt"));
+  EXPECT_TRUE(played->Stored);  // closing the program no longer asks for it
 }
 
 TEST(CardDetails, TheCardDetailsButtonOpensTheDialogModally) {
@@ -426,6 +427,35 @@ TEST(CardDetails, TheCardDetailsButtonOpensTheDialogModally) {
   TForm1& f = w.form();
   f.FightersPage->btViewCard->click();
   EXPECT_EQ(w.CardDetails.Closed, 1);
+}
+
+// The played card's banner wraps to two lines in a dialog as narrow as a 1366x768 screen gives
+// it, under the skin with the largest type: every line shows, however short the dialog.
+TEST(CardDetails, TheBannerShowsAllItsLinesInANarrowDialog) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  BuildCard(f);
+  {
+    const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+    dialog->cbVenues->setCurrentIndex(dialog->cbVenues->findText("Harborline Arena"));
+    dialog->btFinishCardClick();
+  }
+  PlayCard(w);
+  f.Configuration->cbDisableSkins->setChecked(false);
+  f.Configuration->cbDefaultSkin->setCurrentIndex(
+      f.Configuration->cbDefaultSkin->findData("Ocean.qss"));
+  ASSERT_EQ(CurrentSkin(), "Ocean.qss");
+  const std::unique_ptr<TfCardDetails> dialog = f.NewCardDetails();
+  TfCardDetails& d = *dialog;
+  d.resize(720, 460);
+  d.show();
+  QApplication::processEvents();
+  const QLabel& banner = *d.lbCardInfo;
+  ASSERT_TRUE(banner.text().startsWith("The card has been played"));
+  const int wrapped = banner.heightForWidth(banner.width());
+  EXPECT_GT(wrapped, banner.fontMetrics().height() * 3 / 2);  // two lines at least
+  EXPECT_GE(banner.height(), wrapped);
+  f.Configuration->cbDisableSkins->setChecked(true);
 }
 
 TEST(CardDetails, ScreenshotsOfEachTabUnderADarkAndALightSkin) {

@@ -16,6 +16,7 @@
 
 #include "ApplicationUtils.h"
 #include "ConfigurationPage.h"
+#include "EnterOnMessages.h"
 #include "ExceptionGuard.h"
 #include "FightCard.h"
 #include "FightEngine.h"
@@ -227,6 +228,17 @@ TEST_F(CardGridTest, ClearCardAsksFirst) {
   EXPECT_EQ(f.FighterExplorer->Card->Organization, f.Organization());
   EXPECT_FALSE(f.Engine->CardMode);
   EXPECT_NE(f.Engine->CurrentCard, card);
+}
+
+TEST_F(CardGridTest, EnterOnTheClearCardQuestionKeepsTheCard) {
+  TForm1& f = w.form();
+  const PFightCard card = f.FighterExplorer->Card;
+  test::EnterOnMessages enter;
+  f.FightersPage->btClearCard->click();
+  EXPECT_EQ(enter.Titles, QStringList({"Delete card"}));
+  EXPECT_EQ(enter.Answers, QStringList({"OK/No"}));
+  EXPECT_EQ(f.FighterExplorer->Bouts->size(), 3u);
+  EXPECT_EQ(f.FighterExplorer->Card, card);
 }
 
 TEST_F(CardGridTest, TheMatchMakerBoxShowsAndHidesTheCardGrid) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,42 @@ TEST(SingleFight, RandomPairsShowBothCorners) {
   const int mean = dialog->pbMean2->value();
   EXPECT_EQ(dialog->lbMean2->text(), QString::number(mean) + "%");
   EXPECT_EQ(dialog->lbRecord1->text().toStdString(), dialog->Fighter1->History.RecordText());
+}
+
+// Tab goes through each corner's name and open button, corner 1 first, then the rest as read;
+// every Alt key reaches one control only.
+TEST(SingleFight, TabOrderAndMnemonics) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  const auto dialog = f.NewSingleFight();
+  QStringList order;
+  QWidget* widget = dialog->edFighter1;
+  do {
+    // A spin box's own edit takes the focus for it.
+    if ((widget->focusPolicy() & Qt::TabFocus) &&
+        !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
+      order << widget->objectName();
+    widget = widget->nextInFocusChain();
+  } while (widget != dialog->edFighter1 && order.size() < 40);
+  EXPECT_EQ(order, QStringList({"edFighter1", "btOpen1", "edFighter2", "btOpen2", "btRandom",
+                                "btRandomSW", "spNumberRounds", "spMinsRound", "cbNoTimeLimits",
+                                "cbCatchWeight", "cbTitleBout", "btAccept", "btClose"}));
+
+  QStringList keys;
+  for (const QWidget* c : dialog->findChildren<QWidget*>()) {
+    QString text;
+    if (const auto* b = qobject_cast<const QAbstractButton*>(c)) text = b->text();
+    if (const auto* l = qobject_cast<const QLabel*>(c); l && l->buddy()) text = l->text();
+    const qsizetype amp = text.indexOf('&');
+    if (amp < 0 || amp + 1 >= text.size()) continue;
+    const QString key = text.mid(amp + 1, 1).toLower();
+    EXPECT_FALSE(keys.contains(key)) << "Alt+" << key.toStdString() << " on " << text.toStdString();
+    keys << key;
+  }
+  EXPECT_GE(keys.size(), 10);
+
+  EXPECT_FALSE(dialog->btRandomSW->toolTip().isEmpty());
+  EXPECT_FALSE(dialog->pbMean1->toolTip().isEmpty());
 }
 
 TEST(SingleFight, AFighterFileIsReadIntoANewFighterAndABrokenOneChangesNothing) {

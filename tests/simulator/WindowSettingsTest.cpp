@@ -17,6 +17,7 @@
 
 #include "Bout.h"
 #include "ConfigurationPage.h"
+#include "EnterOnMessages.h"
 #include "FightCard.h"
 #include "FightEngine.h"
 #include "FighterExplorer.h"
@@ -252,6 +253,29 @@ TEST(WindowSettings, ClosingMidBoutOrMidCardAsksFirst) {
   w.Messages.Answer = TmessageWindow::mrOK;
   EXPECT_TRUE(f.close());
   EXPECT_FALSE(f.Enabled());
+  EXPECT_TRUE(std::filesystem::exists(w.Root.Path("Utils/ZVK.ini")));
+}
+
+// The card being built is lost when the program closes: Enter on the question keeps the window
+// and the card; once every bout was played and the card stored, closing asks nothing.
+TEST(WindowSettings, ClosingWithACardBeingBuiltAsksFirst) {
+  SimulatorWindow w;
+  TForm1& f = w.form();
+  f.show();
+  const TFighterPair p = f.FighterLists->RandomPairSameClass();
+  f.FighterExplorer->AddBout(p.first, p.second);
+  f.FighterExplorer->Card->Name = "Harbour Night";
+  test::EnterOnMessages enter;
+  EXPECT_FALSE(f.close());
+  EXPECT_EQ(enter.Titles, QStringList({"Close ZVK"}));
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.FighterExplorer->Bouts->size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(w.Root.Path("Utils/ZVK.ini")));
+
+  f.FighterExplorer->Card->ResultsReady = true;
+  f.FighterExplorer->Card->Stored = true;
+  EXPECT_TRUE(f.close());
+  EXPECT_EQ(enter.Titles.size(), 1);
   EXPECT_TRUE(std::filesystem::exists(w.Root.Path("Utils/ZVK.ini")));
 }
 

@@ -1,9 +1,10 @@
 // What every look must still draw where a skin restyles a control: the tab bar's scroll buttons
-// keep their arrows (a page's hidden tabs are otherwise hidden without a cue), and the sliders
-// their tick marks.
+// keep their arrows (a page's hidden tabs are otherwise hidden without a cue), the sliders their
+// tick marks, a disabled check box looks disabled, and a bar's number reads over its fill.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QTabBar>
 #include <QTabWidget>
@@ -11,6 +12,7 @@
 
 #include "Skins.h"
 #include "TickedSlider.h"
+#include "TwoColourBar.h"
 
 namespace zvk {
 namespace {
@@ -103,6 +105,70 @@ TEST(SkinMarks, SlidersShowTheirTicksUnderEveryLook) {
       shown += Contrast(image.pixel(places[i], row), image.pixel(between, row)) > 40;
     }
     EXPECT_EQ(shown, 17) << "ticks drawn, of 17";
+  }
+  DisableSkins();
+}
+
+// Pixels of two pictures of one size that differ plainly.
+int Differing(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      n += Contrast(a.pixel(x, y), b.pixel(x, y)) > 40;
+  return n;
+}
+
+TEST(SkinMarks, ADisabledCheckBoxLooksDisabledUnderEveryLook) {
+  for (const QString& look : Looks()) {
+    SCOPED_TRACE(look.isEmpty() ? std::string("no skin") : look.toStdString());
+    UseLook(look);
+    for (const bool checked : {true, false}) {
+      SCOPED_TRACE(checked ? "checked" : "unchecked");
+      QCheckBox box(QStringLiteral("Enable moral feature"));
+      box.setChecked(checked);
+      box.resize(box.sizeHint());
+      box.show();
+      QApplication::processEvents();
+      const QImage enabled = OnWindow(box);
+      box.setEnabled(false);
+      QApplication::processEvents();
+      // The box and its caption greyed: far more than a few pixels change.
+      EXPECT_GE(Differing(enabled, OnWindow(box)), 40);
+    }
+  }
+  DisableSkins();
+}
+
+// Luminance on 0..255.
+int Luminance(QRgb c) {
+  return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
+}
+
+TEST(SkinMarks, TheStaminaBarsNumberReadsOverItsFillUnderEveryLook) {
+  for (const QString& look : Looks()) {
+    SCOPED_TRACE(look.isEmpty() ? std::string("no skin") : look.toStdString());
+    UseLook(look);
+    for (const int value : {52, 90}) {
+      SCOPED_TRACE(value);
+      TTwoColourBar bar(QColor(0, 0, 128), QColor(0, 128, 128));  // the arena's stamina bar
+      bar.setRange(0, 100);
+      bar.setValue(value);
+      bar.setFormat(QStringLiteral("%v"));
+      bar.resize(270, 20);
+      bar.show();
+      QApplication::processEvents();
+      const QImage text = OnWindow(bar);
+      bar.setTextVisible(false);
+      QApplication::processEvents();
+      const QImage plain = OnWindow(bar);
+      // The number's strongest strokes stand out in brightness from the fill under them.
+      int strongest = 0;
+      for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width() * value / 100 - 2; ++x)
+          strongest = std::max(
+              strongest, std::abs(Luminance(text.pixel(x, y)) - Luminance(plain.pixel(x, y))));
+      EXPECT_GE(strongest, 120);
+    }
   }
   DisableSkins();
 }
