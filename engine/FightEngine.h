@@ -40,8 +40,10 @@ class TFightEngine {
   TFightEngine& operator=(const TFightEngine&) = delete;
 
   // ---- Program-lived state ----
-  // Windows read it and change it only through the engine's operations. The engine starts with
-  // two blank fighters in its slots, an empty bout and an empty card.
+  // Windows read it and change it through the engine's operations, with one exception: the
+  // arena's strategy controls write the slot fighters' strategy shares, style and tactic levels
+  // and technique flags straight into Fighters[slot] (simulator/ArenaStrategy.cpp). The engine
+  // starts with two blank fighters in its slots, an empty bout and an empty card.
 
   // Slot 0 is the bout's first corner, slot 1 the second. PrepareFight fills them from the bout.
   std::array<std::shared_ptr<TFighter>, 2> Fighters;
@@ -106,6 +108,8 @@ class TFightEngine {
   std::string GetVenueName() const;
   // By identity: a fighter of the same name that is not in a slot gives -1.
   int GetFighterIndex(const TFighter& fighter) const;
+  // The other slot of the winner's (-1 stays -1). Part of the engine's interface for the records;
+  // no program calls it.
   static int GetLoserIndex(int winnerSlot);
 
   // ---- Clock and tick ----
@@ -170,6 +174,8 @@ class TFightEngine {
   // for another position. A told list that does not mirror the drawn one (missing, or of another
   // length) leaves the drawn record.
   void SelectMove(const TStrings& list, const TStrings& told);
+  // The fields of CurrentMove. Part of the engine's interface for the move records; no program
+  // calls it (the GetMove... calls below read the fields one by one).
   TStrings SplitCurrentMove() const;
   std::string GetMoveAttempt();
   std::string GetMoveSuccess();
@@ -185,6 +191,9 @@ class TFightEngine {
   int GetMoveFailurePosition();
   std::string GetMoveSide(const std::string& line);
   std::string GetLocationName(int code);
+  // Field 0 (the text) and field 1 (the name) of a wound line "text;name". Part of the engine's
+  // interface for the comment records; no program calls them (the wound lines are read where
+  // they are drawn, in Injuries.cpp).
   std::string GetInjuryComment(const std::string& line) const;
   std::string GetInjuryName(const std::string& line) const;
 

@@ -319,7 +319,7 @@ void TBioPage::cbCountryChange(const QString& text) {
   Trace("cbCountryChange");
   fighter_.Country = FromQString(text);
   if (!IsSafeFileName(fighter_.Country)) return;
-  const std::string flag = JoinPath(utilsFolder_, "Flags/" + FileNameOf(fighter_.Country + ".bmp"));
+  const std::string flag = FlagPicturePath(utilsFolder_, fighter_.Country);
   if (FileExists(flag)) imFlag->setPixmap(TPictureCache::Get(flag));
 }
 
@@ -340,7 +340,7 @@ void TBioPage::TeButton5Click() {
     CheckFileName(FromQString(edName->text()));
     WriteBytes(target, ReadBytes(PathFromQString(chosen)));
   } catch (const EZvkError& e) {
-    TmessageWindow::Show(window(), tr("Error"), ToQString(std::string("Error ") + e.what()),
+    TmessageWindow::Show(window(), tr("Error"), tr("Error %1").arg(ToQString(e.what())),
                          TmessageWindow::mkError);
     return;
   }

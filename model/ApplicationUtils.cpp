@@ -525,14 +525,6 @@ const std::vector<TApplicationUtils::TCommentFile>& TApplicationUtils::CommentFi
   return kFiles;
 }
 
-TStrings TApplicationUtils::CommentFileNames() {
-  TStrings names;
-  for (const TCommentFile& entry : CommentFiles())
-    if (std::find(names.begin(), names.end(), entry.File) == names.end())
-      names.emplace_back(entry.File);
-  return names;
-}
-
 TStrings* TApplicationUtils::CommentList(std::string_view listName) {
   for (const TCommentFile& entry : CommentFiles())
     if (listName == entry.List) return &(this->*entry.Field);

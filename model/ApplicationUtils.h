@@ -97,6 +97,9 @@ class TApplicationUtils {
   // ---- Listings: regular files matched by extension without case, sorted without case ----
   static TStrings ListTxtFiles(const std::string& folder);  // full paths
   static TStrings ListTxtNames(const std::string& folder);  // names with extension
+  // Names with extension of the files of one extension ("" for every file). Part of the
+  // utilities' interface; no program calls it (the programs list through the calls above and
+  // SkinNames).
   static TStrings ListFiles(const std::string& folder, std::string_view ext);
   TStrings SkinNames() const;  // the skin files (.qss) of UtilsDir + "Skins/"
   // Deletes every file ListFiles(folder, ext) lists; failures are ignored.
@@ -149,11 +152,9 @@ class TApplicationUtils {
   // Fills WeightClasses from UtilsDir + "Weight.txt"; EFileError naming the file when missing.
   void LoadWeightClasses();
 
-  // The 164 loads in their order (FaceCuts0.txt feeds FaceCutsStoppage and FaceCuts0;
+  // The 168 loads in their order (FaceCuts0.txt feeds FaceCutsStoppage and FaceCuts0;
   // FaceInjuries0/1 load twice; FightOneSided loads OneSided.txt, later FightOneSided.txt).
   static const std::vector<TCommentFile>& CommentFiles();
-  // Every catalogue file name once, in the order of its first load.
-  static TStrings CommentFileNames();
   // A catalogue list by its name, or nullptr.
   TStrings* CommentList(std::string_view listName);
   const TStrings* CommentList(std::string_view listName) const;

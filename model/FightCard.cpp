@@ -291,6 +291,10 @@ int TFightCard::UpperHalfRandom(int n) {
   return n / 2 + Random(n / 2) + 1;
 }
 
+double TFightCard::OwnRegionHype() const {
+  return IsRegion(Region) ? HypeChanges[static_cast<size_t>(Region)] : 0.0;
+}
+
 void TFightCard::ComputePPVBuys() {
   if (!OnPPV) return;
   // Without a region there is no hype to scale by; the buys stay as they were.

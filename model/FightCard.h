@@ -100,6 +100,9 @@ class TFightCard {
   void ComputeAttendance();
   void ComputeQuality();
   void ComputeHypeChanges();
+  // The hype change of the card's own region, as the events list shows it; 0 for a card of no
+  // region, which changed none.
+  double OwnRegionHype() const;
   int PPVReactionPoints() const;
   double PPVRatingSum() const;
   int ReactionPoints() const;

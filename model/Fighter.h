@@ -175,6 +175,9 @@ class TFighter {
   double EffectiveToughness() const { return Toughness + Modifiers[atToughness]; }
   double EffectivePunches() const { return Punches + Modifiers[atPunches]; }
   double EffectiveKicks() const { return Kicks + Modifiers[atKicks]; }
+  // The two clinch ratings with their modifiers are part of the fighter's interface, one for each
+  // attribute like the rest; no program calls them (the engine reads attributes by their codes, as
+  // in ActionTable.cpp).
   double EffectiveClinchStriking() const { return ClinchStriking + Modifiers[atClinchStriking]; }
   double EffectiveClinchGrappling() const { return ClinchGrappling + Modifiers[atClinchGrappling]; }
   double EffectiveTakedowns() const { return Takedowns + Modifiers[atTakedowns]; }

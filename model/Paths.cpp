@@ -178,6 +178,10 @@ std::string PicturePath(std::string_view folder, std::string_view name) {
   return JoinPath(folder, FileNameOf(std::string(name) + ".jpg"));
 }
 
+std::string FlagPicturePath(std::string_view utilsDir, std::string_view country) {
+  return JoinPath(JoinPath(utilsDir, "Flags/"), FileNameOf(std::string(country) + ".bmp"));
+}
+
 std::string FileNameProblem(std::string_view name) {
   if (name.empty()) return "An empty name cannot be used as a file name.";
   if (name == "." || name == "..")

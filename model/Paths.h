@@ -58,6 +58,8 @@ bool SameDataFile(const std::string& a, const std::string& b);
 // name of name + ".jpg", or an empty path when the name cannot be a file name, so that a name such
 // as "../x" reads nothing outside the folder.
 std::string PicturePath(std::string_view folder, std::string_view name);
+// A country's flag: Flags/ under the Utils folder, the file name of country + ".bmp".
+std::string FlagPicturePath(std::string_view utilsDir, std::string_view country);
 
 // The file names of one folder, read once, for many look-ups without regard to case: a pool
 // load finds thousands of history files through one listing instead of a scan per name.

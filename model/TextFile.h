@@ -59,7 +59,8 @@ void ForEachLineOf(std::string_view bytes, F&& f) {
 
 // Joins lines, each followed by CR LF.
 std::string JoinLines(const TStrings& lines);
-// JoinLines of SingleLines, in one pass: a line break inside a line becomes a blank.
+// JoinLines with each line through SingleLine, in one pass: a line break inside a line becomes a
+// blank.
 std::string JoinSingleLines(const TStrings& lines);
 
 // Reads a whole file; throws EFileError naming the file when it cannot be opened or is longer

@@ -80,14 +80,6 @@ std::string SingleLine(std::string_view text) {
   return out;
 }
 
-TStrings SingleLines(const TStrings& lines) {
-  TStrings out;
-  out.reserve(lines.size());
-  for (const std::string& line : lines)
-    out.push_back(SingleLine(line));
-  return out;
-}
-
 std::string RecordField(std::string_view text) {
   if (text.empty()) return "Unknown";
   std::string out = SingleLine(text);

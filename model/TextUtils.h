@@ -25,7 +25,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 // A text made fit for one line of a file: a blank for each CR and LF, which would otherwise
 // split it into lines that no longer read back (the editors' text boxes can hold them).
 std::string SingleLine(std::string_view text);
-TStrings SingleLines(const TStrings& lines);  // each line through SingleLine
 
 // A text made fit for one ';' field of a record line: "Unknown" when empty, ',' for ';', and a
 // single line.

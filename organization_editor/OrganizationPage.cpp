@@ -674,7 +674,8 @@ void TForm1::CopyLogoFrom(const std::string& source) {
   try {
     logo = CopyLogo(source, AppUtils->OrganizationsDir, FromQString(edAcronym->text()));
   } catch (const std::exception& e) {
-    ShowMessage(tr("Error"), std::string("Error ") + e.what(), TmessageWindow::mkError);
+    TmessageWindow::Show(this, tr("Error"), tr("Error %1").arg(ToQString(e.what())),
+                         TmessageWindow::mkError);
     return;
   }
   QImageReader reader(PathToQString(logo));

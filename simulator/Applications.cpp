@@ -124,10 +124,12 @@ void TForm1::btOpenOrgInEditorClick() {
     // Kelmark would be handed a file that does not exist: it opens empty instead, and the user
     // knows why.
     TmessageWindow::Show(this, tr("Open in Editor"),
-                         ToQString((organization.Name.empty() ? std::string("No organization is")
-                                                              : organization.Name + " is") +
-                                   " not saved in a file yet. The Organizations Editor opens "
-                                   "without it."),
+                         organization.Name.empty()
+                             ? tr("No organization is not saved in a file yet. The Organizations "
+                                  "Editor opens without it.")
+                             : tr("%1 is not saved in a file yet. The Organizations Editor opens "
+                                  "without it.")
+                                   .arg(ToQString(organization.Name)),
                          TmessageWindow::mkWarning, false, true);
     StartProgram(editor, {}, name);
     return;

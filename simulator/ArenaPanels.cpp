@@ -79,7 +79,8 @@ void TForm1::UpdateFightersInfo() {
         f, *AppUtils, Engine->MiscLine(mlRecordLabel), Organization()->IsChampion(f.Name));
     UpdateGeneralStrategy(slot);
   }
-  ArenaPage->lbBoutTitle->setText(Q(SlotFighter(0).Name + " vs " + SlotFighter(1).Name));
+  ArenaPage->lbBoutTitle->setText(
+      tr("%1 vs %2").arg(Q(SlotFighter(0).Name), Q(SlotFighter(1).Name)));
   // Every counter starts from the bout shown, not the one before it.
   UpdateInitiatives();
   UpdateClock();

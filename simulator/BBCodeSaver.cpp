@@ -172,7 +172,7 @@ void TfSaveFormat::btSaveClick() {
   if (path.empty()) return;
   SavePeopleText(path, output);
   savedPath_ = path;
-  TmessageWindow::Show(this, tr("Save"), ToQString("File saved " + ShownPath(path)),
+  TmessageWindow::Show(this, tr("Save"), tr("File saved %1").arg(ToQString(ShownPath(path))),
                        TmessageWindow::mkSuccess, false, true);
 }
 

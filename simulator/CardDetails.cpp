@@ -670,7 +670,7 @@ void TfCardDetails::btConfirmNameClick() {
       FileNameProblem(name, name + " " + Card().Organization->Name + ".txt");
   if (!problem.empty()) {
     TmessageWindow::Show(this, tr("Card name"),
-                         ToQString("The card cannot be named so: " + problem),
+                         tr("The card cannot be named so: %1").arg(ToQString(problem)),
                          TmessageWindow::mkWarning, false, true);
     edName->setFocus();
     return;
@@ -694,7 +694,7 @@ std::string TfCardDetails::RandomEventName() const {
 namespace {
 
 // How many bouts a stored event holds, for the question; empty when it does not read.
-std::string StoredBoutsText(const std::string& path) {
+QString StoredBoutsText(const std::string& path) {
   TFightCard stored;
   try {
     stored.LoadFromFile(path);
@@ -702,7 +702,7 @@ std::string StoredBoutsText(const std::string& path) {
     return {};
   }
   const size_t n = stored.BoutLines.size();
-  return " with " + IntToStr(static_cast<long long>(n)) + (n == 1 ? " bout" : " bouts");
+  return (n == 1 ? QObject::tr(" with %1 bout") : QObject::tr(" with %1 bouts")).arg(n);
 }
 
 // Whether the file holds exactly these lines (a file that does not read does not).
@@ -742,15 +742,19 @@ void TfCardDetails::TeButton1Click() {
   if (!stored.empty() && !HoldsLines(stored, played.ToLines())) {
     const std::string freeName = played.FreeStoredName(events);
     const int n = played.BoutCount();
-    std::string text = "The stored event \"" + played.Name + "\" of " + played.Organization->Name +
-                       " is saved in \"" + ShownPath(stored) + "\"" + StoredBoutsText(stored) +
-                       ". Replace it with this card of " + IntToStr(n) +
-                       (n == 1 ? " bout?" : " bouts?");
-    if (!freeName.empty()) text += "\r\n\"No\" saves this card as \"" + freeName + "\" instead.";
+    QString text =
+        (n == 1 ? tr("The stored event \"%1\" of %2 is saved in \"%3\"%4. Replace it "
+                     "with this card of %5 bout?")
+                : tr("The stored event \"%1\" of %2 is saved in \"%3\"%4. Replace it "
+                     "with this card of %5 bouts?"))
+            .arg(ToQString(played.Name), ToQString(played.Organization->Name),
+                 ToQString(ShownPath(stored)), StoredBoutsText(stored), QString::number(n));
+    if (!freeName.empty())
+      text += tr("\r\n\"No\" saves this card as \"%1\" instead.").arg(ToQString(freeName));
     // Enter answers "No": replacing destroys the stored night, keeping both destroys nothing.
     const int answer =
-        TmessageWindow::Show(this, tr("Replace stored event"), ToQString(text),
-                             TmessageWindow::mkWarning, true, true, TmessageWindow::mrNo);
+        TmessageWindow::Show(this, tr("Replace stored event"), text, TmessageWindow::mkWarning,
+                             true, true, TmessageWindow::mrNo);
     if (answer == TmessageWindow::mrNo && !freeName.empty()) {
       played.Name = freeName;  // the name the stored event and the events list show
       edName->setText(Text(Card().Name));
@@ -767,7 +771,7 @@ void TfCardDetails::TeButton1Click() {
   // The events list shows the stored card at once.
   emit StoredEventsChanged();
   TmessageWindow::Show(this, tr("Card Saved"),
-                       ToQString("Card has been saved in " + ShownPath(path)),
+                       tr("Card has been saved in %1").arg(ToQString(ShownPath(path))),
                        TmessageWindow::mkSuccess, false, true);
 }
 

@@ -1,7 +1,8 @@
 // The window's side of the card grid on the Fighters Explorer page: the card being built, its popup
-// commands, "Clear Card", "Play the card" and the fighter grid's "Add to fight" items. Every rule
-// is the card builder's (model/CardBuilder.h); these handlers pass the focused bout or fighter and
-// show the outcome.
+// commands, "Clear Card", "Play the card" and the fighter grid's "Add to fight" items. The card's
+// rules are the card builder's (model/CardBuilder.h); these handlers pass the focused bout or
+// fighter and show the outcome, in a Messages.txt line (read from the file when shown) or a text
+// of their own.
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -114,8 +115,8 @@ void TForm1::Addtofight1Click(const std::shared_ptr<TFighter>& fighter) {
   if (FighterExplorer->AddToFight(fighter) == TAddToFight::SameFighter) {
     TmessageWindow::Show(
         this, tr("Match Maker"),
-        ToQString(fighter->Name + " cannot fight himself: choose another fighter for the "
-                                  "second corner."),
+        tr("%1 cannot fight himself: choose another fighter for the second corner.")
+            .arg(ToQString(fighter->Name)),
         TmessageWindow::mkWarning, false, true);
     return;
   }
@@ -142,8 +143,10 @@ void AddWithOpponent(TForm1& form, const std::string& tag, const PFighter& fight
   PFighter opponent = explorer.FindOpponent(*fighter, sameClass);
   if (!opponent) {
     TmessageWindow::Show(&form, QObject::tr("Match Maker"),
-                         ToQString("No opponent could be found for " + fighter->Name +
-                                   (sameClass ? " in his weight class." : ".")),
+                         (sameClass ? QObject::tr("No opponent could be found for %1 in his "
+                                                  "weight class.")
+                                    : QObject::tr("No opponent could be found for %1."))
+                             .arg(ToQString(fighter->Name)),
                          TmessageWindow::mkWarning, false, true);
     return;
   }

@@ -84,7 +84,7 @@ void TfViewFight::Save1Click() {
       ChooseSaveFile(this, tr("Save PBP"), customDir_, PBPFileName(Title, LocalNow()), kTextFiles);
   if (path.empty()) return;
   SavePeopleText(path, Lines());
-  TmessageWindow::Show(this, tr("Save"), ToQString("File saved " + ShownPath(path)),
+  TmessageWindow::Show(this, tr("Save"), tr("File saved %1").arg(ToQString(ShownPath(path))),
                        TmessageWindow::mkSuccess, false, true);
 }
 

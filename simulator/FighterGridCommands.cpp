@@ -109,7 +109,7 @@ void TForm1::btCheckFightersCompClick() {
   for (const std::string& path : OrganizationExplorer->LoadFailures())
     lines.push_back(ShownPath(path));
   for (const std::string& problem : FighterLists->HistoryProblems)
-    lines.push_back("Fight history " + problem);
+    lines.push_back(FromQString(tr("Fight history %1").arg(ToQString(problem))));
   if (lines.empty()) {
     // An empty list would look like a window that failed to fill.
     TmessageWindow::Show(this, tr("Check Fighters Compatibility"),

@@ -382,7 +382,7 @@ void TFighterPanel::ShowFighter(const TFighter& f, const TApplicationUtils& u,
                      : ToQString(MetricHeightWeightText(f.HeightFeet, f.HeightInches, f.Weight)));
   lbYear->setText(ToQString(IntToStr(f.BirthYear)));
   lbCountryName->setText(ToQString(f.Country));
-  imCountry->SetPicture(TPictureCache::Get(u.UtilsDir + "Flags/" + FileNameOf(f.Country + ".bmp")));
+  imCountry->SetPicture(TPictureCache::Get(FlagPicturePath(u.UtilsDir, f.Country)));
   QPixmap photo = TPictureCache::Get(PicturePath(u.PicsDir, f.Name));
   if (photo.isNull()) photo = TPictureCache::Get(u.PicsDir + "default.jpg");
   imFighter->SetPicture(photo);

@@ -38,11 +38,6 @@ namespace zvk::simulator {
 
 namespace {
 
-// The card's own region's hype change; a card of no region made none.
-double HypeOf(const TFightCard& card) {
-  return IsRegion(card.Region) ? card.HypeChanges[card.Region] : 0.0;
-}
-
 std::vector<TRowColumn<PFightCard>> EventColumns() {
   using TColumn = TRowColumn<PFightCard>;
   using TValue = std::function<QVariant(const PFightCard&)>;
@@ -67,9 +62,9 @@ std::vector<TRowColumn<PFightCard>> EventColumns() {
       column(
           "Hype",
           [](const PFightCard& card) -> QVariant {
-            return ToQString(FormatFloat("0.00", HypeOf(*card)));
+            return ToQString(FormatFloat("0.00", card->OwnRegionHype()));
           },
-          [](const PFightCard& card) -> QVariant { return ClampFinite(HypeOf(*card)); }),
+          [](const PFightCard& card) -> QVariant { return ClampFinite(card->OwnRegionHype()); }),
       column("Notes", [](const PFightCard& card) -> QVariant { return ToQString(card->Notes); })};
 }
 

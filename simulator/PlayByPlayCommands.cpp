@@ -89,7 +89,7 @@ void TForm1::btSaveClick() {
                                           PBPFileName(title, LocalNow()), kTextFiles);
   if (path.empty()) return;
   SavePeopleText(path, lines);
-  TmessageWindow::Show(this, tr("Save"), ToQString("File saved " + ShownPath(path)),
+  TmessageWindow::Show(this, tr("Save"), tr("File saved %1").arg(ToQString(ShownPath(path))),
                        TmessageWindow::mkSuccess, false, true);
 }
 
@@ -178,27 +178,30 @@ void TForm1::SavePBPstofiles1Click() {
   }
   if (const std::string problem = CardNameProblem(card->Name); !problem.empty()) {
     TmessageWindow::Show(this, tr("PBP Saved"),
-                         ToQString("The card's name cannot name its folder. " + problem),
+                         tr("The card's name cannot name its folder. %1").arg(ToQString(problem)),
                          TmessageWindow::mkWarning, false, true);
     return;
   }
   // The card's folder may hold the files of an earlier export of a card of that name.
   const TStrings existing = CardPBPsThatExist(AppUtils->CustomDir, *card);
   if (!existing.empty()) {
-    const std::string text =
-        "The folder \"" +
-        ShownPath(AsFolder(JoinPath(AppUtils->CustomDir, FileNameOf(card->Name)))) +
-        "\" already holds " + IntToStr(static_cast<int>(existing.size())) +
-        (existing.size() == 1 ? " file" : " files") +
-        " of these fights' names. Replace them with this card's?";
-    if (TmessageWindow::Show(this, tr("Replace files"), ToQString(text), TmessageWindow::mkWarning,
-                             true, true, TmessageWindow::mrNo) != TmessageWindow::mrOK)
+    const QString text =
+        (existing.size() == 1
+             ? tr("The folder \"%1\" already holds %2 file of these fights' names. Replace them "
+                  "with this card's?")
+             : tr("The folder \"%1\" already holds %2 files of these fights' names. Replace them "
+                  "with this card's?"))
+            .arg(ToQString(
+                     ShownPath(AsFolder(JoinPath(AppUtils->CustomDir, FileNameOf(card->Name))))),
+                 QString::number(existing.size()));
+    if (TmessageWindow::Show(this, tr("Replace files"), text, TmessageWindow::mkWarning, true, true,
+                             TmessageWindow::mrNo) != TmessageWindow::mrOK)
       return;
   }
   const std::string folder = SaveCardPBPs(AppUtils->CustomDir, *card);
   TmessageWindow::Show(
       this, tr("PBP Saved"),
-      ToQString("PBP fights from the card have been saved in " + ShownPath(folder)),
+      tr("PBP fights from the card have been saved in %1").arg(ToQString(ShownPath(folder))),
       TmessageWindow::mkSuccess, false, true);
 }
 
@@ -206,7 +209,7 @@ void TForm1::ExportasText1Click() {
   const TFightCard& card = *FighterExplorer->Card;
   if (const std::string problem = CardNameProblem(card.Name); !problem.empty()) {
     TmessageWindow::Show(this, tr("Card saved"),
-                         ToQString("The card's name cannot name its file. " + problem),
+                         tr("The card's name cannot name its file. %1").arg(ToQString(problem)),
                          TmessageWindow::mkWarning, false, true);
     return;
   }
@@ -214,7 +217,8 @@ void TForm1::ExportasText1Click() {
                                           card.Name + ".txt", kTextFiles);
   if (path.empty()) return;
   SavePeopleText(path, CardSummaryLines(*FighterExplorer->Bouts));
-  TmessageWindow::Show(this, tr("Card saved"), ToQString("Card saved in " + ShownPath(path)),
+  TmessageWindow::Show(this, tr("Card saved"),
+                       tr("Card saved in %1").arg(ToQString(ShownPath(path))),
                        TmessageWindow::mkSuccess, false, true);
 }
 
@@ -222,7 +226,8 @@ std::string TForm1::ExportGridFile(const QTableView& view, const std::string& ba
                                    const QString& caption, const std::string& messagePrefix) {
   const std::string fileName = baseName + (html ? ".html" : ".xlsx");
   if (const std::string problem = FileNameProblem(baseName, fileName); !problem.empty()) {
-    TmessageWindow::Show(this, caption, ToQString("The file cannot be named so. " + problem),
+    TmessageWindow::Show(this, caption,
+                         tr("The file cannot be named so. %1").arg(ToQString(problem)),
                          TmessageWindow::mkWarning, false, true);
     return std::string();
   }
@@ -274,29 +279,28 @@ void TForm1::btDeleteRecordsClick() {
                          TmessageWindow::mkWarning, false, true);
     return;
   }
-  const auto folderLine = [](size_t n, const char* kind, const std::string& folder) {
-    if (n == 0) return std::string();
-    return "\r\n" + std::string(kind) + ": " + IntToStr(static_cast<long long>(n)) + ", in \"" +
-           ShownPath(folder) + "\"";
+  const auto folderLine = [](size_t n, const QString& kind, const std::string& folder) {
+    if (n == 0) return QString();
+    return tr("\r\n%1: %2, in \"%3\"").arg(kind, QString::number(n), ToQString(ShownPath(folder)));
   };
-  const std::string text =
-      "Are you sure you want to delete all the saved records?\r\n\r\nThis deletes for good:" +
-      folderLine(listed.Histories.size(), "Fight histories", records) +
-      folderLine(listed.OrganizationRecords.size(), "Organization records files",
+  const QString text =
+      tr("Are you sure you want to delete all the saved records?\r\n\r\nThis deletes for good:") +
+      folderLine(listed.Histories.size(), tr("Fight histories"), records) +
+      folderLine(listed.OrganizationRecords.size(), tr("Organization records files"),
                  OrganizationRecordsDir(organizations)) +
-      folderLine(listed.StoredEvents.size(), "Stored events", events) +
-      "\r\n\r\nFighters, organizations, rosters and champions are kept.";
+      folderLine(listed.StoredEvents.size(), tr("Stored events"), events) +
+      tr("\r\n\r\nFighters, organizations, rosters and champions are kept.");
   const int answer =
-      TmessageWindow::Show(this, tr("Delete records"), ToQString(text), TmessageWindow::mkWarning,
-                           true, true, TmessageWindow::mrNo);
+      TmessageWindow::Show(this, tr("Delete records"), text, TmessageWindow::mkWarning, true, true,
+                           TmessageWindow::mrNo);
   if (answer != TmessageWindow::mrOK) return;
   TStrings failed;
   const TSavedRecords deleted = DeleteSavedRecords(listed, records, organizations, events, failed);
   ReloadDeletedRecords();
-  std::string report = "Deleted " + deleted.Text() + ".";
+  QString report = tr("Deleted %1.").arg(ToQString(deleted.Text()));
   for (const std::string& path : failed)
-    report += "\r\nCould not delete \"" + ShownPath(path) + "\".";
-  TmessageWindow::Show(this, tr("Records deleted"), ToQString(report),
+    report += tr("\r\nCould not delete \"%1\".").arg(ToQString(ShownPath(path)));
+  TmessageWindow::Show(this, tr("Records deleted"), report,
                        failed.empty() ? TmessageWindow::mkSuccess : TmessageWindow::mkWarning,
                        false, true);
 }

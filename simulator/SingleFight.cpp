@@ -328,8 +328,9 @@ void TfSingleFight::btAcceptClick() {
             : std::string();
     const int answer =
         TmessageWindow::Show(this, tr("Title Fight"),
-                             ToQString(champion + " is the current " + className +
-                                       " champion.\r\n" + "Do you want to make it a title fight?"),
+                             tr("%1 is the current %2 champion.\r\nDo you want to make it a title "
+                                "fight?")
+                                 .arg(ToQString(champion), ToQString(className)),
                              TmessageWindow::mkWarning, true, true);
     if (answer == TmessageWindow::mrOK) {
       bout.TitleBout = true;

@@ -258,8 +258,7 @@ bool TfViewFighter::ShowFighter() {
   Image1->SetPicture(photo);
   // A country that cannot be a file name names no flag; the flag shown stays.
   if (IsSafeFileName(f.Country)) {
-    const QPixmap flag =
-        TPictureCache::Get(utils_.UtilsDir + "Flags/" + FileNameOf(f.Country + ".bmp"));
+    const QPixmap flag = TPictureCache::Get(FlagPicturePath(utils_.UtilsDir, f.Country));
     if (!flag.isNull()) imFlag->SetPicture(flag);
   }
 
@@ -295,7 +294,8 @@ std::string TfViewFighter::ExportPath(const std::string& extension, const QStrin
 }
 
 void TfViewFighter::RecordSaved(const std::string& path) {
-  TmessageWindow::Show(this, tr("Record saved"), ToQString("Record saved in " + ShownPath(path)),
+  TmessageWindow::Show(this, tr("Record saved"),
+                       tr("Record saved in %1").arg(ToQString(ShownPath(path))),
                        TmessageWindow::mkSuccess, false, true);
 }
 

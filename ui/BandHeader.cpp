@@ -57,10 +57,6 @@ int TBandHeader::BandWidth(int band) const {
   return width;
 }
 
-bool TBandHeader::BandVisible(int band) const {
-  return band >= 0 && band < bandHidden_.size() && !bandHidden_[band];
-}
-
 void TBandHeader::SetBandVisible(int band, bool visible) {
   if (band < 0 || band >= bandHidden_.size()) return;
   bandHidden_[band] = !visible;

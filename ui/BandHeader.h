@@ -24,7 +24,6 @@ class TBandHeader : public QHeaderView {
 
   // Shows or hides every column of a band, and so the band.
   void SetBandVisible(int band, bool visible);
-  bool BandVisible(int band) const;
   // The band's width as laid out now (0 when hidden).
   int BandWidth(int band) const;
 

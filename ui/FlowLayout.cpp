@@ -63,12 +63,6 @@ int TFlowLayout::heightForWidth(int width) const {
   return Arrange(QRect(0, 0, width, 0), false);
 }
 
-int TFlowLayout::RowCount(int width) const {
-  int rows = 0;
-  Arrange(QRect(0, 0, width, 0), false, &rows);
-  return rows;
-}
-
 QSize TFlowLayout::minimumSize() const {
   // As narrow as the widest item: everything else wraps.
   QSize size;
@@ -100,13 +94,12 @@ void TFlowLayout::setGeometry(const QRect& rect) {
   Arrange(rect, true);
 }
 
-int TFlowLayout::Arrange(const QRect& rect, bool apply, int* rows) const {
+int TFlowLayout::Arrange(const QRect& rect, bool apply) const {
   const QMargins m = contentsMargins();
   const QRect area = rect.marginsRemoved(m);
   const int gapX = HorizontalGap();
   const int gapY = VerticalGap();
   const QList<QLayoutItem*> visible = VisibleItems();
-  if (rows) *rows = 0;
   if (visible.isEmpty()) return m.top() + m.bottom();
 
   // Uniform cells: as many columns of the widest preferred width as fit, then the cells share
@@ -130,7 +123,6 @@ int TFlowLayout::Arrange(const QRect& rect, bool apply, int* rows) const {
   int y = area.y();
   int rowHeight = 0;
   int inRow = 0;
-  int rowCount = 1;
   QList<QPair<QLayoutItem*, QRect>> row;
   const auto placeRow = [&] {
     if (!apply) return;
@@ -149,7 +141,6 @@ int TFlowLayout::Arrange(const QRect& rect, bool apply, int* rows) const {
       y += rowHeight + gapY;
       rowHeight = 0;
       inRow = 0;
-      ++rowCount;
     }
     row.append({item, QRect(x, y, width, hint.height())});
     rowHeight = std::max(rowHeight, hint.height());
@@ -157,7 +148,6 @@ int TFlowLayout::Arrange(const QRect& rect, bool apply, int* rows) const {
     ++inRow;
   }
   placeRow();
-  if (rows) *rows = rowCount;
   return y + rowHeight - rect.y() + m.bottom();
 }
 

@@ -26,15 +26,13 @@ class TFlowLayout : public QLayout {
   QSize sizeHint() const override;
   void setGeometry(const QRect& rect) override;
 
-  // The number of rows the items take at a width (tests and callers that want to know).
-  int RowCount(int width) const;
   // With uniform columns: how many columns the layout asks for (its size hint); 0 for all the
   // items in one row.
   void SetPreferredColumns(int columns) { preferredColumns_ = columns; }
 
  private:
   // Lays the items out in rect (or only measures when apply is false); returns the height used.
-  int Arrange(const QRect& rect, bool apply, int* rows = nullptr) const;
+  int Arrange(const QRect& rect, bool apply) const;
   int HorizontalGap() const;
   int VerticalGap() const;
   QList<QLayoutItem*> VisibleItems() const;

@@ -38,7 +38,8 @@ class TmessageWindow : public QDialog {
   static int Show(QWidget* parent, const QString& title, const QString& text, int kind,
                   bool yesNo = false, bool copyButton = false, int defaultAnswer = mrOK,
                   const QString& okText = {}, const QString& noText = {});
-  // The defaultAnswer of the last Show (tests check a question's default through the hook).
+  // The defaultAnswer of the last Show: the tests' view of the button Enter presses, as a question
+  // answered through the hook opens no window (no program asks).
   static int LastDefaultAnswer();
   // The captions of the last Show's buttons, "OK" alone for a message ("OK", "No" by default).
   static QStringList LastAnswers();

@@ -27,11 +27,6 @@ void TRadarChart::SetAxes(const QStringList& axes) {
   update();
 }
 
-void TRadarChart::SetMaximum(double maximum) {
-  maximum_ = std::isfinite(maximum) && maximum > 0 ? maximum : 100;
-  update();
-}
-
 void TRadarChart::AddLine(const QString& name, const QVector<double>& values,
                           const QColor& colour) {
   for (TLine& line : lines_)
@@ -81,7 +76,7 @@ double TRadarChart::Radius() const {
 
 double TRadarChart::Fraction(double value) const {
   if (!std::isfinite(value)) return 0;
-  return std::clamp(value / maximum_, 0.0, 1.0);
+  return std::clamp(value / kMaximum, 0.0, 1.0);
 }
 
 QPointF TRadarChart::PointOf(int axis, double value) const {
@@ -105,11 +100,11 @@ void TRadarChart::paintEvent(QPaintEvent*) {
   for (int ring = 1; ring <= kRings; ++ring) {
     QPolygonF polygon;
     for (int axis = 0; axis < count; ++axis)
-      polygon << PointOf(axis, maximum_ * ring / kRings);
+      polygon << PointOf(axis, kMaximum * ring / kRings);
     p.drawPolygon(polygon);
   }
   for (int axis = 0; axis < count; ++axis)
-    p.drawLine(Centre(), PointOf(axis, maximum_));
+    p.drawLine(Centre(), PointOf(axis, kMaximum));
 
   for (const TLine& line : lines_) {
     QPolygonF polygon;

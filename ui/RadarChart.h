@@ -22,12 +22,10 @@ class TRadarChart : public QWidget {
   explicit TRadarChart(QWidget* parent = nullptr);
 
   void SetAxes(const QStringList& axes);
-  const QStringList& Axes() const { return axes_; }
 
-  // The value at the outer ring (100 by default: the ratings are percentages); values are drawn
-  // clamped to 0..maximum, and a value that is not a finite number is drawn as 0.
-  void SetMaximum(double maximum);
-  double Maximum() const { return maximum_; }
+  // The outer ring stands for 100 (the ratings are percentages); values are drawn clamped to
+  // 0..100, and a value that is not a finite number is drawn as 0.
+  static constexpr double kMaximum = 100;
 
   // Adds a line, or replaces the line of that name. Missing values are drawn as 0; values beyond
   // the axes are ignored.
@@ -52,7 +50,6 @@ class TRadarChart : public QWidget {
 
   QStringList axes_;
   QVector<TLine> lines_;
-  double maximum_ = 100;
 };
 
 }  // namespace zvk

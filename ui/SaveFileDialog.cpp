@@ -50,10 +50,10 @@ std::string ChooseSaveFile(QWidget* parent, const QString& caption, const std::s
     if (chosen.isEmpty()) return {};
     const std::string path = PathFromQString(chosen);
     if (!FileExists(path)) return path;
-    const int answer =
-        TmessageWindow::Show(parent, QObject::tr("Replace file"),
-                             ToQString("\"" + ShownPath(path) + "\" already exists. Replace it?"),
-                             TmessageWindow::mkWarning, true, true, TmessageWindow::mrNo);
+    const int answer = TmessageWindow::Show(
+        parent, QObject::tr("Replace file"),
+        QObject::tr("\"%1\" already exists. Replace it?").arg(ToQString(ShownPath(path))),
+        TmessageWindow::mkWarning, true, true, TmessageWindow::mrNo);
     if (answer == TmessageWindow::mrOK) return path;
     suggested = chosen;
   }

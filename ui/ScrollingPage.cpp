@@ -9,8 +9,8 @@ QScrollArea* ScrollingPage(QWidget* page) {
   area->setWidget(page);
   area->setWidgetResizable(true);
   area->setFrameShape(QFrame::NoFrame);
-  // The tab page's own background shows through, as it did without the scroll area: setWidget
-  // makes the page paint the palette's plain window colour, which a skin does not restyle.
+  // The tab page's own background shows through the scroll area: setWidget makes the page paint
+  // the palette's plain window colour, which a skin does not restyle.
   page->setAutoFillBackground(false);
   area->viewport()->setAutoFillBackground(false);
   return area;

@@ -21,7 +21,8 @@ bool ApplySkin(const std::string& skinsDir, const std::string& name, QString* er
 // Back to the plain Fusion look with its own palette.
 void DisableSkins();
 
-// The skin applied last, empty while skins are off.
+// The skin applied last, empty while skins are off. The tests' view of which sheet is on (no
+// program asks: each applies its preference and keeps no other record of it).
 QString CurrentSkin();
 
 }  // namespace zvk

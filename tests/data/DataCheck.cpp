@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ApplicationUtils.h"
+#include "CommentFileNames.h"
 #include "CommentRequirements.h"
 #include "Errors.h"
 #include "FightCard.h"
@@ -226,7 +227,7 @@ class TCommentCheck {
   }
 
   void LoadCatalogue() {
-    for (const std::string& name : TApplicationUtils::CommentFileNames()) {
+    for (const std::string& name : CommentFileNames()) {
       TStrings lines;
       if (!ReadRequired(report_, root_, std::string(kCommentFolder), name, lines)) continue;
       CheckEncoding(report_, FileOf(name), lines);
@@ -238,7 +239,7 @@ class TCommentCheck {
   // or, a fault of the tables themselves, not in the catalogue at all.
   const TStrings* Lines(std::string_view name) {
     if (const auto it = files_.find(std::string(name)); it != files_.end()) return &it->second;
-    const TStrings names = TApplicationUtils::CommentFileNames();
+    const TStrings names = CommentFileNames();
     if (std::find(names.begin(), names.end(), name) == names.end())
       report_.File(FileOf(name), "is read by the engine but the catalogue does not load it");
     return nullptr;

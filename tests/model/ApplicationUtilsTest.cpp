@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "CommentFileNames.h"
 #include "Errors.h"
 #include "Numbers.h"
 #include "Paths.h"
@@ -508,14 +509,14 @@ TEST(ApplicationUtilsTest, ASkinNameThatIsNoFileNameGivesNoThemeAndATraceLine) {
 
 // A comment folder with every catalogue file, each holding "<file> 1" and "<file> 2".
 void WriteCatalogue(const std::string& folder, const std::string& skip = "") {
-  for (const std::string& file : TApplicationUtils::CommentFileNames())
+  for (const std::string& file : test::CommentFileNames())
     if (file != skip) WriteLines(folder + file, {file + " 1", file + " 2"});
 }
 
 TEST(ApplicationUtilsTest, CatalogueTableCoversEveryList) {
   const auto& files = TApplicationUtils::CommentFiles();
   EXPECT_EQ(files.size(), 168u);
-  EXPECT_EQ(TApplicationUtils::CommentFileNames().size(), 165u);
+  EXPECT_EQ(test::CommentFileNames().size(), 165u);
   EXPECT_STREQ(files.front().File, "Punch1.txt");
   EXPECT_STREQ(files[75].List, "FaceCutsStoppage");
   EXPECT_STREQ(files[75].File, "FaceCuts0.txt");

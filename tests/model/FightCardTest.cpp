@@ -616,5 +616,21 @@ TEST(FightCardEconomics, HypeChangesWithScriptedDraws) {
     EXPECT_EQ(quiet.HypeChanges[r], 0.0);
 }
 
+// The events list shows the change of the card's own region; a card of no region (or one a
+// broken file put outside 1..10) shows 0, never another region's value or a read past the table.
+TEST(FightCardEconomics, OwnRegionHypeIsTheChangeOfTheCardsRegion) {
+  TFightCard card;
+  for (size_t r = 0; r < card.HypeChanges.size(); ++r)
+    card.HypeChanges[r] = static_cast<double>(r) + 0.5;
+  const struct {
+    int region;
+    double hype;
+  } cases[] = {{1, 1.5}, {10, 10.5}, {4, 4.5}, {0, 0.0}, {-1, 0.0}, {11, 0.0}, {1000, 0.0}};
+  for (const auto& c : cases) {
+    card.Region = c.region;
+    EXPECT_EQ(card.OwnRegionHype(), c.hype) << c.region;
+  }
+}
+
 }  // namespace
 }  // namespace zvk

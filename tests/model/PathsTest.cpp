@@ -93,6 +93,9 @@ TEST(Paths, RefusesUnsafeFileNames) {
 TEST(Paths, PicturePathsGoThroughTheFileNameCheck) {
   EXPECT_EQ(PicturePath("/d/Pics/", "Ana Ruiz"), "/d/Pics/Ana Ruiz.jpg");
   EXPECT_EQ(PicturePath("/d/Pics/", "Caf\xe9"), "/d/Pics/Caf\xc3\xa9.jpg");
+  // A flag under Utils/Flags, whether or not the folder string ends with '/'.
+  EXPECT_EQ(FlagPicturePath("/d/Utils/", "Per\xfa"), "/d/Utils/Flags/Per\xc3\xba.bmp");
+  EXPECT_EQ(FlagPicturePath("/d/Utils", "USA"), "/d/Utils/Flags/USA.bmp");
   for (const char* bad : {"", "..", "../Utils/secret", "a/b", "a\\b"})
     EXPECT_EQ(PicturePath("/d/Pics/", bad), "") << bad;
 }

@@ -204,7 +204,6 @@ TEST(FightersExplorer, BandsSwitchTheirColumns) {
   EXPECT_EQ(hidden(), 1);  // WeightClassID
   f.FightersPage->cbStats->setChecked(false);
   EXPECT_EQ(hidden(), 1 + 19);
-  EXPECT_FALSE(f.FightersPage->cxMainTableBands->BandVisible(gbStats));
   EXPECT_EQ(f.FightersPage->cxMainTableBands->BandWidth(gbStats), 0);
   f.FightersPage->cbRecord->setChecked(false);
   EXPECT_EQ(hidden(), 1 + 19 + 8);

@@ -40,7 +40,6 @@ TEST(FlowLayoutTest, ItemsWrapIntoAsManyRowsAsTheWidthNeeds) {
     flow->setSpacing(10);
     for (int width : {100, 60, 140})
       flow->addWidget(new TBlock(QSize(width, 20)));
-    EXPECT_EQ(flow->RowCount(c.width), c.rows) << c.uniform << " " << c.width;
     EXPECT_EQ(flow->heightForWidth(c.width), c.rows * 20 + (c.rows - 1) * 10)
         << c.uniform << " " << c.width;
     // Never narrower than its widest item, which is all it asks for.

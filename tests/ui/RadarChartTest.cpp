@@ -52,10 +52,6 @@ TEST_F(RadarChartTest, ValuesSitOnTheirSpokesWithinTheScale) {
   EXPECT_EQ(chart.PointOf(1, nan), centre);
   EXPECT_EQ(chart.PointOf(1, inf), centre);
   EXPECT_GT(chart.PointOf(1, 100).x(), centre.x());  // the second spoke lies to the right
-  chart.SetMaximum(20);
-  EXPECT_EQ(chart.PointOf(0, 20), top);
-  chart.SetMaximum(0);  // refused: back to 100
-  EXPECT_EQ(chart.Maximum(), 100);
 }
 
 TEST_F(RadarChartTest, PaintsTheLinesInTheirColours) {
