@@ -419,7 +419,7 @@ TEST(CardDetails, EnterOnReplaceStoredEventKeepsTheStoredEvent) {
   EXPECT_EQ(ReadBytes(stored), storedBytes);
   EXPECT_EQ(played->Name, "Kings of the Cage 2");
   EXPECT_TRUE(FileExists(events + "Kings of the Cage 2 Meridian Fighting League.txt"));
-  EXPECT_TRUE(played->Stored);  // closing the program no longer asks for it
+  EXPECT_TRUE(played->Stored);  // a stored card: closing the program does not ask for it
 }
 
 TEST(CardDetails, TheCardDetailsButtonOpensTheDialogModally) {
