@@ -176,7 +176,7 @@ void TRecordPage::btDeleteRecordsClick() {
   const int answer =
       TmessageWindow::Show(window(), tr("Delete records"),
                            tr("Are you sure you want to delete ALL the records for this fighter?"),
-                           TmessageWindow::mkWarning, true);
+                           TmessageWindow::mkWarning, true, false, TmessageWindow::mrNo);
   if (answer == TmessageWindow::mrOK) RecordModel->SetRows({});
 }
 

@@ -890,6 +890,8 @@ TEST(EditorHistoryGrid, ButtonsDeleteReloadAndSimpleMode) {
   messages.answer = TmessageWindow::mrNo;
   form.Record->btDeleteRecordsClick();
   EXPECT_EQ(form.Record->RecordModel->rowCount(), fights);
+  // Deleting every fight of the grid is not what Enter does.
+  EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
   messages.answer = TmessageWindow::mrOK;
   form.Record->btDeleteRecordsClick();
   EXPECT_EQ(form.Record->RecordModel->rowCount(), 0);
