@@ -1116,7 +1116,8 @@ TEST(PlayByPlayTruth, SeededBoutsOfTheShippedWorldHoldNoContradiction) {
 // the score cannot know.
 struct TListRule {
   const char* Rule;
-  std::vector<const char*> Lists;  // file names; a name ending in '*' is a prefix
+  std::vector<const char*> Lists;  // file names; a name ending in '*' is a prefix, one starting
+                                   // with '*' a suffix
   int Field;  // of a move record (0 attempt, 1 success, 2 failure), -1 the line
   std::vector<const char*> Phrases;  // lower case
 };
@@ -1125,6 +1126,13 @@ bool ListMatches(const std::string& file, const std::vector<const char*>& lists)
   for (const char* l : lists) {
     const std::string s = l;
     if (s == "*") return true;
+    if (s.size() > 1 && s.front() == '*') {
+      const std::string tail = s.substr(1);
+      if (file.size() >= tail.size() &&
+          file.compare(file.size() - tail.size(), tail.size(), tail) == 0)
+        return true;
+      continue;
+    }
     if (!s.empty() && s.back() == '*' ? file.rfind(s.substr(0, s.size() - 1), 0) == 0 : file == s)
       return true;
   }
@@ -1143,21 +1151,46 @@ const std::vector<TListRule>& ListRules() {
         "releases the", "while holding", "holds the neck", "holds the collar",
         "holds the back of the neck", "yanks the collar", "through the over-under",
         "keeps his underhooks", "clamps down on the neck"}},
+      // A break is drawn for the man getting out whoever holds the tie: no grip that is the
+      // other's.
+      {"grip",
+       {"BreakClinch.txt"},
+       -1,
+       {"'s grip", "his grip", "fights the grip", "slip the grip"}},
       // Getting up is drawn under a mount and with the back taken as well as from guard.
       {"stand-up-place",
        {"StandUp.txt"},
        -1,
        {"technical stand-up", "kicks away", "to his knees", "back to the %holdsite",
-        "back to the fence", "back to the ropes", "halfway up", "plants a foot"}},
+        "back to the fence", "back to the ropes", "halfway up", "plants a foot", "back to the mat",
+        "falls back"}},
       // The engine's ground positions: no north-south, no high mount apart from the mount.
       {"no-such-position", {"*"}, -1, {"north-south", "north south", "high mount"}},
       // Ratings are bands of points: a quick finish and a long beating land in the same band.
       {"rating-quality",
        {"AverageFighter.txt", "BadFighter.txt", "GreatFighter.txt"},
        -1,
-       {"decent", "workmanlike", "steady", "honest", "solid", "brilliant", "masterclass", "superb",
-        "outstanding", "respectable", "reasonable", "good things", "fight of his life",
-        "career-best", "start to finish", "display", "performance", "on fire"}},
+       {"decent",
+        "workmanlike",
+        "steady",
+        "honest",
+        "solid",
+        "brilliant",
+        "masterclass",
+        "superb",
+        "outstanding",
+        "respectable",
+        "reasonable",
+        "good things",
+        "fight of his life",
+        "career-best",
+        "start to finish",
+        "display",
+        "performance",
+        "on fire",
+        "fair number",
+        "fair total",
+        "on the board"}},
       {"rating-quality", {"FightGreat.txt", "FightAwesome.txt"}, -1, {"start to finish"}},
       // The lower fight tiers hold quick finishes and lopsided beatings as well as long dull bouts.
       {"rating-quality",
@@ -1170,10 +1203,56 @@ const std::vector<TListRule>& ListRules() {
        {"DangerousStriker.txt", "DangerousSub.txt", "DangerousClinch.txt", "DangerousGnP.txt"},
        -1,
        {"exactly where he wants", "right in front of it", "is devastating", "timing is superb",
-        "just walked in", "at home down here"}},
+        "just walked in", "at home down here", "is hunting", "needs to get out"}},
       // A counter is drawn before whatever the counter is, an escape as well as a blow, and for a
       // man on top as well as underneath.
-      {"counter-claim", {"Counter.txt"}, -1, {"attack", "turn the tables"}},
+      {"counter-claim",
+       {"Counter.txt"},
+       -1,
+       {"attack", "turn the tables", "fires back", "right back at", "straight back at",
+        "goes to work", "make %d1 pay"}},
+      // A submission's attempt is told before the hold is known to hold: the lock is the success
+      // text's, or the engine's locked-hold line.
+      {"hold-claimed",
+       {"*Sub1.txt"},
+       0,
+       {"locks a", "locks an", "locks the", "sinks", "cranks", "squeezes", "clamps"}},
+      // A headbutt is drawn standing, in the clinch, on the ground and from the back: no place on
+      // the face and no scramble.
+      {"place-claim",
+       {"Headbutt.txt"},
+       -1,
+       {"face!", "face;", "'s face", "at the face", "nose", "eye", "temple", "%location",
+        "scramble"}},
+      {"place-claim",
+       {"GnPElbows2.txt"},
+       -1,
+       {"spinning elbow from the top", "smacks the %location"}},
+      // Drawn for the man who already has the back.
+      {"place-claim", {"InRearMount*"}, 0, {"chases the back", "crawls away"}},
+      // Drawn for the man breaking, whoever is on the ropes and whoever holds the tie.
+      {"place-claim", {"BreakClinch.txt", "DirtyBoxing*"}, 0, {"off the %holdsite"}},
+      // The referee stands a lone downed man up: the other is on his feet already.
+      {"referee-both-down",
+       {"RefStandUpOneFighter.txt"},
+       -1,
+       {"both fighters back", "on their feet again", "them both back", "both back"}},
+      // Remarks drawn without the moment they would need: an earlier foul, a cut that had closed, a
+      // rock, a man pressing, a fighter's form against his streak, a fighter's fire before the KO.
+      {"moment-claim", {"RefDiscountsOnePoint.txt"}, -1, {"enough of the fouls", "again"}},
+      {"moment-claim", {"Bleeding.txt"}, -1, {"again"}},
+      {"moment-claim", {"FaceInjuries*", "FaceCuts*"}, -1, {"dazed"}},
+      {"moment-claim", {"MoveBackward.txt"}, -1, {"pressure", "refusing"}},
+      {"moment-claim", {"Confidence.txt"}, -1, {"better form", "best form", "in form"}},
+      {"moment-claim", {"GroundKO.txt"}, -1, {"fire"}},
+      // Told at the first bell, before anybody has moved: no word on the pace to come.
+      {"moment-claim",
+       {"FirstRound.txt"},
+       -1,
+       {"straight to work", "cautious", "careful", "feeling-out", "wastes no time"}},
+      // Drawn on stamina alone, and on health alone: each says only its own.
+      {"moment-claim", {"Exhausted.txt"}, -1, {"survival"}},
+      {"moment-claim", {"Healthy.txt"}, -1, {"nothing seems"}},
       // The condition remark tells the present state: a knockdown, a cut or a body wound before
       // leave the health high.
       {"healthy-past",
@@ -1194,7 +1273,13 @@ const std::vector<TListRule>& ListRules() {
        {"all %a1", "look easy", "from the start", "no answer", "class above", "mismatch", "one-way",
         "so far", "total control", "hardly been in it"}},
       {"movement-claim", {"MoveBackward.txt"}, -1, {"want to trade", "doesn't want"}},
-      {"movement-claim", {"MoveForward.txt"}, -1, {"hunter"}},
+      // A movement remark is drawn on the mover's own leanings: it tells his steps, not where the
+      // other man ends up or what he does.
+      {"movement-claim",
+       {"MoveForward.txt"},
+       -1,
+       {"hunter", "back foot", "backing %d1", "running out of room", "walking %d1 down", "again"}},
+      {"movement-claim", {"MoveBackward.txt"}, -1, {"come forward", "come to him"}},
       // Getting up, or letting the other up, is no word on where a man wants the fight: wrestlers
       // stand up too.
       {"preference-claim",
