@@ -251,6 +251,19 @@ std::string TFightEngine::CloseQuestion() const {
   return std::string();
 }
 
+std::string TFightEngine::NewFightQuestion() const {
+  const TSeriesProgress p = SeriesProgress();
+  if (p.Kind == TSeriesKind::Card)
+    return "The card \"" + (CurrentCard ? CurrentCard->Name : std::string()) +
+           "\" is being played (bout " + IntToStr(p.Current) + " of " + IntToStr(p.Total) +
+           "). A single fight now ends it: the bouts not fought are lost. Start the single fight?";
+  const bool begun = CurrentBout && !State.FightFinished &&
+                     (Timer1.Enabled() || CurrentBout->Seconds > 0 || CurrentBout->Round > 1);
+  if (begun)
+    return "A fight is under way. A new fight ends it without a result. Start the new fight?";
+  return std::string();
+}
+
 TFightEngine::TSeriesProgress TFightEngine::SeriesProgress() const {
   TSeriesProgress p;
   p.Stopping = StopAfterBout;

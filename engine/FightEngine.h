@@ -483,6 +483,10 @@ class TFightEngine {
   // The question to ask before the program closes: what closing would end (a fight begun and not
   // over, the replays, a card being played); empty when nothing is under way.
   std::string CloseQuestion() const;
+  // The question to ask before a new single fight is set up over one under way (a fight begun and
+  // not over, a card being played): what it would end; empty when nothing would be lost (the
+  // replays end with a new fight by design).
+  std::string NewFightQuestion() const;
   // The crowd reaction class 0..6 of a pairing.
   static int ReactionOf(const TFighter& fighter1, const TFighter& fighter2);
   // 0, 2, 4, 8, 16 or 32 tournament bouts.

@@ -40,8 +40,8 @@ void TForm1::btNextFightCardClick() {
 }
 
 void TForm1::btRepeatFightClick() {
-  Engine->btRepeatFightClick();
-  ShowPreparedBout();
+  // Refused ("Please, reload the fighters"), the arena stays as it is.
+  if (Engine->btRepeatFightClick()) ShowPreparedBout();
 }
 
 void TForm1::TeEffectButton1Click() {

@@ -348,6 +348,15 @@ TEST(CardPlay, RepeatX100BelongsToTheFightItWasStartedFor) {
   TFighterPair second = f.FighterLists->RandomPairSameClass();
   for (int draws = 0; draws < 50 && second.first->Name == first.first->Name; ++draws)
     second = f.FighterLists->RandomPairSameClass();
+  // The replay under way is not ended unasked: Enter (No) keeps it.
+  const PBout running = f.Engine->CurrentBout;
+  w.Messages.Answer = TmessageWindow::mrNo;
+  accept(second.first, second.second);
+  ASSERT_EQ(w.Messages.Count("Single Fight"), 1);
+  EXPECT_TRUE(w.Messages.Shown.back().Text.startsWith("A fight is under way"));
+  EXPECT_EQ(TmessageWindow::LastDefaultAnswer(), TmessageWindow::mrNo);
+  EXPECT_EQ(f.Engine->CurrentBout, running);
+  w.Messages.Answer = TmessageWindow::mrOK;
   accept(second.first, second.second);
   EXPECT_TRUE(f.ArenaPage->pnSeries->isHidden());
   const size_t played = f.Engine->PlayedBouts.size();
@@ -366,9 +375,11 @@ TEST(CardPlay, RepeatReloadsTheFightersAndTheReplaysRunToTheirEnd) {
   TForm1& f = w.form();
   f.Configuration->cbSaveRecords->setChecked(false);
   f.Configuration->cbQUickSim->setChecked(true);
-  // Fighters made in memory have no file to reload from.
+  // Fighters made in memory have no file to reload from; refused, the arena stays as it was.
+  const QString arena = f.ArenaPage->Panels[0].lbHeightWeight->text();
   f.ArenaPage->btRepeatFight->click();
   EXPECT_EQ(w.Messages.Count("Fight cannot begin"), 1);
+  EXPECT_EQ(f.ArenaPage->Panels[0].lbHeightWeight->text(), arena);
 
   BuildCardOfThreeBouts(f);
   const PBout first = f.FighterExplorer->Bouts->front();
