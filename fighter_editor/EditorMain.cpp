@@ -489,10 +489,7 @@ bool TForm1::MayDiscardChanges() {
   const std::string name = CurrentFighter.Name;
   const QString who =
       name.empty() ? tr("The fighter") : tr("The fighter \"%1\"").arg(ToQString(name));
-  return TmessageWindow::Show(this, tr("Unsaved changes"),
-                              tr("%1 has changes that are not saved. Discard them?").arg(who),
-                              TmessageWindow::mkWarning, true, false, TmessageWindow::mrNo,
-                              tr("Discard"), tr("Cancel")) == TmessageWindow::mrOK;
+  return AskDiscardChanges(this, who);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -116,10 +116,7 @@ bool TForm1::MayDiscardChanges() {
   const QString who = Organization->Name.empty()
                           ? tr("The organization")
                           : tr("The organization \"%1\"").arg(ToQString(Organization->Name));
-  return TmessageWindow::Show(this, tr("Unsaved changes"),
-                              tr("%1 has changes that are not saved. Discard them?").arg(who),
-                              TmessageWindow::mkWarning, true, false, TmessageWindow::mrNo,
-                              tr("Discard"), tr("Cancel")) == TmessageWindow::mrOK;
+  return AskDiscardChanges(this, who);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -169,4 +169,12 @@ void TmessageWindow::TeButton1Click() {
   mMessage->setTextCursor(cursor);
 }
 
+bool AskDiscardChanges(QWidget* parent, const QString& who) {
+  return TmessageWindow::Show(
+             parent, QObject::tr("Unsaved changes"),
+             QObject::tr("%1 has changes that are not saved. Discard them?").arg(who),
+             TmessageWindow::mkWarning, true, false, TmessageWindow::mrNo, QObject::tr("Discard"),
+             QObject::tr("Cancel")) == TmessageWindow::mrOK;
+}
+
 }  // namespace zvk

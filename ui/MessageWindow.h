@@ -73,4 +73,8 @@ class TmessageWindow : public QDialog {
   void TeButton1Click();
 };
 
+// The editors' question before unsaved edits are dropped: "<who> has changes that are not saved.
+// Discard them?", answered "Discard" or "Cancel", Cancel on Enter; true when they may go.
+bool AskDiscardChanges(QWidget* parent, const QString& who);
+
 }  // namespace zvk
