@@ -22,6 +22,7 @@
 #include "ApplicationUtils.h"
 #include "BioPage.h"
 #include "ConflictDialog.h"
+#include "EditWatch.h"
 #include "ErrorReport.h"
 #include "Errors.h"
 #include "FighterGenerator.h"
@@ -464,19 +465,7 @@ void TForm1::WatchEdits() {
   // Every control of the form writes the fighter when its value changes; the loads, the clear
   // and the random fighter clear the flag after they filled the form.
   auto mark = [this] { Modified = true; };
-  QWidget* form = centralWidget();
-  for (QLineEdit* edit : form->findChildren<QLineEdit*>())
-    connect(edit, &QLineEdit::textChanged, this, mark);
-  for (QSpinBox* spin : form->findChildren<QSpinBox*>())
-    connect(spin, &QSpinBox::valueChanged, this, mark);
-  for (QDoubleSpinBox* spin : form->findChildren<QDoubleSpinBox*>())
-    connect(spin, &QDoubleSpinBox::valueChanged, this, mark);
-  for (QComboBox* combo : form->findChildren<QComboBox*>())
-    connect(combo, &QComboBox::currentIndexChanged, this, mark);
-  for (QSlider* slider : form->findChildren<QSlider*>())
-    connect(slider, &QSlider::valueChanged, this, mark);
-  for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
-    if (button->isCheckable()) connect(button, &QAbstractButton::toggled, this, mark);
+  WatchEditsBelow(centralWidget(), this, mark);
   QAbstractItemModel* grid = Record->RecordModel;
   connect(grid, &QAbstractItemModel::dataChanged, this, mark);
   connect(grid, &QAbstractItemModel::rowsInserted, this, mark);

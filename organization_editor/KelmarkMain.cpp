@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "Champions.h"
+#include "EditWatch.h"
 #include "ErrorReport.h"
 #include "ExceptionGuard.h"
 #include "MessageWindow.h"
@@ -93,20 +94,8 @@ void TForm1::WatchEdits() {
   // grids' ticks and names are edits not yet applied; loading, "New Organization" and saving
   // clear the flag after they filled the pages.
   auto mark = [this] { Modified = true; };
-  for (QWidget* page : {TeTabSheet1, TeTabSheet2}) {
-    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
-      connect(edit, &QLineEdit::textChanged, this, mark);
-    for (QSpinBox* spin : page->findChildren<QSpinBox*>())
-      connect(spin, &QSpinBox::valueChanged, this, mark);
-    for (QDoubleSpinBox* spin : page->findChildren<QDoubleSpinBox*>())
-      connect(spin, &QDoubleSpinBox::valueChanged, this, mark);
-    for (QComboBox* combo : page->findChildren<QComboBox*>())
-      connect(combo, &QComboBox::currentIndexChanged, this, mark);
-    for (QSlider* slider : page->findChildren<QSlider*>())
-      connect(slider, &QSlider::valueChanged, this, mark);
-    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
-      if (button->isCheckable()) connect(button, &QAbstractButton::toggled, this, mark);
-  }
+  for (QWidget* page : {TeTabSheet1, TeTabSheet2})
+    WatchEditsBelow(page, this, mark);
   connect(cxRefTable, &QAbstractItemModel::dataChanged, this, mark);
   connect(RosterModel, &QAbstractItemModel::dataChanged, this, mark);
 }
