@@ -411,12 +411,18 @@ std::unique_ptr<TfSingleFight> TForm1::NewSingleFight() {
       owner, &TfSingleFight::ProfileRequested, this,
       [this, owner](const std::string& fighterFile) { ShowFighterProfile(fighterFile, owner); });
   connect(owner, &TfSingleFight::BoutChosen, this, [this](const PBout& bout) {
-    // A fight or card under way is not ended unasked; Enter keeps it.
-    if (const std::string question = Engine->NewFightQuestion();
-        !question.empty() && TmessageWindow::Show(this, tr("Single Fight"), ToQString(question),
-                                                  TmessageWindow::mkWarning, true, false,
-                                                  TmessageWindow::mrNo) != TmessageWindow::mrOK)
-      return;
+    // A fight or card under way is not ended unasked; it waits while the user answers, and Enter
+    // keeps it.
+    if (const std::string question = Engine->NewFightQuestion(); !question.empty()) {
+      const bool running = Timer1.isActive();
+      Timer1.stop();
+      if (TmessageWindow::Show(this, tr("Single Fight"), ToQString(question),
+                               TmessageWindow::mkWarning, true, false,
+                               TmessageWindow::mrNo) != TmessageWindow::mrOK) {
+        if (running) Timer1.start();
+        return;
+      }
+    }
     Engine->PrepareFight(bout);
     UpdateFightersInfo();
     UpdateSeriesProgress();  // the replays of the fight before end with it
