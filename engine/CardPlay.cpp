@@ -236,6 +236,11 @@ void TFightEngine::StopAfterThisBout() {
   StopAfterBout = true;
 }
 
+bool TFightEngine::BoutUnderWay() const {
+  return CurrentBout && !State.FightFinished &&
+         (Timer1.Enabled() || CurrentBout->Seconds > 0 || CurrentBout->Round > 1);
+}
+
 std::string TFightEngine::CloseQuestion() const {
   const TSeriesProgress p = SeriesProgress();
   const std::string bout = " (bout " + IntToStr(p.Current) + " of " + IntToStr(p.Total) + ")";
@@ -245,9 +250,8 @@ std::string TFightEngine::CloseQuestion() const {
            ". Closing ZVK ends it: the bouts not fought are lost. Close ZVK?";
   if (p.Kind == TSeriesKind::Replays)
     return "The replays are under way" + bout + ". Closing ZVK ends them. Close ZVK?";
-  const bool begun = CurrentBout && !State.FightFinished &&
-                     (Timer1.Enabled() || CurrentBout->Seconds > 0 || CurrentBout->Round > 1);
-  if (begun) return "A fight is under way. Closing ZVK ends it without a result. Close ZVK?";
+  if (BoutUnderWay())
+    return "A fight is under way. Closing ZVK ends it without a result. Close ZVK?";
   return std::string();
 }
 
@@ -257,9 +261,7 @@ std::string TFightEngine::NewFightQuestion() const {
     return "The card \"" + (CurrentCard ? CurrentCard->Name : std::string()) +
            "\" is being played (bout " + IntToStr(p.Current) + " of " + IntToStr(p.Total) +
            "). A single fight now ends it: the bouts not fought are lost. Start the single fight?";
-  const bool begun = CurrentBout && !State.FightFinished &&
-                     (Timer1.Enabled() || CurrentBout->Seconds > 0 || CurrentBout->Round > 1);
-  if (begun)
+  if (BoutUnderWay())
     return "A fight is under way. A new fight ends it without a result. Start the new fight?";
   return std::string();
 }

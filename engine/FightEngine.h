@@ -480,6 +480,8 @@ class TFightEngine {
     bool Stopping = false;  // "Stop after this bout" was asked
   };
   TSeriesProgress SeriesProgress() const;
+  // A bout begun (its clock running or moved on) and not over.
+  bool BoutUnderWay() const;
   // The question to ask before the program closes: what closing would end (a fight begun and not
   // over, the replays, a card being played); empty when nothing is under way.
   std::string CloseQuestion() const;
