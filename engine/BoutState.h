@@ -98,6 +98,12 @@ struct TBoutState {
   std::array<bool, 2> staggeredTold_{};
   // A locked hold's lines in the clock second it stands at: at most three share one second.
   int holdLinesInSecond_ = 0;
+  // The movement remark drawn for this exchange, waiting for the action it must agree with
+  // (TellMovementComment): its line (unreplaced; empty when none waits), whether it tells the
+  // mover coming forward, and the mover's slot.
+  std::string movementLine_;
+  bool movementForward_ = false;
+  int movementSlot_ = -1;
 };
 
 }  // namespace zvk

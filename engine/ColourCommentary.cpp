@@ -2,9 +2,12 @@
 // the rounds. Each is a random line of its own list; the members differ in when they run, what
 // they test and which list they use.
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
+#include "ExchangeCodes.h"
 #include "FightEngine.h"
 #include "Fighter.h"
 #include "Judge.h"
@@ -154,10 +157,33 @@ void TFightEngine::MakeMovementComment(const TFighter& a, const TFighter& b) {
   // Wide: the fighting style is read from the file as any int.
   const long long v =
       static_cast<long long>(TApplicationUtils::Clamp(forward - back, 3, -3)) + a.FightingStyle;
+  // Drawn now, told with the action (TellMovementComment): a man told backing away who then
+  // shoots a takedown, or told pressing forward who then retreats to rest, reads as false.
+  State.movementLine_.clear();
   if (v >= 2 && v <= 10)
-    Remark(*this, AppUtils->MoveForward, a, b);
+    State.movementLine_ = RetrieveComment(AppUtils->MoveForward);
   else if (v >= -10 && v <= 1)
-    Remark(*this, AppUtils->MoveBackward, a, b);
+    State.movementLine_ = RetrieveComment(AppUtils->MoveBackward);
+  else
+    return;
+  State.movementForward_ = v >= 2;
+  State.movementSlot_ = GetFighterIndex(a);
+}
+
+void TFightEngine::TellMovementComment(int action) {
+  if (State.movementLine_.empty()) return;
+  const std::string line = std::move(State.movementLine_);
+  State.movementLine_.clear();
+  const int slot = State.movementSlot_;
+  if (slot < 0 || slot > 1) return;
+  // Coming forward fits every attack; backing off fits waiting, resting and what is thrown from
+  // range, not closing in to clinch, shoot, trade in the pocket or pounce on a hurt man.
+  const bool waits = action == acRest || action == acNoAction;
+  const bool fromRange = waits || action == acPunch || action == acKick || action == acFancyPunch ||
+                         action == acFancyKick;
+  if (State.movementForward_ ? waits : !fromRange) return;
+  DisplayComment(*Fighters[static_cast<size_t>(slot)], *Fighters[static_cast<size_t>(1 - slot)],
+                 line);
 }
 
 void TFightEngine::MakeStaminaComment(const TFighter& a, const TFighter& b) {
@@ -302,11 +328,14 @@ void TFightEngine::MakeEndRoundComment() {
   const int round = CurrentBout->Round;
   TJudgePerRound verdict;
   Judge->ScoreFight(f0, f1, round, Organization.get(), verdict);
-  const bool slot0Leads = verdict.Winner == 0;
+  // The remark speaks of the round just ended, so it names the man who had the better of that
+  // round; one judge's card of the fight so far (whose draw stays) only settles an even round.
+  // Named from the fight's leader, "I'd give that round to X" could name the man who lost it.
+  const double s0 = f0.RoundScore(round);
+  const double s1 = f1.RoundScore(round);
+  const bool slot0Leads = s0 != s1 ? s0 > s1 : verdict.Winner == 0;
   const TFighter& leader = slot0Leads ? f0 : f1;
   const TFighter& other = slot0Leads ? f1 : f0;
-  // The leader's round against the other's, whichever corner leads: measured from slot 0 alone,
-  // a round the second corner dominated read as "even".
   const double ratio = SafeQuotient(leader.RoundScore(round), other.RoundScore(round) + 1.0);
   Remark(*this, ratio >= 1.25 ? AppUtils->RoundWinner : AppUtils->RoundEven, leader, other);
 }

@@ -155,6 +155,7 @@ void TFightEngine::FightController() {
   MakeColorComments(actor, defender);
 
   if (CheckPunchesExchange(actor, defender)) action = acPunchesExchange;
+  TellMovementComment(action);
   // Before the action, for the getting-up comment after it.
   const bool actorWasDown = actor.OnGround;
   const bool defenderWasDown = defender.OnGround;

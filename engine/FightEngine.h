@@ -400,6 +400,9 @@ class TFightEngine {
   void MakeStreakComment(const TFighter& a, const TFighter& b);
   void MakeColorComments(const TFighter& acting, const TFighter& other);
   void MakeMovementComment(const TFighter& a, const TFighter& b);
+  // Writes the movement remark MakeMovementComment drew when it agrees with the mover's action
+  // (code of ExchangeCodes.h) about to run; drops it otherwise.
+  void TellMovementComment(int action);
   void MakeStaminaComment(const TFighter& a, const TFighter& b);
   void MakeToughnessComment(const TFighter& a, const TFighter& b);
   void MakeDangerousStrikerComment(const TFighter& a, const TFighter& b);

@@ -195,14 +195,40 @@ TEST_F(CommentaryTest, GroundAndPoundThreatOnlyFromTheTop) {
             (TStrings{"DangerousGnP Ann Alpha/Bea Beta"}));
 }
 
-TEST_F(CommentaryTest, MovementDifferenceIsClampedToThree) {
-  A().Aggressiveness = 20;  // UR(20) = 11 with a draw of 0
-  A().Control = 2;          // UR(2) = 2
+// The movement remark waits for the mover's action and is told only when the action agrees
+// with it: coming forward fits every attack but not resting or waiting; backing off fits waiting
+// and what is thrown from range, not closing in.
+TEST_F(CommentaryTest, MovementRemarkAgreesWithTheAction) {
+  A().Control = 2;  // UR(2) = 2
   A().FightingStyle = 0;
-  EXPECT_EQ(Lines([&] { h.Engine.MakeMovementComment(A(), B()); }),
-            (TStrings{"MoveForward Ann Alpha/Bea Beta"}));
+  struct Case {
+    const char* name;
+    int aggressiveness;  // UR(20) = 11 with a draw of 0: forward; UR(2) = 2: backward
+    int action;
+    const char* line;  // empty: nothing told
+  };
+  for (Case c :
+       {Case{"forward, takedown", 20, acTakedown, "MoveForward Ann Alpha/Bea Beta"},
+        Case{"forward, rest", 20, acRest, ""}, Case{"forward, waiting", 20, acNoAction, ""},
+        Case{"backward, jab", 2, acPunch, "MoveBackward Ann Alpha/Bea Beta"},
+        Case{"backward, rest", 2, acRest, "MoveBackward Ann Alpha/Bea Beta"},
+        Case{"backward, clinch", 2, acClinch, ""},
+        Case{"backward, punches exchange", 2, acPunchesExchange, ""}}) {
+    SCOPED_TRACE(c.name);
+    A().Aggressiveness = c.aggressiveness;
+    const TStrings lines = Lines([&] {
+      h.Engine.MakeMovementComment(A(), B());
+      h.Engine.TellMovementComment(c.action);
+    });
+    EXPECT_EQ(lines, *c.line ? TStrings{c.line} : TStrings{});
+  }
+  // The difference is clamped to three, and no remark is drawn in the clinch.
   h.Engine.State.InClinch = true;
-  EXPECT_TRUE(Lines([&] { h.Engine.MakeMovementComment(A(), B()); }).empty());
+  A().Aggressiveness = 20;
+  EXPECT_TRUE(Lines([&] {
+                h.Engine.MakeMovementComment(A(), B());
+                h.Engine.TellMovementComment(acPunch);
+              }).empty());
 }
 
 TEST_F(CommentaryTest, GettingUp) {
@@ -238,10 +264,14 @@ TEST_F(CommentaryTest, ColourCommentsOffSilencesOnlyTheRandomRemarks) {
   // In the next round, so that the crowd may say its one line again.
   h.Engine.PrepareRound();
   Bout().Seconds = 150;
-  // Roll 1 < 8, Random(8) = 0: the movement remark; then the bleeding of the cut fighter.
-  const TStrings on = Lines([&] { h.Engine.MakeColorComments(A(), B()); });
-  EXPECT_EQ(on, (TStrings{"MoveBackward Ann Alpha/Bea Beta", "Bleeding Ann Alpha/Bea Beta",
-                          "CrowdBoo Ann Alpha/Bea Beta"}));
+  // Roll 1 < 8, Random(8) = 0: the movement remark, which waits for the action; then the
+  // bleeding of the cut fighter.
+  const TStrings on = Lines([&] {
+    h.Engine.MakeColorComments(A(), B());
+    h.Engine.TellMovementComment(acRest);
+  });
+  EXPECT_EQ(on, (TStrings{"Bleeding Ann Alpha/Bea Beta", "CrowdBoo Ann Alpha/Bea Beta",
+                          "MoveBackward Ann Alpha/Bea Beta"}));
 }
 
 // A long, slow round outlasts a list's memory of its latest draws: the crowd still says each of
@@ -270,21 +300,29 @@ TEST_F(CommentaryTest, OddsAndUpsetWithoutADivisorSayNothing) {
             (TStrings{"Upset Bea Beta/Ann Alpha"}));
 }
 
-// The round-end remark measures the leader's round against the other's, whichever corner leads:
-// a round the second corner dominated is not called even.
-TEST_F(CommentaryTest, EndOfRoundTreatsBothCornersAlike) {
+// The round-end remark names the man who had the better of the round just ended, whichever corner
+// he is in and whoever leads the fight: a round the second corner dominated is not called even,
+// and the first round's rout does not make its winner the leader of a second round he lost.
+TEST_F(CommentaryTest, EndOfRoundNamesTheRoundsLeader) {
   struct Case {
     const char* name;
+    int round;
     double scoreA, scoreB;
     const char* line;
   };
-  for (Case c : {Case{"first corner dominates", 30, 0, "RoundWinner Ann Alpha/Bea Beta"},
-                 Case{"second corner dominates", 0, 30, "RoundWinner Bea Beta/Ann Alpha"},
-                 Case{"even round", 10, 10, "RoundEven Ann Alpha/Bea Beta"}}) {
+  for (Case c :
+       {Case{"first corner dominates", 1, 30, 0, "RoundWinner Ann Alpha/Bea Beta"},
+        Case{"second corner dominates", 1, 0, 30, "RoundWinner Bea Beta/Ann Alpha"},
+        Case{"even round", 1, 10, 10, "RoundEven Ann Alpha/Bea Beta"},
+        Case{"second round to the man behind", 2, 0, 30, "RoundWinner Bea Beta/Ann Alpha"},
+        Case{"close second round to the man behind", 2, 10, 11, "RoundEven Bea Beta/Ann Alpha"}}) {
     SCOPED_TRACE(c.name);
-    Bout().Round = 1;
-    A().StrikingScore[1] = c.scoreA;
-    B().StrikingScore[1] = c.scoreB;
+    Bout().Round = c.round;
+    A().StrikingScore = {};
+    B().StrikingScore = {};
+    if (c.round == 2) A().StrikingScore[1] = 500;  // Ann leads the fight on every card
+    A().StrikingScore[static_cast<size_t>(c.round)] = c.scoreA;
+    B().StrikingScore[static_cast<size_t>(c.round)] = c.scoreB;
     EXPECT_EQ(Lines([&] { h.Engine.MakeEndRoundComment(); }), (TStrings{c.line}));
   }
 }

@@ -144,6 +144,7 @@ class TTruthWitness : public IPlayByPlayWitness {
     holdSecond_ = -1;
     holdLines_ = 0;
     lastSecond_ = -1;
+    moverSlot_ = -1;
     shown_ = {-1, -1};
     claims_.clear();
   }
@@ -281,6 +282,24 @@ class TTruthWitness : public IPlayByPlayWitness {
       if (bottomWords && inExchange && (src.Field == 1 || src.Field == 2) && bothDown &&
           !actingOnTop && e_.State.GroundPosition == 0 && !rearMountList)
         find("bottom-words", "said while the fighter's back is taken");
+
+      // A movement remark agrees with the action that follows it: a man told coming forward does
+      // not then rest or wait, one told backing off does not then close in to clinch, shoot or
+      // trade in the pocket.
+      if (src.List == "MoveForward.txt" || src.List == "MoveBackward.txt") {
+        moverSlot_ = a;
+        moverForward_ = src.List == "MoveForward.txt";
+      } else if (moverSlot_ >= 0 && (src.Field == 0 || src.List == "PunchExchange.txt")) {
+        const bool waits = src.List == "Rest.txt" || src.List == "NoAction.txt";
+        static const std::set<std::string> kFromRange = {
+            "Rest.txt",  "NoAction.txt", "Punch1.txt", "Punch2.txt",      "Punch3.txt",
+            "Kick1.txt", "Kick2.txt",    "Kick3.txt",  "FancyPunch1.txt", "FancyKicks1.txt"};
+        if (moverSlot_ == a && (moverForward_ ? waits : !kFromRange.count(src.List)))
+          find("movement-against-action",
+               std::string(moverForward_ ? "told coming forward" : "told backing off") + ", then " +
+                   src.Where());
+        moverSlot_ = -1;
+      }
 
       // Moves of fighters standing apart, drawn while they are held or down.
       if (StandingMoveLists().count(src.List) && inExchange &&
@@ -538,6 +557,10 @@ class TTruthWitness : public IPlayByPlayWitness {
         const double r1 = e_.Fighters[1]->RoundScore(bout.Round);
         // The leader (named first) dominated the round, or did not, whichever corner he is in.
         const bool leaderDominated = a == 0 ? r0 / (r1 + 1) >= 1.25 : r1 / (r0 + 1) >= 1.25;
+        // The man named first had the better of the round the remark speaks of.
+        if (src.List != "EndRound.txt" && (a == 0 ? r0 < r1 : r1 < r0))
+          find("round-leader", "the round is given to " + e_.Fighters[a]->Name +
+                                   ", who had the lesser share of it");
         if (src.List == "RoundEven.txt" && leaderDominated)
           find("even-after-dominance", "an even remark after a round the leader dominated");
         if (src.List == "RoundWinner.txt" && !leaderDominated)
@@ -880,6 +903,10 @@ class TTruthWitness : public IPlayByPlayWitness {
   int holdSecond_ = -1;
   int holdLines_ = 0;
   int lastSecond_ = -1;
+  // A movement remark waiting for the mover's action: his slot (-1 none) and whether he was told
+  // coming forward.
+  int moverSlot_ = -1;
+  bool moverForward_ = false;
   // Health shown at the line before, and the men the last exchange line told as hit.
   std::array<int, 2> shown_{-1, -1};
   struct TClaim {
