@@ -26,6 +26,7 @@
 #include "OrganizationEditing.h"
 #include "OrganizationExplorer.h"
 #include "Paths.h"
+#include "RandomSource.h"
 #include "RecordHistory.h"
 #include "SimulatorHarness.h"
 #include "SingleFight.h"
@@ -313,6 +314,10 @@ TEST(CardPlay, RepeatX100AfterAFinishedFightStartsAtOnceShowsItsProgressAndStops
 // "Repeat x100" pressed at start, with no fight prepared, says so and leaves the arena empty; the
 // replays of a fight end when a new pair is accepted in Single Fight, which is then fought once.
 TEST(CardPlay, RepeatX100BelongsToTheFightItWasStartedFor) {
+  // Seeded, so that the first replay is still going when it is paused (one clock-seeded pairing
+  // in thirty or so ended its replay within the few ticks, and no question was asked).
+  TSeededRandom dice(20261213);
+  TRandomScope seeded(dice);
   SimulatorWindow w;
   TForm1& f = w.form();
   f.Configuration->cbSaveRecords->setChecked(false);
@@ -344,6 +349,7 @@ TEST(CardPlay, RepeatX100BelongsToTheFightItWasStartedFor) {
   EXPECT_EQ(f.ArenaPage->lbSeries->text(), "Replays: bout 1 of 100");
   f.ArenaPage->btPause->click();  // stops the replay under way
   ASSERT_FALSE(f.Enabled());
+  ASSERT_TRUE(f.Engine->BoutUnderWay());
 
   TFighterPair second = f.FighterLists->RandomPairSameClass();
   for (int draws = 0; draws < 50 && second.first->Name == first.first->Name; ++draws)
