@@ -194,8 +194,14 @@ void TFightEngine::MakeStaminaComment(const TFighter& a, const TFighter& b) {
 
 void TFightEngine::MakeToughnessComment(const TFighter& a, const TFighter& b) {
   AddLogEntry("MakeToughnessComment", a.Name);
-  ConditionRemark(*this, HealthPercent(a), AppUtils->VeryHurt, AppUtils->Hurt, AppUtils->Healthy, a,
-                  b);
+  const int percent = HealthPercent(a);
+  // A man who carries a cut or an injury is not told unhurt ("his head looks clear" under a head
+  // injury): the good-health line is drawn all the same, so the dice stay, and not written.
+  if (percent >= 85 && percent <= 100 && a.Wounded()) {
+    RetrieveComment(AppUtils->Healthy);
+    return;
+  }
+  ConditionRemark(*this, percent, AppUtils->VeryHurt, AppUtils->Hurt, AppUtils->Healthy, a, b);
 }
 
 void TFightEngine::MakeDangerousStrikerComment(const TFighter& a, const TFighter& b) {

@@ -256,6 +256,11 @@ int TFighter::AddPointDeduction(int round, int points) {
   return PointDeductions[round];
 }
 
+bool TFighter::Wounded() const {
+  return CutLevel > 0 || HeadInjury > 0 || LeftArmInjury > 0 || RightArmInjury > 0 ||
+         ChestInjury > 0 || BackInjury > 0 || LeftLegInjury > 0 || RightLegInjury > 0;
+}
+
 bool TFighter::FoulCheck() const {
   // Wide: a hand-edited Aggressiveness rounds to the largest int, and the condition adds to it.
   long long p = 0;

@@ -229,6 +229,8 @@ class TFighter {
   bool FoulCheck() const;
   // Appends the text unless the list holds it already (letter case ignored).
   void AddInjuryText(const std::string& text);
+  // Whether the fighter carries a cut or an injury of the fight.
+  bool Wounded() const;
 
   // History file of this fighter in a records folder: JoinPath(folder, Name + ".txt").
   std::string HistoryPath(const std::string& recordsFolder) const;

@@ -301,6 +301,10 @@ class TTruthWitness : public IPlayByPlayWitness {
         moverSlot_ = -1;
       }
 
+      // Good health is not claimed of a man who carries a cut or an injury.
+      if (src.List == "Healthy.txt" && acting->Wounded())
+        find("healthy-wounded", "told unhurt while he carries a cut or an injury");
+
       // Moves of fighters standing apart, drawn while they are held or down.
       if (StandingMoveLists().count(src.List) && inExchange &&
           (e_.State.InClinch || e_.Fighters[0]->OnGround || e_.Fighters[1]->OnGround))
@@ -1324,6 +1328,21 @@ const std::vector<TListRule>& ListRules() {
        -1,
        {"seen enough", "nobody committing", "too long", "nobody is willing", "standing over"}},
       {"referee-reason", {"RefBreakClinch.txt"}, -1, {"work", "stale", "stalemate", "leaning"}},
+      // The corner works on a cut between rounds; its level stays, and the next bleeding remark
+      // may tell it streaming.
+      {"moment-claim", {"Cutman.txt"}, -1, {"closed", "stops the bleeding", "slowed", "stopped"}},
+      // A knockout is told after however many blows came before it.
+      {"moment-claim",
+       {"StandingKO.txt", "GroundKO.txt"},
+       -1,
+       {"one clean shot", "one shot", "one punch", "single shot", "first shot"}},
+      // A cut may be anywhere on the head.
+      {"place-claim", {"Bleeding.txt", "Cutman.txt"}, -1, {"eyes", "eye", "brow", "eyebrow"}},
+      // An eye poke on the ground is thrown from on top or from underneath.
+      {"place-claim", {"GroundEyePoke.txt"}, -1, {"into the mat", "into the canvas"}},
+      // The exchange's line of neither man landing is told when the blows took under a hundredth
+      // of a man's health: glancing blows may still cut.
+      {"exchange-no-hit", {"PunchExchange.txt"}, -1, {"nothing clean", "lands nothing"}},
   };
   return rules;
 }
