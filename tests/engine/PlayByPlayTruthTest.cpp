@@ -1317,7 +1317,10 @@ const std::vector<TListRule>& ListRules() {
        {"OneStandUp.txt", "AllowStandUp.txt"},
        -1,
        {"wants", "chooses", "no part of"}},
-      {"end-round-claim", {"EndRound.txt"}, -1, {"flurry"}},
+      // The horn may find them on the ground or in a hold.
+      {"end-round-claim", {"EndRound.txt"}, -1, {"flurry", "drop their hands"}},
+      // The stamina remark tells the present: a man fresh now may tire later in the fight.
+      {"moment-claim", {"GoodShape.txt"}, -1, {"bottomless", "tonight", "all night"}},
       // The referee's lines give no reason the moment may not hold.
       {"referee-reason",
        {"RefRestartCenter.txt"},
