@@ -240,7 +240,9 @@ constexpr const char* kLegend =
     "Each bout is played alone on the world as shipped: the fighters' records, streaks and\n"
     "earlier meetings are those of the files, and nothing a bout does is carried to the next.\n"
     "A fighter's points in the closing remarks are his round scores plus his fancy bonus, both\n"
-    "given at the end.\n";
+    "given at the end. The fancy bonus is that of his latest showy move: 20 for a landed fancy\n"
+    "punch, kick or submission (at the lowest level a fancy punch is told in the words of a plain\n"
+    "punch), 10 for a slam (a throw or a lift to the mat), 5 for a missed one.\n";
 
 }  // namespace
 
