@@ -104,6 +104,11 @@ struct TBoutState {
   std::string movementLine_;
   bool movementForward_ = false;
   int movementSlot_ = -1;
+  // The movement remark told last: its mover's slot (-1 none), whether it told him coming
+  // forward, and its fight time. A remark told soon after must agree with it.
+  int movementToldSlot_ = -1;
+  bool movementToldForward_ = false;
+  int movementToldSecond_ = 0;
 };
 
 }  // namespace zvk

@@ -182,6 +182,17 @@ void TFightEngine::TellMovementComment(int action) {
   const bool fromRange = waits || action == acPunch || action == acKick || action == acFancyPunch ||
                          action == acFancyKick;
   if (State.movementForward_ ? waits : !fromRange) return;
+  // Nor may it undo the one told moments before: a man told coming forward does not back off
+  // the next moment, and two men do not both press, or both retreat.
+  const int now = CurrentBout ? CurrentBout->FightDuration() : 0;
+  if (State.movementToldSlot_ >= 0 && now - State.movementToldSecond_ < kMovementMemorySeconds) {
+    const bool sameMan = State.movementToldSlot_ == slot;
+    const bool sameWay = State.movementToldForward_ == State.movementForward_;
+    if (sameMan != sameWay) return;
+  }
+  State.movementToldSlot_ = slot;
+  State.movementToldForward_ = State.movementForward_;
+  State.movementToldSecond_ = now;
   DisplayComment(*Fighters[static_cast<size_t>(slot)], *Fighters[static_cast<size_t>(1 - slot)],
                  line);
 }
@@ -271,9 +282,11 @@ void TFightEngine::MakeCrowdComment(const TFighter& a, const TFighter& b) {
       State.crowdLinesOfRound_.end())
     return;
   // Nor does the crowd boo moments after a blow of weight, a position change or a submission
-  // attempt, when the fight is not slow as a fan sees it, nor boo on and on: its lines stand a
-  // minute apart, two in a round at most. (The line is drawn all the same, so the dice stay.)
-  if (now - State.actionSecond_ < kThrillQuietSeconds ||
+  // attempt, when the fight is not slow as a fan sees it, nor while a man is mounted or has his
+  // back taken (a finish is near), nor boo on and on: its lines stand a minute apart, two in a
+  // round at most. (The line is drawn all the same, so the dice stay.)
+  const bool dominant = State.GroundPosition == gpRearMount || State.GroundPosition == gpFullMount;
+  if (dominant || now - State.actionSecond_ < kThrillQuietSeconds ||
       now - State.crowdSecond_ < kCrowdGapSeconds ||
       State.crowdLinesOfRound_.size() >= kCrowdLinesPerRound)
     return;

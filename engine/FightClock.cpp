@@ -92,8 +92,13 @@ void TFightEngine::FightController() {
   bout.Seconds += s;
 
   // In seconds counted wide: an organization file may give the round any int of minutes.
-  if (!bout.GetNoTimeLimits() &&
-      bout.Seconds >= static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60) {
+  const long long roundSeconds = static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60;
+  if (!bout.GetNoTimeLimits() && bout.Seconds >= roundSeconds) {
+    // A fighter down when the last exchange ended lay there until the bell: those seconds are
+    // ground time too, though no exchange is played in them.
+    const long long toBell = std::max(0LL, roundSeconds - (bout.Seconds - s));
+    for (int slot = 0; slot < 2; ++slot)
+      if (Fighters[slot]->OnGround) bout.AddGroundTime(slot, static_cast<int>(toBell));
     State.RoundOver = true;
     if (bout.Round < bout.GetRounds()) {
       FinishRound();

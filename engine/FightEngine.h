@@ -366,8 +366,9 @@ class TFightEngine {
   const TStrings* SubmissionList(const TFighter& attacker, bool fancy) const;
   void FinishBySubmission(const TFighter& winner, const std::string& detail);
   // The crowd does not boo a fight that has come alive within this many seconds of fight time
-  // (a knockdown, a rocked fighter, a locked hold).
-  static constexpr int kThrillQuietSeconds = 30;
+  // (a knockdown, a rocked fighter, a locked hold; a blow, a takedown, a position change,
+  // NoteAction).
+  static constexpr int kThrillQuietSeconds = 60;
   void NoteThrill();
   // A landed or hurting blow, a punches exchange, a takedown, a position change or a submission
   // attempt (TBoutState::actionSecond_).
@@ -401,8 +402,10 @@ class TFightEngine {
   void MakeColorComments(const TFighter& acting, const TFighter& other);
   void MakeMovementComment(const TFighter& a, const TFighter& b);
   // Writes the movement remark MakeMovementComment drew when it agrees with the mover's action
-  // (code of ExchangeCodes.h) about to run; drops it otherwise.
+  // (code of ExchangeCodes.h) about to run and with the movement remark told within
+  // kMovementMemorySeconds before it; drops it otherwise.
   void TellMovementComment(int action);
+  static constexpr int kMovementMemorySeconds = 60;
   void MakeStaminaComment(const TFighter& a, const TFighter& b);
   void MakeToughnessComment(const TFighter& a, const TFighter& b);
   void MakeDangerousStrikerComment(const TFighter& a, const TFighter& b);

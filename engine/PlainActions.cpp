@@ -1,6 +1,7 @@
 // Exchanges without the contest of one move against its defence: the punches exchange, where
 // both fighters swing at once, the rests, doing nothing, and letting a downed opponent up.
 #include <algorithm>
+#include <array>
 
 #include "ApplicationUtils.h"
 #include "Bout.h"
@@ -69,8 +70,6 @@ void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
   int y = U::BellRandomReal(a2);
   y -= U::BellRandomReal(d1);
 
-  const int slotA = GetFighterIndex(attacker);
-  const int slotB = GetFighterIndex(defender);
   const auto count = [&f](size_t field) { return StrToInt(f[field]); };
   const auto addPunches = [this](int slot, int thrown, int landed) {
     if (CurrentBout) CurrentBout->AddStrikes(slot, 0, thrown, landed);
@@ -83,23 +82,38 @@ void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
     outcome = 2;
     dA = attacker.DamageRating() * (static_cast<double>(a1) - d2);
     dB = defender.DamageRating() * (static_cast<double>(a2) - d1);
-    addPunches(slotA, count(7), count(8));
-    addPunches(slotB, count(9), count(10));
   } else if (x > 0) {
     outcome = 0;
     dA = attacker.DamageRating() * (static_cast<double>(a1) - d2);
-    addPunches(slotA, count(2), count(3));
-    addPunches(slotB, count(4), count(5));
   } else if (y > 0) {
     outcome = 1;
     dB = defender.DamageRating() * (static_cast<double>(a2) - d1);
-    addPunches(slotB, count(2), count(3));
-    addPunches(slotA, count(4), count(5));
   } else {
     outcome = -1;
-    addPunches(slotA, count(12), count(13));
+  }
+
+  // The line tells what a fan saw land: a side lands when its blows took a hundredth or more of
+  // the other's full health. The draws decide the damage; a fighter who "lands" on a score
+  // difference of 0 or less does no harm (or the least there is), and the line says so rather
+  // than claim shots that left no mark. The punch counts are those of the line told, so the
+  // statistics credit no landed punches to a side the line had miss; they are read before the
+  // blows land, so a count that is not a number raises before anything has changed.
+  const bool aHit = dA != 0 && VisibleHit(defender, dA);
+  const bool bHit = dB != 0 && VisibleHit(attacker, dB);
+  const TFighter& lander = bHit && !aHit ? defender : attacker;
+  const TFighter& other = bHit && !aHit ? attacker : defender;
+  size_t line = kNeitherLandsField;
+  // Thrown and landed of the line's first-named fighter, then of the other.
+  std::array<int, 4> counts{};
+  if (aHit && bHit) {
+    line = kBothLandField;
+    counts = {count(7), count(8), count(9), count(10)};
+  } else if (aHit || bHit) {
+    line = kOneLandsField;
+    counts = {count(2), count(3), count(4), count(5)};
+  } else {
     // Field 14 is the second fighter's thrown count; nothing of his landed when neither did.
-    addPunches(slotB, count(14), 0);
+    counts = {count(12), count(13), count(14), 0};
   }
 
   if (dA != 0 || dB != 0) {
@@ -107,20 +121,9 @@ void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
     DamageFighter(attacker, defender, dA);
     DamageFighter(defender, attacker, dB);
   }
-  // The line tells what a fan saw land: a side lands when its blows took a hundredth or more of
-  // the other's full health. The draws decide the counts and the damage; a fighter who "lands" on
-  // a score difference of 0 or less does no harm (or the least there is), and the line says so
-  // rather than claim shots that left no mark.
-  const bool aHit = dA != 0 && VisibleHit(defender, dA);
-  const bool bHit = dB != 0 && VisibleHit(attacker, dB);
-  if (aHit && bHit)
-    DisplayComment(attacker, defender, f[kBothLandField]);
-  else if (aHit)
-    DisplayComment(attacker, defender, f[kOneLandsField]);
-  else if (bHit)
-    DisplayComment(defender, attacker, f[kOneLandsField]);
-  else
-    DisplayComment(attacker, defender, f[kNeitherLandsField]);
+  DisplayComment(lander, other, f[line]);
+  addPunches(GetFighterIndex(lander), counts[0], counts[1]);
+  addPunches(GetFighterIndex(other), counts[2], counts[3]);
   // Only the bigger blow may finish, cut or injure; equal blows are judged from the defender's
   // side.
   if (dA > dB && dA > 0)

@@ -216,12 +216,32 @@ TEST_F(CommentaryTest, MovementRemarkAgreesWithTheAction) {
         Case{"backward, punches exchange", 2, acPunchesExchange, ""}}) {
     SCOPED_TRACE(c.name);
     A().Aggressiveness = c.aggressiveness;
+    Bout().Seconds += TFightEngine::kMovementMemorySeconds;  // none told within the minute
     const TStrings lines = Lines([&] {
       h.Engine.MakeMovementComment(A(), B());
       h.Engine.TellMovementComment(c.action);
     });
     EXPECT_EQ(lines, *c.line ? TStrings{c.line} : TStrings{});
   }
+  // A remark does not undo the one told within the minute before: Ann told coming forward is not
+  // told backing off at the same moment, nor Bea coming forward; a minute on, she may be.
+  const auto tell = [&](TFighter& mover, TFighter& other, int aggressiveness) {
+    mover.Control = 2;
+    mover.FightingStyle = 0;
+    mover.Aggressiveness = aggressiveness;
+    return Lines([&] {
+      h.Engine.MakeMovementComment(mover, other);
+      h.Engine.TellMovementComment(acPunch);
+    });
+  };
+  Bout().Seconds = 1000;
+  EXPECT_EQ(tell(A(), B(), 20), (TStrings{"MoveForward Ann Alpha/Bea Beta"}));
+  EXPECT_TRUE(tell(A(), B(), 2).empty());
+  EXPECT_TRUE(tell(B(), A(), 20).empty());
+  EXPECT_EQ(tell(B(), A(), 2), (TStrings{"MoveBackward Bea Beta/Ann Alpha"}));
+  Bout().Seconds = 1070;
+  EXPECT_EQ(tell(B(), A(), 20), (TStrings{"MoveForward Bea Beta/Ann Alpha"}));
+
   // The difference is clamped to three, and no remark is drawn in the clinch.
   h.Engine.State.InClinch = true;
   A().Aggressiveness = 20;

@@ -57,7 +57,8 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
   // fixture's Toughness of 10 (full health 50) 0.24 is under a hundredth of it, and whatever the
   // draws, the line says nothing got through; at a Toughness of 4 (full health 20; the health
   // stays 50, so the draws are the same) it is more than a hundredth, and the line tells who
-  // landed. The counts, the damage and the checks follow the draws either way.
+  // landed. The punch counts are those of the line told; the damage and the checks follow the
+  // draws either way.
   for (const double toughness : {10.0, 4.0})
     for (Case c :
          {Case{"the first lands", 5, 3, 3, 3, "Ann Alpha lands on Bea Beta", 4, 3, 2, 1, 50, 49.76,
@@ -96,10 +97,11 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
       EXPECT_EQ(Engine.PlayByPlay(),
                 (TStrings{"Ann Alpha and Bea Beta trade",
                           toughness < 5 ? c.text : "Ann Alpha misses Bea Beta"}));
-      EXPECT_EQ(Stats(0).PunchesThrown, c.thrownA);
-      EXPECT_EQ(Stats(0).PunchesLanded, c.landedA);
-      EXPECT_EQ(Stats(1).PunchesThrown, c.thrownB);
-      EXPECT_EQ(Stats(1).PunchesLanded, c.landedB);
+      const bool told = toughness < 5;  // else the line of neither landing, and its counts
+      EXPECT_EQ(Stats(0).PunchesThrown, told ? c.thrownA : 7);
+      EXPECT_EQ(Stats(0).PunchesLanded, told ? c.landedA : 0);
+      EXPECT_EQ(Stats(1).PunchesThrown, told ? c.thrownB : 8);
+      EXPECT_EQ(Stats(1).PunchesLanded, told ? c.landedB : 0);
       EXPECT_DOUBLE_EQ(A->Health, c.healthA);
       EXPECT_DOUBLE_EQ(B->Health, c.healthB);
       EXPECT_EQ(Engine.State.MoveName, "Punches");
@@ -133,7 +135,10 @@ TEST_F(PlainActionsTest, PunchesExchangeLineThatCannotBePlayedIsSkipped) {
   }
 }
 
+// The counts of the line told are read before the blows land: a bad one changes nothing.
 TEST_F(PlainActionsTest, PunchesExchangeCountThatIsNotANumberRaises) {
+  A->Toughness = B->Toughness = 4;  // the first's blows show: the line of one landing is told
+  A->Health = B->Health = 50;
   Utils->PunchExchange = {"a;b;x;3;2;1;c;5;2;6;3;d;7;0;8"};
   Draw(0, 1);
   FourScores();
@@ -142,6 +147,8 @@ TEST_F(PlainActionsTest, PunchesExchangeCountThatIsNotANumberRaises) {
   Bell(14, 3);
   Bell(13, 3);
   EXPECT_THROW(Engine.ActPunchesExchange(*A, *B), EConvertError);
+  EXPECT_DOUBLE_EQ(B->Health, 50);
+  EXPECT_EQ(Stats(0).PunchesThrown, 0);
 }
 
 TEST_F(PlainActionsTest, RestsRecoverAndEndTheStreak) {

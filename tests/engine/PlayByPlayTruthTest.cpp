@@ -145,6 +145,7 @@ class TTruthWitness : public IPlayByPlayWitness {
     holdLines_ = 0;
     lastSecond_ = -1;
     moverSlot_ = -1;
+    movedSlot_ = -1;
     shown_ = {-1, -1};
     claims_.clear();
   }
@@ -289,6 +290,15 @@ class TTruthWitness : public IPlayByPlayWitness {
       if (src.List == "MoveForward.txt" || src.List == "MoveBackward.txt") {
         moverSlot_ = a;
         moverForward_ = src.List == "MoveForward.txt";
+        // Nor does it undo the movement remark told within the minute before.
+        if (movedSlot_ >= 0 && second - movedSecond_ < 60 &&
+            (movedSlot_ == a) != (movedForward_ == moverForward_))
+          find("movement-against-movement", "undoes the movement remark told " +
+                                                std::to_string(second - movedSecond_) +
+                                                " seconds before");
+        movedSlot_ = a;
+        movedForward_ = moverForward_;
+        movedSecond_ = second;
       } else if (moverSlot_ >= 0 && (src.Field == 0 || src.List == "PunchExchange.txt")) {
         const bool waits = src.List == "Rest.txt" || src.List == "NoAction.txt";
         static const std::set<std::string> kFromRange = {
@@ -542,7 +552,10 @@ class TTruthWitness : public IPlayByPlayWitness {
         else if (crowdInRound_.size() >= 2)
           find("crowd-flood", "a third boo in one round");
         lastCrowdSecond_ = second;
-        if (bout.FightDuration() - lastEventSecond_ < 30 || e_.Fighters[0]->Rocked ||
+        // A minute of quiet after any action, and none while a man is mounted or his back taken.
+        if (e_.State.GroundPosition == 0 || e_.State.GroundPosition == 1)
+          find("crowd-after-action", "boos while a man is mounted or his back is taken");
+        if (bout.FightDuration() - lastEventSecond_ < 60 || e_.Fighters[0]->Rocked ||
             e_.Fighters[1]->Rocked)
           find("crowd-after-action",
                std::string("boos ") +
@@ -911,6 +924,10 @@ class TTruthWitness : public IPlayByPlayWitness {
   // coming forward.
   int moverSlot_ = -1;
   bool moverForward_ = false;
+  // The movement remark told last: its mover, his way and its fight time.
+  int movedSlot_ = -1;
+  bool movedForward_ = false;
+  int movedSecond_ = 0;
   // Health shown at the line before, and the men the last exchange line told as hit.
   std::array<int, 2> shown_{-1, -1};
   struct TClaim {
@@ -1297,6 +1314,9 @@ const std::vector<TListRule>& ListRules() {
        -1,
        {"this fight", "so far", "no answer", "up on the cards", "on the scorecards", "knows it",
         "never found"}},
+      // The middle tier follows one-sided fights with knockdowns and stoppages too: it denies no
+      // highlights.
+      {"moment-claim", {"FightAverage.txt"}, -1, {"highlight", "forgettable", "ordinary"}},
       // Drawn mid-fight on the scores and after the fight: the score, not who had his way.
       {"one-sided-claim",
        {"FightOneSided.txt"},

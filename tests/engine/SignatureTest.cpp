@@ -10,7 +10,7 @@
 namespace zvk {
 namespace {
 
-constexpr std::uint64_t kSignature = 0xf1dc9255f50999b7ull;
+constexpr std::uint64_t kSignature = 0xc3f61894db248d44ull;
 
 TEST(EngineSignature, SeededBoutOfTheShippedWorld) {
   const test::ShippedWorld world = test::LoadShippedWorld(ZVK_DATA_ROOT);
