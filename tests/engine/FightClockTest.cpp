@@ -117,6 +117,7 @@ TEST(FightController, RoundEndsByTimeWithoutAnAction) {
     bout.Round = c.round;
     bout.Seconds = 296;
     e.btPlayClick();
+    e.Fighters[1]->OnGround = true;  // down when the last exchange ended: on the ground to the bell
     ScriptedRandom dice;
     dice.Then(0, 7)   // 8 seconds: 304
         .Then(0, 1);  // the EndRound.txt line
@@ -132,6 +133,8 @@ TEST(FightController, RoundEndsByTimeWithoutAnAction) {
     EXPECT_EQ(e.State.FightFinished, c.fightFinished);
     EXPECT_EQ(h.Clock.Enabled(), c.clockRunning);
     EXPECT_EQ(bout.Statistics[0].Initiatives + bout.Statistics[1].Initiatives, 0);
+    EXPECT_EQ(bout.Statistics[1].GroundTime, 4);  // 296 to the bell at 300, not to 304
+    EXPECT_EQ(bout.Statistics[0].GroundTime, 0);
     ASSERT_GE(e.PlayByPlay().size(), before + 3);
     EXPECT_EQ(e.PlayByPlay()[before], "The bell ends round " + std::to_string(c.round));
     EXPECT_EQ(e.PlayByPlay()[before + 1], "");  // the round's remark: its list is empty here
