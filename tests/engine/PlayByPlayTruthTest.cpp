@@ -1337,6 +1337,12 @@ const std::vector<TListRule>& ListRules() {
        {"OneStandUp.txt", "AllowStandUp.txt"},
        -1,
        {"wants", "chooses", "no part of"}},
+      // A rest or a pause may come at full stamina, on top as well as underneath.
+      {"moment-claim",
+       {"Rest.txt", "RestOnGround.txt", "NoAction.txt"},
+       0,
+       {"catches his breath", "mouth wide open", "breathing heavily"}},
+      {"place-claim", {"RestOnGround.txt"}, 0, {"lies", "flat on"}},
       // The horn may find them on the ground or in a hold.
       {"end-round-claim", {"EndRound.txt"}, -1, {"flurry", "drop their hands"}},
       // The stamina remark tells the present: a man fresh now may tire later in the fight.
