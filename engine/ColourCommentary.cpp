@@ -182,6 +182,9 @@ void TFightEngine::TellMovementComment(int action) {
   const bool fromRange = waits || action == acPunch || action == acKick || action == acFancyPunch ||
                          action == acFancyKick;
   if (State.movementForward_ ? waits : !fromRange) return;
+  // Pressing forward is no remark for a spent man (stamina in the exhausted band).
+  const TFighter& mover = *Fighters[static_cast<size_t>(slot)];
+  if (State.movementForward_ && StaminaPercent(mover) <= 30) return;
   // Nor may it undo the one told moments before: a man told coming forward does not back off
   // the next moment, and two men do not both press, or both retreat.
   const int now = CurrentBout ? CurrentBout->FightDuration() : 0;
@@ -193,8 +196,7 @@ void TFightEngine::TellMovementComment(int action) {
   State.movementToldSlot_ = slot;
   State.movementToldForward_ = State.movementForward_;
   State.movementToldSecond_ = now;
-  DisplayComment(*Fighters[static_cast<size_t>(slot)], *Fighters[static_cast<size_t>(1 - slot)],
-                 line);
+  DisplayComment(mover, *Fighters[static_cast<size_t>(1 - slot)], line);
 }
 
 void TFightEngine::MakeStaminaComment(const TFighter& a, const TFighter& b) {

@@ -113,6 +113,11 @@ TEST(BoutReading, EveryLineStandsUnderItsStateAndTheSameSeedReadsTheSame) {
     for (size_t k = 0; k < b.Lines.size(); ++k) {
       EXPECT_EQ(b.Lines[k].Text, b.PlayByPlay[k]) << "line " << k + 1;
       EXPECT_EQ(b.Lines[k].State.rfind("R", 0), 0u) << b.Lines[k].State;
+      // After the finish no position is told: a submission's finish leaves the hold's failure
+      // position in the state.
+      if (b.Lines[k].State.find("| FINISHED") != std::string::npos) {
+        EXPECT_NE(b.Lines[k].State.find(" | fight over | "), std::string::npos) << b.Lines[k].State;
+      }
       if (b.Lines[k].Record.empty()) continue;
       ++moves;
       EXPECT_NE(b.Lines[k].Source.find(" acts: "), std::string::npos);

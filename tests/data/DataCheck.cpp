@@ -532,8 +532,6 @@ class TCommentCheck {
                            std::to_string(value[pair[0]]) + " thrown in field " +
                            std::to_string(pair[0]));
       }
-      if (value[req.ZeroField] != 0)
-        report_.Line(file, i, "field " + std::to_string(req.ZeroField) + " must be 0");
     }
   }
 

@@ -402,7 +402,7 @@ inline constexpr std::array<std::string_view, 4> kAttemptOnlyLists{
 
 // PunchExchange.txt: 15 fields of its own layout. Texts at 0 (opening), 1 (one fighter lands),
 // 6 (both land) and 11 (neither lands); the others are punch counts. Field 14 is the second
-// fighter's thrown and landed count at once when neither lands, so it is 0.
+// fighter's thrown count when neither lands (the engine credits him no landed punch then).
 struct PunchExchangeRequirement {
   std::string_view File;
   int MinRecords;
@@ -410,7 +410,6 @@ struct PunchExchangeRequirement {
   std::array<int, 11> CountFields;
   FieldRange Count;
   std::array<std::array<int, 2>, 5> ThrownLandedPairs;  // {thrown, landed} field indexes
-  int ZeroField;
 };
 
 inline constexpr PunchExchangeRequirement kPunchExchange{
@@ -419,8 +418,7 @@ inline constexpr PunchExchangeRequirement kPunchExchange{
     {0, 1, 6, 11},
     {2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14},
     {0, 8},
-    {{{2, 3}, {4, 5}, {7, 8}, {9, 10}, {12, 13}}},
-    14};
+    {{{2, 3}, {4, 5}, {7, 8}, {9, 10}, {12, 13}}}};
 
 // Injury and cut lines: "text;name", both non-empty. The face lists are drawn only for head
 // locations, so they may use %location; the others may use neither %location nor [SIDE].

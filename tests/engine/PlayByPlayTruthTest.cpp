@@ -290,6 +290,9 @@ class TTruthWitness : public IPlayByPlayWitness {
       if (src.List == "MoveForward.txt" || src.List == "MoveBackward.txt") {
         moverSlot_ = a;
         moverForward_ = src.List == "MoveForward.txt";
+        if (moverForward_ && 5 * acting->EffectiveConditioning() > 0 &&
+            acting->Stamina * 100 <= 30 * 5 * acting->EffectiveConditioning())
+          find("movement-spent", "told pressing forward while spent");
         // Nor does it undo the movement remark told within the minute before.
         if (movedSlot_ >= 0 && second - movedSecond_ < 60 &&
             (movedSlot_ == a) != (movedForward_ == moverForward_))
@@ -1337,6 +1340,15 @@ const std::vector<TListRule>& ListRules() {
        {"OneStandUp.txt", "AllowStandUp.txt"},
        -1,
        {"wants", "chooses", "no part of"}},
+      // A rocked spell is told once, maybe at its first moment; the hurt remark tells the state,
+      // not blows just landed; a man backing off may be spent; a fancy punch is thrown standing
+      // apart, maybe in the middle of the cage.
+      {"moment-claim", {"Staggered.txt"}, -1, {"still", "yet"}},
+      {"moment-claim", {"Hurt.txt"}, -1, {"adding up"}},
+      {"moment-claim", {"MoveBackward.txt"}, -1, {"light on his feet", "bouncing"}},
+      // The round's even remark names first the man who shaded the round: he did not lose it.
+      {"round-leader", {"RoundEven.txt"}, -1, {"tougher round for %a1", "no easy round"}},
+      {"place-claim", {"FancyPunch1.txt"}, 0, {"off the %holdsite"}},
       // A rest or a pause may come at full stamina, on top as well as underneath.
       {"moment-claim",
        {"Rest.txt", "RestOnGround.txt", "NoAction.txt"},

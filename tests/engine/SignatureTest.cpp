@@ -10,7 +10,7 @@
 namespace zvk {
 namespace {
 
-constexpr std::uint64_t kSignature = 0xaf5712161c7ea5f1ull;
+constexpr std::uint64_t kSignature = 0x71aa7439faecbeecull;
 
 TEST(EngineSignature, SeededBoutOfTheShippedWorld) {
   const test::ShippedWorld world = test::LoadShippedWorld(ZVK_DATA_ROOT);

@@ -72,7 +72,9 @@ class TReadingWitness : public IPlayByPlayWitness {
     const TBout* bout = e_.CurrentBout.get();
     std::string s;
     if (bout) s = "R" + std::to_string(bout->Round) + " " + Clock(bout->Seconds);
-    s += " | " + PositionText();
+    // Once the finish is called the position no longer matters, and a submission's finish leaves
+    // the hold's failure position in the state: the fight is over, whatever it says.
+    s += " | " + (e_.State.FightFinished ? std::string("fight over") : PositionText());
     for (int slot = 0; slot < 2; ++slot)
       s += " | " + FighterText(slot);
     if (e_.State.HoldLocked) s += " | HOLD LOCKED";
@@ -179,6 +181,8 @@ class TReadingWitness : public IPlayByPlayWitness {
         }
     }
     if (inList(&utils_.Guards, where)) return where;
+    // The movement remark is drawn before other remarks and told with the action after them.
+    if (inList(&utils_.MoveForward, where) || inList(&utils_.MoveBackward, where)) return where;
     for (size_t i = 0; i < utils_.Misc.size(); ++i)
       if (utils_.Misc[i] == text) return "Misc.txt:" + std::to_string(i + 1);
     return "a text of the program";
@@ -231,7 +235,7 @@ constexpr const char* kLegend =
     "  cut N: his cut level (0 none .. higher worse); injured: body parts and injury levels.\n"
     "  Position: standing apart, clinch, X down and Y standing over him, or on the ground with\n"
     "  the fighter on top named first (mounted on, in side control on, in Y's guard, has Y's\n"
-    "  back).\n"
+    "  back); \"fight over\" once the finish is called.\n"
     "  'X acts: List.txt:n' names the fighter the line was written for and the commentary list\n"
     "  and line it was drawn from; for a move the field (attempt, success, failure), the body\n"
     "  place of the blow, and the move record (texts; location code; ...) once, under its first\n"
@@ -240,9 +244,10 @@ constexpr const char* kLegend =
     "Each bout is played alone on the world as shipped: the fighters' records, streaks and\n"
     "earlier meetings are those of the files, and nothing a bout does is carried to the next.\n"
     "A fighter's points in the closing remarks are his round scores plus his fancy bonus, both\n"
-    "given at the end. The fancy bonus is that of his latest showy move: 20 for a landed fancy\n"
-    "punch, kick or submission (at the lowest level a fancy punch is told in the words of a plain\n"
-    "punch), 10 for a slam (a throw or a lift to the mat), 5 for a missed one.\n";
+    "given at the end. The fancy bonus is that of his latest fancy move: 20 for a landed fancy\n"
+    "punch, kick or submission and 5 for a missed one (at the lowest level a fancy punch is told\n"
+    "in the words of a plain punch); 10 for a landed slam (a move of Slam.txt; a missed slam and\n"
+    "every other throw or takedown earn none).\n";
 
 }  // namespace
 
