@@ -432,6 +432,11 @@ void TFightEngine::MakeFightRatingComment() {
       (smaller * 2 < larger || bout.FightDuration() < kTopTierSeconds))
     list = &AppUtils->FightGreat;
   if (list == &AppUtils->FightGreat && oneSided) list = &AppUtils->FightAverage;
+  // A knockout or a referee's stoppage is a moment every fan saw: however short or low-rated the
+  // fight, it is not called dull.
+  if ((list == &AppUtils->FightAwful || list == &AppUtils->FightBad) &&
+      (State.FinishKind == fkKnockout || State.FinishKind == fkRefereeStoppage))
+    list = &AppUtils->FightAverage;
   if (list) Remark(*this, *list, winner, loser);
   if (bout.RatingFloored) Remark(*this, AppUtils->FightOneSided, winner, loser);
 }

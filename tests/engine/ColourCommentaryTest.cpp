@@ -142,6 +142,7 @@ TEST_F(CommentaryTest, RatingsAfterTheFight) {
             (TStrings{"BadFighter Ann Alpha/Bea Beta (50 points)",
                       "AverageFighter Bea Beta/Ann Alpha (51 points)"}));
   h.Engine.State.WinnerSlot = 1;
+  h.Engine.State.FinishKind = fkDecision;
   Bout().Rating = 100.4;
   Bout().RatingFloored = true;
   EXPECT_EQ(Lines([&] { h.Engine.MakeFightRatingComment(); }),
@@ -169,10 +170,16 @@ TEST_F(CommentaryTest, ClosingRemarkFitsTheFight) {
       {"a comeback from a beating", 40, 400, 750, 600, "FightAverage Bea Beta/Ann Alpha"},
       {"a good fight", 300, 200, 350, 600, "FightGreat Bea Beta/Ann Alpha"},
       {"a dull fight", 30, 20, 40, 600, "FightAwful Bea Beta/Ann Alpha"},
+      {"a dull fight ended by a knockout", 30, 20, 40, 600, "FightAverage Bea Beta/Ann Alpha"},
+      {"a flat fight ended by the referee", 30, 20, 80, 600, "FightAverage Bea Beta/Ann Alpha"},
   };
   h.Engine.State.WinnerSlot = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::string name = c.name;
+    h.Engine.State.FinishKind = name.ends_with("knockout")  ? fkKnockout
+                                : name.ends_with("referee") ? fkRefereeStoppage
+                                                            : fkDecision;
     B().StrikingScore[1] = c.winnerScore;
     A().StrikingScore[1] = c.loserScore;
     Bout().Round = 1;

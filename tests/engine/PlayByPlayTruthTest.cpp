@@ -546,6 +546,10 @@ class TTruthWitness : public IPlayByPlayWitness {
         find("one-sided-after-praise", "a beating told after " + other->Name + " was rated for " +
                                            std::to_string(other->FightScore()) + " points");
       if (e_.State.FightFinished && IsFightRatingList(src.List)) ClosingRemark = src.List;
+      // A knockout or a referee's stoppage is not followed by a dull fight's remark.
+      if ((src.List == "FightAwful.txt" || src.List == "FightBad.txt") &&
+          (e_.State.FinishKind == 0 || e_.State.FinishKind == 7))
+        find("dull-after-stoppage", "a dull fight's remark after a knockout or a stoppage");
 
       // The crowd does not boo a fight that just came alive, nor boo on and on.
       if (CrowdLists().count(src.List)) {

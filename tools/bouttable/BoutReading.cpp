@@ -230,7 +230,8 @@ std::string RoundsText(const TBout& bout) {
 constexpr const char* kLegend =
     "Each line of the play-by-play stands under the engine's state at the moment it was written:\n"
     "  R<round> <minutes:seconds into the round> | position | A's condition | B's condition\n"
-    "  [| HOLD LOCKED while a submission is locked in] [| FINISHED once the finish is called]\n"
+    "  [| HOLD LOCKED while a submission is locked in (a submission may also finish at once,\n"
+    "  with no locked spell)] [| FINISHED once the finish is called]\n"
     "  hp/st: health and stamina in percent of the fighter's full; ROCKED: the fighter is rocked;\n"
     "  cut N: his cut level (0 none .. higher worse); injured: body parts and injury levels.\n"
     "  Position: standing apart, clinch, X down and Y standing over him, or on the ground with\n"
