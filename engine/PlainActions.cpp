@@ -115,6 +115,11 @@ void TFightEngine::ActPunchesExchange(TFighter& attacker, TFighter& defender) {
     // Field 14 is the second fighter's thrown count; nothing of his landed when neither did.
     counts = {count(12), count(13), count(14), 0};
   }
+  // Blows too light to see are the ones the line has miss: they do no harm, open no cut and
+  // finish nobody (a man told untouched lost health, and a cut opened after "neither gets the
+  // better of it").
+  if (!aHit) dA = 0;
+  if (!bHit) dB = 0;
 
   if (dA != 0 || dB != 0) {
     if (LogLines) AddLogEntry("ActPunchesExchange", IntToStr(outcome));

@@ -57,8 +57,8 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
   // fixture's Toughness of 10 (full health 50) 0.24 is under a hundredth of it, and whatever the
   // draws, the line says nothing got through; at a Toughness of 4 (full health 20; the health
   // stays 50, so the draws are the same) it is more than a hundredth, and the line tells who
-  // landed. The punch counts are those of the line told; the damage and the checks follow the
-  // draws either way.
+  // landed. The punch counts are those of the line told, and so are the damage and the checks:
+  // blows too light to see do no harm.
   for (const double toughness : {10.0, 4.0})
     for (Case c :
          {Case{"the first lands", 5, 3, 3, 3, "Ann Alpha lands on Bea Beta", 4, 3, 2, 1, 50, 49.76,
@@ -84,7 +84,8 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
       Bell(14, c.bellA2);
       Bell(13, c.bellD1);
       Engine.State.MoveLocationName = "previous place";
-      if (*c.trace) {
+      const bool told = toughness < 5;  // else the line of neither landing, and its counts
+      if (*c.trace && told) {
         // The bigger blow (the defender's side on a tie) lands on a head part drawn as for an
         // unspecified location (Random(8) + 1: 7, the nose), then goes through the finish checks:
         // the knockout check's UR(health / 5), then the injury and the cut checks.
@@ -97,21 +98,21 @@ TEST_F(PlainActionsTest, PunchesExchangeOutcomes) {
       EXPECT_EQ(Engine.PlayByPlay(),
                 (TStrings{"Ann Alpha and Bea Beta trade",
                           toughness < 5 ? c.text : "Ann Alpha misses Bea Beta"}));
-      const bool told = toughness < 5;  // else the line of neither landing, and its counts
       EXPECT_EQ(Stats(0).PunchesThrown, told ? c.thrownA : 7);
       EXPECT_EQ(Stats(0).PunchesLanded, told ? c.landedA : 0);
       EXPECT_EQ(Stats(1).PunchesThrown, told ? c.thrownB : 8);
       EXPECT_EQ(Stats(1).PunchesLanded, told ? c.landedB : 0);
-      EXPECT_DOUBLE_EQ(A->Health, c.healthA);
-      EXPECT_DOUBLE_EQ(B->Health, c.healthB);
+      EXPECT_DOUBLE_EQ(A->Health, told ? c.healthA : 50);
+      EXPECT_DOUBLE_EQ(B->Health, told ? c.healthB : 50);
       EXPECT_EQ(Engine.State.MoveName, "Punches");
       // The exchange leaves the current move alone; a blow that lands has a place of its own, so
       // a cut or injury line names where the punch landed, not the previous move's place.
       EXPECT_EQ(Engine.State.CurrentMove, "previous;move");
-      EXPECT_EQ(Engine.State.MoveLocation, *c.trace ? 0 : 7);
-      EXPECT_EQ(Engine.State.MoveLocationName, *c.trace ? Engine.MiscLine(26) : "previous place");
+      const bool blow = *c.trace && told;
+      EXPECT_EQ(Engine.State.MoveLocation, blow ? 0 : 7);
+      EXPECT_EQ(Engine.State.MoveLocationName, blow ? Engine.MiscLine(26) : "previous place");
       EXPECT_TRUE(Traced("[ActPunchesExchange] "));
-      if (*c.trace) {
+      if (blow) {
         EXPECT_TRUE(Traced(c.trace));
       } else {
         EXPECT_FALSE(Traced("[DamageFighter] 6,00"));

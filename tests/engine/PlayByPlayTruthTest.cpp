@@ -187,6 +187,7 @@ class TTruthWitness : public IPlayByPlayWitness {
     bool alive = positionChanged && inExchange && src.List != "RefStandUp.txt" &&
                  src.List != "RefStandUpOneFighter.txt";
     std::string aliveWhat = "a position change";
+    const auto healthAtLineBefore = lastHealth_;
     for (size_t s = 0; s < 2; ++s) {
       const TFighter& f = *e_.Fighters[s];
       const double full = 5 * f.Toughness;
@@ -384,6 +385,12 @@ class TTruthWitness : public IPlayByPlayWitness {
         std::vector<const TFighter*> hit;
         if (field == 1 && other) hit = {other};
         if (field == 6 && other) hit = {acting, other};
+        // Told untouched: the exchange's blows (dealt before this line) took nothing from either.
+        if (field == 11)
+          for (size_t s = 0; s < 2; ++s)
+            if (healthAtLineBefore[s] >= 0 && e_.Fighters[s]->Health < healthAtLineBefore[s])
+              find("exchange-no-hit", e_.Fighters[s]->Name + " lost health in an exchange told " +
+                                          "as neither man getting the better of it");
         for (const TFighter* f : hit) {
           const size_t slot = e_.GetFighterIndex(*f) == 1 ? 1 : 0;
           claims_.push_back({slot, shown_[slot], f->Health / (5 * f->Toughness),
@@ -1353,6 +1360,11 @@ const std::vector<TListRule>& ListRules() {
       // The round's even remark names first the man who shaded the round: he did not lose it.
       {"round-leader", {"RoundEven.txt"}, -1, {"tougher round for %a1", "no easy round"}},
       {"place-claim", {"FancyPunch1.txt"}, 0, {"off the %holdsite"}},
+      // A referee's stoppage may follow a single blow that dropped the man.
+      {"moment-claim",
+       {"TKORefStoppage.txt"},
+       -1,
+       {"cover up", "barrage", "battered", "far too much", "flurry"}},
       // A rest or a pause may come at full stamina, on top as well as underneath.
       {"moment-claim",
        {"Rest.txt", "RestOnGround.txt", "NoAction.txt"},
