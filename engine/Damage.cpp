@@ -1,5 +1,7 @@
 // Damage, stamina and pain: what an exchange does to the fighters' condition. Every sum of draws
 // is built term by term, since the order of the draws is part of the result.
+#include <algorithm>
+
 #include "ApplicationUtils.h"
 #include "Bout.h"
 #include "FightEngine.h"
@@ -63,9 +65,11 @@ void TFightEngine::DamageFighter(TFighter& attacker, TFighter& defender, double 
     CurrentBout->AddDamageReceived(GetFighterIndex(defender), State.InClinch, damage,
                                    defender.OnGround);
   }
+  const double before = defender.Health;
   defender.Health -= damage / 25;
-  // A blow that would take health below 0 leaves 1 (one that takes it to exactly 0 leaves 0).
-  if (defender.Health < 0) defender.Health = 1;
+  // A blow that would take health below 0 leaves 1 (one that takes it to exactly 0 leaves 0), or
+  // what the man had when he had less: a blow does not heal him.
+  if (defender.Health < 0) defender.Health = std::min(1.0, before);
   attacker.AddRoundScore(CurrentBout ? CurrentBout->Round : 0, true, damage / 10);
 }
 
