@@ -381,7 +381,6 @@ class TFightEngine {
   // than this many of its lines in one second.
   static constexpr int kHoldLinesPerSecond = 3;
   void HoldClockLine();
-  void AdvanceHoldClock();
   // A rest's text, stamina and health; the streak ends.
   void Recover(TFighter& attacker, TFighter& defender);
   // The finish checks of the bigger blow of a punches exchange.
@@ -406,6 +405,9 @@ class TFightEngine {
   // kMovementMemorySeconds before it; drops it otherwise.
   void TellMovementComment(int action);
   static constexpr int kMovementMemorySeconds = 60;
+  // A locked hold's second: the clock one on (it stands at the bell), and the ground time of the
+  // fighters down.
+  void AdvanceHoldClock();
   void MakeStaminaComment(const TFighter& a, const TFighter& b);
   void MakeToughnessComment(const TFighter& a, const TFighter& b);
   void MakeDangerousStrikerComment(const TFighter& a, const TFighter& b);

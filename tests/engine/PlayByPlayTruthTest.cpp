@@ -218,8 +218,16 @@ class TTruthWitness : public IPlayByPlayWitness {
         holdSecond_ = second;
         holdLines_ = 0;
       }
-      if (++holdLines_ == 4)
+      // At the bell the clock stands while the hold runs out.
+      const bool atBell =
+          !bout.GetNoTimeLimits() &&
+          bout.Seconds >= static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60;
+      if (++holdLines_ == 4 && !atBell)
         find("hold-clock", "more than three lines of a locked hold in one clock second");
+      // Nor does a hold's line stand past the bell.
+      if (bout.Seconds > static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60 &&
+          !bout.GetNoTimeLimits())
+        find("hold-clock", "a locked hold told past the bell");
     }
 
     // Once a stoppage is called nothing more is told of the fight itself: only the result, the
@@ -1360,6 +1368,11 @@ const std::vector<TListRule>& ListRules() {
       // The round's even remark names first the man who shaded the round: he did not lose it.
       {"round-leader", {"RoundEven.txt"}, -1, {"tougher round for %a1", "no easy round"}},
       {"place-claim", {"FancyPunch1.txt"}, 0, {"off the %holdsite"}},
+      // Getting up is tried from under a mount or side control too, when the ground damage mounts:
+      // its failure has him held down as well as slipping.
+      {"place-claim", {"StandUp.txt"}, 2, {"slips", "footing", "legs give out"}},
+      // The closing remarks claim nothing of the crowd, whose favourite may have lost.
+      {"moment-claim", {"FightGreat.txt", "FightAwesome.txt"}, -1, {"crowd"}},
       // A referee's stoppage may follow a single blow that dropped the man.
       {"moment-claim",
        {"TKORefStoppage.txt"},

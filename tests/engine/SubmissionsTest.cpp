@@ -115,6 +115,21 @@ TEST_F(SubmissionsTest, RefereeStoppageTurns) {
 }
 
 // Both down in a full mount, A on top, with one hold that ends nowhere new.
+// A locked hold moves the clock a second at a time, and at the bell the clock stands: the hold's
+// lines and a finish on the bell stand at the round's end, not past it.
+TEST_F(SubmissionsTest, TheHoldsClockStandsAtTheBell) {
+  Bout->Round = 1;
+  const int bell = Bout->GetRoundMinutes(1) * 60;
+  Bout->Seconds = bell - 1;
+  A->OnGround = B->OnGround = true;
+  Engine.AdvanceHoldClock();
+  EXPECT_EQ(Bout->Seconds, bell);
+  EXPECT_EQ(Bout->Statistics[0].GroundTime, 1);
+  Engine.AdvanceHoldClock();
+  EXPECT_EQ(Bout->Seconds, bell);
+  EXPECT_EQ(Bout->Statistics[1].GroundTime, 1);
+}
+
 class SubmissionAttemptTest : public SubmissionsTest {
  protected:
   SubmissionAttemptTest() {
