@@ -1405,7 +1405,9 @@ const std::vector<TListRule>& ListRules() {
       {"moment-claim",
        {"StandingKO.txt", "GroundKO.txt"},
        -1,
-       {"one clean shot", "one shot", "one punch", "single shot", "first shot"}},
+       {"one clean shot", "one shot", "one punch", "single shot", "first shot", "one more blow"}},
+      // The side control's holds are drawn from the half guard too.
+      {"place-claim", {"SideMountSub1.txt"}, 0, {"steps over the head"}},
       // A cut may be anywhere on the head.
       {"place-claim", {"Bleeding.txt", "Cutman.txt"}, -1, {"eyes", "eye", "brow", "eyebrow"}},
       // An eye poke on the ground is thrown from on top or from underneath.
