@@ -53,7 +53,7 @@ std::string TFightEngine::RoundClockText() const {
   if (bout.GetNoTimeLimits()) return text + ", " + FormatFightTime(bout.Seconds);
   // The exchange that ends a round may carry the clock past its length ("5:06" of a five-minute
   // round); the round clock shows at most the round's length, as a referee's clock would.
-  const long long length = static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60;
+  const long long length = bout.RoundSeconds();
   const long long shown = std::min(static_cast<long long>(bout.Seconds), std::max(0LL, length));
   return text + " of " + IntToStr(bout.GetRounds()) + ", " +
          FormatFightTime(static_cast<int>(shown));
@@ -91,12 +91,10 @@ void TFightEngine::FightController() {
   const int s = GetExchangeSeconds();
   bout.Seconds += s;
 
-  // In seconds counted wide: an organization file may give the round any int of minutes.
-  const long long roundSeconds = static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60;
-  if (!bout.GetNoTimeLimits() && bout.Seconds >= roundSeconds) {
+  if (bout.AtTheBell()) {
     // A fighter down when the last exchange ended lay there until the bell: those seconds are
     // ground time too, though no exchange is played in them.
-    const long long toBell = std::max(0LL, roundSeconds - (bout.Seconds - s));
+    const long long toBell = std::max(0LL, bout.RoundSeconds() - (bout.Seconds - s));
     for (int slot = 0; slot < 2; ++slot)
       if (Fighters[slot]->OnGround) bout.AddGroundTime(slot, static_cast<int>(toBell));
     State.RoundOver = true;

@@ -28,7 +28,7 @@ void TFightEngine::FinishFight(int winnerSlot) {
   State.FightFinished = true;
 
   if (!bout.GetNoTimeLimits()) {
-    const long long length = static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60;
+    const long long length = bout.RoundSeconds();
     if (bout.Seconds > length) bout.Seconds = static_cast<int>(std::max<long long>(length, 0));
   }
   bout.Winner = winnerSlot;

@@ -250,9 +250,7 @@ void TFightEngine::AdvanceHoldClock() {
   TBout& bout = *CurrentBout;
   // A hold may run to the bell, and there the clock stands: the next tick ends the round, and a
   // finish on the bell is timed at the round's end (FinishFight), as its lines are.
-  if (!bout.GetNoTimeLimits() &&
-      bout.Seconds >= static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60)
-    return;
+  if (bout.AtTheBell()) return;
   bout.Seconds += 1;
   for (int slot = 0; slot < 2; ++slot)
     if (Fighters[static_cast<size_t>(slot)]->OnGround) bout.AddGroundTime(slot, 1);

@@ -71,6 +71,14 @@ bool TBout::GetNoTimeLimits() const {
   return NoTimeLimits || OrganizationOf(Organization).NoTimeLimits;
 }
 
+long long TBout::RoundSeconds() const {
+  return static_cast<long long>(GetRoundMinutes(Round)) * 60;
+}
+
+bool TBout::AtTheBell() const {
+  return !GetNoTimeLimits() && Seconds >= RoundSeconds();
+}
+
 int TBout::FightDuration() const {
   // The bout's own round length, so that an overridden bout is timed, paced and rated on the
   // rounds it really had.

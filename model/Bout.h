@@ -58,6 +58,10 @@ class TBout {
   int GetNextRoundMinutes() const;
   int GetRoundMinutes(int round) const;
   bool GetNoTimeLimits() const;
+  // The current round's length in seconds, counted wide: a file may give any int of minutes.
+  long long RoundSeconds() const;
+  // The clock has reached the current round's length, in a bout with time limits.
+  bool AtTheBell() const;
 
   // Seconds of fight time up to Round and Seconds, with the bout's own round minutes.
   int FightDuration() const;

@@ -219,14 +219,10 @@ class TTruthWitness : public IPlayByPlayWitness {
         holdLines_ = 0;
       }
       // At the bell the clock stands while the hold runs out.
-      const bool atBell =
-          !bout.GetNoTimeLimits() &&
-          bout.Seconds >= static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60;
-      if (++holdLines_ == 4 && !atBell)
+      if (++holdLines_ == 4 && !bout.AtTheBell())
         find("hold-clock", "more than three lines of a locked hold in one clock second");
       // Nor does a hold's line stand past the bell.
-      if (bout.Seconds > static_cast<long long>(bout.GetRoundMinutes(bout.Round)) * 60 &&
-          !bout.GetNoTimeLimits())
+      if (!bout.GetNoTimeLimits() && bout.Seconds > bout.RoundSeconds())
         find("hold-clock", "a locked hold told past the bell");
     }
 
